@@ -1,0 +1,78 @@
+// The drawing program. The build runs it to make every picture of the app.
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "Pictures.h"
+#include "kit/Raster.h"
+
+namespace corvalis::art {
+namespace {
+
+constexpr std::string_view usage =
+    R"(usage: draw FOLDER                        build every picture into FOLDER/img
+       draw --sheet FILE PATTERN [SCALE]  lay the pictures whose names match on one PNG
+)";
+
+std::vector<Picture> allPictures() {
+  Album album;
+  addShell(album);
+  addReplication(album);
+  addTranscription(album);
+  addTranslation(album);
+  addQuestions(album);
+  std::set<std::string> names;
+  for (const Picture& picture : album.pictures()) {
+    if (!names.insert(picture.name).second) throw std::runtime_error(picture.name + " is drawn twice");
+  }
+  return album.pictures();
+}
+
+bool buildAll(const std::filesystem::path& folder) {
+  const std::vector<Picture> pictures = allPictures();
+  std::atomic<std::size_t> next = 0;
+  std::atomic<bool> succeeded = true;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < pictures.size(); i = next++) {
+      try {
+        build(pictures[i], folder);
+      } catch (const std::exception& error) {
+        std::cerr << "draw: " + pictures[i].name + ": " + error.what() + "\n";
+        succeeded = false;
+      }
+    }
+  };
+  std::vector<std::thread> workers(std::max(1U, std::thread::hardware_concurrency()));
+  for (std::thread& worker : workers) worker = std::thread(work);
+  for (std::thread& worker : workers) worker.join();
+  return succeeded;
+}
+
+bool run(const std::vector<std::string>& arguments) {
+  if (arguments.size() == 1 && !arguments[0].starts_with('-')) return buildAll(arguments[0]);
+  if (arguments.size() < 3 || arguments[0] != "--sheet") {
+    std::cerr << usage;
+    return false;
+  }
+  const std::regex pattern(arguments[2]);
+  std::vector<Picture> pictures = allPictures();
+  std::erase_if(pictures, [&](const Picture& picture) { return !std::regex_match(picture.name, pattern); });
+  if (pictures.empty()) throw std::runtime_error("no picture matches " + arguments[2]);
+  writeContactSheet(pictures, arguments.size() > 3 ? std::stod(arguments[3]) : 2, arguments[1]);
+  return true;
+}
+
+}  // namespace
+}  // namespace corvalis::art
+
+int main(int argc, char** argv) {
+  try {
+    return corvalis::art::run({argv + 1, argv + argc}) ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::cerr << "draw: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,7 @@
+#include "Pictures.h"
+
+namespace corvalis::art {
+
+void addQuestions(Album& /*album*/) {}
+
+}  // namespace corvalis::art

@@ -1,0 +1,7 @@
+#include "Pictures.h"
+
+namespace corvalis::art {
+
+void addTranslation(Album& /*album*/) {}
+
+}  // namespace corvalis::art
