@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "kit/Svg.h"
 
@@ -10,8 +11,9 @@ namespace corvalis::art {
 struct Enzyme {
   std::string_view name;
   Color color;
-  Points outline;     ///< Within -1 to 1 both ways.
-  Point nameAt = {};  ///< In the same measure.
+  Points outline;                 ///< Within -1 to 1 both ways.
+  Point nameAt = {};              ///< In the same measure.
+  std::vector<Points> domains{};  ///< Lobes that stand out from behind the body, in the same measure.
 };
 
 extern const Enzyme primase;

@@ -8,7 +8,7 @@ namespace corvalis::art {
 namespace {
 
 double jointDepth(const BaseShape& shape) {
-  return std::min(shape.width * 0.4, shape.length * 0.35);
+  return std::min({shape.width * 0.4, shape.length * 0.35, shape.deepestJoint});
 }
 
 /// The outline of a base that grows from the origin to the right.

@@ -17,7 +17,8 @@ struct BaseShape {
   double width = 11.5;
   /// From the root to the middle of the joint: partners whose roots are two lengths apart fit exactly.
   double length = 22;
-  double letterSize = 9;  ///< 0 leaves the letter out.
+  double letterSize = 9;      ///< 0 leaves the letter out.
+  double deepestJoint = 100;  ///< A limit, to leave a short base room for its letter.
 };
 
 /// One base, growing from `root` in the direction `pointing`. Its letter stays upright.

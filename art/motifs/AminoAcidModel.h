@@ -1,0 +1,27 @@
+// The structure that all amino acids share, as a model of balls and sticks.
+#pragma once
+
+#include "kit/Svg.h"
+
+namespace corvalis::art {
+
+inline constexpr Color sideChainColor = Color::hex(0x9ADB8E);
+
+/// Where each atom lies.
+struct AminoAcidModel {
+  Point carbon;
+  Point hydrogen;
+  Point sideChain;
+  Point nitrogen;
+  Point aminoHydrogen1;
+  Point aminoHydrogen2;
+  Point carboxylCarbon;
+  Point carbonylOxygen;
+  Point hydroxylOxygen;
+  Point hydroxylHydrogen;
+  double radius = 0;  ///< Of a carbon atom.
+};
+
+void aminoAcidModel(Svg& svg, const AminoAcidModel& model);
+
+}  // namespace corvalis::art

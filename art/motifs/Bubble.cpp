@@ -1,0 +1,70 @@
+#include "motifs/Bubble.h"
+
+#include <algorithm>
+
+#include "motifs/Body.h"
+#include "motifs/Enzyme.h"
+
+namespace corvalis::art {
+namespace {
+
+std::vector<Bubble> merged(const std::vector<Bubble>& bubbles) {
+  std::vector<Bubble> apart;
+  for (const Bubble& bubble : bubbles) {
+    if (apart.empty() || apart.back().to < bubble.from) apart.push_back(bubble);
+    apart.back().to = bubble.to;
+  }
+  return apart;
+}
+
+void stretch(Svg& svg, Helix whole, double from, double to) {
+  whole.from = std::max(whole.from, from);
+  whole.to = std::min(whole.to, to);
+  if (whole.from < whole.to) helix(svg, whole);
+}
+
+/// One side of a bubble, `spread` below the axis: a parent strand, bare next to the forks and wound with its
+/// new partner between the two polymerases.
+void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
+  const double radius = parent.radius(bubble.from);
+  const double bare = radius * 1.5;
+  const double flank = std::min(radius * 4, (bubble.to - bubble.from) / 2);
+  const auto depthAt = [=](double x) { return std::min(x - bubble.from, bubble.to - x); };
+  const auto axisAt = [=](double x) {
+    return Point{x, spread * std::sin(radians(90 * std::min(1.0, depthAt(x) / flank)))};
+  };
+
+  Helix daughter = parent;
+  (spread < 0 ? daughter.second : daughter.first) = newDna;
+  daughter.radius = [=](double x) { return radius * (0.3 + 0.7 * ease(depthAt(x), bare, bare + radius)); };
+  daughter.bend = [=](Point point) { return axisAt(point.x) + Point{0, point.y}; };
+  stretch(svg, daughter, bubble.from + bare, bubble.to - bare);
+
+  for (const auto& [forkX, copiedX] :
+       {std::pair{bubble.from, bubble.from + bare}, std::pair{bubble.to, bubble.to - bare}}) {
+    tube(svg, Path::polyline(sample(forkX, copiedX, 8, axisAt)), parentDna, parent.thickness);
+    body(svg, Path::ellipse(axisAt(copiedX), radius * 0.48, radius * 0.7), polymeraseIII.color, 0.6);
+  }
+}
+
+}  // namespace
+
+void replicatingHelix(Svg& svg, const Helix& parent, const std::vector<Bubble>& bubbles, double spread) {
+  const std::vector<Bubble> apart = merged(bubbles);
+  double closedFrom = parent.from;
+  for (const Bubble& bubble : apart) {
+    stretch(svg, parent, closedFrom, bubble.from);
+    side(svg, parent, bubble, -spread);
+    side(svg, parent, bubble, spread);
+    closedFrom = bubble.to;
+  }
+  stretch(svg, parent, closedFrom, parent.to);
+  for (const Bubble& bubble : apart) {
+    for (const double x : {bubble.from, bubble.to}) {
+      // Drawn large and scaled down, so that its outlines thin with it.
+      svg.placed({x, 0}, parent.radius(x) / 27, [&] { helicase(svg, Box::around({}, {40, 72})); });
+    }
+  }
+}
+
+}  // namespace corvalis::art

@@ -1,0 +1,17 @@
+// The ribosome's two subunits, cut open so that the E, P and A sites show.
+#pragma once
+
+#include "kit/Svg.h"
+
+namespace corvalis::art {
+
+inline constexpr Color largeSubunitColor = Color::hex(0x8FBDE6);
+inline constexpr Color smallSubunitColor = Color::hex(0x86D5C0);
+
+/// Fills `box`. The three pockets for the tRNAs open downwards, the middle one at `pSiteX`.
+void largeSubunit(Svg& svg, const Box& box, double pSiteX);
+
+/// Fills `box`. The mRNA lies along its top, over three beds, the middle one at `pSiteX`.
+void smallSubunit(Svg& svg, const Box& box, double pSiteX);
+
+}  // namespace corvalis::art

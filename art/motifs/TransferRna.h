@@ -1,0 +1,22 @@
+// A tRNA, and the triplets by which it meets the mRNA.
+#pragma once
+
+#include <string_view>
+
+#include "kit/Svg.h"
+
+namespace corvalis::art {
+
+inline constexpr Size transferRnaSize{41, 82};
+
+/// From one base of a triplet to the next.
+inline constexpr double tripletPitch = 12.4;
+
+/// Three short bases side by side, the middle one growing from `root`.
+void triplet(Svg& svg, std::string_view letters, Point root, double pointing, double length);
+
+/// The cloverleaf that reads `codon`, upright about the origin. Its 3' end is on top, where the amino acid
+/// rides, and its anticodon runs 3' to 5' from the left, so that each letter stands over its partner.
+void transferRna(Svg& svg, std::string_view codon);
+
+}  // namespace corvalis::art

@@ -1,0 +1,18 @@
+#include "motifs/WindingStrand.h"
+
+#include "motifs/Body.h"
+
+namespace corvalis::art {
+
+void windingStrand(Svg& svg, const WindingStrand& strand) {
+  const Points halfSteps = spacedAlong(strand.course, strand.pitch / 2);
+  for (std::size_t i = 1; i + 1 < halfSteps.size(); i += 2) {
+    const char letter = strand.sequence[i / 2 % strand.sequence.size()];
+    if (letter == ' ') continue;
+    base(svg, baseOf(letter), halfSteps[i], bearing(halfSteps[i - 1], halfSteps[i + 1]) + strand.side,
+         strand.shape);
+  }
+  tube(svg, Path::curve(strand.course), strand.color, strand.thickness);
+}
+
+}  // namespace corvalis::art

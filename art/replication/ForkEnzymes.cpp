@@ -1,0 +1,36 @@
+// The proteins that work at the fork, as the pieces that the steps and the learner move.
+#include "motifs/Body.h"
+#include "motifs/Enzyme.h"
+#include "replication/Fork.h"
+
+namespace corvalis::art {
+namespace {
+
+/// Polymerase III, working leftwards, with the sliding clamp that holds it on the DNA as a ring behind it.
+void clampedPolymerase(Svg& svg) {
+  const Color clamp = darker(polymeraseIII.color, 0.25);
+  const Path ring = Path::rectangle({2, -32.5, 17.5, 32.5}, 8);
+  svg.fill(ring, darker(clamp, 0.5));
+  tube(svg, ring, clamp, 8.5);
+  enzyme(svg, polymeraseIII, {-22, -38, 16, 38});
+}
+
+void addEnzyme(Album& album, const char* name, Size size, const Enzyme& which, Size drawn, double nameSize) {
+  album.add(name, size, [=, &which](Svg& svg) { enzyme(svg, which, Box::around({}, drawn), nameSize); });
+}
+
+}  // namespace
+
+void addForkEnzymes(Album& album) {
+  album.add("helicase", {69, 90}, [](Svg& svg) { helicase(svg, svg.bounds()); });
+  album.add("polymerase3", {44, 76}, clampedPolymerase);
+  // Any taller and it would hide the strands' names and the bases' letters.
+  addEnzyme(album, "SSB", {42, 60}, bindingProtein, {38, 25}, 9);
+  addEnzyme(album, "primase", {57, 60}, primase, {57, 60}, 10);
+  addEnzyme(album, "primaseNew", {74, 103}, primase, {73, 80}, 12);
+  addEnzyme(album, "polymeraseI", {64, 71}, polymeraseI, {64, 71}, 11);
+  addEnzyme(album, "polymeraseINew", {104, 142}, polymeraseI, {80, 89}, 13);
+  addEnzyme(album, "ligase", {80, 88}, ligase, {76, 80}, 12);
+}
+
+}  // namespace corvalis::art

@@ -1,0 +1,110 @@
+// The parent strands as helicase parts them, and the new strands that pair with them. All are laid out about
+// the centre of the parent helix, so that they meet when the steps put them on the screen.
+#include <string>
+
+#include "motifs/Body.h"
+#include "motifs/Enzyme.h"
+#include "motifs/Fork.h"
+#include "replication/Fork.h"
+
+namespace corvalis::art {
+namespace {
+
+/// The two Okazaki fragments are one picture shown this far apart, so the sequence repeats over that length.
+constexpr double fragmentLength = 264;
+constexpr std::string_view repeat = "GACATGCAGTCACTGGTA";
+constexpr double newBaseLength = 23.75;
+
+const Fork opened{.closed = parentHelix(),
+                  .upperY = -78,
+                  .lowerY = 57,
+                  .shoulder = 150,
+                  .neck = 189,
+                  .sequence = repeat,
+                  .lastBase = 144.15,
+                  .pitch = fragmentLength / repeat.size(),
+                  .shape = {.width = 10, .length = 27.75}};
+
+enum class Template { Upper, Lower };
+
+/// The letters of a new strand opposite the last `count` bases of a template.
+std::string copyOf(Template parent, int count, NucleicAcid kind = NucleicAcid::DNA) {
+  std::string letters;
+  for (int place = 1 - count; place <= 0; ++place) letters += letterOf(opened.upperBase(place));
+  return partnersOf(parent == Template::Upper ? letters : partnersOf(letters), kind);
+}
+
+/// Those letters, each fitted to its partner.
+Strand pairedWith(Template parent, std::string_view letters, Color color = newDna) {
+  const double width = opened.shape.length + newBaseLength;
+  const bool isUpper = parent == Template::Upper;
+  return {.sequence = letters,
+          .first = {opened.lastBase - opened.pitch * static_cast<double>(letters.size() - 1),
+                    isUpper ? opened.upperY + width : opened.lowerY - width},
+          .pointing = isUpper ? pointingUp : pointingDown,
+          .color = color,
+          .pitch = opened.pitch,
+          .shape = {.width = opened.shape.width, .length = newBaseLength},
+          .overhang = 2};
+}
+
+/// Draws in a picture whose centre lies at `center`.
+void seenFrom(Svg& svg, Point center, const Svg::Drawing& drawing) {
+  svg.placed(center * -1, 1, drawing);
+}
+
+void newStrand(Svg& svg, Template parent, Point center) {
+  seenFrom(svg, center, [&] { strand(svg, pairedWith(parent, copyOf(parent, 31))); });
+}
+
+/// The first two nucleotides of an Okazaki fragment. The backbone is cut square, to run on into the fragment.
+void fragmentStart(Svg& svg, NucleicAcid kind) {
+  const std::string letters = copyOf(Template::Lower, 2, kind);
+  Strand piece = pairedWith(Template::Lower, letters, kind == NucleicAcid::RNA ? rna : newDna);
+  piece.overhang = opened.pitch;
+  svg.clipped(Path::rectangle({-15, -16, 12, 16}), [&] {
+    seenFrom(svg, {138.5, 18}, [&] { strand(svg, piece); });
+  });
+}
+
+/// Helicase with the two strands that leave it. It slides over the closed helix, which runs into the ring on
+/// the left, and hides the edge of the opened strands on the right.
+void travellingFork(Svg& svg) {
+  constexpr double ringX = -30;
+  const auto openness = [](double x) { return ease(x, ringX - 6, 54); };
+  svg.fill(Path::rectangle({ringX, -89, 58, 89}),
+           svg.linear({53, 0}, {58, 0}, {{0, white}, {1, white.faded(0)}}));
+  for (const double y : {opened.upperY, opened.lowerY}) {
+    const auto course = [=](double x) { return Point{x, std::lerp(y / 12, y, openness(x))}; };
+    for (int place = 0; place < 4; ++place) {
+      const double x = 4 + place * 13.5;
+      const Base upper = opened.upperBase(place);
+      BaseShape shape = openingBase(opened, openness(x));
+      shape.letterSize = 0;
+      base(svg, y < 0 ? upper : partnerOf(upper), course(x), y < 0 ? pointingDown : pointingUp, shape);
+    }
+    tube(svg, Path::polyline(sample(ringX - 6, 64, 60, course)), parentDna, opened.closed.thickness);
+  }
+  svg.fill(Path::ellipse({ringX, 0}, 15, 22),
+           svg.radial({ringX, 0}, 16, {{0, deep}, {1, Color::hex(0x9A6234)}}));
+  helicase(svg, Box::around({ringX, 0}, {55, 86}));
+}
+
+}  // namespace
+
+void addForkStrands(Album& album) {
+  album.add("untangledDNA", {570, 177}, [](Svg& svg) {
+    svg.fill(Path::rectangle(svg.bounds()), white);
+    fork(svg, opened);
+  });
+  album.add("helicaseDNA", {116, 178}, travellingFork);
+  album.add("smallerChain", {570, 145}, [](Svg& svg) {
+    seenFrom(svg, {0, -10}, [&] { fork(svg, opened); });
+  });
+  album.add("daughterStrand1", {440, 31}, [](Svg& svg) { newStrand(svg, Template::Upper, {-65, -38}); });
+  album.add("strandRed", {435, 30}, [](Svg& svg) { newStrand(svg, Template::Lower, {-68, 17}); });
+  album.add("primer", {30, 32}, [](Svg& svg) { fragmentStart(svg, NucleicAcid::RNA); });
+  album.add("DNAPiece", {30, 32}, [](Svg& svg) { fragmentStart(svg, NucleicAcid::DNA); });
+}
+
+}  // namespace corvalis::art

@@ -1,0 +1,93 @@
+// The panel in which a new strand is built on a template, nucleotide by nucleotide, from its 5' end on the
+// right. The frame and the template are drawn in the panel's coordinates.
+#include "biology/CloseUp.h"
+#include "motifs/Label.h"
+#include "motifs/Molecule.h"
+#include "motifs/SchematicNucleotide.h"
+#include "replication/CellsAndChemistry.h"
+
+namespace corvalis::art {
+namespace {
+
+constexpr Size pieceSize{41, 73};
+constexpr Point frameCenter{15, -5};
+constexpr Point templateCenter{-46, -21};
+constexpr Point pyrophosphateOnPiece{-14, 53};
+constexpr Point linkOnPiece{19.8, 22};
+constexpr double pitch = 45.2;
+constexpr double gap = 23;  ///< Between paired bases, for the marks of their hydrogen bonds.
+
+std::vector<SchematicNucleotide> templateStrand() {
+  std::vector<SchematicNucleotide> strand;
+  for (std::size_t i = 0; i < closeUp::slots.size(); ++i) {
+    const Base incoming = partnerOf(baseOf(closeUp::templateStrand[i]));
+    strand.push_back(SchematicNucleotide{incoming, closeUp::slots.at(i)}.partner(gap));
+  }
+  return strand;
+}
+
+void frame(Svg& svg) {
+  card(svg, svg.bounds());
+  svg.placed(frameCenter * -1, 1, [&] {
+    svg.fill(Path::rectangle({119, -105, 220, 95}, 9), white);
+    svg.text({170, -96}, "free nucleotides", {.color = navy});
+    for (const Point& slot : closeUp::slots) {
+      svg.draw(Path::rectangle(Box::around(slot + Point{0.5, 0.5}, {43.5, 78}), 7),
+               {.fill = white, .stroke = lighter(haze, 0.5), .width = 0.6});
+    }
+    const Lettering end{.size = 11, .color = navy};
+    svg.text({-154, -97}, "5'", end);
+    svg.text({109, -98}, "3'", end);
+    svg.text({-187, 46}, "3'", end);
+    svg.text({98, 56}, "5'", end);
+    svg.text({-171, -62}, "template\nstrand", {.color = navy, .rotation = -90});
+    // The last sugar lies beyond the edge of the template's own picture.
+    schematicNucleotide(svg, templateStrand().back());
+  });
+}
+
+/// The bond from a piece's phosphate to the 3' oxygen of the piece on its right, about the piece's centre.
+std::pair<Point, Point> linkEnds() {
+  return {SchematicNucleotide{}.phosphate(), SchematicNucleotide{.at = {pitch, 0}}.threePrimeOxygen()};
+}
+
+/// The bond from a piece's phosphate to its pyrophosphate. Each of the two pictures shows its own half.
+void bondToPyrophosphate(Svg& svg) {
+  svg.stroke(Path::curve({SchematicNucleotide{}.phosphate(), {-8, 36.5}, {-14, 46}}), parentDna,
+             schematicBondWidth);
+}
+
+void piece(Svg& svg, Base which) {
+  const auto [phosphate, oxygen] = linkEnds();
+  svg.line(phosphate, between(phosphate, oxygen, 0.4), parentDna, schematicBondWidth);
+  bondToPyrophosphate(svg);
+  schematicNucleotide(svg, {which});
+}
+
+void pyrophosphate(Svg& svg) {
+  svg.placed(pyrophosphateOnPiece * -1, 1, [&] { bondToPyrophosphate(svg); });
+  svg.line({0, -7}, {0, 9}, parentDna, schematicBondWidth);
+  for (const double y : {-6.8, 9.3}) phosphateBall(svg, {0, y}, 6.5);
+}
+
+void link(Svg& svg) {
+  const auto [phosphate, oxygen] = linkEnds();
+  svg.line(phosphate - linkOnPiece, oxygen - linkOnPiece, parentDna, schematicBondWidth);
+}
+
+}  // namespace
+
+void addPairingPanel(Album& album) {
+  album.add("frame", {420, 210}, frame);
+  album.add("base", {267, 171}, [](Svg& svg) {
+    svg.placed(templateCenter * -1, 1, [&] { schematicStrand(svg, templateStrand()); });
+  });
+  for (const char letter : std::string_view("ACGTU"))
+    album.add(letter + std::string("nucleotide"), pieceSize,
+              [letter](Svg& svg) { piece(svg, baseOf(letter)); });
+  album.add("P2", {14, 33}, pyrophosphate);
+  album.add("link", {15, 12}, link);
+  album.add("binding", {3, 16}, [](Svg& svg) { hydrogenBond(svg, {0, -8}, {0, 8}, 2.4); });
+}
+
+}  // namespace corvalis::art

@@ -1,0 +1,36 @@
+// Where the codons of `insulin::codons` lie on the strand that the ribosome reads. Lengths run from the
+// strand's left end, which is its 5' end.
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "biology/Insulin.h"
+
+namespace corvalis::insulin {
+
+inline constexpr double strandLength = 1063;
+inline constexpr double startCodonX = 143;
+
+/// From one site of the ribosome to the next: how far the tRNAs and the chain move at each shift.
+inline constexpr double codonShift = 41;
+
+/// How far the strand has fallen behind the tRNAs after 0 to 21 shifts.
+inline constexpr std::array<double, 22> strandCorrection{0, 0, 1, 1, 1, 1, 1, 2, 2, 3, 3,
+                                                         3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4};
+
+/// How far the strand has moved to the left after `shifts` shifts.
+[[nodiscard]] constexpr double strandTravel(int shifts) {
+  return codonShift * shifts - strandCorrection.at(shifts);
+}
+
+/// The middle of `codons[index]`. It is within half a unit of the A site after `index` - 1 shifts, and of the
+/// P site after one more.
+[[nodiscard]] constexpr double codonX(int index) {
+  const auto correctionAfter = [](int shifts) {
+    return strandCorrection.at(std::clamp(shifts, 0, static_cast<int>(strandCorrection.size()) - 1));
+  };
+  return startCodonX + codonShift * index - (correctionAfter(index - 1) + correctionAfter(index)) / 2;
+}
+
+}  // namespace corvalis::insulin
