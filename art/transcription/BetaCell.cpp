@@ -1,0 +1,136 @@
+// A beta cell: whole, its nucleus alone, and the way from the nucleus into the cytoplasm.
+#include "motifs/Body.h"
+#include "motifs/Label.h"
+#include "transcription/BodyAndGene.h"
+#include "transcription/Organelles.h"
+#include "transcription/Tissue.h"
+
+namespace corvalis::art {
+namespace {
+
+constexpr Color membraneColor = betaCellColor.mixedWith(insulinColor, 0.4);
+
+/// The cut face of a cell: its cytoplasm, grainy with free ribosomes, inside the membrane.
+void cytoplasm(Svg& svg, const Path& outline, int ribosomes) {
+  const Box box = svg.bounds();
+  svg.fill(outline, lighter(betaCellColor, 0.55));
+  svg.clipped(outline, [&] {
+    svg.blurred(6, [&] { svg.stroke(outline, betaCellColor, 24); });
+    for (int i = 0; i < ribosomes; ++i) {
+      const Point at{box.left + box.width() * scatter(i, 1), box.top + box.height() * scatter(i, 2)};
+      svg.fill(Path::circle(at, 0.8), navy.faded(0.28));
+    }
+  });
+  svg.stroke(outline, outlineOf(membraneColor), 4.6);
+  svg.stroke(outline, lighter(membraneColor, 0.45), 3);
+}
+
+/// A gently rippling arc about `center`, between two angles.
+Points fold(Point center, double radius, double from, double to) {
+  return sample(from, to, 12, [&](double angle) {
+    return center + polar(radius * (1 + 0.022 * std::sin(radians(angle * 9))), angle);
+  });
+}
+
+void namePart(Svg& svg, Point at, std::string_view name, Point part) {
+  leader(svg, at, part);
+  label(svg, at, name);
+}
+
+void wholeCell(Svg& svg) {
+  constexpr Point nucleusAt{-31, -14};
+  const Points outline{{-118, -18}, {-100, -68}, {-52, -92}, {10, -95}, {72, -84}, {110, -48},
+                       {118, 6},    {96, 56},    {44, 78},   {-22, 80}, {-82, 66}, {-112, 28}};
+  body(svg, Path::blob(transformed(outline, Transform::placing({0, 12}, 0, 0.99, 1.03))), membraneColor);
+  cytoplasm(svg, Path::blob(outline), 260);
+  roughReticulum(svg, fold(nucleusAt, 48, 40, 290));
+  roughReticulum(svg, fold(nucleusAt, 57, 60, 165));
+  roughReticulum(svg, fold(nucleusAt, 57, 178, 275));
+  roughReticulum(svg, fold(nucleusAt, 66, 125, 230));
+  svg.placed(nucleusAt, 41 / nucleusRadius, [&] { openedNucleus(svg); });
+  golgiApparatus(svg, {34, -8}, 0);
+  mitochondrion(svg, {14, -70}, 15, 0.9);
+  mitochondrion(svg, {-40, 62}, 8, 0.8);
+  mitochondrion(svg, {28, 42}, -35, 0.9);
+  mitochondrion(svg, {92, -40}, 58, 0.75);
+  const Points granules{{68, -16}, {72, 4},   {86, -8},  {104, -8}, {90, 14},  {106, 12}, {66, 26},
+                        {82, 34},  {96, 32},  {58, 46},  {74, 52},  {46, 62},  {64, -40}, {48, -52},
+                        {66, -62}, {48, -74}, {26, -46}, {2, 64},   {-76, 52}, {-22, -82}};
+  int index = 0;
+  for (const Point at : granules) insulinGranule(svg, at, 4.6 + 1.4 * scatter(++index));
+  namePart(svg, {-88, -86}, "nucleus", nucleusAt + Point{-22, -26});
+  namePart(svg, {74, 88}, "stored insulin", {76, 55});
+}
+
+/// The double membrane of the nucleus in section, between two pores.
+void envelope(Svg& svg, const Points& course) {
+  const Path path = Path::curve(course);
+  svg.stroke(path, outlineOf(nucleusColor), 9.5);
+  svg.stroke(path, nucleusColor, 8);
+  svg.stroke(path, lighter(nucleusColor, 0.7), 3);
+}
+
+/// The nucleus is wide enough to hold the new mRNA, which leaves by the pore on its right.
+void nucleusInSection(Svg& svg) {
+  constexpr Point center{-186, -42};
+  const auto rim = [&](double angle) {
+    const Point round = polar(1, angle);
+    const double squareness = 1 + 0.05 * std::pow(std::sin(radians(2 * angle)), 2);
+    return center + Point{round.x * 136, round.y * 108} * squareness;
+  };
+  const Path outline = Path::polygon(sample(0, 360, 121, rim));
+  svg.fill(outline, nuclearInterior);
+  svg.clipped(outline, [&] {
+    svg.faded(0.25, [&] { chromatinThreads(svg, center, {270, 220}, 46); });
+    svg.blurred(7, [&] { svg.stroke(outline, nucleusColor.faded(0.6), 22); });
+  });
+  const std::vector<double> pores{6, 46, 86, 126, 166, 206, 246, 286, 326, 366};
+  const auto halfGap = [](double pore) { return std::fmod(pore, 360) == 6 ? 10.5 : 4.6; };
+  for (std::size_t i = 1; i < pores.size(); ++i) {
+    const double from = pores[i - 1] + halfGap(pores[i - 1]);
+    const double to = pores[i] - halfGap(pores[i]);
+    envelope(svg, sample(from, to, 8, rim));
+    for (const double end : {from - 1, to + 1})
+      body(svg, Path::ellipse(rim(end), 8, 3.6, bearing(rim(end - 1), rim(end + 1)) + 90),
+           darker(nucleusColor, 0.3));
+  }
+}
+
+/// The cell runs on beyond the left and the top, and ends above the caption bar.
+void wayOutOfTheNucleus(Svg& svg) {
+  cytoplasm(svg,
+            Path("M-300 -200 H190 C250 -190 281 -130 280 -60 C279 20 240 80 140 80 C90 80 60 75 10 76 C-70 "
+                 "78 -200 87 -300 72 Z"),
+            900);
+  constexpr Point nucleusAt{-160, -42};
+  roughReticulum(svg, fold(nucleusAt, 126, -62, -16), 7);
+  roughReticulum(svg, fold(nucleusAt, 140, -52, -20), 7);
+  roughReticulum(svg, fold(nucleusAt, 154, -46, -24), 7);
+  roughReticulum(svg, fold(nucleusAt, 128, 24, 58), 7);
+  roughReticulum(svg, fold(nucleusAt, 142, 26, 50), 7);
+  nucleusInSection(svg);
+  golgiApparatus(svg, {200, -90}, -20, 1.25);
+  mitochondrion(svg, {22, -132}, -20, 1.3);
+  mitochondrion(svg, {18, 50}, 12, 1.25);
+  mitochondrion(svg, {208, 22}, -50, 1.3);
+  for (const Point at : Points{
+           {250, -60}, {222, -38}, {254, -22}, {200, -18}, {186, 56}, {172, -148}, {204, -150}, {256, -104}})
+    insulinGranule(svg, at, 7);
+  int index = 0;
+  for (const Point at :
+       Points{{34, -84}, {66, -112}, {44, -56}, {150, -116}, {56, 22}, {78, 58}, {156, 56}, {182, -44}})
+    freeRibosome(svg, at, 90 * scatter(++index) - 45);
+  label(svg, Point{-136, -126}, "nucleus");
+  label(svg, Point{110, -142}, "cytoplasm");
+  namePart(svg, {4, 2}, "nuclear pore", {-48, -14});
+}
+
+}  // namespace
+
+void addBetaCell(Album& album) {
+  album.add("cell", {246, 200}, wholeCell);
+  album.add("nucleus", {223, 224}, openedNucleus);
+  album.add("backgroundCell", {570, 360}, wayOutOfTheNucleus);
+}
+
+}  // namespace corvalis::art

@@ -1,0 +1,37 @@
+#include "transcription/BodyAndGene.h"
+
+#include "motifs/Body.h"
+
+namespace corvalis::art {
+namespace {
+
+/// A picture that is nothing but a name.
+void addName(Album& album, std::string picture, Size size, std::string_view words) {
+  album.add(std::move(picture), size, [words](Svg& svg) {
+    svg.text({0, -0.8}, words, {.size = 12, .color = navy, .halo = white});
+  });
+}
+
+void hintArrow(Svg& svg) {
+  const Points corners{{-13, -6}, {-2, -6}, {-2, -16}, {13.5, 0}, {-2, 16}, {-2, 6}, {-13, 6}};
+  body(svg, Path::roundedPolygon(corners, 2.5), amber);
+}
+
+}  // namespace
+
+void addBodyAndGene(Album& album) {
+  addTorso(album);
+  addPancreas(album);
+  addIslet(album);
+  addBetaCell(album);
+  addKaryotype(album);
+  addInsulin(album);
+  album.add("arrowTranscription", {28, 32}, hintArrow);
+  addName(album, "pancreasDescription", {71, 12}, "Pancreas");
+  addName(album, "isletsOfLangerhansDescription", {157, 16}, "Islet of Langerhans");
+  addName(album, "insulinDescription", {51, 12}, "Insulin");
+  addName(album, "AChain", {61, 12}, "A chain");
+  addName(album, "BChain", {60, 12}, "B chain");
+}
+
+}  // namespace corvalis::art

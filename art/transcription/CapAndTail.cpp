@@ -1,0 +1,101 @@
+// What protects the two ends of an mRNA: the 5' cap and the poly-A tail, as pieces and close up.
+#include "motifs/Body.h"
+#include "motifs/Label.h"
+#include "motifs/Nucleotide.h"
+#include "motifs/WindingStrand.h"
+#include "transcription/RnaSynthesis.h"
+
+namespace corvalis::art {
+namespace {
+
+constexpr Lettering title{.size = 14, .color = navy};
+constexpr Lettering note{.size = 10, .color = navy};
+constexpr double bond = 17;
+
+/// A guanosine with a methyl group on nitrogen 7, about the centre of its ribose.
+void addMethylguanosine(Molecule& molecule, Point sugar) {
+  addSugar(molecule, NucleicAcid::RNA, Transform::placing(sugar, 0, bond, bond));
+  const Point rings = molecule["C1'"] + Point{1.48, -2.75} * bond;
+  addBase(molecule, Base::G, Transform::placing(rings, -48, bond, bond), Attachment::Sugar);
+  molecule.bond("C1'", "N9").atom("N7", molecule["N7"], "N^+");
+  molecule.branch("N7", "methyl", polar(bond * 1.1, -126), "H_3C");
+}
+
+/// Three phosphates in a row to the left of carbon 5'. The last oxygen is "end".
+void addTriphosphate(Molecule& molecule) {
+  std::string last = "C5'";
+  for (const std::string phosphorus : {"Pa", "Pb", "Pc"}) {
+    molecule.branch(last, phosphorus + "O", {-bond, 0}, "O")
+        .branch(phosphorus + "O", phosphorus, {-bond, 0}, "P");
+    molecule.branch(phosphorus, phosphorus + "=O", {0, -bond}, "O", Bond::Double);
+    molecule.branch(phosphorus, phosphorus + "-O", {0, bond}, "O^-");
+    last = phosphorus;
+  }
+  molecule.branch(last, "end", {-bond, 0}, "O");
+}
+
+void capCloseUp(Svg& svg) {
+  card(svg, svg.bounds());
+  svg.text({-78, -78}, "The 5' cap", title);
+  Molecule cap(9.5);
+  addMethylguanosine(cap, {50, 28});
+  addTriphosphate(cap);
+  const Point end = cap["end"];
+  svg.fill(Path::rectangle({21, -78, 152, 71}, 10), lighter(colorOf(Base::G), 0.78));
+  svg.fill(Path::rectangle({end.x - 7, end.y - 27, 20, end.y + 27}, 10), lighter(phosphateColor, 0.6));
+  svg.draw(Path::ellipse(cap["methyl"] - Point{5, 0}, 13, 9), {.fill = lighter(amber, 0.45)});
+  svg.line(end - Point{6, 0}, end - Point{16, 0}, ink, 1.2);
+  svg.clipped(Path::rectangle({-157.5, -50, 0, 50}), [&] {
+    strand(svg, {" CAU", end - Point{74, 0}, pointingDown, rna, 17, {12, 24, 10}, 6.5, 7});
+  });
+  cap.draw(svg);
+  svg.text({-128, end.y - 14}, "mRNA", {.size = 10, .color = rna});
+  svg.text({-128, end.y + 38}, "5' end", {.size = 10, .color = rna});
+  svg.text({-38, end.y + 38}, "three phosphates", note);
+  svg.text({86, 84}, "methylated guanosine", note);
+  svg.text(cap["methyl"] + Point{2, -17}, "methyl", note);
+}
+
+void tailCloseUp(Svg& svg) {
+  card(svg, svg.bounds());
+  svg.text({0, -52}, "The poly-A tail", title);
+  constexpr double y = -16;
+  constexpr double pitch = 15;
+  svg.fill(Path::rectangle({-88, y - 9, 50, y + 31}, 7), lighter(amber, 0.62));
+  svg.clipped(Path::rectangle({-104, -50, 104, 50}), [&] {
+    strand(svg, {"AAAAA AAAGACU", {-78, y}, pointingDown, rna, pitch, {11.5, 23, 10}, 6.5, 4});
+  });
+  for (const double aside : {-4, 0, 4}) svg.fill(Path::circle({-78 + 5 * pitch + aside, y + 13}, 1.1), navy);
+  svg.text({-95, y}, "3'", {.size = 11, .color = rna});
+  svg.text({77, y - 13}, "mRNA", {.size = 10, .color = rna});
+  bracket(svg, {50, 24}, {-88, 24});
+  svg.text({-19, 43}, "about 200\nadenine nucleotides", {.size = 11, .color = navy});
+}
+
+/// Its stub, at the left, meets the backbone.
+void capPiece(Svg& svg) {
+  tube(svg, Path::polyline({{-14, -1}, {-6, -1}}), rna, 6.5);
+  body(svg, Path("M-7-8.3H1C14.7-8.3 14.7 8.3 1 8.3H-7Q-9.5 8.3-9.5 6V-6Q-9.5-8.3-7-8.3Z"), colorOf(Base::G));
+  svg.text({0.6, -0.8}, "cap", {.size = 9.5});
+}
+
+/// White, for the app to tint.
+void tailPiece(Svg& svg) {
+  svg.line({-28, 0}, {33, 0}, outlineOf(white), 3.5);
+  for (int i = 0; i < 6; ++i) {
+    const Point at{-27.5 + 10.6 * i, 0};
+    svg.draw(Path::circle(at, 5.1), {.fill = white, .stroke = darker(white, 0.55), .width = 0.7});
+    svg.text(at - Point{0, 0.3}, "A", {.size = 9});
+  }
+}
+
+}  // namespace
+
+void addCapAndTail(Album& album) {
+  album.add("mRNAWindow", {318, 206}, capCloseUp);
+  album.add("polyAtail", {211, 137}, tailCloseUp);
+  album.add("cap", {24, 18}, capPiece);
+  album.add("tail", {66, 11}, tailPiece);
+}
+
+}  // namespace corvalis::art

@@ -1,0 +1,189 @@
+// Insulin as two strings of beads, with its three disulfide bridges joined or still open.
+#include <algorithm>
+#include <array>
+
+#include "biology/Insulin.h"
+#include "motifs/AminoAcidBall.h"
+#include "motifs/Body.h"
+#include "motifs/Label.h"
+#include "transcription/BodyAndGene.h"
+
+namespace corvalis::art {
+namespace {
+
+// All is drawn in the coordinates of the folded A chain; each picture shows one window on them.
+constexpr Box wholeProtein = Box::around({260, 185}, {430, 297});
+constexpr Box openBridge = Box::around({191, 120}, {81, 52});
+constexpr Box closedBridge = Box::around({189, 130}, {81, 27});
+
+constexpr Color sulfurColor = Color::hex(0xEBCB34);
+constexpr Color bondColor = Color::hex(0x9A7B14);
+constexpr double beadScale = 0.96;
+
+enum class Letters { Shown, Hidden };
+
+/// Moves a point just far enough inwards for a disc of `radius` about it to fit into the picture.
+Point fitted(Point at, double radius) {
+  return {std::clamp(at.x, wholeProtein.left + radius, wholeProtein.right - radius),
+          std::clamp(at.y, wholeProtein.top + radius, wholeProtein.bottom - radius)};
+}
+
+using Residue = Point (*)(std::size_t number);
+
+/// Where residue `number` of the A chain lies, counted from 1 at its amino end.
+Point residueA(std::size_t number) {
+  return insulin::foldedChainA.at(insulin::chainA.size() - number).at;
+}
+
+Point residueB(std::size_t number) {
+  return (insulin::overviewChainB.at(insulin::chainB.size() - number) - insulin::overviewOrigin) *
+         (1 / insulin::overviewScale);
+}
+
+/// The middle of a band `width` wide behind the first `count` residues of a chain.
+Points courseOf(Residue residue, std::size_t count, double width) {
+  Points course;
+  for (std::size_t i = 1; i <= count; ++i) course.push_back(fitted(residue(i), width / 2 + 0.2));
+  return course;
+}
+
+/// The beads of one chain on a ribbon of its own colour.
+void chain(Svg& svg, std::string_view sequence, Residue residue, Color ribbon, Letters letters) {
+  const Path course = Path::curve(courseOf(residue, sequence.size(), 31));
+  svg.stroke(course, darker(ribbon, 0.25), 31);
+  svg.stroke(course, lighter(ribbon, 0.4), 28);
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    const AminoAcid acid = aminoAcidOf(sequence[i]);
+    svg.placed(fitted(residue(i + 1), 11.5), beadScale, [&] {
+      if (letters == Letters::Shown) {
+        aminoAcidBall(svg, {}, acid);
+      } else {
+        bead(svg, {}, aminoAcidRadius, colorOf(acid));
+      }
+    });
+  }
+}
+
+/// Lets the molecule stand out where it lies on the islet.
+void whiteBacking(Svg& svg) {
+  constexpr double margin = 54;
+  Points outline = courseOf(residueB, insulin::chainB.size(), margin);
+  for (const Point corner : {Point{270, 110}, residueA(1)}) outline.push_back(fitted(corner, margin / 2));
+  svg.draw(Path::roundedPolygon(outline, 8), {.fill = white, .stroke = white, .width = margin});
+}
+
+void chains(Svg& svg, Letters letters = Letters::Shown) {
+  whiteBacking(svg);
+  chain(svg, insulin::chainA, residueA, Color::hex(0x2FAF62), letters);
+  chain(svg, insulin::chainB, residueB, Color::hex(0x4F69C6), letters);
+}
+
+/// From one cysteine over two sulfur atoms to the other cysteine.
+using Bridge = std::array<Point, 4>;
+
+Bridge withinChainA() {
+  return {residueA(6), {173, 128}, {204, 126}, residueA(11)};
+}
+
+std::array<Bridge, 2> betweenChains() {
+  const auto straight = [](Point a, Point b) {
+    return Bridge{a, between(a, b, 0.35), between(a, b, 0.65), b};
+  };
+  return {straight(residueA(7), residueB(7)), straight(residueA(20), residueB(19))};
+}
+
+/// A bond from the rim of the bead at `cysteine`.
+void stalk(Svg& svg, Point cysteine, Point to) {
+  const Point rim = cysteine + polar(aminoAcidRadius * beadScale, bearing(cysteine, to));
+  svg.draw(Path::polyline({rim, to}), {.stroke = bondColor, .width = 3, .roundEnds = false});
+}
+
+void disulfide(Svg& svg, const Bridge& bridge, Letters letters = Letters::Shown) {
+  stalk(svg, bridge[0], bridge[1]);
+  stalk(svg, bridge[3], bridge[2]);
+  svg.line(bridge[1], bridge[2], bondColor, 3);
+  for (const Point sulfur : {bridge[1], bridge[2]}) {
+    bead(svg, sulfur, 7.5, sulfurColor);
+    if (letters == Letters::Shown) svg.text(sulfur, "S", {.size = 11});
+  }
+}
+
+/// The end of a cysteine's side chain before it has joined another.
+void thiol(Svg& svg, Point center) {
+  bead(svg, center, 9.8, sulfurColor);
+  svg.text(center, "SH", {.size = 10.5});
+}
+
+void wholeInsulin(Svg& svg, Letters letters) {
+  chains(svg, letters);
+  disulfide(svg, withinChainA(), letters);
+  for (const Bridge& bridge : betweenChains()) disulfide(svg, bridge, letters);
+}
+
+/// Lies over the finished protein and hides it, so that the two bridges between the chains are open again.
+void unjoinedChains(Svg& svg) {
+  chains(svg);
+  disulfide(svg, withinChainA());
+  for (const Bridge& bridge : betweenChains()) {
+    // Each side chain leans to where the B chain leaves it room.
+    const Point aside{bridge[0].x < wholeProtein.center().x ? 11.0 : -11.0, 0};
+    for (const auto& [cysteine, sulfur] :
+         {std::pair{bridge[0], bridge[1] - aside}, std::pair{bridge[3], bridge[2] + aside}}) {
+      stalk(svg, cysteine, sulfur);
+      thiol(svg, sulfur);
+    }
+  }
+}
+
+void unjoinedSideChains(Svg& svg) {
+  constexpr Point left{164, 105};
+  constexpr Point right{220, 105};
+  svg.stroke(Path("M150.5 130 Q162 127 164 110"), bondColor, 3);
+  svg.line({224.6, 140}, right, bondColor, 3);
+  thiol(svg, left);
+  thiol(svg, right);
+  arrow(svg, {left + Point{13, 0}, left + Point{26, 0}}, navy, 1.4);
+  arrow(svg, {right - Point{13, 0}, right - Point{26, 0}}, navy, 1.4);
+}
+
+void addWindow(Album& album, std::string name, const Box& window, void (*draw)(Svg&)) {
+  album.add(std::move(name), window.size(),
+            [=](Svg& svg) { svg.placed(window.center() * -1, 1, [&] { draw(svg); }); });
+}
+
+constexpr double smallScale = 0.49;
+
+void smallInsulin(Svg& svg, Letters letters) {
+  svg.placed(wholeProtein.center() * -smallScale, smallScale, [&] { wholeInsulin(svg, letters); });
+  svg.text({-58, 52}, "Insulin", {.size = 13, .color = navy});
+}
+
+/// It starts out shrunk, exactly over the small picture, and grows until its letters can be read.
+void enlargedInsulin(Svg& svg) {
+  constexpr double growth = 1 / 0.72;
+  svg.placed({}, growth, [&] { smallInsulin(svg, Letters::Shown); });
+  constexpr Point name{72, -84};
+  leader(svg, name, (residueA(15) + Point{5, -11} - wholeProtein.center()) * (smallScale * growth));
+  label(svg, name, "one amino acid");
+}
+
+}  // namespace
+
+void addInsulin(Album& album) {
+  addWindow(album, "insulinProtein", wholeProtein, [](Svg& svg) { wholeInsulin(svg, Letters::Shown); });
+  addWindow(album, "Ry", wholeProtein, unjoinedChains);
+  addWindow(album, "Rs", openBridge, unjoinedSideChains);
+  addWindow(album, "sulphur", closedBridge, [](Svg& svg) { disulfide(svg, withinChainA()); });
+  album.add("insuline", {215, 150}, [](Svg& svg) { smallInsulin(svg, Letters::Hidden); });
+  album.add("mRNABig", {295, 209}, enlargedInsulin);
+  for (const char code : std::string_view("MNCYELQSITVG")) {
+    const AminoAcid acid = aminoAcidOf(code);
+    for (const bool grey : {false, true}) {
+      if (grey && acid == AminoAcid::Met) continue;
+      album.add((grey ? "grey" : "ball") + lowerCaseSymbolOf(acid), {25, 24},
+                [=](Svg& svg) { aminoAcidBall(svg, {}, acid, grey); });
+    }
+  }
+}
+
+}  // namespace corvalis::art

@@ -1,0 +1,122 @@
+// Where transcription starts: the TATA box, the factor that finds it, and the exercise's gene with its
+// letters.
+#include "motifs/Body.h"
+#include "motifs/Helix.h"
+#include "motifs/Label.h"
+#include "motifs/Molecule.h"
+#include "motifs/Strand.h"
+#include "transcription/RnaSynthesis.h"
+
+namespace corvalis::art {
+namespace {
+
+/// On the coding strand. It reads the same from either end, so the learner need not read from the right.
+constexpr std::string_view tata = "TATATAT";
+
+void tataPairs(Svg& svg, Point center) {
+  constexpr double pitch = 18;
+  constexpr double apart = 20.5;
+  const BaseShape shape{.width = 13, .length = 16.5};
+  const double left = center.x - 3 * pitch;
+  strand(svg, {partnersOf(tata), {left, center.y - apart}, pointingDown, parentDna, pitch, shape, 4.5, 10});
+  strand(svg, {tata, {left, center.y + apart}, pointingUp, parentDna, pitch, shape, 4.5, 10});
+  for (std::size_t pair = 0; pair < tata.size(); ++pair) {
+    for (const double aside : {-3.2, 3.2}) {
+      const Point middle{left + pitch * static_cast<double>(pair) + aside, center.y};
+      hydrogenBond(svg, middle - Point{0, 2.6}, middle + Point{0, 2.6}, 1.4);
+    }
+  }
+}
+
+/// Lies under the helix, and shows that stretch enlarged below it.
+void tataBox(Svg& svg) {
+  const Color glow = lighter(amber, 0.62);
+  svg.fill(Path::polygon({{-45, 28}, {45, 28}, {70, 41}, {-70, 41}}), lighter(amber, 0.8));
+  svg.draw(Path::rectangle({-46, -33, 46, 33}, 7), {.fill = glow, .stroke = amber, .width = 1.4});
+  svg.draw(Path::rectangle({-73.5, 38, 73.5, 89.5}, 8),
+           {.fill = lighter(amber, 0.9), .stroke = amber, .width = 1.4});
+  tataPairs(svg, {0, 63.7});
+  svg.line({39, -64}, {39, -33}, navy, 0.9);
+  label(svg, Point{39, -73}, "TATA box");
+}
+
+/// A saddle that sits astride the helix, with two helper subunits.
+void transcriptionFactor(Svg& svg) {
+  const Color helper = Color::hex(0x6CC3BE);
+  protein(svg, {{-62, 2}, {-58, -13}, {-44, -21}, {-28, -14}, {-30, 6}, {-50, 14}}, helper);
+  protein(svg, {{62, 0}, {56, -16}, {40, -23}, {26, -14}, {32, 6}, {52, 13}}, helper);
+  protein(svg,
+          {{0, -25},
+           {22, -22},
+           {41, -12},
+           {52, 4},
+           {53, 19},
+           {44, 25},
+           {33, 19},
+           {20, 12},
+           {0, 10},
+           {-20, 12},
+           {-33, 19},
+           {-44, 25},
+           {-53, 19},
+           {-52, 4},
+           {-41, -12},
+           {-22, -22}},
+          Color::hex(0x9FDDD3));
+  svg.text({0, -6}, "transcription\nfactor", {.size = 10.5});
+}
+
+// The exercise's gene is the parent helix, placed so that the bubble closes into it. Two copies of its
+// picture overlap, forty base pairs apart.
+constexpr double bubbleX = -45;  ///< This and the next three: centres of pictures, from the screen's centre.
+constexpr double geneX = 16;
+constexpr double lettersX = 0;
+constexpr double furtherLettersX = -445;
+constexpr int tataPair = 12;  ///< Counted to the right from the centre of the bubble's picture.
+constexpr std::string_view geneTemplate = "TGTACCAGGTCGATATATACGCTGGTAGCTGGTAGCAGGC";
+
+void gene(Svg& svg) {
+  Helix dna = parentHelix();
+  dna.from = -240;
+  dna.to = 360;
+  dna.radius = 26.1;  // As near to the parent helix's as the picture's height allows.
+  dna.sequence = geneTemplate;
+  const double left = svg.bounds().left;  // It shows on the widest screens.
+  svg.masked(svg.linear({left, 0}, {left + 24, 0}, {{0, white.faded(0)}, {1, white}}), [&] {
+    svg.placed({bubbleX - geneX, 0}, 1, [&] { helix(svg, dna); });
+  });
+}
+
+/// The coding strand's letters, each under its base pair. Dots stand for those that do not fit.
+void geneLetters(Svg& svg, double pictureX) {
+  const double rise = parentHelix().rise;
+  const Box room = svg.bounds();
+  const int period = static_cast<int>(geneTemplate.size());
+  for (int pair = -period * 2; pair < period; ++pair) {
+    const Point at{bubbleX + pair * rise - pictureX, 0};
+    const double margin = room.right - std::abs(at.x);
+    if (margin < rise / 2) continue;
+    if (margin < rise * 1.5) {
+      for (const double aside : {-4, 0, 4}) svg.fill(Path::circle(at + Point{aside, 0}, 1), navy);
+      continue;
+    }
+    const Base letter = partnerOf(baseOf(geneTemplate[(pair + period * 2) % period]));
+    const bool isTata = pair >= tataPair && pair < tataPair + static_cast<int>(tata.size());
+    svg.fill(
+        Path::rectangle(Box::around(at, {isTata ? rise + 0.4 : rise - 1.6, room.height()}), isTata ? 0 : 2.5),
+        isTata ? amber : lighter(colorOf(letter), 0.55));
+    svg.text(at, std::string(1, letterOf(letter)), {.size = 9.5});
+  }
+}
+
+}  // namespace
+
+void addPromoter(Album& album) {
+  album.add("tataBox", {150, 181}, tataBox);
+  album.add("transcriptionFactor", {128, 54}, transcriptionFactor);
+  album.add("DNATranscriptionInteract", {570, 58}, gene);
+  album.add("AGCT", {570, 12}, [](Svg& svg) { geneLetters(svg, lettersX); });
+  album.add("additionalCGAT", {258, 11}, [](Svg& svg) { geneLetters(svg, furtherLettersX); });
+}
+
+}  // namespace corvalis::art

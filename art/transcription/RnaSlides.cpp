@@ -1,0 +1,112 @@
+// Three slides on how RNA compares with DNA: its sugar, its uracil, and its sequence.
+#include "motifs/Label.h"
+#include "motifs/Nucleotide.h"
+#include "motifs/Strand.h"
+#include "motifs/TranscriptionBubble.h"
+#include "transcription/RnaSynthesis.h"
+
+namespace corvalis::art {
+namespace {
+
+constexpr Lettering note{.size = 10, .color = navy, .weight = Weight::Regular};
+
+Lettering headingOf(NucleicAcid kind) {
+  return {.size = 13, .color = kind == NucleicAcid::RNA ? rna : parentDna};
+}
+
+/// A cytosine nucleotide, placed by the H or OH on its carbon 2', which the lesson frames.
+void nucleotide(Svg& svg, NucleicAcid kind, Point framed) {
+  constexpr double bond = 22;
+  constexpr double baseBond = 17;
+  const bool isRna = kind == NucleicAcid::RNA;
+  const Point sugar = framed - polar(1.15 * bond, 54) - Point{isRna ? 4.0 : 0.0, bond};
+  Molecule molecule(11);
+  addSugar(molecule, kind, Transform::placing(sugar, 0, bond, bond));
+  const Point phosphate = molecule["C5'"] - Point{2 * bond, 0};
+  addPhosphate(molecule, Transform::placing(phosphate, 0, bond, bond));
+  addBase(molecule, Base::C, Transform::placing(molecule["C1'"] - Point{0, 39}, -30, baseBond, baseBond),
+          Attachment::Sugar);
+  molecule.bond("O5'", "C5'").bond("C1'", "N1");
+  molecule.atom("X2'", molecule["C2'"] + Point{0, bond}, isRna ? "OH" : "H");
+  svg.fill(Path::circle(phosphate, 32), lighter(phosphateColor, 0.6));
+  molecule.draw(svg);
+  svg.text(molecule["C2'"] + Point{11, 1}, "2'", {.size = 10, .color = teal});
+  svg.text(phosphate + Point{0, 41}, "phosphate", note);
+  svg.text(molecule["N3"] + Point{22, -10}, "base", note);
+  svg.text(sugar + Point{0, 3}, "sugar", note);
+  const double middle = framed.x - 40;
+  svg.text({middle, 72}, isRna ? "RNA: ribose" : "DNA: deoxyribose", headingOf(kind));
+  svg.text({middle, 87}, isRna ? "OH on carbon 2'" : "only H on carbon 2'", note);
+}
+
+void sugars(Svg& svg) {
+  card(svg, svg.bounds());
+  svg.line({0, -88}, {0, 88}, haze, 0.8);
+  nucleotide(svg, NucleicAcid::DNA, {-66, 43.5});
+  nucleotide(svg, NucleicAcid::RNA, {146, 43.5});
+}
+
+/// Thymine or uracil: its name, its formula, and its shape fitted to adenine's.
+void partnerOfAdenine(Svg& svg, NucleicAcid kind, double x) {
+  const bool isRna = kind == NucleicAcid::RNA;
+  const Base which = partnerOf(Base::A, kind);
+  Molecule molecule(11);
+  addBase(molecule, which, Transform::placing({x - 2, 2}, -30, 21, 21));
+  if (!isRna) {
+    const Point methyl = molecule["C7"] - Point{6, 0};
+    svg.draw(Path::ellipse(methyl, 15, 11), {.fill = white, .stroke = navy, .width = 0.9});
+    svg.line(methyl - Point{15, 0}, methyl - Point{27, 0}, navy, 0.9);
+    svg.text(methyl - Point{48, 0}, "methyl\ngroup", note);
+  }
+  molecule.draw(svg);
+  svg.text({x, -75}, isRna ? "RNA: uracil" : "DNA: thymine", headingOf(kind));
+  const BaseShape shape{15, 26, 11};
+  base(svg, which, {x - shape.length, 64}, 0, shape);
+  base(svg, Base::A, {x + shape.length, 64}, 180, shape);
+  svg.text({x, 81}, "pairs with adenine", note);
+}
+
+void thymineAndUracil(Svg& svg) {
+  card(svg, svg.bounds());
+  partnerOfAdenine(svg, NucleicAcid::DNA, -80);
+  svg.line({0, -88}, {0, 88}, haze, 0.8);
+  partnerOfAdenine(svg, NucleicAcid::RNA, 80);
+  svg.text({176, 0}, "the same ring,\nwithout the\nmethyl group", note);
+}
+
+/// The RNA between its template and the coding strand, whose letters it repeats.
+void threeStrands(Svg& svg) {
+  constexpr double pitch = 20;
+  constexpr double left = -58;
+  const std::string message = bubble::transcriptFromLeft(10);
+  const std::string read = partnersOf(message);
+  const double right = left + pitch * static_cast<double>(message.size() - 1);
+  card(svg, svg.bounds());
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    const double x = left + pitch * static_cast<double>(i);
+    if (message[i] == 'U') svg.fill(Path::rectangle({x - 11.5, -50, x + 11.5, 44}, 6), lighter(amber, 0.45));
+  }
+  const auto row = [&](std::string_view name, std::string_view letters, double y, double pointing,
+                       Color color) {
+    const bool isTemplate = pointing == pointingDown;
+    strand(svg, {letters, {left, y}, pointing, color, pitch, {14.5, 26, 11}, 6.5, 10});
+    svg.text({left - 21, y}, isTemplate ? "5'" : "3'", {.size = 11, .color = color});
+    svg.text({right + 22, y}, isTemplate ? "3'" : "5'", {.size = 11, .color = color});
+    svg.text({-122, y + (isTemplate ? 8 : -8)}, name, {.size = 12, .color = color});
+  };
+  row("template\nstrand", read, -70, pointingDown, parentDna);
+  row("mRNA", message, -18, pointingUp, rna);
+  row("coding\nstrand", partnersOf(read), 36, pointingUp, parentDna);
+  svg.text({0, 74}, "The mRNA has the letters of the coding strand,\nwith U in place of T.",
+           {.size = 11.5, .color = navy});
+}
+
+}  // namespace
+
+void addRnaSlides(Album& album) {
+  album.add("slide1", {449, 204}, sugars);
+  album.add("slide2", {449, 204}, thymineAndUracil);
+  album.add("slide3", {331, 208}, threeStrands);
+}
+
+}  // namespace corvalis::art
