@@ -1,7 +1,15 @@
 #include "Pictures.h"
+#include "translation/Chapters.h"
 
 namespace corvalis::art {
 
-void addTranslation(Album& /*album*/) {}
+void addTranslation(Album& album) {
+  addGeneToProtein(album);
+  addTwentyAminoAcids(album);
+  addSharedStructure(album);
+  addPeptideBond(album);
+  addElongation(album);
+  addChargedTransferRna(album);
+}
 
 }  // namespace corvalis::art

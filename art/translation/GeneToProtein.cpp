@@ -1,0 +1,49 @@
+// The opening of the lesson: an mRNA is translated into a protein, a chain of amino acids.
+#include "biology/Insulin.h"
+#include "motifs/Body.h"
+#include "motifs/Label.h"
+#include "motifs/Strand.h"
+#include "translation/Chapters.h"
+
+namespace corvalis::art {
+namespace {
+
+/// The first codons of the model mRNA on a gently waving backbone.
+void messenger(Svg& svg) {
+  const auto backbone = [](double x) { return Point{x, 11 + 7 * std::sin(radians(x * 1.55 + 20))}; };
+  constexpr int codonCount = 9;
+  for (int codon = 0; codon < codonCount; ++codon) {
+    for (int place = 0; place < 3; ++place) {
+      const double x = -4 + (codon - codonCount / 2) * 41.5 + (place - 1) * 13.2;
+      base(svg, baseOf(insulin::codons.at(codon)[place]), backbone(x),
+           bearing(backbone(x - 1), backbone(x + 1)) + pointingUp, {.width = 11});
+    }
+  }
+  tube(svg, Path::curve(sample(-192, 184, 40, backbone)), rna, 6.5);
+  svg.text(backbone(-192) - Point{11, 0}, "5'", {.size = 12, .color = rna});
+  svg.text(backbone(184) + Point{12, 0}, "3'", {.size = 12, .color = rna});
+}
+
+/// A label that stands on its end at the edge of the screen.
+void addUprightLabel(Album& album, const std::string& name, std::string_view words) {
+  album.add(name, {19, 54}, [words](Svg& svg) {
+    svg.placed(Transform::placing({}, -90), [&] { label(svg, Box::around({}, {54, 18}), words, 11); });
+  });
+}
+
+}  // namespace
+
+void addGeneToProtein(Album& album) {
+  album.add("mRNA", {424, 49}, messenger);
+  addUprightLabel(album, "mRNAt", "mRNA");
+  addUprightLabel(album, "protein", "protein");
+  album.add("arrow", {32, 28}, [](Svg& svg) {
+    const Points corners{{-6, -13}, {6, -13}, {6, -2}, {15, -2}, {0, 14}, {-15, -2}, {-6, -2}};
+    body(svg, Path::roundedPolygon(corners, 2.5), lighter(navy, 0.15));
+  });
+  album.add("polypeptideDescription", {91, 15}, [](Svg& svg) {
+    svg.text({0, -0.8}, "Polypeptide", {.size = 12, .color = navy});
+  });
+}
+
+}  // namespace corvalis::art

@@ -1,0 +1,111 @@
+// Two amino acids lose water and join. The atoms and bonds that move or break are pictures of their own.
+#include "motifs/AminoAcidModel.h"
+#include "motifs/Body.h"
+#include "motifs/Label.h"
+#include "motifs/Molecule.h"
+#include "translation/Chapters.h"
+
+namespace corvalis::art {
+namespace {
+
+constexpr double letterSize = 9.5;
+constexpr double bondWidth = letterSize / 8;
+constexpr Color leftColor = Color::hex(0x84C8F7);
+constexpr Color rightColor = Color::hex(0xF2A2C8);
+
+void ground(Svg& svg, const Box& box, Color color) {
+  svg.fill(Path::rectangle(box, 9), color.faded(0.3));
+}
+
+/// What both amino acids keep, about the central carbon: a side chain, a hydrogen and a carbonyl group.
+Molecule core(Svg& svg, Point center) {
+  svg.fill(Path::circle(center + Point{0, -17}, 6), sideChainColor);
+  Molecule molecule(letterSize);
+  molecule.atom("CA", center, "C")
+      .branch("CA", "R", {0, -17}, "R")
+      .branch("CA", "HA", {0, 16}, "H")
+      .branch("CA", "C", {18, 0}, "C")
+      .branch("C", "O", {0, -17}, "O", Bond::Double);
+  return molecule;
+}
+
+/// Its free bond points at the hydroxyl's oxygen, and later at the other's nitrogen.
+void leftAminoAcid(Svg& svg) {
+  ground(svg, svg.bounds(), leftColor);
+  core(svg, {0, 1})
+      .branch("CA", "N", {-17, 0}, "H_2N")
+      .atom("free", {33.4, -5.2})
+      .bond("C", "free")
+      .draw(svg);
+}
+
+void rightAminoAcid(Svg& svg) {
+  ground(svg, {-35, 19, 43, 67}, rightColor);
+  core(svg, {-9, 45})
+      .branch("CA", "N", {-19, 0}, "N")
+      .branch("N", "HN", {0, 16}, "H")
+      .branch("C", "OH", {19, 0}, "OH")
+      .draw(svg);
+}
+
+/// The reaction in short: two beads give a joined pair and water.
+void equation(Svg& svg) {
+  const Lettering sign{.size = 14, .color = navy};
+  const Lettering name{.size = 9, .color = navy};
+  bead(svg, {-104, 0}, 10, leftColor);
+  svg.text({-84, 0}, "+", sign);
+  bead(svg, {-64, 0}, 10, rightColor);
+  svg.text({-84, 19}, "two amino acids", name);
+  arrow(svg, {{-42, 0}, {-10, 0}});
+  tube(svg, Path::polyline({{12, 0}, {50, 0}}), navy, 3.5);
+  bead(svg, {12, 0}, 10, leftColor);
+  bead(svg, {50, 0}, 10, rightColor);
+  arrow(svg, {{31, 14}, {31, 3}}, navy, 1);
+  svg.text({31, 19}, "peptide bond", name);
+  svg.text({74, 0}, "+", sign);
+  for (const double side : {-52, 52}) bead(svg, Point{101, -2} + polar(10, 90 + side), 4.6, mist);
+  bead(svg, {101, -2}, 7.5, Color::hex(0xF58A7B));
+  svg.text({101, 19}, "water", name);
+}
+
+void panel(Svg& svg) {
+  card(svg, svg.bounds(), white);
+  svg.text({0, -87}, "A peptide bond forms", {.size = 13, .color = navy});
+  svg.text({0, 79}, "OH from one amino acid and H from the other leave as water",
+           {.size = 9.5, .color = navy, .weight = Weight::Regular});
+  svg.fill(Path::rectangle({-135, -75, 135, -34}, 8), mist);
+  svg.placed({0, -61}, 1, [&] { equation(svg); });
+}
+
+void addAtom(Album& album, const std::string& name, Size size, std::string_view symbol) {
+  album.add(name, size, [symbol](Svg& svg) {
+    svg.text({}, symbol, {.size = letterSize, .color = colorOfElement(symbol.front())});
+  });
+}
+
+void addBonds(Album& album, const std::string& name, Size size, const std::vector<Points>& bonds) {
+  album.add(name, size, [bonds](Svg& svg) {
+    for (const Points& bond : bonds) svg.stroke(Path::polyline(bond), ink, bondWidth);
+  });
+}
+
+void addHighlight(Album& album, const std::string& name, Size size, const Box& box) {
+  album.add(name, size, [box](Svg& svg) { svg.fill(Path::rectangle(box, 5), lighter(amber, 0.4)); });
+}
+
+}  // namespace
+
+void addPeptideBond(Album& album) {
+  album.add("aminoacidBinding", {290, 204}, panel);
+  album.add("left", {68, 47}, leftAminoAcid);
+  album.add("right", {86, 134}, rightAminoAcid);
+  addAtom(album, "oxygen", {7, 8}, "O");
+  addAtom(album, "hydrogen", {6, 8}, "H");
+  addBonds(album, "bind1", {8, 3}, {{{-1.4, 0.9}, {3.2, 0.4}}});
+  addBonds(album, "bindHN", {7, 7}, {{{-2.8, -1.3}, {0.3, -0.1}}});
+  addBonds(album, "waterBind", {26, 6}, {{{-5.2, -2.3}, {-12.2, 2.2}}, {{5.2, -2.3}, {12.2, 2.2}}});
+  addHighlight(album, "highlight1", {29, 24}, {-9, -10, 14.5, 10});
+  addHighlight(album, "highlight2", {20, 23}, {-8, -10.5, 8, 7});
+}
+
+}  // namespace corvalis::art
