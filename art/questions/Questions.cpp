@@ -1,7 +1,18 @@
+// The pictures of the tests.
 #include "Pictures.h"
+#include "questions/ReplicationQuestions.h"
+#include "questions/TranscriptionQuestions.h"
+#include "questions/TranslationQuestions.h"
 
 namespace corvalis::art {
 
-void addQuestions(Album& /*album*/) {}
+void addQuestions(Album& album) {
+  addTranslationQuestions(album);
+  addTranscriptionQuestions(album);
+  addOptionLetters(album);
+  addNucleotideParts(album);
+  addBaseTiles(album);
+  addStrandDirections(album);
+}
 
 }  // namespace corvalis::art

@@ -1,0 +1,44 @@
+// The four bases as tiles to pair and to sort, with the places where they go.
+#include <string>
+
+#include "motifs/Body.h"
+#include "motifs/Label.h"
+#include "motifs/Nucleotide.h"
+#include "questions/ReplicationQuestions.h"
+
+namespace corvalis::art {
+namespace {
+
+/// The base's rings, its letter and its name.
+void tile(Svg& svg, Base base) {
+  card(svg, svg.bounds(), lighter(colorOf(base), 0.75));
+  const Point sixRing{isPurine(base) ? 14.0 : 0.0, -9};
+  Molecule molecule;
+  addBase(molecule, base, Transform::placing(sixRing, -30, 23, 23));
+  for (const Points& ring : molecule.rings()) body(svg, Path::polygon(ring), colorOf(base), 1.5);
+  svg.text(sixRing, std::string(1, letterOf(base)), {.size = 24});
+  svg.text({0, 27}, nameOf(base), {.size = 14});
+}
+
+void hydrogenBonds(Svg& svg, int count) {
+  for (int bond = 0; bond < count; ++bond) {
+    const double y = (bond - (count - 1) / 2.0) * 8;
+    svg.draw(Path::polyline({{-8, y}, {8, y}}), {.stroke = teal, .width = 2.6, .dash = 3.2});
+  }
+}
+
+}  // namespace
+
+void addBaseTiles(Album& album) {
+  for (const Base base : {Base::A, Base::C, Base::G, Base::T}) {
+    album.add(letterOf(base) + std::string("Rectangle"), {102, 84}, [base](Svg& svg) { tile(svg, base); });
+  }
+  album.add("black_area", {193, 100}, [](Svg& svg) {
+    svg.fill(Path::rectangle({-95.5, -49, 95.5, 49}, 15),
+             svg.linear({0, -49}, {0, 49}, {{0, deep}, {1, navy}}));
+  });
+  album.add("Binding2", {18, 13}, [](Svg& svg) { hydrogenBonds(svg, 2); });
+  album.add("Binding3", {18, 21}, [](Svg& svg) { hydrogenBonds(svg, 3); });
+}
+
+}  // namespace corvalis::art

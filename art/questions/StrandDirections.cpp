@@ -1,0 +1,56 @@
+// The pictures of the questions on which way a strand runs.
+#include "motifs/Body.h"
+#include "motifs/Fork.h"
+#include "motifs/Label.h"
+#include "questions/ReplicationQuestions.h"
+
+namespace corvalis::art {
+namespace {
+
+/// Shown twice, face to face, so its base is no particular one. The base lies at y 6, where it meets its
+/// partner's once that is turned over and lowered by 12.
+void directedNucleotide(Svg& svg) {
+  constexpr Point phosphate{-52, -32};
+  const Points sugar = sample(-90, 198, 5, [](double angle) { return Point{-12, 13} + polar(23, angle); });
+  const Point threePrime = sugar[3] + Point{-9, 9};
+  svg.stroke(Path::polyline({phosphate, {-46, -2}, sugar[4]}), navy, 2.4);
+  svg.line(sugar[3], threePrime, navy, 2.4);
+  svg.line(sugar[1], {40, 6}, navy, 2.4);
+  body(svg, Path::roundedPolygon(sugar, 3), sugarColor, 1.2);
+  bead(svg, phosphate, 15, phosphateColor);
+  svg.text(phosphate, "P", {.size = 15});
+  svg.text(threePrime + Point{-11, 1}, "HO", {.size = 12});
+  body(svg,
+       Path::polygon(sample(0, 300, 6,
+                            [](double angle) {
+                              return Point{64, 6} + polar(28, angle);
+                            })),
+       haze, 1.2);
+  arrow(svg, {{-84, -28}, {-84, 30}}, teal, 4);
+  svg.text({-83, -40}, "5'", {.size = 14});
+  svg.text({-83, 40}, "3'", {.size = 14});
+}
+
+/// A fork whose ends are marked on the closed side only. Two shades let the eye follow each strand.
+void halfMarkedFork(Svg& svg) {
+  constexpr double neck = 42;
+  const Helix closed{.from = -180, .to = 160, .twist = turnEvery(126, neck), .second = Color::hex(0x4F86D0)};
+  fork(svg, {.closed = closed,
+             .upperY = -60,
+             .lowerY = 58,
+             .shoulder = 0,
+             .neck = neck,
+             .sequence = "GACATGCAGTCA",
+             .lastBase = -8});
+  svg.text({174, closed.strandAt(0, closed.to).y}, "3'", {.size = 14});
+  svg.text({174, closed.strandAt(1, closed.to).y}, "5'", {.size = 14});
+}
+
+}  // namespace
+
+void addStrandDirections(Album& album) {
+  album.add("nucleotide", {195, 97}, directedNucleotide);
+  album.add("dnaTestReplication", {369, 150}, halfMarkedFork);
+}
+
+}  // namespace corvalis::art

@@ -1,0 +1,65 @@
+#include "questions/TranslationQuestions.h"
+
+#include "motifs/AminoAcidModel.h"
+#include "motifs/Body.h"
+#include "motifs/Ribosome.h"
+
+namespace corvalis::art {
+namespace {
+
+/// One model, cut into the parts that the learner chooses between.
+void addAminoAcidParts(Album& album) {
+  static constexpr AminoAcidModel model{.carbon = {-2, 10},
+                                        .hydrogen = {-2, -56},
+                                        .sideChain = {-2, 80},
+                                        .nitrogen = {-84, -8},
+                                        .aminoHydrogen1 = {-104, -60},
+                                        .aminoHydrogen2 = {-136, 16},
+                                        .carboxylCarbon = {80, -8},
+                                        .carbonylOxygen = {100, -64},
+                                        .hydroxylOxygen = {132, 20},
+                                        .hydroxylHydrogen = {174, -4},
+                                        .radius = 18.5};
+  const auto addPart = [&](const std::string& name, Size size, Point center) {
+    album.add(name, size,
+              [center](Svg& svg) { svg.placed(center * -1, 1, [&] { aminoAcidModel(svg, model); }); });
+  };
+  addPart("aminoacidC", {97, 97}, {0, 10});
+  addPart("aminoacidH", {79, 52}, {-2, -58});
+  addPart("aminoacidR", {64, 62}, {0, 80});
+  addPart("aminoacidHN", {119, 126}, {-108, -28});
+  addPart("aminoacidCOH", {145, 132}, {120, -24});
+}
+
+/// Drawn to fit the tRNAs at 181 by 177, the smaller of its two sizes. The mRNA is a bare backbone, which
+/// vanishes under the full strand where a question lays that on top.
+void wholeRibosome(Svg& svg) {
+  constexpr double pSiteX = 10;
+  svg.placed({}, svg.bounds().width() / 181, [&] {
+    largeSubunit(svg, {-89, -87.5, 89.5, 41}, pSiteX);
+    smallSubunit(svg, {-84, 39, 89, 87.5}, pSiteX);
+    tube(svg, Path::polyline({{-88.5, 40.2}, {88.5, 40.2}}), rna, 3.4);
+    svg.text({-73, 50}, "5'", {.color = darker(rna, 0.4)});
+    svg.text({79, 50}, "3'", {.color = darker(rna, 0.4)});
+  });
+}
+
+void addSiteLetters(Album& album) {
+  for (const std::string site : {"E", "P", "A"}) {
+    album.add(site + "Circle", {44, 44}, [site](Svg& svg) {
+      body(svg, Path::circle({}, 20.5), teal);
+      svg.fill(Path::circle({}, 16.5), white);
+      svg.text({}, site, {.size = 22});
+    });
+  }
+}
+
+}  // namespace
+
+void addTranslationQuestions(Album& album) {
+  addAminoAcidParts(album);
+  album.add("rybosome", {219, 214}, wholeRibosome);
+  addSiteLetters(album);
+}
+
+}  // namespace corvalis::art
