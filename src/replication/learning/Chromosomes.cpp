@@ -1,0 +1,51 @@
+// From a dividing cell down to the double strand.
+#include "replication/learning/Replication.h"
+
+namespace corvalis {
+
+// A cell goes through mitosis and becomes two.
+void Replication::divideCell() {
+  lock();
+  crossFade({centrioles[0], chromosomes[0]}, {centrioles[1], chromosomes[1]}, {500, 750});
+  crossFade({centrioles[1], cellNucleus}, centrioles[2], {1250, 500});
+  crossFade(chromosomes[1], chromosomes[2], {2250, 500});
+  crossFade(chromosomes[2], chromosomes[3], {3250, 500});
+  crossFade(chromosomes[3], chromosomes[4], {4250, 500});
+  crossFade({cellBase, chromosomes[4], centrioles[2]}, pinchingCell, {5250, 500});
+  crossFade(pinchingCell, daughterCells, {6250, 500}).then(unlock);
+}
+
+// The cell gives way to a close-up of one chromosome.
+void Replication::zoomOnChromosome() {
+  lock();
+  if (isRevisited()) hide(cellStages);
+  fadeOut(cellStages, {1, 1000});
+  fadeIn(dividingCell, {500, 500});
+  tween(zoomWindow, {.maskX = -10}, {1000, 1000});
+  fadeIn(enlargedChromosome, {2000, 1000});
+  fadeIn(chromosome, {2500, 500}).then(unlock);
+}
+
+// The chromosome comes undone, through chromatin and nucleosomes, to bare DNA.
+void Replication::unwindToChromatin() {
+  lock();
+  fadeOut(chromosome, {1, 500});
+  fadeIn(unwindingChromosome, {1, 1000});
+  fadeOut(enlargedChromosome, {1000, 400});
+  crossFade(unwindingChromosome, {chromatinOverview, chromatin}, {2000, 400});
+  fadeIn({nucleosomeDesc, dnaDesc}, {2500, 500}).then(unlock);
+}
+
+// The labels go, and the double strand blinks.
+void Replication::pointOutDoubleStrand() {
+  lock();
+  if (isRevisited()) {
+    hide(chromatin);
+    show(unwindingChromosome);
+  }
+  fadeOut(chromatin, {1, 400});
+  fadeOut({nucleosomeDesc, dnaDesc}, {1, 500});
+  blink(strandHighlight, {1, 0, 1, 0, 1, 0}, {500, 500}).then(unlock);
+}
+
+}  // namespace corvalis

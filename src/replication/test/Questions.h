@@ -1,0 +1,13 @@
+// The replication test.
+#pragma once
+
+#include <vector>
+
+#include "content/Question.h"
+
+namespace corvalis {
+
+/// In the order in which they are asked.
+[[nodiscard]] std::vector<QuestionFactory> replicationQuestions();
+
+}  // namespace corvalis
