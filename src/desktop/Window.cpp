@@ -1,0 +1,60 @@
+#include "desktop/Window.h"
+
+#include <SDL_image.h>
+
+#include <string_view>
+
+namespace corvalis {
+
+Window::Video::Video(bool needsDisplay) {
+  if (!needsDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartFailure("no display");
+  // Without a display SDL falls back on drivers that show nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (needsDisplay && (driver == "offscreen" || driver == "dummy")) {
+    SDL_SetError("neither X11 nor Wayland could be reached");
+    throw StartFailure("no display");
+  }
+}
+
+Window::Window(std::optional<Size> hiddenSize) : video_(!hiddenSize) {
+  // Made at the display's size, because a bare X server has no window manager to enlarge it.
+  SDL_Rect place{};
+  SDL_GetDisplayBounds(0, &place);
+  if (hiddenSize) place = {0, 0, static_cast<int>(hiddenSize->width), static_cast<int>(hiddenSize->height)};
+  const Uint32 flags =
+      hiddenSize ? SDL_WINDOW_HIDDEN : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_.reset(SDL_CreateWindow("Corvalis", place.x, place.y, place.w, place.h, flags));
+  if (!window_) throw StartFailure("cannot open a window");
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, hiddenSize ? 0 : SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) throw StartFailure("cannot draw in the window");
+}
+
+Size Window::pixels() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer(), &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+Point Window::toPixels(Point inWindow) const {
+  int width = 1;
+  SDL_GetWindowSize(window_.get(), &width, nullptr);
+  return inWindow * (pixels().width / width);
+}
+
+void Window::setIcon(const std::filesystem::path& file) {
+  if (const Surface icon{IMG_Load(file.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+Surface Window::capture() const {
+  Surface shot(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels().width),
+                                              static_cast<int>(pixels().height), 24, SDL_PIXELFORMAT_RGB24));
+  SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch);
+  return shot;
+}
+
+}  // namespace corvalis
