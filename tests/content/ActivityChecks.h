@@ -1,0 +1,49 @@
+// The checks that every lesson and every exercise must pass.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "learner/Walks.h"
+
+namespace corvalis {
+
+/// Writes down an activity's signals: "LOCKNEXT LOCKPREV @3000 UNLOCKNEXT UNLOCKPREV".
+class SignalLog {
+public:
+  explicit SignalLog(Learner& learner);
+
+  /// What has come since the last call, with times counted from then.
+  [[nodiscard]] std::string take();
+
+private:
+  Learner& learner_;
+  Lifetime life_;
+  std::int64_t since_;
+  std::int64_t last_;
+  std::string log_;
+};
+
+/// The signals of a lesson step that locks both arrows for so many milliseconds.
+[[nodiscard]] std::string lockedFor(int milliseconds);
+/// The signals of a lesson's opening, which starts a millisecond after the lesson is built.
+[[nodiscard]] std::string openingOf(int milliseconds);
+
+/// Pages through the whole lesson. `steps` holds each step's signals.
+void expectLessonSignals(int topic, const std::vector<std::string>& steps);
+
+/// For each step, the pictures that may end differently when it is reached by going back. "shape" stands for
+/// the plain shapes, "order" for the stacking; step 0 holds for every step.
+using Differences = std::map<int, std::set<std::string>>;
+
+/// Goes back from every step, compares it with the first time, and goes on to the end.
+void expectLessonGoesBack(int topic, Size display, const Differences& differences);
+void expectExerciseGoesBack(int topic, Size display, const Differences& differences);
+
+/// Plays to the end, checking that every caption but the last step's has words and that all texts fit.
+void expectLessonPlaysThrough(int topic, Size display);
+void expectExercisePlaysThrough(int topic, Size display);
+
+}  // namespace corvalis

@@ -1,0 +1,7 @@
+#include "learner/Moves.h"
+
+namespace corvalis {
+
+void moveInQuestion(Learner& /*learner*/, int /*topic*/, int /*number*/) {}
+
+}  // namespace corvalis

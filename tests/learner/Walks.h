@@ -1,0 +1,49 @@
+// The learner's ways through the app. Each works from wherever its activity stands.
+#pragma once
+
+#include "learner/Learner.h"
+
+namespace corvalis {
+
+// The topics' numbers.
+inline constexpr int replication = 1;
+inline constexpr int transcription = 2;
+inline constexpr int translation = 3;
+
+[[nodiscard]] const Topic& topicOf(const Learner& learner, int topic);
+
+// From the topic screen.
+void openMenu(Learner& learner, int topic);
+/// Returns as the lesson is built, a millisecond before its opening.
+void openLesson(Learner& learner, int topic, bool isSpaced = false);
+void openExercise(Learner& learner, int topic);
+void openTest(Learner& learner, int topic);
+
+// The controls of a host.
+enum class MenuItem { Restart, Info, Exit };
+void chooseFromMenuBar(Learner& learner, MenuItem item);
+/// Also touches End, which lies in the same corner.
+void tapNext(Learner& learner);
+void tapPrev(Learner& learner);
+[[nodiscard]] bool canGoOn(Learner& learner);
+[[nodiscard]] bool canGoBack(Learner& learner);
+
+/// Until Next is unlocked and whatever runs on after that has ended.
+void watchStep(Learner& learner);
+/// Until that step has been watched.
+void watchLessonUpTo(Learner& learner, int step);
+/// Until the scene begins to change.
+void finishLesson(Learner& learner);
+
+/// Until that step has begun and come to rest.
+void doExerciseUpTo(Learner& learner, int topic, int step);
+/// Until the scene begins to change.
+void finishExercise(Learner& learner, int topic);
+
+/// Answers rightly from question number `first` on, until the results screen is there.
+void finishTest(Learner& learner, int topic, int first = 1);
+
+/// Two digits, for the names of notes.
+[[nodiscard]] std::string numbered(int number);
+
+}  // namespace corvalis
