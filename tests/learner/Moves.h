@@ -14,5 +14,10 @@ void moveInTranslation(Learner& learner, int step);
 
 /// One right move in question `number` of the topic's test.
 void moveInQuestion(Learner& learner, int topic, int number);
+/// One mistake that counts, in a question that has had no right move. Nothing if no wrong option is left.
+void errInQuestion(Learner& learner, int topic, int number);
+
+/// Sweeps her finger clockwise around the centre of the topmost target.
+void turnBy(Learner& learner, double angle);
 
 }  // namespace corvalis

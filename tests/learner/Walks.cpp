@@ -116,12 +116,24 @@ void finishExercise(Learner& learner, int topic) {
   waitForChange(learner);
 }
 
-void finishTest(Learner& learner, int topic, int first) {
+void answerQuestion(Learner& learner, int topic, int number, int mistakes) {
+  for (int made = 0; made < mistakes; ++made) {
+    learner.settle();
+    if (made == 0) learner.note(numbered(number) + "-asked");
+    errInQuestion(learner, topic, number);
+    // Before a wrong piece sets out for home.
+    learner.wait(380);
+    learner.note(numbered(number) + "-mistake");
+  }
+  workUntil(
+      learner, numbered(number), [&] { return canGoOn(learner); },
+      [&] { moveInQuestion(learner, topic, number); });
+  learner.note(numbered(number) + "-solved");
+}
+
+void finishTest(Learner& learner, int topic, int first, int mistakes) {
   for (int number = first; number <= static_cast<int>(topicOf(learner, topic).questions.size()); ++number) {
-    workUntil(
-        learner, numbered(number), [&] { return canGoOn(learner); },
-        [&] { moveInQuestion(learner, topic, number); });
-    learner.note(numbered(number) + "-solved");
+    answerQuestion(learner, topic, number, mistakes);
     tapNext(learner);
   }
   learner.waitForScene(finalScreen);

@@ -40,8 +40,10 @@ void doExerciseUpTo(Learner& learner, int topic, int step);
 /// Until the scene begins to change.
 void finishExercise(Learner& learner, int topic);
 
-/// Answers rightly from question number `first` on, until the results screen is there.
-void finishTest(Learner& learner, int topic, int first = 1);
+/// Makes so many mistakes in the question that is being asked, and then solves it.
+void answerQuestion(Learner& learner, int topic, int number, int mistakes = 0);
+/// Answers each question from number `first` on in that way, until the results screen is there.
+void finishTest(Learner& learner, int topic, int first = 1, int mistakes = 0);
 
 /// Two digits, for the names of notes.
 [[nodiscard]] std::string numbered(int number);

@@ -57,9 +57,12 @@ private:
 };
 
 struct SmallQuestion : Question {
-  explicit SmallQuestion(const Context& given) : Question(given) {
-    onTap(picture(piece, {40, 40}, pieceHome, shown), [this] { solve({10}); });
-    onTap(circle(20, partlyRightSpot, amber, shown), [this] { solve({6}); });
+  explicit SmallQuestion(const Context& given) : Question(given, {"Which?"}, Ladder::FourStep) {
+    onTap(picture(piece, {40, 40}, pieceHome, shown), [this] { solve(); });
+    onTap(circle(20, partlyRightSpot, amber, shown), [this] {
+      countMistake();
+      solve();
+    });
   }
 };
 

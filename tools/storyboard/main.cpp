@@ -69,6 +69,16 @@ void tourScreens(Learner& learner) {
   learner.note("results");
 }
 
+/// One row of the contact sheet for each question: as asked, after a mistake, and solved.
+void sitTest(Learner& learner, int topic) {
+  learner.onFrame = {};
+  learner.onNote = [shoot = learner.onNote](const std::string& name) {
+    if (name == "stuck" || name.find('-') != std::string::npos) shoot(name);
+  };
+  openTest(learner, topic);
+  finishTest(learner, topic, 1, 1);
+}
+
 std::vector<Reel> allReels() {
   std::vector<Reel> reels{{"screens", tourScreens}};
   for (const auto& [word, number] : {std::pair<std::string, int>{"replication", replication},
@@ -82,10 +92,7 @@ std::vector<Reel> allReels() {
                        openExercise(learner, topic);
                        finishExercise(learner, topic);
                      }});
-    reels.push_back({word + "-test", [topic = number](Learner& learner) {
-                       openTest(learner, topic);
-                       finishTest(learner, topic);
-                     }});
+    reels.push_back({word + "-test", [topic = number](Learner& learner) { sitTest(learner, topic); }});
   }
   return reels;
 }

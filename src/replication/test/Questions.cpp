@@ -1,9 +1,158 @@
+// What the DNA replication test asks, and the answers.
 #include "replication/test/Questions.h"
 
+#include "content/questions/ChoiceQuestion.h"
+#include "content/questions/HotspotQuestion.h"
+#include "content/questions/PartSelectQuestion.h"
+#include "content/questions/RotateQuestion.h"
+#include "content/questions/TileDropQuestion.h"
+
 namespace corvalis {
+namespace {
+
+// clang-format off
+const QuestionFactory Question001a = ask<PartSelectQuestion>({
+    .prompt = {"1. This is one nucleotide of DNA, made of three parts. Tap its phosphate group.",
+               {388, 52}, -120},
+    .bonds = {"img/binds.png", {186, 34}, {-50, 20}},
+    .wrong = {{"img/pentose", {166, 156}, {-9, 29}},
+              {"img/rest", {173, 83}, {164, 14}}},
+    .correct = {"img/P", {99, 97}, {-100, -55}}});
+
+const QuestionFactory Question002a = ask<TileDropQuestion>({
+    .prompt = {"2. Drag the bases into pairs that match the hydrogen bonds.", {358, 27}, -120},
+    .kind = TileDropQuestion::Targets::Boxes,
+    .targets = {{"AT", {62, -40}}, {"AT", {185, -40}},
+                {"CG", {62, 62}}, {"CG", {185, 62}}},
+    .marks = {{"img/Binding2.png", {18, 13}, {123, -40}},
+              {"img/Binding3.png", {18, 21}, {123, 62}}}});
+
+const QuestionFactory Question003a = ask<TileDropQuestion>({
+    .prompt = {"3. The four bases of DNA belong to two families, the pyrimidines and the purines. Drag each "
+               "base to its family.", {388, 52}, -120},
+    .kind = TileDropQuestion::Targets::Bins,
+    .targets = {{"CT", {110, -40}, "pyrimidines"},
+                {"AG", {110, 62}, "purines"}}});
+
+// By half a turn.
+const QuestionFactory Question004a = ask<RotateQuestion>({
+    .prompt = {"4. The two strands of DNA are antiparallel. Drag the nucleotide on the right around its "
+               "center until it is antiparallel to the other."},
+    .reference = {"img/nucleotide.png", {195, 97}, {-120, 0}},
+    .turnable = {"img/nucleotide.png", {195, 97}, {120, 0}}});
+
+// The lower strand, whose other end is marked 5'.
+const QuestionFactory Question005a = ask<HotspotQuestion>({
+    .prompt = {"5. Only the right ends of these two strands are marked. At the left, tap the strand whose "
+               "open end is a 3' end.", {288, 58}},
+    .scenery = {{"img/dnaTestReplication.png", {369, 150}, {55.5, 30}}},
+    .correct = {{.size = {190, 34}, .at = {-34.5, 86}, .opacity = unseen}, {-164.5, 85}},
+    .wrong = {{{.size = {190, 34}, .at = {-34.5, -28}, .opacity = unseen}, {-164.5, -25}}},
+    .actsWhen = TouchPhase::Ended,
+    .counting = HotspotQuestion::Counting::OncePerFade,
+    .keepsToRightEdge = true});
+
+const QuestionFactory Question006a = ask<ChoiceQuestion>({
+    .prompt = {"6. What does helicase do?"},
+    .options = {"It adds nucleotides to a growing strand",
+                "It cuts the backbone of each parent strand",
+                "It winds the new DNA into a double helix",
+                "It unwinds the DNA and separates its strands"},
+    .correct = 'D'});
+
+const QuestionFactory Question007a = ask<ChoiceQuestion>({
+    .prompt = {"7. Which bonds join one nucleotide to the next along the backbone of a DNA strand?"},
+    .options = {"Phosphodiester bonds",
+                "Hydrogen bonds",
+                "Peptide bonds",
+                "Disulfide bridges"},
+    .correct = 'A',
+    .base = 24});
+
+const QuestionFactory Question008a = ask<ChoiceQuestion>({
+    .prompt = {"8. Which bonds join a nucleotide to its partner on the opposite strand?"},
+    .options = {"Ionic bonds",
+                "Phosphodiester bonds",
+                "Hydrogen bonds",
+                "Peptide bonds"},
+    .correct = 'C',
+    .base = 24});
+
+const QuestionFactory Question009a = ask<ChoiceQuestion>({
+    .prompt = {"9. Which bonds does helicase break?"},
+    .options = {"Phosphodiester bonds between paired bases",
+                "Phosphodiester bonds in the backbone",
+                "Hydrogen bonds between paired bases",
+                "Hydrogen bonds in the backbone"},
+    .correct = 'C'});
+
+const QuestionFactory Question010a = ask<ChoiceQuestion>({
+    .prompt = {"10. What would happen if a cell had no single-strand binding proteins (SSBs)?", {400, 52}},
+    .options = {"The separated parent strands would pair up with each other again",
+                "The new strands would grow from the 3' end to the 5' end",
+                "The RNA primers would stay in the finished DNA for good",
+                "The Okazaki fragments would be made but never be joined"},
+    .correct = 'A',
+    .base = 38,
+    .longOption = {{'A', 16}}});
+
+// The upper strand, which it reads from 3' to 5'.
+const QuestionFactory Question011a = ask<HotspotQuestion>({
+    .prompt = {"11. These two parent strands are being opened toward the left. Tap the one that DNA "
+               "polymerase III can copy in one continuous piece."},
+    .scenery = {{"img/prime3.png", {11, 12}, {150, -30}},
+                {"img/prime5.png", {11, 12}, {150, 30}}},
+    .correct = {{"img/strandRed.png", {435, 30}, {-100, -30}}, {210, -35}},
+    .wrong = {{{"img/daughterStrand1.png", {440, 31}, {-100, 30}}, {210, 30}}},
+    .actsWhen = TouchPhase::Ended,
+    .counting = HotspotQuestion::Counting::TargetsRest,
+    .clue = Point{149, -30}});
+
+const QuestionFactory Question012a = ask<ChoiceQuestion>({
+    .prompt = {"12. What does DNA polymerase III do? Choose the fullest answer."},
+    .options = {"It adds DNA nucleotides that pair with the bases of the parent strand",
+                "It starts a new strand without any primer",
+                "It builds the new strand in the 5' to 3' direction",
+                "Answers A and C",
+                "Answers A, B and C"},
+    .correct = 'D',
+    .longOption = {{'A', 18}}});
+
+const QuestionFactory Question013a = ask<ChoiceQuestion>({
+    .prompt = {"13. What would happen if primase stopped working?"},
+    .options = {"The two parent strands could not be separated from each other",
+                "DNA polymerase III would have nowhere to start a new strand",
+                "The new strands would be built of RNA instead of DNA",
+                "The Okazaki fragments would be made but never be joined"},
+    .correct = 'B',
+    .base = 24,
+    .rows = {-74, -23, 12, 47},
+    .longOption = {{'B', 16}}});
+
+const QuestionFactory Question014a = ask<ChoiceQuestion>({
+    .prompt = {"14. What does DNA polymerase I do? Choose the fullest answer."},
+    .options = {"It removes the RNA primers",
+                "It puts DNA nucleotides in the primers' place",
+                "It seals the last nick between two fragments",
+                "Answers A and B",
+                "Answers A, B and C"},
+    .correct = 'D'});
+
+const QuestionFactory Question015a = ask<ChoiceQuestion>({
+    .prompt = {"15. What does ligase do?"},
+    .options = {"It fills the gaps between fragments with nucleotides",
+                "It joins the bases of a new strand to the parent strand",
+                "It lays down a primer for each Okazaki fragment",
+                "It joins the backbones of neighboring fragments"},
+    .correct = 'D'});
+// clang-format on
+
+}  // namespace
 
 std::vector<QuestionFactory> replicationQuestions() {
-  return {};
+  return {Question001a, Question002a, Question003a, Question004a, Question005a,
+          Question006a, Question007a, Question008a, Question009a, Question010a,
+          Question011a, Question012a, Question013a, Question014a, Question015a};
 }
 
 }  // namespace corvalis

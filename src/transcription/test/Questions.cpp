@@ -1,9 +1,123 @@
+// What the transcription test asks, and the answers.
 #include "transcription/test/Questions.h"
 
+#include "content/questions/ChoiceQuestion.h"
+#include "content/questions/HotspotQuestion.h"
+#include "content/questions/LabelDropQuestion.h"
+
 namespace corvalis {
+namespace {
+
+/// A grey field over one stretch of a gene, with its tick or cross above it.
+HotspotQuestion::Target field(double x, double markX) {
+  return {{.size = {55, 25}, .at = {x, -30}, .opacity = 0.51}, {markX, -60}};
+}
+
+// clang-format off
+const QuestionFactory Question001b = ask<ChoiceQuestion>({
+    .prompt = {"1. A cell transcribes a gene when its protein is needed. What signals a beta cell to "
+               "transcribe the insulin gene?", {388, 52}},
+    .options = {"A rise in blood sugar",
+                "A fall in blood sugar",
+                "The start of cell division",
+                "A ribosome entering the nucleus"},
+    .correct = 'A'});
+
+const QuestionFactory Question002b = ask<ChoiceQuestion>({
+    .prompt = {"2. What is true of a gene's promoter? Choose the fullest answer."},
+    .options = {"It is a stretch of DNA just before the gene",
+                "It often contains a TATA box",
+                "Transcription factors bind to it",
+                "Answers A and C",
+                "Answers A, B and C"},
+    .correct = 'E'});
+
+const QuestionFactory Question003b = ask<ChoiceQuestion>({
+    .prompt = {"3. What does RNA polymerase do? Choose the fullest answer."},
+    .options = {"It separates the two strands of the DNA",
+                "It turns one strand of the DNA into RNA",
+                "It joins RNA nucleotides that pair with the template",
+                "Answers A and B",
+                "Answers A and C"},
+    .correct = 'E'});
+
+const QuestionFactory Question004b = ask<LabelDropQuestion>({
+    .prompt = {"4. Look at the growing RNA. Then drag each name into the gray box beside its DNA strand.",
+               {358, 52}, -120},
+    .ladder = Ladder::TwoStep,
+    .scenery = {"img/background4.png", {570, 168}, {0, 35}},
+    .pairs = {{.label = {"img/coding.png", {139, 29}, {-100, -70}},
+               .box = {.size = {139, 29}, .at = {45, 60}},
+               .snap = {45, 60}, .tick = {-45, 60}, .cross = {-45, 70}},
+              {.label = {"img/template.png", {139, 29}, {100, -70}},
+               .box = {.size = {139, 29}, .at = {45, 10}},
+               .snap = {45, 10}, .tick = {-45, 10}, .cross = {-45, 20}}},
+    .counting = LabelDropQuestion::Counting::LabelsRest});
+
+const QuestionFactory Question005b = ask<HotspotQuestion>({
+    .prompt = {"5. Which way is this RNA polymerase moving along the DNA? Use the 5' and 3' ends to decide, "
+               "and tap an arrow.", {358, 52}, -122},
+    .scenery = {{"img/background4.png", {570, 168}, {0, -10}}},
+    .correct = {{"img/arrowLeftDNA.png", {160, 36}, {-150, 95}}, {-145, 79}},
+    .wrong = {{{"img/arrowRightDNA.png", {160, 36}, {150, 95}}, {145, 79}}},
+    .actsWhen = TouchPhase::Began,
+    .counting = HotspotQuestion::Counting::TargetsRest});
+
+const QuestionFactory Question006b = ask<ChoiceQuestion>({
+    .prompt = {"6. How do the nucleotides of RNA differ from those of DNA? Choose the fullest answer.",
+               {388, 52}},
+    .options = {"Their sugar is ribose instead of deoxyribose",
+                "They use the base uracil instead of thymine",
+                "They use the base uracil instead of adenine",
+                "Answers A and C",
+                "Answers A and B"},
+    .correct = 'E',
+    .base = 24});
+
+const QuestionFactory Question007b = ask<ChoiceQuestion>({
+    .prompt = {"7. True or false? Several RNA polymerases can transcribe the same DNA strand at once, each in "
+               "its own transcription bubble.", {388, 52}},
+    .options = {"True",
+                "False"},
+    .correct = 'A',
+    .ladder = Ladder::TwoStep,
+    .base = 24});
+
+// The leftmost, since the polymerase moves to the left.
+const QuestionFactory Question008b = ask<HotspotQuestion>({
+    .prompt = {"8. The polymerase below is transcribing this gene. Tap the gene's terminator.",
+               {230, 52}, -120},
+    .ladder = Ladder::FourStep,
+    .scenery = {{"img/background8.png", {570, 104}, {0, 0}},
+                {"img/background4.png", {388, 114}, {0, 50}}},
+    .correct = field(-160, -160),
+    .wrong = {field(-97, -98), field(-33, -34), field(32, 30), field(94, 94), field(157, 155)},
+    .actsWhen = TouchPhase::Began,
+    .counting = HotspotQuestion::Counting::EveryTap});
+
+const QuestionFactory Question009b = ask<ChoiceQuestion>({
+    .prompt = {"9. A new mRNA is changed before it leaves the nucleus. What is added to it?", {398, 52}},
+    .options = {"A poly-A tail at its 5' end and a cap at its 3' end",
+                "A promoter at its 5' end and a terminator at its 3' end",
+                "A cap at its 5' end and a poly-A tail at its 3' end",
+                "A start codon at its 5' end and a stop codon at its 3' end"},
+    .correct = 'C',
+    .base = 24});
+
+const QuestionFactory Question010b = ask<ChoiceQuestion>({
+    .prompt = {"10. What do spliceosomes do?"},
+    .options = {"They cut the introns out of the RNA and join the exons",
+                "They cut the exons out of the RNA and join the introns",
+                "They cut the introns out of the DNA and join the exons",
+                "They cut the finished RNA away from its DNA template"},
+    .correct = 'A'});
+// clang-format on
+
+}  // namespace
 
 std::vector<QuestionFactory> transcriptionQuestions() {
-  return {};
+  return {Question001b, Question002b, Question003b, Question004b, Question005b,
+          Question006b, Question007b, Question008b, Question009b, Question010b};
 }
 
 }  // namespace corvalis

@@ -1,9 +1,113 @@
+// What the translation test asks, and the answers.
 #include "translation/test/Questions.h"
 
+#include "content/questions/ChoiceQuestion.h"
+#include "content/questions/LabelDropQuestion.h"
+#include "translation/test/SlideQuestion.h"
+#include "translation/test/SnapshotHotspots.h"
+
 namespace corvalis {
+namespace {
+
+// clang-format off
+const QuestionFactory Question001 = ask<ChoiceQuestion>({
+    .prompt = {"1. From how many standard amino acids are proteins built?", {358, 27}},
+    .options = {"20",
+                "4",
+                "61",
+                "64"},
+    .correct = 'A',
+    .rows = {-58, -19, 22, 62}});
+
+const QuestionFactory Question002 = ask<ChoiceQuestion>({
+    .prompt = {"2. Tap the part that differs from one amino acid to another.", {358, 27}},
+    .pictures = {{.centerpiece = {"img/aminoacidC.png", {97, 97}, {0, 20}},
+                  .parts = {{"img/aminoacidH.png", {79, 52}, {-2, -48}},
+                            {"img/aminoacidR.png", {64, 62}, {0, 90}},
+                            {"img/aminoacidHN.png", {119, 126}, {-108, -18}},
+                            {"img/aminoacidCOH.png", {145, 132}, {120, -14}}},
+                  .frame = Box::around({-2, 90}, {48, 50})}},
+    .correct = 'B'});
+
+const QuestionFactory Question003 = ask<ChoiceQuestion>({
+    .prompt = {"3. How does a peptide bond form? Choose the fullest answer.", {388, 27}},
+    .options = {"A carboxyl group joins an amino group",
+                "One side chain joins another side chain",
+                "A molecule of water is removed",
+                "Answers B and C",
+                "Answers A and C"},
+    .correct = 'E'});
+
+const QuestionFactory Question004 = ask<ChoiceQuestion>({
+    .prompt = {"4. Translation begins with initiation, when a ribosome assembles on the mRNA. Which of these "
+               "binds the mRNA first?", {398, 52}},
+    .options = {"The large subunit of the ribosome",
+                "The tRNA with the second amino acid",
+                "The release factor",
+                "The small subunit of the ribosome"},
+    .correct = 'D',
+    .rows = {-44, -9, 26, 61}});
+
+const QuestionFactory Question005 = ask<ChoiceQuestion>({
+    .prompt = {"5. How many bases make up one codon?", {358, 27}},
+    .options = {"Two",
+                "Three",
+                "Four",
+                "Six"},
+    .correct = 'B'});
+
+const QuestionFactory Question006 = ask<ChoiceQuestion>({
+    .prompt = {"6. Each codon is recognized by a matching anticodon. Where is the anticodon?"},
+    .options = {"On a tRNA",
+                "On the mRNA",
+                "On the ribosome",
+                "On an amino acid"},
+    .correct = 'A'});
+
+const QuestionFactory Question007 = ask<LabelDropQuestion>({
+    .prompt = {"7. Drag each letter to its site in the ribosome.", {358, 52}, -120},
+    .ladder = Ladder::ThreeStep,
+    .scenery = {"img/rybosome.png", {219, 214}, {0, 10}},
+    .pairs = {{.label = {"img/ACircle.png", {44, 44}, {-200, -60}},
+               .box = {.size = {50, 100}, .at = {62, -4}, .opacity = 0},
+               .snap = {62, 0}, .tick = {60, -70}, .cross = {60, -70}},
+              {.label = {"img/ECircle.png", {44, 44}, {-200, -10}},
+               .box = {.size = {50, 100}, .at = {-40, -4}, .opacity = 0},
+               .snap = {-40, 0}, .tick = {-37, -70}, .cross = {-37, -70}},
+              {.label = {"img/PCircle.png", {44, 44}, {-200, 40}},
+               .box = {.size = {50, 100}, .at = {11, -4}, .opacity = 0},
+               .snap = {11, 0}, .tick = {10, -70}, .cross = {10, -70}}},
+    .counting = LabelDropQuestion::Counting::OncePerFade});
+
+// To the right, toward the 3' end.
+const QuestionFactory Question008 = ask<SlideQuestion>(
+    {"8. An amino acid has just joined the chain. Slide the ribosome along the mRNA in the direction in which "
+     "it moves next.", {398, 62}, -120});
+
+// The one in the P site.
+const QuestionFactory Question009 = ask<HandoverQuestion>(
+    {"9. A peptide bond is about to form. Tap the amino acid that will leave its tRNA and pass to the other "
+     "amino acid.", {388, 52}, -120});
+
+// The one in the E site.
+const QuestionFactory Question010 = ask<ExitQuestion>(
+    {"10. The gray balls show what each tRNA brought. Tap the tRNA that leaves the ribosome next.",
+     {298, 52}, -120});
+
+const QuestionFactory Question011 = ask<ChoiceQuestion>({
+    .prompt = {"11. What happens at termination? Choose the fullest answer.", {358, 27}},
+    .options = {"A release factor recognizes the stop codon",
+                "A last tRNA pairs with the stop codon",
+                "The polypeptide is set free and the subunits come apart",
+                "Answers A and C"},
+    .correct = 'D'});
+// clang-format on
+
+}  // namespace
 
 std::vector<QuestionFactory> translationQuestions() {
-  return {};
+  return {Question001, Question002, Question003, Question004, Question005, Question006,
+          Question007, Question008, Question009, Question010, Question011};
 }
 
 }  // namespace corvalis

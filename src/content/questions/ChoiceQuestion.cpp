@@ -1,0 +1,74 @@
+#include "content/questions/ChoiceQuestion.h"
+
+namespace corvalis {
+namespace {
+
+constexpr double ruledOut = 0.2;
+
+/// The normal and the tapped look. E has only the one.
+std::vector<std::string> markerFrames(std::size_t index) {
+  const std::string stem = std::string("img/") + "abcde"[index];
+  return {stem + ".png", stem + (stem.back() == 'e' ? ".png" : "Tapp.png")};
+}
+
+}  // namespace
+
+ChoiceQuestion::ChoiceQuestion(const Context& given, const Entry& entry)
+    : Question(given, entry.prompt, entry.ladder) {
+  for (std::size_t i = 0; i < entry.options.size(); ++i) offerText(entry, i);
+  if (entry.pictures) offerPictures(*entry.pictures, entry.correct);
+}
+
+void ChoiceQuestion::offerText(const Entry& entry, std::size_t index) {
+  const char letter = "ABCDE"[index];
+  const double rowY = screen.centerY + entry.base + entry.rows.at(index);
+  TextStyle style{.color = darkGrey, .anchor = {0, 0.5}};
+  double markerY = rowY;
+  if (entry.longOption && entry.longOption->letter == letter) {
+    style.box = Size{320, 52};
+    markerY -= entry.longOption->markerRise;
+  }
+  auto& text = add<Text>(entry.options[index], Point{screen.left + 90, rowY}, style);
+  auto& marker = add<FrameClip>(markerFrames(index), Size{27, 27}, Point{screen.left + 65, markerY});
+
+  onRelease(marker, [this, &text, &marker, isCorrect = letter == entry.correct] {
+    marker.showFrame(2);
+    if (isCorrect) {
+      highlight(text);
+      return solve();
+    }
+    fadeTo(text, ruledOut, {1, 2000});
+    ruleOut(marker);
+  });
+}
+
+void ChoiceQuestion::offerPictures(const PictureOptions& pictures, char correct) {
+  figure(pictures.centerpiece);
+  Nodes parts;
+  for (const Figure& part : pictures.parts) parts.add(figure(part));
+  Node& frame = outline(pictures.frame.size(), placeOf(pictures.frame.center()), {0.564, 0.827, 0});
+
+  for (Node& part : parts) {
+    onRelease(part, [this, &part, &frame, isCorrect = &part == &parts[correct - 'A']] {
+      if (!isCorrect) return ruleOut(part);
+      show(frame);
+      solve();
+    });
+  }
+}
+
+void ChoiceQuestion::ruleOut(Node& option) {
+  fadeTo(option, ruledOut, {1, 1000});
+  disarm(option);
+  countMistake();
+}
+
+// The text turns light green, on a dark band without which it could not be read.
+void ChoiceQuestion::highlight(Text& answer) {
+  const Size words = answer.extent();
+  const Point center = answer.position() + Point{words.width / 2, answer.bounds().top + words.height / 2};
+  rectangle({words.width + 12, words.height + 8}, center, Color::hex(0x12213D), shown).toBack();
+  answer.setColor({0.596, 0.984, 0.596});
+}
+
+}  // namespace corvalis

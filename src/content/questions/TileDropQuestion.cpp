@@ -1,0 +1,60 @@
+#include "content/questions/TileDropQuestion.h"
+
+namespace corvalis {
+namespace {
+
+constexpr Size tileSize{102, 84};
+constexpr Size binSize{193, 100};
+
+}  // namespace
+
+TileDropQuestion::TileDropQuestion(const Context& given, const Entry& entry)
+    : Question(given, entry.prompt, Ladder::FourStep), kind_(entry.kind) {
+  for (const Target& target : entry.targets) addTarget(target);
+  for (const Figure& mark : entry.marks) figure(mark);
+  addTile('C', {-185, -40}, -40);
+  addTile('T', {-65, -40}, 40);
+  addTile('A', {-185, 62}, -40);
+  addTile('G', {-65, 62}, 40);
+  for (Tile& tile : tiles_) {
+    onDrag(tile.picture, {.comesToFront = true, .onDrop = [this, &tile](Point) { judge(tile); }});
+  }
+}
+
+void TileDropQuestion::addTarget(const Target& target) {
+  const bool isBin = kind_ == Targets::Bins;
+  Shape& area = figure({"img/black_area.png", isBin ? binSize : tileSize, target.at});
+  places_.push_back({target.accepts, area});
+  if (!isBin) return;
+  set(area, {.scale = 0.9});
+  set(add<Text>(target.name, area.position() - Point{0, 33}, TextStyle{}), {.alpha = 0.4});
+}
+
+void TileDropQuestion::addTile(char letter, Point at, double side) {
+  const std::string path = std::string("img/") + letter + "Rectangle.png";
+  tiles_.push_back({letter, figure({path, tileSize, at}), placeOf(at), side});
+}
+
+void TileDropQuestion::judge(Tile& tile) {
+  tile.glide.cancel();
+  for (Place& target : places_) {
+    const Point center = target.area.position();
+    if (!isWithin(tile.picture.position(), center, target.area.size)) continue;
+    const bool isBin = kind_ == Targets::Bins;
+    set(tile.picture,
+        isBin ? Change{.at = center + Point{tile.side, 10}, .scale = 0.7} : Change{.at = center});
+
+    if (target.accepts.find(tile.letter) == std::string_view::npos) {
+      countMistake();
+    } else if (!target.isBusy) {
+      target.isBusy = !isBin;
+      disarm(tile.picture);
+      if (++accepted_ == tiles_.size()) solve();
+      return;
+    }
+    break;
+  }
+  tile.glide = tween(tile.picture, {.at = tile.start, .scale = 1}, {500, 500});
+}
+
+}  // namespace corvalis

@@ -1,0 +1,57 @@
+// Four tiles, one for each base of DNA, which the learner drags to the targets that accept them.
+#pragma once
+
+#include <vector>
+
+#include "content/Question.h"
+
+namespace corvalis {
+
+class TileDropQuestion : public Question {
+public:
+  enum class Targets {
+    Boxes,  ///< Each takes one tile.
+    Bins,   ///< Each takes two, smaller and side by side.
+  };
+
+  struct Target {
+    std::string_view accepts;  ///< The bases' letters.
+    Point at;                  ///< From the screen's centre.
+    std::string_view name{};
+  };
+
+  struct Entry {
+    Prompt prompt;
+    Targets kind;
+    std::vector<Target> targets;
+    std::vector<Figure> marks{};
+  };
+
+  TileDropQuestion(const Context& given, const Entry& entry);
+
+private:
+  struct Tile {
+    char letter;
+    Shape& picture;
+    Point start;
+    double side;  ///< Where it lies in a bin, from the middle.
+    Cue glide{};
+  };
+
+  struct Place {
+    std::string_view accepts;
+    Shape& area;
+    bool isBusy = false;
+  };
+
+  void addTarget(const Target& target);
+  void addTile(char letter, Point at, double side);
+  void judge(Tile& tile);
+
+  Targets kind_;
+  std::vector<Place> places_;
+  std::vector<Tile> tiles_;
+  std::size_t accepted_ = 0;
+};
+
+}  // namespace corvalis

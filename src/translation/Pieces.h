@@ -1,0 +1,59 @@
+// The molecules of the ribosome scene that are made of several pictures. Each can be added to any group:
+// `add<TRNAGroup>(6, at)`. tRNAs and amino acids are numbered from 1, in the order in which they join.
+#pragma once
+
+#include "biology/ModelMrna.h"
+#include "content/Screen.h"
+#include "engine/Nodes.h"
+#include "engine/Shapes.h"
+
+namespace corvalis {
+
+/// Methionine and the 21 amino acids of the A chain.
+inline constexpr int chainLength = 22;
+
+inline constexpr Size ballSize{25, 24};
+
+/// An amino acid is grey while it waits on its tRNA, and coloured in the chain.
+enum class BallColor { Grey, Colored };
+
+[[nodiscard]] std::string ballPicture(AminoAcid acid, BallColor color = BallColor::Colored);
+
+/// A tRNA with its amino acid on top. Its origin is the middle of the tRNA.
+class TRNAGroup : public Group {
+public:
+  static constexpr Size size{41, 82};
+  static constexpr Point ballOffset{0, -50};
+
+  /// Only methionine, which starts the chain, is coloured from the outset.
+  TRNAGroup(int number, Point at)
+      : TRNAGroup(number, at, number == 1 ? BallColor::Colored : BallColor::Grey) {}
+  TRNAGroup(int number, Point at, BallColor color);
+
+  /// Where a spent tRNA flies to: just beyond the top left corner.
+  [[nodiscard]] static Point exitPoint(const Screen& screen);
+  /// Where a fresh one comes from: just beyond the right edge.
+  [[nodiscard]] static Point entryPoint(const Screen& screen);
+
+  Image& body;
+  Image& ball;
+};
+
+/// The growing chain, of which the first `length` balls show.
+class PolypeptideGroup : public Group {
+public:
+  PolypeptideGroup(int length, Point at);
+
+  [[nodiscard]] Node& ball(int number) const { return balls_[number - 1]; }
+
+private:
+  Nodes balls_;
+};
+
+/// The model mRNA. Its origin is its 5' end, on the left.
+class MRNAStrand : public Group {
+public:
+  explicit MRNAStrand(Point at);
+};
+
+}  // namespace corvalis

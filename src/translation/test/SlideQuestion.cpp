@@ -1,0 +1,42 @@
+#include "translation/test/SlideQuestion.h"
+
+#include <cmath>
+
+#include "translation/Pieces.h"
+
+namespace corvalis {
+namespace {
+
+/// How far the ribosome can go either way from the screen's centre.
+constexpr double reach = 44;
+
+}  // namespace
+
+SlideQuestion::SlideQuestion(const Context& given, const Prompt& prompt)
+    : Question(given, prompt, Ladder::TwoStep) {
+  picture("img/prime5.png", {11, 12}, {screen.left + 11, screen.centerY + 41}, shown);
+  picture("img/prime3.png", {11, 12}, {screen.right - 11, screen.centerY + 41}, shown);
+  hide({add<TRNAGroup>(6, fromCenter(11, 22)).ball, add<TRNAGroup>(7, fromCenter(52, 22)).ball});
+  add<PolypeptideGroup>(7, fromCenter(-168, -88));
+  add<MRNAStrand>(fromCenter(-336, 69));
+
+  const auto slide = [this](Point wanted) {
+    if (std::abs(wanted.x - screen.centerX) < reach) set(ribosome_, {.x = wanted.x});
+  };
+  onDrag(ribosome_, {.onMove = slide, .onDrop = [this](Point) { judge(); }});
+}
+
+// A ribosome that has not left its place gives no answer.
+void SlideQuestion::judge() {
+  if (ribosome_.x < startx_) {
+    countMistake();
+    cross_.flash();
+    tween(ribosome_, {.x = startx_}, {1, 500});
+  } else if (ribosome_.x > startx_) {
+    show(tick_);
+    tween(ribosome_, {.x = screen.centerX + reach}, {1, 500});
+    solve();
+  }
+}
+
+}  // namespace corvalis

@@ -1,0 +1,23 @@
+// Elongation, held still just after a peptide bond has formed. The learner slides the ribosome on.
+#pragma once
+
+#include "content/Question.h"
+
+namespace corvalis {
+
+class SlideQuestion : public Question {
+public:
+  using Entry = Prompt;
+
+  SlideQuestion(const Context& given, const Prompt& prompt);
+
+private:
+  void judge();
+
+  Shape& ribosome_ = figure({"img/rybosome.png", {181, 177}, {1, 34}});
+  const double startx_ = ribosome_.x;
+  Image& tick_ = tick({-137, -60});
+  Cross& cross_ = cross({137, -50});
+};
+
+}  // namespace corvalis
