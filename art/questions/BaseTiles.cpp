@@ -33,8 +33,9 @@ void addBaseTiles(Album& album) {
   for (const Base base : {Base::A, Base::C, Base::G, Base::T}) {
     album.add(letterOf(base) + std::string("Rectangle"), {102, 84}, [base](Svg& svg) { tile(svg, base); });
   }
+  // Its corners are round enough to vanish under a tile when it is squeezed to a tile's size.
   album.add("black_area", {193, 100}, [](Svg& svg) {
-    svg.fill(Path::rectangle({-95.5, -49, 95.5, 49}, 15),
+    svg.fill(Path::rectangle({-94, -48.5, 94, 48.5}, 23),
              svg.linear({0, -49}, {0, 49}, {{0, deep}, {1, navy}}));
   });
   album.add("Binding2", {18, 13}, [](Svg& svg) { hydrogenBonds(svg, 2); });

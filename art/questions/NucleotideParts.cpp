@@ -14,8 +14,8 @@ constexpr Point sugarAt{0, 14.2};  ///< Puts carbon 1' on the x axis.
 constexpr double sugarBond = 40;
 
 /// The tinted ground of a part, which glows once it is chosen.
-void ground(Svg& svg, const Path& outline, Color color, bool isChosen) {
-  if (isChosen) svg.stroke(outline, amber, 9);
+void ground(Svg& svg, const Path& outline, Color color, bool isChosen, Color glow = amber) {
+  if (isChosen) svg.stroke(outline, glow, 9);
   body(svg, outline, lighter(color, 0.55));
 }
 
@@ -25,8 +25,9 @@ void links(Svg& svg) {
   svg.line({44, 0}, {121, 0}, ink, 1.3);
 }
 
+/// It is the answer, so it glows green.
 void phosphatePart(Svg& svg, bool isChosen) {
-  ground(svg, Path::circle(phosphateAt, 43), phosphateColor, isChosen);
+  ground(svg, Path::circle(phosphateAt, 43), phosphateColor, isChosen, Color::hex(0x2FA85A));
   Molecule group(13);
   addPhosphate(group, Transform::placing(phosphateAt, 90, 27, -27));
   group.draw(svg);

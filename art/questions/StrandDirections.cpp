@@ -26,6 +26,8 @@ void directedNucleotide(Svg& svg) {
                               return Point{64, 6} + polar(28, angle);
                             })),
        haze, 1.2);
+  svg.text({-12, 13}, "sugar", {.size = 11});
+  svg.text({64, 6}, "base", {.size = 11});
   arrow(svg, {{-84, -28}, {-84, 30}}, teal, 4);
   svg.text({-83, -40}, "5'", {.size = 14});
   svg.text({-83, 40}, "3'", {.size = 14});

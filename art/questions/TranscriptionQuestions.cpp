@@ -1,5 +1,8 @@
 #include "questions/TranscriptionQuestions.h"
 
+#include <array>
+#include <utility>
+
 #include "motifs/Body.h"
 #include "motifs/Label.h"
 #include "motifs/TranscriptionBubble.h"
@@ -12,19 +15,18 @@ void endMark(Svg& svg, Point at, std::string_view end, Color color = parentDna) 
   svg.text(at, end, {.size = 13, .color = color, .halo = white});
 }
 
-/// Three bases of it are paired with the template, the last at `growingEnd`. Its 5' end has come loose.
+/// Three bases of it are paired with the template, the last at `growingEnd`. Its 5' end has come loose, and
+/// curls back to leave room for the ticks.
 void youngRna(Svg& svg, Point growingEnd, std::string_view letters) {
-  const Point loose = growingEnd + Point{2.7 * bubble::pitch, 0};
+  const Points course{{-7, 0}, {12, 0}, {30, 0}, {40, 6}, {39, 20}, {29, 32}, {13, 39}, {-6, 40}};
   bases(svg, {letters, growingEnd, pointingUp, rna, bubble::pitch});
-  windingStrand(svg, {.course = {growingEnd - Point{7, 0}, growingEnd + Point{12, 0}, loose - Point{14, 0},
-                                 loose + Point{-3, 5}, loose + Point{1, 20}, loose + Point{-1, 38},
-                                 loose + Point{-6, 56}},
-                      .sequence = "    CAUC",
-                      .pitch = 13,
+  windingStrand(svg, {.course = transformed(course, Transform::placing(growingEnd)),
+                      .sequence = "     CAUC",
+                      .pitch = 12,
                       .shape = {8.5, 14, 0}});
   endMark(svg, growingEnd - Point{17, 0}, "3'", rna);
-  endMark(svg, loose + Point{-18, 54}, "5'", rna);
-  svg.text(growingEnd + Point{22, 14}, "RNA", {.size = 12, .color = rna, .halo = white});
+  endMark(svg, growingEnd + Point{-17, 39}, "5'", rna);
+  svg.text(growingEnd + Point{16, 16}, "RNA", {.size = 12, .color = rna, .halo = white});
 }
 
 /// The RNA keeps to the left of the bubble, whose middle is left free for the strands' names.
@@ -47,29 +49,23 @@ void unnamedBubble(Svg& svg) {
   endMark(svg, {141, 63}, "5'");
 }
 
-/// Six words of six base pairs, each under one of the question's fields. Read from its 5' end, on the right,
-/// the lower strand starts with a TATA box and ends with AATAAA, the signal that ends a human
-/// transcript.
+/// Six stretches of a gene, each under one of the question's grey fields, which is why their letters are
+/// black on white. Read from its 5' end, on the right, the lower strand starts with a TATA box and ends with
+/// AATAAA, the signal that ends a human transcript.
 void geneInWords(Svg& svg) {
-  constexpr std::string_view coding = "AAATAA CGTCAG GACCTG CTGGAC GCGGTA AAATAT";
-  constexpr double pitch = 63.4 / 7;
-  constexpr double left = -160 - 2.5 * pitch;
-  constexpr BaseShape shape{8.4, 15, 0};
-  std::string read = partnersOf(coding);
-  for (std::size_t gap = 6; gap < read.size(); gap += 7) read[gap] = ' ';
-  strand(svg, {read, {left, -45}, pointingDown, parentDna, pitch, shape, 4, 16});
-  strand(svg, {coding, {left, -15}, pointingUp, parentDna, pitch, shape, 4, 16});
-  // The fields that lie on the letters are grey, so these are black on a pale ground.
-  svg.fill(Path::rectangle({-200, -43, 200, -17}), white.faded(0.6));
-  for (std::size_t i = 0; i < coding.size(); ++i) {
-    const double x = left + pitch * static_cast<double>(i);
-    svg.text({x, -36.5}, read.substr(i, 1), {.size = 10.5, .color = Color::hex(0)});
-    svg.text({x, -23.5}, coding.substr(i, 1), {.size = 10.5, .color = Color::hex(0)});
+  constexpr std::array<std::pair<double, std::string_view>, 6> words{
+      {{-160, "AAATAA"}, {-97, "CGTCAG"}, {-33, "GACCTG"}, {32, "CTGGAC"}, {94, "GCGGTA"}, {157, "AAATAT"}}};
+  constexpr Lettering letter{.size = 10.5, .color = black};
+  for (const auto& [middle, coding] : words) {
+    const std::string read = partnersOf(coding);
+    for (std::size_t i = 0; i < coding.size(); ++i) {
+      const double x = middle + 8.4 * (static_cast<double>(i) - 2.5);
+      svg.text({x, -35.5}, read.substr(i, 1), letter);
+      svg.text({x, -24.5}, coding.substr(i, 1), letter);
+    }
+    svg.stroke(Path::rectangle(Box::around({middle, -30}, {55, 25})), navy, 1.2);
   }
-  for (int gap = 0; gap < 5; ++gap) {
-    for (const double aside : {-2.8, 0.0, 2.8})
-      svg.fill(Path::circle({left + (7 * gap + 6) * pitch + aside, -30}, 0.8), navy);
-  }
+  for (const double y : {-44.5, -15.5}) tube(svg, Path::polyline({{-200, y}, {197, y}}), parentDna, 4.5);
   endMark(svg, {-211, -44}, "5'");
   endMark(svg, {-211, -16}, "3'");
   endMark(svg, {208, -44}, "3'");
@@ -84,7 +80,8 @@ void wayArrow(Svg& svg, double way) {
 }
 
 void strandName(Svg& svg, std::string_view name) {
-  button(svg, svg.bounds(), Look::Normal, 7);
+  // Square, and to the very edge, so that it hides the box that it is dropped on.
+  button(svg, Box::around({}, {141, 31}), Look::Normal, 0);
   svg.text({}, name, {.size = 14, .color = white});
 }
 

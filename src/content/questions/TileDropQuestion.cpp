@@ -12,10 +12,10 @@ TileDropQuestion::TileDropQuestion(const Context& given, const Entry& entry)
     : Question(given, entry.prompt, Ladder::FourStep), kind_(entry.kind) {
   for (const Target& target : entry.targets) addTarget(target);
   for (const Figure& mark : entry.marks) figure(mark);
-  addTile('C', {-185, -40}, -40);
-  addTile('T', {-65, -40}, 40);
-  addTile('A', {-185, 62}, -40);
-  addTile('G', {-65, 62}, 40);
+  addTile('C', {-185, entry.upperRow}, -40);
+  addTile('T', {-65, entry.upperRow}, 40);
+  addTile('A', {-185, entry.upperRow + 102}, -40);
+  addTile('G', {-65, entry.upperRow + 102}, 40);
   for (Tile& tile : tiles_) {
     onDrag(tile.picture, {.comesToFront = true, .onDrop = [this, &tile](Point) { judge(tile); }});
   }
@@ -27,7 +27,7 @@ void TileDropQuestion::addTarget(const Target& target) {
   places_.push_back({target.accepts, area});
   if (!isBin) return;
   set(area, {.scale = 0.9});
-  set(add<Text>(target.name, area.position() - Point{0, 33}, TextStyle{}), {.alpha = 0.4});
+  set(add<Text>(target.name, area.position() - Point{0, 32}, TextStyle{}), {.alpha = 0.4});
 }
 
 void TileDropQuestion::addTile(char letter, Point at, double side) {

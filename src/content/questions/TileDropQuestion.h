@@ -25,6 +25,7 @@ public:
     Targets kind;
     std::vector<Target> targets;
     std::vector<Figure> marks{};
+    double upperRow = -40;  ///< Where the tiles start, from the screen's centre. The lower row is 102 below.
   };
 
   TileDropQuestion(const Context& given, const Entry& entry);

@@ -12,8 +12,7 @@ namespace {
 
 // clang-format off
 const QuestionFactory Question001a = ask<PartSelectQuestion>({
-    .prompt = {"1. This is one nucleotide of DNA, made of three parts. Tap its phosphate group.",
-               {388, 52}, -120},
+    .prompt = {"1. This is one nucleotide of DNA. Tap its phosphate group.", {388, 52}, -120},
     .bonds = {"img/binds.png", {186, 34}, {-50, 20}},
     .wrong = {{"img/pentose", {166, 156}, {-9, 29}},
               {"img/rest", {173, 83}, {164, 14}}},
@@ -22,10 +21,11 @@ const QuestionFactory Question001a = ask<PartSelectQuestion>({
 const QuestionFactory Question002a = ask<TileDropQuestion>({
     .prompt = {"2. Drag the bases into pairs that match the hydrogen bonds.", {358, 27}, -120},
     .kind = TileDropQuestion::Targets::Boxes,
-    .targets = {{"AT", {62, -40}}, {"AT", {185, -40}},
-                {"CG", {62, 62}}, {"CG", {185, 62}}},
-    .marks = {{"img/Binding2.png", {18, 13}, {123, -40}},
-              {"img/Binding3.png", {18, 21}, {123, 62}}}});
+    .targets = {{"AT", {62, -58}}, {"AT", {185, -58}},
+                {"CG", {62, 44}}, {"CG", {185, 44}}},
+    .marks = {{"img/Binding2.png", {18, 13}, {123, -58}},
+              {"img/Binding3.png", {18, 21}, {123, 44}}},
+    .upperRow = -58});
 
 const QuestionFactory Question003a = ask<TileDropQuestion>({
     .prompt = {"3. The four bases of DNA belong to two families, the pyrimidines and the purines. Drag each "
@@ -43,8 +43,8 @@ const QuestionFactory Question004a = ask<RotateQuestion>({
 
 // The lower strand, whose other end is marked 5'.
 const QuestionFactory Question005a = ask<HotspotQuestion>({
-    .prompt = {"5. Only the right ends of these two strands are marked. At the left, tap the strand whose "
-               "open end is a 3' end.", {288, 58}},
+    .prompt = {"5. Follow each strand from its marked end to its open end. Tap the open end that is a "
+               "3' end.", {288, 58}},
     .scenery = {{"img/dnaTestReplication.png", {369, 150}, {55.5, 30}}},
     .correct = {{.size = {190, 34}, .at = {-34.5, 86}, .opacity = unseen}, {-164.5, 85}},
     .wrong = {{{.size = {190, 34}, .at = {-34.5, -28}, .opacity = unseen}, {-164.5, -25}}},
@@ -87,7 +87,7 @@ const QuestionFactory Question009a = ask<ChoiceQuestion>({
     .correct = 'C'});
 
 const QuestionFactory Question010a = ask<ChoiceQuestion>({
-    .prompt = {"10. What would happen if a cell had no single-strand binding proteins (SSBs)?", {400, 52}},
+    .prompt = {"10. What would happen without single-strand binding proteins?", {400, 52}},
     .options = {"The separated parent strands would pair up with each other again",
                 "The new strands would grow from the 3' end to the 5' end",
                 "The RNA primers would stay in the finished DNA for good",
@@ -98,7 +98,7 @@ const QuestionFactory Question010a = ask<ChoiceQuestion>({
 
 // The upper strand, which it reads from 3' to 5'.
 const QuestionFactory Question011a = ask<HotspotQuestion>({
-    .prompt = {"11. These two parent strands are being opened toward the left. Tap the one that DNA "
+    .prompt = {"11. Helicase is moving away to the left. Tap the parent strand that DNA "
                "polymerase III can copy in one continuous piece."},
     .scenery = {{"img/prime3.png", {11, 12}, {150, -30}},
                 {"img/prime5.png", {11, 12}, {150, 30}}},

@@ -17,15 +17,15 @@ HotspotQuestion::Target field(double x, double markX) {
 const QuestionFactory Question001b = ask<ChoiceQuestion>({
     .prompt = {"1. A cell transcribes a gene when its protein is needed. What signals a beta cell to "
                "transcribe the insulin gene?", {388, 52}},
-    .options = {"A rise in blood sugar",
-                "A fall in blood sugar",
+    .options = {"A rise in blood glucose",
+                "A fall in blood glucose",
                 "The start of cell division",
                 "A ribosome entering the nucleus"},
     .correct = 'A'});
 
 const QuestionFactory Question002b = ask<ChoiceQuestion>({
     .prompt = {"2. What is true of a gene's promoter? Choose the fullest answer."},
-    .options = {"It is a stretch of DNA just before the gene",
+    .options = {"It is a stretch of DNA just ahead of the gene",
                 "It often contains a TATA box",
                 "Transcription factors bind to it",
                 "Answers A and C",
@@ -55,11 +55,10 @@ const QuestionFactory Question004b = ask<LabelDropQuestion>({
     .counting = LabelDropQuestion::Counting::LabelsRest});
 
 const QuestionFactory Question005b = ask<HotspotQuestion>({
-    .prompt = {"5. Which way is this RNA polymerase moving along the DNA? Use the 5' and 3' ends to decide, "
-               "and tap an arrow.", {358, 52}, -122},
+    .prompt = {"5. Tap the direction in which this RNA polymerase is moving.", {358, 52}, -122},
     .scenery = {{"img/background4.png", {570, 168}, {0, -10}}},
-    .correct = {{"img/arrowLeftDNA.png", {160, 36}, {-150, 95}}, {-145, 79}},
-    .wrong = {{{"img/arrowRightDNA.png", {160, 36}, {150, 95}}, {145, 79}}},
+    .correct = {{"img/arrowLeftDNA.png", {160, 36}, {-112, 95}}, {-145, 79}},
+    .wrong = {{{"img/arrowRightDNA.png", {160, 36}, {112, 95}}, {145, 79}}},
     .actsWhen = TouchPhase::Began,
     .counting = HotspotQuestion::Counting::TargetsRest});
 
@@ -85,7 +84,7 @@ const QuestionFactory Question007b = ask<ChoiceQuestion>({
 
 // The leftmost, since the polymerase moves to the left.
 const QuestionFactory Question008b = ask<HotspotQuestion>({
-    .prompt = {"8. The polymerase below is transcribing this gene. Tap the gene's terminator.",
+    .prompt = {"8. The polymerase below is reading this gene. Tap the stretch that must be its terminator.",
                {230, 52}, -120},
     .ladder = Ladder::FourStep,
     .scenery = {{"img/background8.png", {570, 104}, {0, 0}},
@@ -96,7 +95,7 @@ const QuestionFactory Question008b = ask<HotspotQuestion>({
     .counting = HotspotQuestion::Counting::EveryTap});
 
 const QuestionFactory Question009b = ask<ChoiceQuestion>({
-    .prompt = {"9. A new mRNA is changed before it leaves the nucleus. What is added to it?", {398, 52}},
+    .prompt = {"9. What is added to a pre-mRNA before it leaves the nucleus?", {398, 52}},
     .options = {"A poly-A tail at its 5' end and a cap at its 3' end",
                 "A promoter at its 5' end and a terminator at its 3' end",
                 "A cap at its 5' end and a poly-A tail at its 3' end",

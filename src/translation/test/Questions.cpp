@@ -13,7 +13,7 @@ namespace {
 const QuestionFactory Question001 = ask<ChoiceQuestion>({
     .prompt = {"1. From how many standard amino acids are proteins built?", {358, 27}},
     .options = {"20",
-                "4",
+                "23",
                 "61",
                 "64"},
     .correct = 'A',
@@ -65,7 +65,7 @@ const QuestionFactory Question006 = ask<ChoiceQuestion>({
     .correct = 'A'});
 
 const QuestionFactory Question007 = ask<LabelDropQuestion>({
-    .prompt = {"7. Drag each letter to its site in the ribosome.", {358, 52}, -120},
+    .prompt = {"7. The violet line is mRNA. Drag each letter to its ribosome site.", {358, 52}, -120},
     .ladder = Ladder::ThreeStep,
     .scenery = {"img/rybosome.png", {219, 214}, {0, 10}},
     .pairs = {{.label = {"img/ACircle.png", {44, 44}, {-200, -60}},

@@ -39,6 +39,7 @@ ExitQuestion::ExitQuestion(const Context& given, const Prompt& prompt)
 
   onTap(spent, [this, &mark, &spent] {
     show(mark);
+    hide(spent.ball);  // A tRNA leaves empty.
     moveTo(spent, TRNAGroup::exitPoint(screen), {1, 1000});
     solve();
   });
