@@ -51,31 +51,35 @@ Answer dropping(const std::vector<Drop>& drops) {
   return {carryTo(&Drop::right), carryTo(&Drop::wrong)};
 }
 
+/// Tapping the chosen part again would only unchoose it.
+Answer findingPhosphate() {
+  return {choosing("P_up").right, [](Learner& learner) {
+            learner.tap(learner.sees("img/pentose_up.png") ? "img/pentose_up.png" : "img/rest_up.png");
+          }};
+}
+
 /// The first tile of a pair may lie in either box of its row.
-void pairBases(Learner& learner) {
-  const Target tile = learner.target();
-  const std::size_t index = std::string_view("ATCG").find(tile.picture.at(4));
-  const std::string partner = std::string("img/") + "TAGC"[index] + "Rectangle.png";
-  const double row = index < 2 ? -40 : 62;
-  const bool isLeftTaken = distance(learner.placeOf(partner), learner.screen().fromCenter(62, row)) < 0.01;
-  learner.carry(tile, learner.screen().fromCenter(isLeftTaken ? 185 : 62, row));
+Answer pairingBases() {
+  const auto dropIn = [](double rowForAT, double rowForCG) {
+    return [=](Learner& learner) {
+      const Target tile = learner.target();
+      const std::size_t index = std::string_view("ATCG").find(tile.picture.at(4));
+      const Point partner = learner.placeOf(std::string("img/") + "TAGC"[index] + "Rectangle.png");
+      const double row = index < 2 ? rowForAT : rowForCG;
+      const bool isLeftTaken = partner == learner.screen().fromCenter(62, row);
+      learner.carry(tile, learner.screen().fromCenter(isLeftTaken ? 185 : 62, row));
+    };
+  };
+  return {dropIn(-58, 44), dropIn(44, -58)};
 }
 
 Answer sortingBases() {
-  constexpr Point upper{62, -40};
-  constexpr Point lower{62, 62};
+  constexpr Point upper{110, -40};
+  constexpr Point lower{110, 62};
   return dropping({{"CRectangle", upper, lower},
                    {"TRectangle", upper, lower},
                    {"ARectangle", lower, upper},
                    {"GRectangle", lower, upper}});
-}
-
-Answer pairingBases() {
-  return {pairBases, [](Learner& learner) {
-            const Target tile = learner.target();
-            const bool hasTwoBonds = tile.picture.at(4) == 'A' || tile.picture.at(4) == 'T';
-            learner.carry(tile, learner.screen().fromCenter(62, hasTwoBonds ? 62 : -40));
-          }};
 }
 
 Answer turning() {
@@ -105,7 +109,7 @@ Answer findingThreePrimeEnd() {
 Answer answerTo(int topic, int number) {
   // clang-format off
   const std::vector<Answer> keys[] = {
-      {tapping({-150, -35}, {-50, 34}), pairingBases(), sortingBases(), turning(), findingThreePrimeEnd(),
+      {findingPhosphate(), pairingBases(), sortingBases(), turning(), findingThreePrimeEnd(),
        choosing("d"), choosing("a"), choosing("c"), choosing("c"), choosing("a"),
        choosing("strandRed"), choosing("d"), choosing("b"), choosing("d"), choosing("d")},
 

@@ -1,0 +1,250 @@
+// What each kind of question counts as a mistake, and what it lets pass.
+#include <gmock/gmock.h>
+
+#include "learner/Moves.h"
+#include "learner/Walks.h"
+
+namespace corvalis {
+namespace {
+
+/// A learner with one question before her. Places are from the screen's centre.
+class Candidate : public Learner {
+public:
+  Candidate(int topic, int number) : Learner(only(topic, number)), topic_(topic), number_(number) {
+    openTest(*this, topic);
+    settle();
+  }
+
+  [[nodiscard]] Point at(double dx, double dy) const { return screen().fromCenter(dx, dy); }
+  void drop(const char* piece, double dx, double dy) { carry(target(piece), at(dx, dy)); }
+  [[nodiscard]] double rotation() { return target().node->rotation; }
+
+  /// Answers rightly from here on. In tenths.
+  [[nodiscard]] int finalScore() {
+    answerQuestion(*this, topic_, number_);
+    return find<Question>()->score().tenths;
+  }
+
+private:
+  static Setup only(int topic, int number) {
+    Setup setup;
+    auto& questions = setup.topics.at(topic - 1).questions;
+    questions = {questions.at(number - 1)};
+    return setup;
+  }
+
+  int topic_;
+  int number_;
+};
+
+constexpr const char* cross = "img/x.png";
+
+TEST(ChoiceQuestion, CountsAWrongOptionOnceAndOnlyWhereTheFingerLifts) {
+  Candidate learner(replication, 6);
+  const Point a = learner.placeOf("img/a.png");
+  learner.drag(learner.placeOf("img/b.png"), learner.at(0, 0));
+  learner.drag(learner.at(0, 0), a);
+  learner.tap(a);
+  learner.settle();
+  EXPECT_DOUBLE_EQ(learner.opacityOf("img/aTapp.png"), 0.2);
+  EXPECT_EQ(learner.opacityOf("img/b.png"), 1);
+  EXPECT_EQ(learner.finalScore(), 6);
+}
+
+TEST(PartSelectQuestion, UnchoosingCountsNothingAndTheSharedCornerIsThePhosphates) {
+  Candidate learner(replication, 1);
+  learner.tap("img/pentose_up.png");
+  learner.tap("img/pentose_down.png");
+  EXPECT_FALSE(learner.sees("img/pentose_down.png"));
+  learner.tap(learner.at(-120, -8));
+  EXPECT_TRUE(learner.sees("img/P_down.png"));
+  EXPECT_FALSE(learner.sees("img/pentose_down.png"));
+  EXPECT_EQ(learner.finalScore(), 5);
+}
+
+TEST(TileDropQuestion, ATakenBoxCountsOnlyAgainstATileOfTheOtherRow) {
+  Candidate learner(replication, 2);
+  const Point home = learner.placeOf("img/TRectangle.png");
+  learner.drop("img/ARectangle.png", 190, -50);
+  EXPECT_EQ(learner.placeOf("img/ARectangle.png"), learner.at(185, -58));
+  for (const Point rejected : {Point{185, -58}, Point{0, 120}}) {
+    learner.drop("img/TRectangle.png", rejected.x, rejected.y);
+    learner.settle();
+    EXPECT_EQ(learner.placeOf("img/TRectangle.png"), home);
+  }
+  learner.drop("img/CRectangle.png", 185, -58);
+  EXPECT_EQ(learner.finalScore(), 6);
+}
+
+TEST(TileDropQuestion, ATileSnatchedFromTheWrongBinStaysSmallInTheRightOne) {
+  Candidate learner(replication, 3);
+  learner.drop("img/CRectangle.png", 110, 62);
+  learner.drop("img/CRectangle.png", 203, -40);  // Beside the bin as it is drawn, but near enough.
+  learner.settle();
+  EXPECT_EQ(learner.placeOf("img/CRectangle.png"), learner.at(70, -30));
+  EXPECT_NEAR(learner.sightsOf("img/CRectangle.png").back().box.width(), 0.7 * 102, 0.01);
+  EXPECT_EQ(learner.finalScore(), 6);
+}
+
+TEST(RotateQuestion, JudgesByTheOrientationThatShows) {
+  struct Case {
+    double turn;
+    std::optional<double> snapsTo;  ///< None if it solves.
+    int score;
+  };
+  for (const Case& each : {Case{0, 0, 10},
+                           {30, 0, 5},
+                           {60, 90, 5},
+                           {-130, -90, 5},
+                           {260, -90, 5},
+                           {140, {}, 10},
+                           {180, {}, 10},
+                           {-200, {}, 10}}) {
+    SCOPED_TRACE(each.turn);
+    Candidate learner(replication, 4);
+    turnBy(learner, each.turn);
+    ASSERT_EQ(canGoOn(learner), !each.snapsTo);
+    if (each.snapsTo) {
+      EXPECT_EQ(learner.rotation(), *each.snapsTo);
+      learner.settle();
+      EXPECT_EQ(learner.rotation(), 0);
+    }
+    EXPECT_EQ(learner.finalScore(), each.score);
+  }
+}
+
+TEST(RotateQuestion, ASweepAcrossTheLeftIsJudgedLikeAnyOther) {
+  Candidate learner(replication, 4);
+  learner.press(learner.at(120, 40));
+  learner.slide(learner.at(80, 0));
+  learner.lift(learner.at(113, -40));
+  EXPECT_TRUE(canGoOn(learner));
+}
+
+TEST(RotateQuestion, ACancelledTouchPutsThePictureBackAndLetsGo) {
+  Candidate learner(replication, 4);
+  learner.press(learner.at(160, 0));
+  learner.slide(learner.at(130, 40));
+  learner.cancel(learner.at(130, 40));
+  learner.drag(learner.at(0, 100), learner.at(130, 20));
+  EXPECT_EQ(learner.rotation(), 0);
+  EXPECT_EQ(learner.finalScore(), 10);
+}
+
+TEST(HotspotQuestion, WhileACrossFadesEachCountsInItsOwnWay) {
+  struct Case {
+    int topic;
+    int number;
+    double crossAfterSecondTap;
+    bool canBeSolvedMeanwhile;
+    int score;
+  };
+  for (const Case& each : {Case{replication, 5, 0.5, true, 0},
+                           {replication, 11, 0.5, false, 0},
+                           {transcription, 5, 0.5, false, 0},
+                           {transcription, 8, 1, true, 2}}) {
+    SCOPED_TRACE(each.number);
+    Candidate learner(each.topic, each.number);
+    errInQuestion(learner, each.topic, each.number);
+    learner.wait(1000);
+    errInQuestion(learner, each.topic, each.number);
+    learner.wait(1);
+    EXPECT_NEAR(learner.opacityOf(cross), each.crossAfterSecondTap, 0.01);
+    moveInQuestion(learner, each.topic, each.number);
+    EXPECT_EQ(canGoOn(learner), each.canBeSolvedMeanwhile);
+    EXPECT_EQ(learner.finalScore(), each.score);
+    EXPECT_FALSE(learner.sees(cross));
+  }
+}
+
+TEST(HotspotQuestion, SomeAnswerAsTheFingerLandsAndSomeAsItLifts) {
+  Candidate early(transcription, 5);
+  early.press(early.placeOf("img/arrowLeftDNA.png"));
+  EXPECT_TRUE(canGoOn(early));
+
+  Candidate late(replication, 11);
+  late.drag(late.placeOf("img/daughterStrand1.png"), late.placeOf("img/strandRed.png"));
+  EXPECT_TRUE(canGoOn(late));
+  EXPECT_EQ(late.finalScore(), 10);
+}
+
+TEST(LabelDropQuestion, LabelsRestAfterAMistakeAndAPlacedOneStaysPut) {
+  Candidate learner(transcription, 4);
+  learner.drop("img/template.png", 50, 5);
+  learner.drop("img/coding.png", 45, 10);
+  learner.wait(1480);
+  EXPECT_THAT(learner.targets(), testing::IsEmpty());
+  learner.wait(20);
+  ASSERT_EQ(learner.targets().size(), 1U);
+  EXPECT_EQ(learner.target().position, learner.at(-100, -70));
+  EXPECT_EQ(learner.placeOf("img/template.png"), learner.at(45, 10));
+  EXPECT_EQ(learner.finalScore(), 0);
+}
+
+TEST(LabelDropQuestion, ASiteCountsOncePerFadeAndNotOnceItIsFilled) {
+  Candidate learner(translation, 7);
+  learner.drop("img/ACircle.png", 11, 0);
+  learner.drop("img/ECircle.png", 11, 30);
+  learner.drop("img/ECircle.png", -40, 20);  // Caught before it glides home.
+  learner.settle();
+  EXPECT_EQ(learner.placeOf("img/ECircle.png"), learner.at(-40, 0));
+  learner.drop("img/PCircle.png", -40, 0);
+  learner.drop("img/ACircle.png", 150, 0);
+  EXPECT_FALSE(learner.sees(cross));
+  EXPECT_EQ(learner.finalScore(), 5);
+}
+
+TEST(SlideQuestion, ATapIsNoAnswerAndTheRibosomeKeepsWithinReach) {
+  const char* const ribosome = "img/rybosome.png";
+  Candidate learner(translation, 8);
+  learner.tap(ribosome);
+  EXPECT_FALSE(canGoOn(learner));
+  learner.press(learner.at(-40, 34));
+  learner.slide(learner.at(60, 60));
+  EXPECT_NEAR(learner.placeOf(ribosome).x, learner.at(42, 34).x, 2);
+  learner.lift(learner.at(60, 60));
+  EXPECT_EQ(learner.finalScore(), 10);
+  EXPECT_EQ(learner.placeOf(ribosome), learner.at(44, 34));
+}
+
+TEST(SnapshotQuestions, TheSitesTakeTapsOnlyOnceACrossHasFaded) {
+  Candidate learner(translation, 9);
+  const auto tapPSite = [&learner] {
+    learner.tap("img/trna2.png");
+    return canGoOn(learner);
+  };
+  EXPECT_FALSE(tapPSite());
+  learner.tap("img/greycys.png");
+  learner.wait(1000);
+  EXPECT_FALSE(tapPSite());
+  learner.settle();
+  learner.tap("img/trna1.png");
+  learner.wait(1000);
+  EXPECT_EQ(learner.placeOf(cross), learner.at(-37, -50));
+  EXPECT_FALSE(tapPSite());
+  learner.settle();
+  EXPECT_TRUE(tapPSite());
+}
+
+TEST(SnapshotQuestions, ACrossThatOutlastsTheAnswerFadesAndArmsNothing) {
+  Candidate learner(translation, 9);
+  learner.tap("img/greycys.png");
+  learner.tap("img/ballasn.png");
+  EXPECT_EQ(learner.finalScore(), 0);
+  EXPECT_FALSE(learner.sees(cross));
+  EXPECT_THAT(learner.targets(), testing::IsEmpty());
+}
+
+TEST(SnapshotQuestions, EveryWrongTransferRnaCountsAndTheSpentOneLeavesEmpty) {
+  Candidate learner(translation, 10);
+  learner.tap("img/trna5.png");
+  learner.tap("img/greyasn.png");
+  learner.tap("img/greytyr.png");
+  EXPECT_FALSE(learner.sees("img/greytyr.png"));
+  EXPECT_EQ(learner.finalScore(), 0);
+  for (const Sight& spent : learner.sightsOf("img/trna4.png"))
+    EXPECT_LT(spent.box.right, learner.screen().left);
+}
+
+}  // namespace
+}  // namespace corvalis
