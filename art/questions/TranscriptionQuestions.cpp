@@ -16,17 +16,17 @@ void endMark(Svg& svg, Point at, std::string_view end, Color color = parentDna) 
 }
 
 /// Three bases of it are paired with the template, the last at `growingEnd`. Its 5' end has come loose, and
-/// curls back to leave room for the ticks.
+/// hangs back to leave room for the ticks.
 void youngRna(Svg& svg, Point growingEnd, std::string_view letters) {
-  const Points course{{-7, 0}, {12, 0}, {30, 0}, {40, 6}, {39, 20}, {29, 32}, {13, 39}, {-6, 40}};
+  const Points course{{-7, 0}, {12, 0}, {30, 0}, {39, 6}, {39, 20}, {34, 38}, {27, 56}};
   bases(svg, {letters, growingEnd, pointingUp, rna, bubble::pitch});
   windingStrand(svg, {.course = transformed(course, Transform::placing(growingEnd)),
                       .sequence = "     CAUC",
                       .pitch = 12,
                       .shape = {8.5, 14, 0}});
   endMark(svg, growingEnd - Point{17, 0}, "3'", rna);
-  endMark(svg, growingEnd + Point{-17, 39}, "5'", rna);
-  svg.text(growingEnd + Point{16, 16}, "RNA", {.size = 12, .color = rna, .halo = white});
+  endMark(svg, growingEnd + Point{15, 54}, "5'", rna);
+  svg.text(growingEnd + Point{17, 15}, "RNA", {.size = 12, .color = rna, .halo = white});
 }
 
 /// The RNA keeps to the left of the bubble, whose middle is left free for the strands' names.
@@ -43,8 +43,8 @@ void unnamedBubble(Svg& svg) {
   });
   svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg); });
   youngRna(svg, {exit, bubble::rnaY}, "C" + bubble::transcriptFromLeft(basesRead).substr(0, 2));
-  endMark(svg, {-128, -77}, "5'");
-  endMark(svg, {-128, 77}, "3'");
+  endMark(svg, {-112, -79}, "5'");
+  endMark(svg, {-112, 79}, "3'");
   endMark(svg, {141, -63}, "3'");
   endMark(svg, {141, 63}, "5'");
 }

@@ -55,9 +55,9 @@ const QuestionFactory Question005a = ask<HotspotQuestion>({
 const QuestionFactory Question006a = ask<ChoiceQuestion>({
     .prompt = {"6. What does helicase do?"},
     .options = {"It adds nucleotides to a growing strand",
-                "It cuts the backbone of each parent strand",
+                "It cuts each parent strand into pieces",
                 "It winds the new DNA into a double helix",
-                "It unwinds the DNA and separates its strands"},
+                "It separates the two parent strands"},
     .correct = 'D'});
 
 const QuestionFactory Question007a = ask<ChoiceQuestion>({
@@ -70,7 +70,7 @@ const QuestionFactory Question007a = ask<ChoiceQuestion>({
     .base = 24});
 
 const QuestionFactory Question008a = ask<ChoiceQuestion>({
-    .prompt = {"8. Which bonds join a nucleotide to its partner on the opposite strand?"},
+    .prompt = {"8. Which bonds join nucleotides on opposite strands?"},
     .options = {"Ionic bonds",
                 "Phosphodiester bonds",
                 "Hydrogen bonds",
@@ -91,15 +91,15 @@ const QuestionFactory Question010a = ask<ChoiceQuestion>({
     .options = {"The separated parent strands would pair up with each other again",
                 "The new strands would grow from the 3' end to the 5' end",
                 "The RNA primers would stay in the finished DNA for good",
-                "The Okazaki fragments would be made but never be joined"},
+                "Helicase would cut the backbones of both parent strands"},
     .correct = 'A',
     .base = 38,
     .longOption = {{'A', 16}}});
 
 // The upper strand, which it reads from 3' to 5'.
 const QuestionFactory Question011a = ask<HotspotQuestion>({
-    .prompt = {"11. Helicase is moving away to the left. Tap the parent strand that DNA "
-               "polymerase III can copy in one continuous piece."},
+    .prompt = {"11. In the next replication, these new strands become the parent strands. The fork will move "
+               "to the left. Tap the strand that DNA polymerase III can copy continuously."},
     .scenery = {{"img/prime3.png", {11, 12}, {150, -30}},
                 {"img/prime5.png", {11, 12}, {150, 30}}},
     .correct = {{"img/strandRed.png", {435, 30}, {-100, -30}}, {210, -35}},
@@ -110,7 +110,7 @@ const QuestionFactory Question011a = ask<HotspotQuestion>({
 
 const QuestionFactory Question012a = ask<ChoiceQuestion>({
     .prompt = {"12. What does DNA polymerase III do? Choose the fullest answer."},
-    .options = {"It adds DNA nucleotides that pair with the bases of the parent strand",
+    .options = {"It adds DNA nucleotides that pair with the bases of the template strand",
                 "It starts a new strand without any primer",
                 "It builds the new strand in the 5' to 3' direction",
                 "Answers A and C",
@@ -143,7 +143,7 @@ const QuestionFactory Question015a = ask<ChoiceQuestion>({
     .options = {"It fills the gaps between fragments with nucleotides",
                 "It joins the bases of a new strand to the parent strand",
                 "It lays down a primer for each Okazaki fragment",
-                "It joins the backbones of neighboring fragments"},
+                "It seals the nicks between Okazaki fragments"},
     .correct = 'D'});
 // clang-format on
 

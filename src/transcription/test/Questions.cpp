@@ -84,7 +84,7 @@ const QuestionFactory Question007b = ask<ChoiceQuestion>({
 
 // The leftmost, since the polymerase moves to the left.
 const QuestionFactory Question008b = ask<HotspotQuestion>({
-    .prompt = {"8. The polymerase below is reading this gene. Tap the stretch that must be its terminator.",
+    .prompt = {"8. The polymerase below is reading this gene. Tap the gene's terminator.",
                {230, 52}, -120},
     .ladder = Ladder::FourStep,
     .scenery = {{"img/background8.png", {570, 104}, {0, 0}},
