@@ -12,7 +12,7 @@ namespace corvalis::art {
 namespace {
 
 void endMark(Svg& svg, Point at, std::string_view end, Color color = parentDna) {
-  svg.text(at, end, {.size = 13, .color = color, .halo = white});
+  svg.text(at, end, {.size = 13, .color = color, .halo = color == rna ? white : transparent});
 }
 
 /// Three bases of it are paired with the template, the last at `growingEnd`. Its 5' end has come loose, and
@@ -21,7 +21,7 @@ void youngRna(Svg& svg, Point growingEnd, std::string_view letters) {
   const Points course{{-7, 0}, {12, 0}, {30, 0}, {39, 6}, {39, 20}, {34, 38}, {27, 56}};
   bases(svg, {letters, growingEnd, pointingUp, rna, bubble::pitch});
   windingStrand(svg, {.course = transformed(course, Transform::placing(growingEnd)),
-                      .sequence = "     CAUC",
+                      .sequence = "    CAUC",
                       .pitch = 12,
                       .shape = {8.5, 14, 0}});
   endMark(svg, growingEnd - Point{17, 0}, "3'", rna);
@@ -43,8 +43,8 @@ void unnamedBubble(Svg& svg) {
   });
   svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg); });
   youngRna(svg, {exit, bubble::rnaY}, "C" + bubble::transcriptFromLeft(basesRead).substr(0, 2));
-  endMark(svg, {-112, -79}, "5'");
-  endMark(svg, {-112, 79}, "3'");
+  endMark(svg, {-121, -78.5}, "5'");
+  endMark(svg, {-121, 78.5}, "3'");
   endMark(svg, {141, -63}, "3'");
   endMark(svg, {141, 63}, "5'");
 }
