@@ -88,13 +88,12 @@ const QuestionFactory Question009a = ask<ChoiceQuestion>({
 
 const QuestionFactory Question010a = ask<ChoiceQuestion>({
     .prompt = {"10. What would happen without single-strand binding proteins?", {400, 52}},
-    .options = {"The separated parent strands would pair up with each other again",
+    .options = {"The two parent strands would pair up with each other again",
                 "The new strands would grow from the 3' end to the 5' end",
                 "The RNA primers would stay in the finished DNA for good",
                 "Helicase would cut the backbones of both parent strands"},
     .correct = 'A',
-    .base = 38,
-    .longOption = {{'A', 16}}});
+    .base = 24});
 
 // The upper strand, which it reads from 3' to 5'.
 const QuestionFactory Question011a = ask<HotspotQuestion>({
@@ -121,13 +120,11 @@ const QuestionFactory Question012a = ask<ChoiceQuestion>({
 const QuestionFactory Question013a = ask<ChoiceQuestion>({
     .prompt = {"13. What would happen if primase stopped working?"},
     .options = {"The two parent strands could not be separated from each other",
-                "DNA polymerase III would have nowhere to start a new strand",
+                "DNA polymerase III would have nowhere to start a strand",
                 "The new strands would be built of RNA instead of DNA",
                 "The Okazaki fragments would be made but never be joined"},
     .correct = 'B',
-    .base = 24,
-    .rows = {-74, -23, 12, 47},
-    .longOption = {{'B', 16}}});
+    .base = 24});
 
 const QuestionFactory Question014a = ask<ChoiceQuestion>({
     .prompt = {"14. What does DNA polymerase I do? Choose the fullest answer."},
