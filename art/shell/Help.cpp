@@ -30,9 +30,9 @@ void column(Svg& svg, double x, const Activity& activity, const std::array<Hint,
   const Box box{x - 75, -126, x + 75, 54};
   activityCard(svg, activity, box);
   Point at{box.left + 18, box.top + activityHeight + 19};
-  for (const auto& [control, words] : hints) {
-    svg.placed(at, 0.41, [&] { control(svg); });
-    svg.text(at + Point{16, 0}, words, explanation);
+  for (const Hint& hint : hints) {
+    svg.placed(at, 0.41, [&] { hint.control(svg); });
+    svg.text(at + Point{16, 0}, hint.words, explanation);
     at.y += 32;
   }
 }

@@ -1,6 +1,42 @@
 #include "content/Content.h"
 
 namespace corvalis {
+namespace {
+
+/// A piece, and the touch that last took hold of it.
+class Hold {
+public:
+  Hold(Node& piece, Drag drag) : piece_(piece), drag_(std::move(drag)) {}
+
+  void grab(const Touch& touch, TouchRouter& touches) {
+    touchId_ = touch.id;
+    mark_ = piece_.position();
+    finger_ = touch.at;
+    if (drag_.comesToFront) piece_.toFront();
+    if (drag_.takesFocus) touches.setFocus(piece_);
+    if (drag_.onGrab) drag_.onGrab();
+    if (drag_.grip == Grip::CenterAtOnce) drag_.onMove(touch.at);
+  }
+
+  /// Returns whether the touch is the one that holds the piece.
+  [[nodiscard]] bool follow(const Touch& touch) const {
+    if (touch.id != touchId_) return false;
+    if (touch.phase == TouchPhase::Moved)
+      drag_.onMove(drag_.grip == Grip::Offset ? mark_ + (touch.at - finger_) : touch.at);
+    if (touch.phase == TouchPhase::Ended && drag_.onDrop) drag_.onDrop(touch.at);
+    if (touch.phase == TouchPhase::Cancelled && drag_.onCancel) drag_.onCancel();
+    return true;
+  }
+
+private:
+  Node& piece_;
+  Drag drag_;
+  int touchId_ = 0;
+  Point mark_;    ///< Where the piece stood when it was grabbed,
+  Point finger_;  ///< and where the finger was.
+};
+
+}  // namespace
 
 std::vector<Callback> Content::saveMemory() const {
   std::vector<Callback> restorers;
@@ -39,36 +75,14 @@ Group& Content::group(Point at, const Change& look) {
 }
 
 void Content::onDrag(Node& piece, Drag drag) {
-  struct Hold {
-    Drag drag;
-    int touchId = 0;
-    Point mark{};    // Where the piece stood when it was grabbed,
-    Point finger{};  // and where the finger was.
-  };
-  onTouch(piece, [this, &piece, hold = std::make_shared<Hold>(Hold{std::move(drag)})](const Touch& touch) {
-    const Drag& how = hold->drag;
-    const bool grabs =
-        touch.phase == TouchPhase::Began || (touch.phase == TouchPhase::Moved && !touch.isClaimed);
-    if (grabs) {
+  if (!drag.onMove) drag.onMove = [this, &piece](Point wanted) { place(piece, wanted); };
+  onTouch(piece, [this, &piece, hold = std::make_shared<Hold>(piece, std::move(drag))](const Touch& touch) {
+    if (touch.phase == TouchPhase::Began || (touch.phase == TouchPhase::Moved && !touch.isClaimed)) {
       stop(piece);
-      hold->touchId = touch.id;
-      hold->mark = piece.position();
-      hold->finger = touch.at;
-      if (how.comesToFront) piece.toFront();
-      if (how.takesFocus) stage().touches().setFocus(piece);
-      if (how.onGrab) how.onGrab();
+      hold->grab(touch, stage().touches());
+      return true;
     }
-    if (touch.id != hold->touchId) return false;
-
-    if (touch.phase == TouchPhase::Ended) {
-      if (how.onDrop) how.onDrop(touch.at);
-    } else if (touch.phase == TouchPhase::Cancelled) {
-      if (how.onCancel) how.onCancel();
-    } else if (!grabs || how.grip == Grip::CenterAtOnce) {
-      const Point wanted = how.grip == Grip::Offset ? hold->mark + (touch.at - hold->finger) : touch.at;
-      how.onMove ? how.onMove(wanted) : place(piece, wanted);
-    }
-    return true;
+    return hold->follow(touch);
   });
 }
 

@@ -24,7 +24,7 @@ void Snapshot::restore() const {
   std::vector<Node*> newcomers;
   content_->visit([&](Node& node) {
     if (auto* animator = dynamic_cast<Animator*>(&node)) animator->halt();
-    if (known.count(&node) == 0) newcomers.push_back(&node);
+    if (!known.contains(&node)) newcomers.push_back(&node);
   });
   for (Node* node : newcomers) node->remove();
   for (const Listener& restorer : memory_) restorer();

@@ -49,8 +49,8 @@ void Group::paint(std::vector<Mark>& marks, const Transform& placement, double o
 
 bool Group::hitTest(Point point, std::vector<Node*>& takers) {
   bool isHit = false;
-  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-    Node& node = **child;
+  for (std::size_t above = children_.size(); above > 0; --above) {
+    Node& node = *children_[above - 1];
     if (!node.isShown() || !node.hitTest(node.toParent().inverse()(point), takers)) continue;
     isHit = true;
     if (node.takesTouches()) takers.push_back(&node);
