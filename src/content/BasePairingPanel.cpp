@@ -1,0 +1,112 @@
+#include "content/BasePairingPanel.h"
+
+#include <algorithm>
+
+namespace corvalis {
+namespace {
+
+constexpr Size pieceSize{41, 73};
+
+/// Purines lie on the left of the tray, pyrimidines on the right.
+Point trayPlaceOf(Base base) {
+  return {isPurine(base) ? 145.0 : 195.0, base == Base::A || base == Base::C ? -50.0 : 20.0};
+}
+
+/// Between the two bases of a pair.
+Point middleOf(int pair) {
+  return BasePairingPanel::slot(pair) + Point{12, -48};
+}
+
+}  // namespace
+
+std::string BasePairingPanel::pictureOf(Base base) {
+  return std::string("img/") + letterOf(base) + "nucleotide.png";
+}
+
+BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand)
+    : Panel(given), newStrand_(newStrand) {
+  board.add<Image>("img/frame.png", Size{420, 210}, Point{15, -5});
+  board.add<Image>("img/base.png", Size{267, 171}, Point{-46, -21});
+  for (const double across : {-140.0, -94.0, -48.0, -3.0, 42.0})
+    links.add(board.add<Image>("img/link.png", Size{15, 12}, Point{across, 50}));
+  for (int pair = 0; pair <= lastPair; ++pair) addPair(pair);
+  for (int pair = 0; pair <= lastPair; ++pair) addPiece(pair);
+  pieces[0].toFront();  // The tray's lower row lies over its upper row.
+  hide({links, bondMarks, circles, pieces});
+  remember(placed_);
+}
+
+void BasePairingPanel::addPair(int pair) {
+  const int count = hydrogenBondsOf(baseAt(pair));
+  bonds_.push_back(Nodes::of(count, [&](int bond) -> Node& {
+    const Point at = middleOf(pair) + Point{7 * (bond - (count - 1) / 2.0), 0};
+    return board.add<Image>("img/binding.png", Size{3, 16}, at);
+  }));
+  bondMarks = {bondMarks, bonds_.back()};
+  circles.add(board.add<Circle>(20, middleOf(pair), amber));
+}
+
+void BasePairingPanel::addPiece(int pair) {
+  Group& piece = board.add<Group>(trayPlaceOf(baseAt(pair)));
+  piece.add<Image>(pictureOf(baseAt(pair)), pieceSize);
+  pyrophosphates.add(piece.add<Image>("img/P2.png", Size{14, 33}, Point{-14, 53}));
+  pieces.add(piece);
+}
+
+Image& BasePairingPanel::nucleotide(Base base, Point at) {
+  return board.add<Image>(pictureOf(base), pieceSize, at);
+}
+
+void BasePairingPanel::awaitPieces(Order order, const std::function<void(int pair)>& onPlaced) {
+  for (int piece = 0; piece <= lastPair; ++piece) {
+    if (std::find(placed_.begin(), placed_.end(), piece) != placed_.end()) continue;
+    const auto judge = [this, piece, order, onPlaced](Point) {
+      const std::optional<int> pair = slotThatTakes(piece, order);
+      if (!pair) {
+        moveTo(pieces[piece], trayPlaceOf(baseAt(piece)), {1, 400});
+        return;
+      }
+      place(pieces[piece], slot(*pair));
+      disarm(pieces[piece]);
+      pieceIn(*pair) = piece;
+      onPlaced(*pair);
+    };
+    onDrag(pieces[piece], {.comesToFront = true, .onDrop = judge});
+  }
+}
+
+std::optional<int> BasePairingPanel::slotThatTakes(int piece, Order order) {
+  for (int pair = lastPair; pair >= 0; --pair) {
+    if (pieceIn(pair)) continue;
+    if (baseAt(pair) == baseAt(piece) && isWithin(pieces[piece].position(), slot(pair), pieceSize))
+      return pair;
+    if (order == Order::RightToLeft) break;
+  }
+  return std::nullopt;
+}
+
+bool BasePairingPanel::isStrandComplete() const {
+  return std::find(placed_.begin(), placed_.end(), std::nullopt) == placed_.end();
+}
+
+void BasePairingPanel::awaitPyrophosphate(int pair, Callback onJoined) {
+  Node& pyrophosphate = pyrophosphates[pieceIn(pair).value()];
+  onRelease(pyrophosphate, [this, &pyrophosphate, pair, onJoined = std::move(onJoined)] {
+    hide(pyrophosphate);
+    disarm(pyrophosphate);
+    if (pair < lastPair) show(links[pair]);
+    pair > 0 ? awaitPyrophosphate(pair - 1, onJoined) : onJoined();
+  });
+}
+
+void BasePairingPanel::awaitCircle(int pair, double opacity, std::function<void(int pair)> onTapped) {
+  set(circles[pair], {.alpha = opacity});
+  onTap(circles[pair], [this, pair, opacity, onTapped = std::move(onTapped)] {
+    hide(circles[pair]);
+    disarm(circles[pair]);
+    if (pair > 0) awaitCircle(pair - 1, opacity, onTapped);
+    onTapped(pair);
+  });
+}
+
+}  // namespace corvalis

@@ -1,0 +1,65 @@
+// The close-up in which a new strand is built on six bases of a template: its pictures, and the stages
+// that a learner can work through in it. Pairs, slots and pieces are counted from the left, from 0.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "biology/CloseUp.h"
+#include "content/Panel.h"
+
+namespace corvalis {
+
+class BasePairingPanel : public Panel {
+public:
+  /// Where the panel's own coordinates have their origin, from the centre of the screen.
+  static constexpr Point offset{10, -17};
+
+  [[nodiscard]] static Point slot(int pair) { return closeUp::slots.at(static_cast<std::size_t>(pair)); }
+  [[nodiscard]] static std::string pictureOf(Base base);
+
+protected:
+  static constexpr int lastPair = closeUp::pairCount - 1;
+
+  /// Only the frame and the template show at first. The pieces wait in the tray.
+  BasePairingPanel(const Context& given, NucleicAcid newStrand);
+
+  /// A nucleotide without its pyrophosphate, shown on top of the board.
+  Image& nucleotide(Base base, Point at);
+  /// The marks of one pair's hydrogen bonds.
+  [[nodiscard]] const Nodes& bondsOf(int pair) const { return bonds_.at(static_cast<std::size_t>(pair)); }
+
+  // The stages. Each lasts until it is done or the panel's turn ends.
+  enum class Order { RightToLeft, Any };
+  /// The pieces that are not yet in a slot can be dragged into one. A wrong drop glides back to the tray.
+  void awaitPieces(Order order, const std::function<void(int pair)>& onPlaced);
+  [[nodiscard]] bool isStrandComplete() const;
+  /// Once all pieces are placed: each tap, from the right, releases a pyrophosphate and makes a link.
+  void awaitPyrophosphates(Callback onJoined) { awaitPyrophosphate(lastPair, std::move(onJoined)); }
+  /// The circles take a tap each, from the right. The one whose turn it is shows at `opacity`.
+  void awaitCircles(double opacity, std::function<void(int pair)> onTapped) {
+    awaitCircle(lastPair, opacity, std::move(onTapped));
+  }
+
+  Group& board = group(fromCenter(offset.x, offset.y), shown);  ///< Holds all the pictures.
+  Nodes links;                                                  ///< Link n joins slots n and n + 1.
+  Nodes bondMarks;
+  Nodes circles;         ///< One over the bonds of each pair.
+  Nodes pieces;          ///< Piece n fits slot n, and the other slot of its base if there is one.
+  Nodes pyrophosphates;  ///< Each hangs on its piece.
+
+private:
+  void addPair(int pair);
+  void addPiece(int pair);
+  [[nodiscard]] Base baseAt(int pair) const { return closeUp::partnerAt(pair, newStrand_); }
+  [[nodiscard]] std::optional<int>& pieceIn(int pair) { return placed_.at(static_cast<std::size_t>(pair)); }
+  [[nodiscard]] std::optional<int> slotThatTakes(int piece, Order order);
+  void awaitPyrophosphate(int pair, Callback onJoined);
+  void awaitCircle(int pair, double opacity, std::function<void(int pair)> onTapped);
+
+  NucleicAcid newStrand_;
+  std::vector<Nodes> bonds_;
+  std::array<std::optional<int>, closeUp::pairCount> placed_{};  ///< For each slot, the piece in it.
+};
+
+}  // namespace corvalis

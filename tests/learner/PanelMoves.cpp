@@ -1,0 +1,41 @@
+#include "learner/PanelMoves.h"
+
+#include <algorithm>
+
+#include "content/BasePairingPanel.h"
+
+namespace corvalis {
+namespace {
+
+/// A placed piece lies on its slot and can no longer be picked up.
+bool isFilled(Learner& learner, Point slot, const std::string& piece) {
+  const auto isOnSlot = [slot](Point point) { return distance(point, slot) < 0.01; };
+  const std::vector<Sight> seen = learner.sightsOf(piece);
+  const std::vector<Target> loose = learner.targets();
+  return std::count_if(seen.begin(), seen.end(), [&](const Sight& each) {
+           return isOnSlot(each.box.center());
+         }) > std::count_if(loose.begin(), loose.end(), [&](const Target& each) {
+           return each.picture == piece && isOnSlot(each.position);
+         });
+}
+
+}  // namespace
+
+Point slotOnScreen(const Learner& learner, int pair) {
+  return learner.screen().center() + BasePairingPanel::offset + BasePairingPanel::slot(pair);
+}
+
+void moveInBasePairingPanel(Learner& learner, NucleicAcid newStrand) {
+  for (int pair = closeUp::pairCount - 1; pair >= 0; --pair) {
+    const std::string piece = BasePairingPanel::pictureOf(closeUp::partnerAt(pair, newStrand));
+    if (isFilled(learner, slotOnScreen(learner, pair), piece)) continue;
+    for (const Target& each : learner.targets()) {
+      if (each.picture == piece) return learner.carry(each, slotOnScreen(learner, pair));
+    }
+    break;
+  }
+  // This also sends home a stray piece that covers the one she needs.
+  learner.tap(learner.target().grip);
+}
+
+}  // namespace corvalis

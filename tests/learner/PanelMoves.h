@@ -1,0 +1,15 @@
+// The learner's moves in the close-up panels that exercises share.
+#pragma once
+
+#include "biology/Base.h"
+#include "learner/Learner.h"
+
+namespace corvalis {
+
+/// The centre of a slot of the base-pairing panel on the screen. Slots are counted from the left, from 0.
+[[nodiscard]] Point slotOnScreen(const Learner& learner, int pair);
+
+/// Fills the rightmost free slot while pieces can be dragged, and otherwise taps what waits for a tap.
+void moveInBasePairingPanel(Learner& learner, NucleicAcid newStrand);
+
+}  // namespace corvalis
