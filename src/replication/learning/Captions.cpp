@@ -7,19 +7,105 @@ Captions Replication::captionList() {
   static constexpr std::string_view captions[] = {
       // 1
       "You grow and heal because your cells divide. Each new cell needs a full set of instructions, so "
-      "before a cell "
-      "divides it copies all of its DNA. This copying is called DNA replication.",
+      "before a cell divides it copies all of its DNA. This copying is called DNA replication.",
       // 2
       "While a cell divides, its DNA is packed tightly into chromosomes, so that it can be moved without "
-      "tangling. "
-      "The two halves of this chromosome are identical copies.",
+      "tangling. The two halves of this chromosome are identical copies.",
       // 3
       "Between divisions, chromosomes unwind into thin threads called chromatin. Chromatin is DNA wrapped "
-      "around "
-      "proteins, like thread around spools. Each spool with its DNA is a nucleosome.",
+      "around proteins, like thread around spools. Each spool with its DNA is a nucleosome.",
       // 4
       "Look closer, and DNA itself is made of two strands. They twist around each other in a shape called a "
       "double helix.",
+      // 5
+      "Untwist the helix and it looks like a ladder. Each strand is a long chain of small units called "
+      "nucleotides. One nucleotide is marked here.",
+      // 6
+      "Every nucleotide has three parts: a phosphate group, a sugar called deoxyribose, and a nitrogenous "
+      "base. The sugar's carbon atoms are numbered from 1' (\"one prime\") to 5'.",
+      // 7
+      "DNA has four bases, and each fits only one partner. Adenine (A) pairs with thymine (T), and guanine "
+      "(G) pairs with cytosine (C). This is called complementary base pairing.",
+      // 8
+      "Cytosine and thymine are pyrimidines: bases with a single ring. So is uracil (U), which takes the "
+      "place of thymine in RNA, a close relative of DNA.",
+      // 9
+      "Adenine and guanine are purines. They are the larger bases, each made of two rings joined together.",
+      // 10
+      "Paired bases hold on to each other by weak attractions called hydrogen bonds. Adenine and thymine "
+      "are held together by two hydrogen bonds.",
+      // 11
+      "Guanine and cytosine are held together by three hydrogen bonds. Every pair is one purine and one "
+      "pyrimidine, so the double helix is the same width all along.",
+      // 12
+      "Each strand has a 5' end and a 3' end. The two parent strands are antiparallel: they run in opposite "
+      "directions. Before they can be copied, the enzyme helicase separates them, starting at a site called "
+      "an origin.",
+      // 13
+      "Helicase breaks the hydrogen bonds between the bases, one pair after another, like opening a zipper. "
+      "Each strand stays in one piece.",
+      // 14
+      "The Y-shaped place where helicase is parting the strands is the replication fork. It travels on to "
+      "the left. Behind it, each parent strand becomes a template: a pattern for a new strand.",
+      // 15
+      "The separated strands are still complementary. Left alone, their bases would pair up again and the "
+      "DNA would zip shut before it could be copied.",
+      // 16
+      "Single-strand binding proteins (SSB) prevent this. They cling to the separated strands and keep them "
+      "apart until they have been copied.",
+      // 17
+      "The enzyme DNA polymerase III builds the new strands. It binds at the 3' end of the template and "
+      "reads toward the 5' end. (The enzymes shown are those of bacteria; your cells have counterparts.)",
+      // 18
+      "Polymerase III picks up free nucleotides, which arrive as nucleoside triphosphates. It matches them "
+      "to the template one by one, A with T and G with C, so the new strand is complementary.",
+      // 19
+      "A nucleotide in DNA has one phosphate (P), but a nucleoside triphosphate has three. Splitting off "
+      "the two extra phosphates releases energy,",
+      // 20
+      "and polymerase III uses that energy to join each nucleotide to the 3' end of the growing strand.",
+      // 21
+      "The phosphate of each nucleotide is joined to the sugar of the one before it by a strong "
+      "phosphodiester bond. These bonds make the strand's sugar-phosphate backbone. Hydrogen bonds hold it "
+      "to the template.",
+      // 22
+      "Polymerase III can add nucleotides only to a 3' end, so a new strand always grows in the 5' to 3' "
+      "direction. The new strand, shown in red, is antiparallel to its template.",
+      // 23
+      "This new strand grows toward the moving fork, so it can be built continuously, in one long piece. It "
+      "is called the leading strand.",
+      // 24
+      "The other template runs the opposite way, so polymerase III cannot simply follow the fork along it. "
+      "Its copy has to be made in short pieces, which takes longer. It is called the lagging strand.",
+      // 25
+      "Polymerase III cannot start a strand from nothing. So the enzyme primase lays down short pieces of "
+      "RNA called primers. The leading strand needed just one; the lagging strand needs many.",
+      // 26
+      "Each RNA primer gives polymerase III a starting point: a free 3' end to which it can add DNA "
+      "nucleotides.",
+      // 27
+      "Polymerase III extends each primer, 5' to 3', until it reaches the next one. These short stretches "
+      "of new DNA on the lagging strand are called Okazaki fragments.",
+      // 28
+      "RNA cannot stay in the finished DNA. Another enzyme, DNA polymerase I, removes each RNA primer and "
+      "fills its place with DNA nucleotides.",
+      // 29
+      "A small break, or nick, is left in the backbone between one fragment and the next. The enzyme ligase "
+      "seals each nick with a phosphodiester bond, joining the Okazaki fragments into one strand.",
+      // 30
+      "Polymerases III and I also proofread as they work. If they add a nucleotide that does not match the "
+      "template, they cut it out and put in the right one. Very few mistakes slip through.",
+      // 31
+      "A chromosome is too long to be copied from just one origin, so replication starts at many. Each "
+      "origin opens into a replication bubble, with a fork at either end.",
+      // 32
+      "The bubbles grow in both directions until they meet and merge. The result is two identical DNA "
+      "molecules, one for each new cell.",
+      // 33
+      "Replication is called semi-conservative (\"half kept\") because each of the two DNA molecules keeps "
+      "one strand of the parent DNA, shown in dark blue,",
+      // 34
+      "and pairs it with one newly made strand, shown in red.",
   };
   return captions;
 }
