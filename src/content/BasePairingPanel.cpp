@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/BondMarks.h"
+
 namespace corvalis {
 namespace {
 
@@ -37,11 +39,7 @@ BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand)
 }
 
 void BasePairingPanel::addPair(int pair) {
-  const int count = hydrogenBondsOf(baseAt(pair));
-  bonds_.push_back(Nodes::of(count, [&](int bond) -> Node& {
-    const Point at = middleOf(pair) + Point{7 * (bond - (count - 1) / 2.0), 0};
-    return board.add<Image>("img/binding.png", Size{3, 16}, at);
-  }));
+  bonds_.push_back(addBondMarks(board, middleOf(pair), baseAt(pair)));
   bondMarks = {bondMarks, bonds_.back()};
   circles.add(board.add<Circle>(20, middleOf(pair), amber));
 }
@@ -49,7 +47,7 @@ void BasePairingPanel::addPair(int pair) {
 void BasePairingPanel::addPiece(int pair) {
   Group& piece = board.add<Group>(trayPlaceOf(baseAt(pair)));
   piece.add<Image>(pictureOf(baseAt(pair)), pieceSize);
-  pyrophosphates.add(piece.add<Image>("img/P2.png", Size{14, 33}, Point{-14, 53}));
+  pyrophosphates.add(piece.add<Image>("img/P2.png", Size{14, 33}, pyrophosphateOnPiece));
   pieces.add(piece);
 }
 

@@ -20,6 +20,7 @@ public:
 
 protected:
   static constexpr int lastPair = closeUp::pairCount - 1;
+  static constexpr Point pyrophosphateOnPiece{-14, 53};
 
   /// Only the frame and the template show at first. The pieces wait in the tray.
   BasePairingPanel(const Context& given, NucleicAcid newStrand);

@@ -5,10 +5,8 @@
 #include "content/BasePairingPanel.h"
 
 namespace corvalis {
-namespace {
 
-/// A placed piece lies on its slot and can no longer be picked up.
-bool isFilled(Learner& learner, Point slot, const std::string& piece) {
+bool isDockedAt(Learner& learner, const std::string& piece, Point slot) {
   const auto isOnSlot = [slot](Point point) { return distance(point, slot) < 0.01; };
   const std::vector<Sight> seen = learner.sightsOf(piece);
   const std::vector<Target> loose = learner.targets();
@@ -19,8 +17,6 @@ bool isFilled(Learner& learner, Point slot, const std::string& piece) {
          });
 }
 
-}  // namespace
-
 Point slotOnScreen(const Learner& learner, int pair) {
   return learner.screen().center() + BasePairingPanel::offset + BasePairingPanel::slot(pair);
 }
@@ -28,7 +24,7 @@ Point slotOnScreen(const Learner& learner, int pair) {
 void moveInBasePairingPanel(Learner& learner, NucleicAcid newStrand) {
   for (int pair = closeUp::pairCount - 1; pair >= 0; --pair) {
     const std::string piece = BasePairingPanel::pictureOf(closeUp::partnerAt(pair, newStrand));
-    if (isFilled(learner, slotOnScreen(learner, pair), piece)) continue;
+    if (isDockedAt(learner, piece, slotOnScreen(learner, pair))) continue;
     for (const Target& each : learner.targets()) {
       if (each.picture == piece) return learner.carry(each, slotOnScreen(learner, pair));
     }

@@ -6,6 +6,9 @@
 
 namespace corvalis {
 
+/// Whether such a piece lies exactly there and can no longer be picked up.
+[[nodiscard]] bool isDockedAt(Learner& learner, const std::string& piece, Point slot);
+
 /// The centre of a slot of the base-pairing panel on the screen. Slots are counted from the left, from 0.
 [[nodiscard]] Point slotOnScreen(const Learner& learner, int pair);
 

@@ -6,6 +6,28 @@ namespace corvalis {
 ReplicationInteract::ReplicationInteract(const Context& given) : Exercise(given, captionList(), {360, 58}) {
   addStep(&ReplicationInteract::bringHelicase);  // 1
   addStep(&ReplicationInteract::breakHydrogenBonds);
+  addStep(&ReplicationInteract::unzip);
+  addStep(&ReplicationInteract::coatSingleStrands);
+  addStep(&ReplicationInteract::bringPolymerase);  // 5
+  addStep(&ReplicationInteract::tapPolymerase);
+  addStep(&ReplicationInteract::matchNucleotides);
+  addStep(&ReplicationInteract::joinBackbone);
+  addStep(&ReplicationInteract::formHydrogenBonds);
+  addStep(&ReplicationInteract::extendLeadingStrand);  // 10
+  addStep(&ReplicationInteract::bringPrimases);
+  addStep(&ReplicationInteract::layPrimers);
+  addStep(&ReplicationInteract::dockOnPrimers);
+  addStep(&ReplicationInteract::buildFragments);
+  addStep(&ReplicationInteract::bringPolymeraseI);  // 15
+  addStep(&ReplicationInteract::replacePrimer, left);
+  addStep(&ReplicationInteract::movePolymeraseIOn);
+  addStep(&ReplicationInteract::replacePrimer, right);
+  addStep(&ReplicationInteract::bringLigase);
+  addStep(&ReplicationInteract::sealNick);  // 20
+  addStep(&ReplicationInteract::runLigase);
+  addStep(&ReplicationInteract::showBubbles);
+  for (int strip = 1; strip <= 9; ++strip) addStep(&ReplicationInteract::growBubbles, strip);  // 23 to 31
+  addStep(&ReplicationInteract::finishCopying);
 }
 
 }  // namespace corvalis

@@ -2,6 +2,10 @@
 #pragma once
 
 #include "content/Exercise.h"
+#include "replication/EndMarks.h"
+#include "replication/ForkPlaces.h"
+#include "replication/interact/DaughterStrandReplicationInteract.h"
+#include "replication/interact/ZoomedDNA.h"
 
 namespace corvalis {
 
@@ -10,19 +14,123 @@ public:
   explicit ReplicationInteract(const Context& given);
 
 private:
+  /// Of the two Okazaki fragments, and of all that there is one of for each.
+  static constexpr int right = 0;
+  static constexpr int left = 1;
+  /// The opacity of a circle that waits for a piece.
+  static constexpr double lit = 0.8;
+
   static Captions captionList();
+
+  // Drags.cpp
+  /// The first of the targets in whose box the piece's centre lies, or null.
+  [[nodiscard]] static Node* targetUnder(const Node& piece, const Nodes& targets);
+  /// Ends the step when the piece is dropped on the target. Dropped elsewhere, it stays there.
+  void dragOnto(Node& piece, Node& target, Grip grip = Grip::Offset);
+  /// Each of the pieces is dragged until `dock` has found it a place. The last to find one ends the step.
+  void dockAll(const Nodes& pieces, Drag how, const std::function<bool(Node& piece)>& dock);
+  /// Tells `follow` each x to which the enzyme is pulled. Letting go ends the step.
+  void slide(Node& enzyme, Grip grip, const std::function<void(double)>& follow);
 
   // Unzipping.cpp
   void bringHelicase();
   void armHelicase();
   void breakHydrogenBonds();
+  void leaveZoomedDna();
+  void unzip();
+  void unzipTo(double forkX);
+  void coatSingleStrands();
+  void armBindingProtein(int index);
 
-  const Point helicaseHome = fromCenter(-195, -75);
+  // LeadingStrand.cpp
+  void bringPolymerase();
+  void tapPolymerase();
+  void matchNucleotides();
+  void joinBackbone();
+  void formHydrogenBonds();
+  void extendLeadingStrand();
+  void buildLeadingTo(double polymeraseX);
+  Cue buildLeadingTo(double polymeraseX, Timing timing);
 
+  // LaggingStrand.cpp
+  void bringPrimases();
+  void offerPrimases();
+  void layPrimers();
+  void dockOnPrimers();
+  void putOutSite(int side);
+  void buildFragments();
+  void placeLaggingPolymerases();
+
+  // JoiningFragments.cpp
+  void bringPolymeraseI();
+  void replacePrimer(int side);
+  void movePolymeraseIOn();
+  void bringLigase();
+  void sealNick();
+  void showNewBond();
+  void runLigase();
+
+  // Bubbles.cpp
+  void showBubbles();
+  void growBubbles(int strip);
+  void finishCopying();
+
+  Image& supplied(std::string path, Size size) { return picture(std::move(path), size, places.supply); }
+  Image& newLowerStrand(double dx, double maskOffset) {
+    return maskedPicture("img/strandRed.png", {435, 30}, fromCenter(dx, 7), masks::mask,
+                         {.maskX = maskOffset});
+  }
+  Group& bindingProtein();
+
+  const ForkPlaces places{screen};
+  std::array<Cue, 2> lightingUp;  ///< The primer sites' fade-ins, while they wait for polymerase III.
+
+  // The parent DNA and its opening.
   Image& labels = picture("img/captions.png", {394, 76}, fromCenter(30, -55));
-  Circle& origin = circle(40, fromCenter(155, -11), amber);
+  Circle& origin = circle(40, places.origin, amber);
   Image& parentalDna = picture("img/DNA.png", {570, 65}, fromCenter(0, -10));
-  Image& helicase = picture("img/helicase.png", {69, 90}, helicaseHome, {.scale = 0.75});
+  Image& helicase = picture("img/helicase.png", {69, 90}, places.helicaseHome, {.scale = 0.75});
+  Rectangle& darkOverlay = rectangle({570, 360}, screen.center(), black);
+  ZoomedDNA& zoomedDna = panel<ZoomedDNA>();
+  Image& unzippingDna =
+      maskedPicture("img/untangledDNA.png", {570, 177}, fromCenter(0, -10), masks::mask, {.maskX = 384});
+  Image& helicaseOnDna = picture("img/helicaseDNA.png", {116, 178}, fromCenter(43, -10));
+
+  // The single strands, and the sites on them.
+  Circle& leadingSite = circle(40, places.leadingStart, amber);
+  Nodes primerSites{circle(40, places.primers[right], amber), circle(40, places.primers[left], amber)};
+  Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
+  EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
+  EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
+  /// Three on the upper strand from the left, then three on the lower.
+  Nodes bindingSites = Nodes::of(6, [this](int i) -> Node& {
+    return circle(15, fromCenter(-170 + 120 * (i % 3), i < 3 ? -91 : 50), amber);
+  });
+  Nodes bindingProteins = Nodes::of(6, [this](int) -> Node& { return bindingProtein(); });
+
+  // The new strands and what builds them.
+  Image& leadingStrand = maskedPicture("img/daughterStrand1.png", {440, 31}, fromCenter(-65, -48),
+                                       masks::mask2b, {.alpha = 1, .maskX = 1101});
+  Image& leftFragment = newLowerStrand(-332, fragmentUnmade);
+  Nodes fragments{newLowerStrand(-68, fragmentUnmade), leftFragment};
+  Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
+  Nodes primers{supplied("img/primer.png", {30, 32}), supplied("img/primer.png", {30, 32})};
+  Nodes dnaPieces{supplied("img/DNAPiece.png", {30, 32}), supplied("img/DNAPiece.png", {30, 32})};
+  Nodes primases{supplied("img/primase.png", {57, 60}), supplied("img/primase.png", {57, 60})};
+  Image& polymeraseI = supplied("img/polymeraseI.png", {64, 71});
+  Nodes laggingPolymerases{supplied("img/polymerase3.png", {44, 76}),
+                           supplied("img/polymerase3.png", {44, 76})};
+  Image& sealingStrand = newLowerStrand(-68, -320);
+  Image& ligase = supplied("img/ligase.png", {80, 88});
+
+  // Close-ups, and the whole chromosome.
+  Image& ligaseWindow1 = picture("img/LigaseWindow1.png", {195, 221}, fromCenter(-90, -20), {.scale = 0.9});
+  Image& ligaseWindow2 = picture("img/LigaseWindow2.png", {195, 221}, fromCenter(-90, -20), {.scale = 0.9});
+  Circle& circleLigaseWindow = circle(40, fromCenter(-100, -60), amber);
+  Nodes bubbles = Nodes::of(11, [this](int i) -> Node& {
+    return picture("img/buuble" + std::to_string(i + 1) + ".png", {570, 68}, screen.center());
+  });
+  DaughterStrandReplicationInteract& pairingPanel = panel<DaughterStrandReplicationInteract>();
 };
 
 }  // namespace corvalis

@@ -1,4 +1,6 @@
-// Helicase opens the DNA.
+// Helicase opens the DNA, and binding proteins keep it open.
+#include <algorithm>
+
 #include "replication/interact/ReplicationInteract.h"
 
 namespace corvalis {
@@ -6,7 +8,7 @@ namespace corvalis {
 // The DNA appears, and the learner drags helicase to the origin.
 void ReplicationInteract::bringHelicase() {
   lock();
-  const Nodes opening{origin, parentalDna, labels, helicase};
+  const Nodes opening{origin, parentalDna, labels, helicase, parentEnds};
   if (isRevisited()) show(opening);
   fadeIn(opening, {1000, 1000});
   armHelicase();
@@ -17,16 +19,76 @@ void ReplicationInteract::armHelicase() {
     if (helicase.x > origin.x - origin.size.width) return nextStep();
     set(helicase, {.scale = 0.75});
     disarm(helicase);
-    moveTo(helicase, helicaseHome, {1, 500}).then([this] { armHelicase(); });
+    moveTo(helicase, places.helicaseHome, {1, 500}).then([this] { armHelicase(); });
   };
   onDrag(helicase, {.takesFocus = true, .onGrab = [this] { set(helicase, {.scale = 1}); }, .onDrop = judge});
 }
 
-// Helicase settles on the origin.
+// Helicase settles on the origin, and in a close-up the learner breaks the bonds of six pairs.
 void ReplicationInteract::breakHydrogenBonds() {
   lock();
   place(helicase, origin.position());
-  fadeOut({labels, origin}, {1, 1500}).then(unlock).then([this] { dispatch(ContentEvent::LEARNFINISH); });
+  fadeOut({labels, origin}, {1, 1500});
+  // The pairs wait for the overlay, which could otherwise darken the screen after the close-up has left.
+  fadeTo(darkOverlay, 0.75, {1500, 500}).then([this] { zoomedDna.awaitTouches(); });
+  fadeIn(zoomedDna, {1000, 2000});
+  tweenFrom(zoomedDna, zoomedDna.shrunk(), {1500, 2000}).then(unlock);
+  listen(zoomedDna, PanelEvent::ZOOMEDDNAFINISH, [this] { leaveZoomedDna(); });
+}
+
+void ReplicationInteract::leaveZoomedDna() {
+  lock();
+  fadeOut(darkOverlay, {1, 500});
+  tween(zoomedDna, zoomedDna.shrunk(), {1000, 2000});
+  fadeOut(zoomedDna, {1000, 2000}).then(unlock).then(nextStep);
+}
+
+// The learner pulls helicase to the left, and the DNA opens behind it.
+void ReplicationInteract::unzip() {
+  show({unzippingDna, helicaseOnDna});
+  slide(helicaseOnDna, Grip::Offset, [this](double wanted) { unzipTo(std::min(wanted, helicaseOnDna.x)); });
+}
+
+void ReplicationInteract::unzipTo(double forkX) {
+  set(helicaseOnDna, {.x = forkX});
+  set(unzippingDna, {.maskX = forkX + 100});
+}
+
+// Helicase runs off the screen, and the learner puts a binding protein on each of six sites.
+void ReplicationInteract::coatSingleStrands() {
+  lock();
+  if (isRevisited()) unzipTo(screen.centerX + 43);
+  fadeOut(parentEnds, {1000, 1000});
+  tween(helicaseOnDna, {.x = -140}, {1, 3000});
+  tween(unzippingDna, {.maskX = -40}, {1, 3000}).then([this] {
+    hide({parentalDna, unzippingDna, helicaseOnDna, helicase});
+    show({separatedStrands, bindingProteins});
+    set(bindingSites, {.alpha = lit});
+    armBindingProtein(bindingProteins.size() - 1);
+    unlock();
+  });
+}
+
+// They are taken from the top of their stack. A site is free for as long as it shows.
+void ReplicationInteract::armBindingProtein(int index) {
+  const auto judge = [this, index](Point) {
+    Node& protein = bindingProteins[index];
+    Node* site = targetUnder(protein, bindingSites);
+    if (site == nullptr || !site->isShown()) return;
+    place(protein, site->position());
+    hide(*site);
+    disarm(protein);
+    index > 0 ? armBindingProtein(index - 1) : nextStep();
+  };
+  onDrag(bindingProteins[index], {.comesToFront = true, .onDrop = judge});
+}
+
+// So small a picture needs a larger area to be picked up by.
+Group& ReplicationInteract::bindingProtein() {
+  Group& protein = group({screen.centerX + 190, screen.top + 30});
+  with(protein.add<Circle>(40, Point{}, amber), {.alpha = unseen});
+  protein.add<Image>("img/SSB.png", Size{42, 60});
+  return protein;
 }
 
 }  // namespace corvalis

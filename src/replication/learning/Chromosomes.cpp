@@ -39,10 +39,7 @@ void Replication::unwindToChromatin() {
 // The labels go, and the double strand blinks.
 void Replication::pointOutDoubleStrand() {
   lock();
-  if (isRevisited()) {
-    hide(chromatin);
-    show(unwindingChromosome);
-  }
+  if (isRevisited()) hide(chromatin);
   fadeOut(chromatin, {1, 400});
   fadeOut({nucleosomeDesc, dnaDesc}, {1, 500});
   blink(strandHighlight, {1, 0, 1, 0, 1, 0}, {500, 500}).then(unlock);

@@ -2,6 +2,10 @@
 #pragma once
 
 #include "content/Lesson.h"
+#include "replication/EndMarks.h"
+#include "replication/ForkPlaces.h"
+#include "replication/learning/DNAZoomed.h"
+#include "replication/learning/DaughterStrandRepl.h"
 
 namespace corvalis {
 
@@ -18,9 +22,55 @@ private:
   void unwindToChromatin();
   void pointOutDoubleStrand();
 
+  // Nucleotides.cpp
+  void showLadder();
+  void nameNucleotideParts();
+  void pointOutBasePairs();
+  void showPyrimidines();
+  void showPurines();
+  void pairAdenineWithThymine();
+  void pairGuanineWithCytosine();
+
+  // Unzipping.cpp
+  void bringHelicase();
+  void breakHydrogenBonds();
+  void openFork();
+  void coatSingleStrands();
+
+  // LeadingStrand.cpp
+  void bringPolymerase();
+  void matchNucleotides();
+  void joinBackbone();
+  void extendLeadingStrand();
+  void pointOutLeadingStrand();
+
+  // LaggingStrand.cpp
+  void tryOtherTemplate();
+  void layPrimers();
+  void dockOnPrimers();
+  void buildFragments();
+  void replacePrimers();
+  void sealNick();
+
+  // TwoMolecules.cpp
+  void proofread();
+  void showBubbles();
+  void mergeBubbles();
+  void tellHost(ContentEvent event) { dispatch(event); }
+
   Image& cellLayer(std::string path, const Change& look = {}) {
     return picture(std::move(path), {187, 177}, fromCenter(-130, -10), look);
   }
+  Rectangle& pairHighlight(double fromLeft) {
+    return rectangle({50, 150}, {screen.left + fromLeft, screen.centerY}, amber);
+  }
+  Image& newLowerStrand(double dx, double maskOffset) {
+    return maskedPicture("img/strandRed.png", {435, 30}, fromCenter(dx, 7), masks::mask,
+                         {.maskX = maskOffset});
+  }
+
+  static constexpr Point toPolymeraseLabel{0, 50};
+  const ForkPlaces places{screen};
 
   // Mitosis.
   Image& cellBase = cellLayer("img/CellBase.png", shown);
@@ -46,6 +96,71 @@ private:
   Image& unwindingChromosome = picture("img/chromosomeUnwind.png", {94, 128}, fromCenter(-4, -47));
   Image& chromatinOverview = picture("img/Overall.png", {334, 198}, fromCenter(-118, -12));
   Image& strandHighlight = picture("img/DNAHighlight2.png", {334, 198}, fromCenter(-118, -12));
+
+  // Nucleotides and their bases.
+  Nodes rectangleHighlights{pairHighlight(303), pairHighlight(352), pairHighlight(401), pairHighlight(451)};
+  Image& ladder =
+      picture("img/dnaReplicationLearn.png", {506, 192}, {screen.left + 252, screen.centerY - 15});
+  Image& highlight = picture("img/highlight.png", {506, 192}, ladder.position());
+  Image& nucleotide = picture("img/molecule.png", {332, 212}, fromCenter(0, -20));
+  Image& phosphateRegion = picture("img/phosphateGroup.png", {250, 60}, fromCenter(-20, -75));
+  Image& sugarRegion = picture("img/pentose.png", {164, 119}, fromCenter(-5, -25));
+  Image& baseRegion = picture("img/nitrogenousBase.png", {113, 133}, fromCenter(85, -5));
+  Image& pyrimidineHighlight = picture("img/pyrymidineHihlight.png", {373, 224}, fromCenter(0, -28));
+  Image& pyrimidines = picture("img/pyrymidynes.png", {373, 224}, fromCenter(0, -28));
+  Image& purineHighlight = picture("img/purinesHighlight.png", {436, 202}, fromCenter(1, -29));
+  Image& purines = picture("img/purines.png", {436, 202}, fromCenter(0, -28));
+  Image& doubleBind = picture("img/doubleBind.png", {453, 176}, fromCenter(0, -10));
+  Image& bind2 = picture("img/doublebind2.png", {453, 176}, fromCenter(0, -10));
+  Image& tripleBind = picture("img/tripleBind.png", {453, 211}, fromCenter(0, -10));
+
+  // The parent DNA and its opening.
+  Image& helicaseLabel = picture("img/labelHelicase.png", {100, 29}, fromCenter(155, -65));
+  Circle& origin = circle(40, places.origin, amber);
+  Image& parentalDna = picture("img/DNA.png", {570, 65}, fromCenter(0, -10));
+  Image& helicase = picture("img/helicase.png", {69, 90}, places.helicaseHome, {.scale = 0.75});
+  Image& unzippingDna =
+      maskedPicture("img/untangledDNA.png", {570, 177}, fromCenter(0, -10), masks::mask, {.maskX = 384});
+  Image& helicaseOnDna = picture("img/helicaseDNA.png", {116, 178}, fromCenter(43, -10));
+  DNAZoomed& zoomedDna = panel<DNAZoomed>();
+  Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
+  EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
+  EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
+  Image& captionsLeadingStrand = picture("img/leadingStrand.png", {115, 20}, fromCenter(-175, -105));
+  Image& captionsLaggingStrand = picture("img/laggingStrand.png", {115, 20}, fromCenter(-175, 70));
+  Image& captionsReplicationFork = picture("img/labelreplicationFork.png", {156, 29}, fromCenter(100, -20));
+  Image& captionsPolymerase3 =
+      picture("img/labelPolymerase3.png", {100, 29}, places.polymeraseHome + toPolymeraseLabel);
+  Image& captionsRNAPrimer = picture("img/labelRNAPrimer.png", {115, 30}, fromCenter(-126, -20));
+  Nodes bindingProteins = Nodes::of(6, [this](int) -> Node& {
+    return picture("img/SSB.png", {42, 60}, {screen.centerX + 190, screen.top + 30});
+  });
+
+  // The leading strand.
+  Image& leadingStrand = maskedPicture("img/daughterStrand1.png", {440, 31}, fromCenter(-65, -48),
+                                       masks::mask2b, {.alpha = 1, .maskX = 1101});
+  Rectangle& leadingHighlight = rectangle({440, 32}, fromCenter(-65, -48), amber);
+  Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
+  DaughterStrandRepl& pairingPanel = panel<DaughterStrandRepl>();
+
+  // The lagging strand. Of each two, the one for the right fragment comes first.
+  Nodes fragments{newLowerStrand(-68, fragmentUnmade), newLowerStrand(-332, fragmentUnmade)};
+  Nodes primers{picture("img/primer.png", {30, 32}, places.primers[0]),
+                picture("img/primer.png", {30, 32}, places.primers[1])};
+  Nodes primases{picture("img/primaseNew.png", {74, 103}, places.supply),
+                 picture("img/primaseNew.png", {74, 103}, places.supply)};
+  Nodes laggingPolymerases{picture("img/polymerase3.png", {44, 76}, places.supply),
+                           picture("img/polymerase3.png", {44, 76}, places.supply)};
+  Image& largePolymeraseI = picture("img/polymeraseINew.png", {104, 142}, places.supply);
+  Image& sealingStrand = newLowerStrand(-68, -333);
+  Image& ligase = picture("img/ligase.png", {80, 88}, places.supply);
+  Image& polymerase3BadAnswer = picture("img/x.png", {35, 25}, screen.center());
+  Image& polymeraseI = picture("img/polymeraseI.png", {64, 71}, {places.supply.x, screen.centerY - 60});
+  Image& okazakiCircleWindow = picture("img/circleZoom.png", {93, 93}, fromCenter(-120, 0), {.scale = 0.01});
+
+  Nodes bubbles = Nodes::of(11, [this](int i) -> Node& {
+    return picture("img/buuble" + std::to_string(i + 1) + ".png", {570, 68}, screen.center());
+  });
 };
 
 }  // namespace corvalis

@@ -1,0 +1,25 @@
+// The four marks, 3' and 5', that show which way two antiparallel strands run.
+#pragma once
+
+#include "content/Content.h"
+
+namespace corvalis {
+
+class EndMarks : public Content {
+public:
+  enum class Of { ParentStrands, LeadingStrandAndTemplate };
+
+  EndMarks(const Context& given, Of strands) : Content(given) {
+    const bool areParents = strands == Of::ParentStrands;
+    const double left = screen.left + 11;
+    const double right = areParents ? screen.right - 11 : screen.centerX + 150;
+    const double upper = screen.centerY + (areParents ? -60 : -104);
+    const double lower = screen.centerY + (areParents ? 40 : -26);
+    for (const Point at : {Point{right, upper}, Point{left, lower}})
+      picture("img/prime3.png", {11, 12}, at, shown);
+    for (const Point at : {Point{left, upper}, Point{right, lower}})
+      picture("img/prime5.png", {11, 12}, at, shown);
+  }
+};
+
+}  // namespace corvalis

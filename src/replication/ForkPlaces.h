@@ -1,0 +1,43 @@
+// The places around the replication fork that the lesson and the exercise share.
+#pragma once
+
+#include <array>
+
+#include "content/Screen.h"
+
+namespace corvalis {
+
+struct ForkPlaces {
+  explicit ForkPlaces(const Screen& screen)
+      : supply{screen.right - 45, screen.top + 51},
+        polymeraseHome{screen.right - 25, screen.top + 51},
+        helicaseHome(screen.fromCenter(-195, -75)),
+        origin(screen.fromCenter(155, -11)),
+        leadingStart(screen.fromCenter(155, -60)),
+        primers{screen.fromCenter(139, 8), screen.fromCenter(-126, 8)},
+        leadingPauseX(screen.right - 151),
+        leadingEndX(screen.left - 44) {}
+
+  Point supply;  ///< Where enzymes and pieces come in.
+  Point polymeraseHome;
+  Point helicaseHome;
+  Point origin;
+  Point leadingStart;            ///< The 3' end of the upper template.
+  std::array<Point, 2> primers;  ///< Of the right Okazaki fragment and of the left.
+  double leadingPauseX;          ///< Of polymerase III after its first few nucleotides,
+  double leadingEndX;            ///< and when it has left the screen.
+};
+
+/// Polymerase III sits this far from the primer that it extends.
+inline constexpr Point onPrimer{0, 15};
+
+/// The mask offset that puts the growing end of the leading strand under a polymerase at `x`.
+[[nodiscard]] constexpr double leadingMaskAt(double x) {
+  return x + 696;
+}
+
+/// The mask offsets of an Okazaki fragment before it has grown, and when it has reached the next primer.
+inline constexpr double fragmentUnmade = 480;
+inline constexpr double fragmentMade = 246;
+
+}  // namespace corvalis

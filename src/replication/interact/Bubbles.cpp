@@ -1,0 +1,36 @@
+// Replication bubbles grow and merge into two molecules.
+#include "replication/interact/ReplicationInteract.h"
+
+namespace corvalis {
+
+// Ligase leaves, and the fork gives way to a long stretch of DNA with three bubbles.
+void ReplicationInteract::showBubbles() {
+  lock();
+  if (isRevisited()) {
+    place(ligase, places.primers[left]);
+    set(sealingStrand, {.maskX = -320});
+  }
+  hide({primers, dnaPieces});
+  fadeOut(newEnds, {1, 1000});
+  tween(ligase, {.x = screen.right + 80}, {1, 2000});
+  tween(sealingStrand, {.maskX = 130}, {1, 2000});
+  fadeOut({separatedStrands, fragments, sealingStrand, bindingProteins, leadingStrand}, {2000, 500});
+  fadeIn(bubbles[0], {3000, 1000}).then(unlock).then([this] { onTap(bubbles[0], nextStep); });
+}
+
+// The bubbles are a little larger, and wait for another tap.
+void ReplicationInteract::growBubbles(int strip) {
+  lock();
+  fadeOut(bubbles[strip - 1], {1, 350});
+  fadeIn(bubbles[strip], {350, 350}).then(unlock).then([this, strip] { onTap(bubbles[strip], nextStep); });
+}
+
+// The last two forks meet.
+void ReplicationInteract::finishCopying() {
+  lock();
+  crossFade(bubbles[9], bubbles[10], {350, 350}).then(unlock).then([this] {
+    dispatch(ContentEvent::LEARNFINISH);
+  });
+}
+
+}  // namespace corvalis

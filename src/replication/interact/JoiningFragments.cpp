@@ -1,0 +1,86 @@
+// Polymerase I replaces the primers, and ligase joins the fragments.
+#include "replication/interact/ReplicationInteract.h"
+
+namespace corvalis {
+
+// The fragments are finished, and the learner brings polymerase I to the left primer.
+void ReplicationInteract::bringPolymeraseI() {
+  lock();
+  if (isRevisited()) placeLaggingPolymerases();
+  tween(laggingPolymerases[left], {.x = screen.left - 87}, {1, 2000});
+  tween(laggingPolymerases[right], {.x = 112 - stage().visibleArea().left}, {1, 2000});
+  tween(fragments, {.maskX = fragmentMade}, {1, 2000}).then([this] {
+    moveTo(laggingPolymerases[right], {100, screen.top - 44}, {1, 2000});
+    hide({laggingPolymerases[left], primerSites[left]});
+    fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
+    show(polymeraseI);
+    dragOnto(polymeraseI, primerSites[left]);
+  });
+}
+
+// Polymerase I takes away the primer under it, and the learner hands it a piece of DNA.
+void ReplicationInteract::replacePrimer(int side) {
+  Node& site = primerSites[side];
+  place(polymeraseI, site.position());
+  for (Node& primer : primers) {
+    if (targetUnder(primer, site) != nullptr) hide(primer);
+  }
+  fadeOut(site, {1, 2000});
+  show(dnaPieces[side]);
+  dragOnto(dnaPieces[side], polymeraseI, Grip::CenterAtOnce);
+}
+
+// The DNA slips into place, and the learner drags polymerase I to the right primer.
+void ReplicationInteract::movePolymeraseIOn() {
+  bringToFront(polymeraseI);
+  place(dnaPieces[left], places.primers[left]);
+  fadeTo(primerSites[right], lit, {1, 2000});
+  dragOnto(polymeraseI, primerSites[right]);
+}
+
+// Polymerase I leaves, and the learner brings ligase to the nick.
+void ReplicationInteract::bringLigase() {
+  lock();
+  bringToFront(polymeraseI);
+  place(dnaPieces[right], places.primers[right]);
+  moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {1000, 2000}).then([this] {
+    fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
+    show(ligase);
+    dragOnto(ligase, primerSites[left]);
+  });
+}
+
+// A close-up shows the nick, and the learner taps it.
+void ReplicationInteract::sealNick() {
+  lock();
+  place(ligase, places.primers[left]);
+  fadeOut(primerSites[left], {1, 2000});
+  show(sealingStrand);
+  set(leftFragment, {.maskX = 0});
+  bringToFront({ligaseWindow1, ligaseWindow2, circleLigaseWindow});
+  fadeIn(ligaseWindow1, {1, 1000});
+  fadeTo(circleLigaseWindow, 0.6, {1, 1000}).then(unlock).then([this] {
+    onTap(circleLigaseWindow, [this] { showNewBond(); });
+  });
+}
+
+void ReplicationInteract::showNewBond() {
+  lock();
+  disarm(circleLigaseWindow);
+  hide(ligaseWindow1);
+  show(ligaseWindow2);
+  fadeOut(circleLigaseWindow, {1, 500});
+  tween(ligaseWindow2, {.at = fromCenter(-120, 0), .scale = 0.01, .alpha = 0}, {2000, 1000})
+      .then(unlock)
+      .then(nextStep);
+}
+
+// The learner pulls ligase along the strand, which is whole behind it.
+void ReplicationInteract::runLigase() {
+  slide(ligase, Grip::CenterAtOnce, [this](double wanted) {
+    set(ligase, {.x = wanted});
+    set(sealingStrand, {.maskX = wanted - 445});
+  });
+}
+
+}  // namespace corvalis

@@ -1,0 +1,94 @@
+// Primase and polymerase III make two Okazaki fragments.
+#include "replication/interact/ReplicationInteract.h"
+
+namespace corvalis {
+
+// The leading strand is finished, shedding its binding proteins, and the learner brings in two primases.
+void ReplicationInteract::bringPrimases() {
+  lock();
+  if (isRevisited()) buildLeadingTo(places.leadingPauseX);
+  const auto shed = [this](int site, int delay) {
+    for (Node& protein : bindingProteins) {
+      if (targetUnder(protein, bindingSites[site]) != nullptr) fadeOut(protein, {delay, 500});
+    }
+  };
+  shed(2, 250);
+  shed(1, 1000);
+  shed(0, 2000);
+  buildLeadingTo(places.leadingEndX, {1, 3000}).then([this] { offerPrimases(); });
+}
+
+void ReplicationInteract::offerPrimases() {
+  fadeIn(newEnds, {1, 1000});
+  fadeTo(primerSites, lit, {1, 2000});
+  fadeIn(primases, {1, 2000}).then(unlock);
+  dockAll(primases, {}, [this](Node& primase) {
+    Node* site = targetUnder(primase, primerSites);
+    if (site == nullptr) return false;
+    for (const Node& docked : primases) {
+      if (!docked.takesTouches() && targetUnder(docked, *site) != nullptr) return false;
+    }
+    place(primase, site->position());
+    fadeOut(*site, {1, 2000});
+    return true;
+  });
+}
+
+// The learner gives them two primers, which slip in under them.
+void ReplicationInteract::layPrimers() {
+  show(primers);
+  dockAll(primers, {.grip = Grip::CenterAtOnce, .comesToFront = true}, [this](Node& primer) {
+    Node* primase = targetUnder(primer, primases);
+    if (primase == nullptr) return false;
+    bringToFront(*primase);
+    place(primer, primase->position());
+    return true;
+  });
+}
+
+// The primases leave, and the learner brings a polymerase III to each primer.
+void ReplicationInteract::dockOnPrimers() {
+  lock();
+  moveTo(primases, {screen.left - 70, screen.centerY + 80}, {1000, 2000}).then(unlock);
+  hide(primerSites);
+  lightingUp = {fadeTo(primerSites[right], lit, {1000, 2000}), fadeTo(primerSites[left], lit, {1000, 2000})};
+  show(laggingPolymerases);
+  bringToFront(laggingPolymerases);
+  dockAll(laggingPolymerases, {.comesToFront = true}, [this](Node& polymerase) {
+    Node* site = targetUnder(polymerase, primerSites);
+    if (site == nullptr) return false;
+    place(polymerase, site->position() + onPrimer);
+    putOutSite(site == &primerSites[right] ? right : left);
+    return true;
+  });
+}
+
+// A site that is taken before it has begun to light up stays dark.
+void ReplicationInteract::putOutSite(int side) {
+  lightingUp.at(static_cast<std::size_t>(side)).cancel();
+  fadeOut(primerSites[side], {1, 2000});
+}
+
+// The learner pulls either polymerase along; the other keeps pace, and a fragment grows behind each.
+void ReplicationInteract::buildFragments() {
+  placeLaggingPolymerases();
+  show(fragments);
+  const double spacing = places.primers[right].x - places.primers[left].x;
+  for (const int side : {right, left}) {
+    putOutSite(side);
+    slide(laggingPolymerases[side], Grip::CenterAtOnce, [this, side, spacing](double wanted) {
+      const double rightX = side == right ? wanted : wanted + spacing;
+      set(laggingPolymerases[right], {.x = rightX});
+      set(laggingPolymerases[left], {.x = rightX - spacing});
+      set(fragments, {.maskX = rightX + 135});
+    });
+  }
+}
+
+void ReplicationInteract::placeLaggingPolymerases() {
+  place(laggingPolymerases[right], places.primers[right] + onPrimer);
+  place(laggingPolymerases[left], places.primers[left] + onPrimer);
+  set(fragments, {.maskX = fragmentUnmade});
+}
+
+}  // namespace corvalis

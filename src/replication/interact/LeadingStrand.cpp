@@ -1,0 +1,69 @@
+// Polymerase III builds the leading strand.
+#include <algorithm>
+
+#include "replication/interact/ReplicationInteract.h"
+
+namespace corvalis {
+
+// The learner drags polymerase III to the 3' end of the upper template.
+void ReplicationInteract::bringPolymerase() {
+  lock();
+  fadeTo(leadingSite, lit, {1, 500});
+  fadeIn(polymerase3, {1, 500}).then(unlock);
+  const auto judge = [this](Point) {
+    if (targetUnder(polymerase3, leadingSite) != nullptr) return nextStep();
+    glideBack(polymerase3, places.polymeraseHome, {1, 1000});
+  };
+  onDrag(polymerase3, {.comesToFront = true, .onDrop = judge});
+}
+
+// It settles there and waits for a tap.
+void ReplicationInteract::tapPolymerase() {
+  place(polymerase3, places.leadingStart);
+  onTap(polymerase3, nextStep);
+}
+
+// In a close-up, the learner gives six bases their partners.
+void ReplicationInteract::matchNucleotides() {
+  lock();
+  fadeOut(leadingSite, {1, 1000});
+  bringToFront(pairingPanel);
+  fadeIn(pairingPanel, {1000, 1000}).then(unlock);
+  pairingPanel.startPairing();
+  listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFIRST, nextStep);
+}
+
+// She links them into a strand.
+void ReplicationInteract::joinBackbone() {
+  pairingPanel.startLinking();
+  listen(pairingPanel, PanelEvent::DAUGHTERSTRANDMIDDLE, nextStep);
+}
+
+// She bonds them to the template. Then the close-up fades, and the polymerase moves on a little.
+void ReplicationInteract::formHydrogenBonds() {
+  pairingPanel.startBonding();
+  listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFINISH, [this] {
+    lock();
+    fadeOut(pairingPanel, {1, 1000});
+    buildLeadingTo(polymerase3.x);
+    buildLeadingTo(places.leadingPauseX, {1000, 2500}).then(unlock).then(nextStep);
+  });
+}
+
+// The learner pulls the polymerase to the left, and the new strand grows behind it.
+void ReplicationInteract::extendLeadingStrand() {
+  slide(polymerase3, Grip::Offset,
+        [this](double wanted) { buildLeadingTo(std::min(wanted, polymerase3.x)); });
+}
+
+void ReplicationInteract::buildLeadingTo(double polymeraseX) {
+  set(polymerase3, {.x = polymeraseX});
+  set(leadingStrand, {.maskX = leadingMaskAt(polymeraseX)});
+}
+
+Cue ReplicationInteract::buildLeadingTo(double polymeraseX, Timing timing) {
+  tween(polymerase3, {.x = polymeraseX}, timing);
+  return tween(leadingStrand, {.maskX = leadingMaskAt(polymeraseX)}, timing);
+}
+
+}  // namespace corvalis

@@ -1,0 +1,24 @@
+// The close-up in which the lesson shows hydrogen bonds breaking.
+#pragma once
+
+#include "replication/ZoomedPairs.h"
+
+namespace corvalis {
+
+class DNAZoomed : public ZoomedPairs {
+public:
+  explicit DNAZoomed(const Context& given) : ZoomedPairs(given, {-16, -23}) {
+    picture("img/labelHydrogen.png", {48, 124}, fromCenter(-151, -15), shown);
+  }
+
+  /// The bonds fade pair by pair from the right; then DNAZOOMEDFINISH.
+  void startAnimate() {
+    Cue last;
+    int delay = 0;
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair)
+      last = fadeOut(**pair, {delay += 1000, 1000});
+    last.then([this] { dispatch(PanelEvent::DNAZOOMEDFINISH); });
+  }
+};
+
+}  // namespace corvalis

@@ -1,0 +1,23 @@
+// The close-up in which the lesson shows polymerase III at work. Each animation ends in DAUGHTERSTRANDFINISH.
+#pragma once
+
+#include "content/BasePairingPanel.h"
+
+namespace corvalis {
+
+class DaughterStrandRepl : public BasePairingPanel {
+public:
+  explicit DaughterStrandRepl(const Context& given) : BasePairingPanel(given, NucleicAcid::DNA) {}
+
+  /// The nucleotides glide from the tray into their slots, from right to left.
+  void startAnimate();
+  /// The pyrophosphates fall away as the links form, and then the hydrogen bonds form.
+  void endAnimate();
+  /// Undoes `endAnimate`.
+  void firstStateAnimate();
+
+private:
+  void finishAfter(Cue cue);
+};
+
+}  // namespace corvalis

@@ -1,0 +1,65 @@
+// Four enzymes build the lagging strand, fragment by fragment.
+#include "replication/learning/Replication.h"
+
+namespace corvalis {
+
+// Polymerase III tries the lower template, is turned away by a cross, and leaves.
+void Replication::tryOtherTemplate() {
+  lock();
+  if (isRevisited()) show(leadingHighlight);
+  fadeOut(leadingHighlight, {1, 500});
+  moveTo(polymerase3, fromCenter(0, 23), {1000, 2000});
+  blink(polymerase3BadAnswer, {1, 0, 1, 0}, {3000, 500});
+  moveTo(polymerase3, {screen.right + 44, screen.top}, {5001, 2000}).then(unlock);
+}
+
+// Two primases each leave a primer on the template.
+void Replication::layPrimers() {
+  lock();
+  show(primases);
+  moveTo(primases[0], places.primers[0], {100, 3000}).then([this] { show(primers[0]); });
+  moveTo(primases[1], places.primers[1], {500, 3000}).then([this] { show({primers[1], captionsRNAPrimer}); });
+  moveTo(primases[0], {screen.left - 70, screen.centerY + 80}, {4500, 2000});
+  moveTo(primases[1], {screen.left - 200, screen.centerY + 80}, {4500, 2000}).then(unlock);
+}
+
+// A polymerase III lands on each primer.
+void Replication::dockOnPrimers() {
+  lock();
+  show(laggingPolymerases);
+  fadeOut(captionsRNAPrimer, {400, 1});
+  moveTo(laggingPolymerases[0], places.primers[0] + onPrimer, {1, 2000});
+  moveTo(laggingPolymerases[1], places.primers[1] + onPrimer, {1, 2000}).then(unlock);
+}
+
+// Each builds an Okazaki fragment, and a lens shows where the two meet.
+void Replication::buildFragments() {
+  lock();
+  show(fragments);
+  for (Node& polymerase : laggingPolymerases) tween(polymerase, {.x = polymerase.x - 230}, {1, 2000});
+  tween(fragments, {.maskX = fragmentMade}, {1, 2000});
+  moveTo(laggingPolymerases[0], {screen.centerX - 111, screen.top - 76}, {2000, 2000});
+  tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
+}
+
+// Polymerase I visits both primers and leaves DNA in their place.
+void Replication::replacePrimers() {
+  lock();
+  show(largePolymeraseI);
+  tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
+  moveTo(largePolymeraseI, places.primers[1], {1, 2000}).then([this] { hide(primers[1]); });
+  moveTo(largePolymeraseI, places.primers[0], {2002, 2000}).then([this] { hide(primers[0]); });
+  tween(largePolymeraseI, {.x = screen.right + 104}, {4003, 2000}).then(unlock);
+}
+
+// Ligase lands on the nick, seals it and runs off along the strand.
+void Replication::sealNick() {
+  lock();
+  if (isRevisited()) set(largePolymeraseI, {.at = places.supply, .alpha = 0});
+  show(ligase);
+  moveTo(ligase, fromCenter(-126, 7), {1, 2000}).then([this] { show(sealingStrand); });
+  tween(sealingStrand, {.maskX = 0}, {3001, 1500});
+  tween(ligase, {.x = screen.right + 80}, {3001, 2000}).then(unlock);
+}
+
+}  // namespace corvalis

@@ -1,0 +1,55 @@
+// Helicase opens the DNA, and binding proteins keep it open.
+#include "replication/learning/Replication.h"
+
+namespace corvalis {
+
+// The parent DNA appears, and helicase glides to its origin.
+void Replication::bringHelicase() {
+  lock();
+  fadeOut(tripleBind, {1, 500});
+  fadeIn({parentEnds, parentalDna, helicase, helicaseLabel}, {1, 1000});
+  fadeIn(origin, {1000, 1000});
+  moveTo(helicase, places.origin, {2000, 2000}).then(unlock);
+}
+
+// In a close-up, the hydrogen bonds go pair by pair.
+void Replication::breakHydrogenBonds() {
+  lock();
+  if (isRevisited()) show(zoomedDna);
+  fadeOut(helicaseLabel, {1, 1000});
+  tweenFrom(zoomedDna, zoomedDna.shrunk(), {1000, 2000});
+  fadeIn(zoomedDna, {1000, 2000}).then([this] { zoomedDna.startAnimate(); });
+  listen(zoomedDna, PanelEvent::DNAZOOMEDFINISH, [this] { unlock(); });
+}
+
+// Helicase runs off to the left and leaves two single strands behind it.
+void Replication::openFork() {
+  lock();
+  fadeOut(parentEnds, {1, 1000});
+  tween(zoomedDna, zoomedDna.shrunk(), {1000, 2000});
+  fadeOut(zoomedDna, {1000, 2000});
+  hide({helicase, origin});
+  show({helicaseOnDna, unzippingDna});
+  tween(helicaseOnDna, {.x = -140}, {2000, 3000}).then(unlock);
+  tween(unzippingDna, {.maskX = -44}, {2000, 3000});
+  crossFade({unzippingDna, parentalDna}, separatedStrands, {5000, 0});
+  fadeIn({captionsLeadingStrand, captionsLaggingStrand, captionsReplicationFork}, {5001, 1000});
+}
+
+// Six binding proteins fly to the strands, three to each.
+void Replication::coatSingleStrands() {
+  lock();
+  fadeOut(captionsReplicationFork, {1, 1000});
+  show(bindingProteins);
+  const auto fly = [this](int protein, double dx, double dy, int delay) {
+    return moveTo(bindingProteins[protein], fromCenter(dx, dy), {delay, 3000});
+  };
+  fly(5, 70, 48, 100);
+  fly(4, -50, 48, 200);
+  fly(3, -170, 48, 300);
+  fly(2, 70, -90, 400);
+  fly(1, -50, -90, 500);
+  fly(0, -170, -90, 600).then(unlock);
+}
+
+}  // namespace corvalis
