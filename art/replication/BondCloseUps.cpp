@@ -52,7 +52,7 @@ void ligaseWindow(Svg& svg, Nick nick) {
   constexpr double gap = 11;
   std::vector<SchematicNucleotide> fresh;
   std::vector<SchematicNucleotide> parent;
-  for (const char letter : std::string_view("TGACTG")) {
+  for (const char letter : std::string_view("GTAGAC")) {
     const double x = -128 + 46 * static_cast<double>(fresh.size());
     fresh.push_back({.base = baseOf(letter), .at = {x - 2, -22}, .rotation = 180, .backbone = newDna});
     parent.insert(parent.begin(), fresh.back().partner(gap));

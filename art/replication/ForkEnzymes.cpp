@@ -29,7 +29,7 @@ void addForkEnzymes(Album& album) {
   addEnzyme(album, "primase", {57, 60}, primase, {57, 60}, 10);
   addEnzyme(album, "primaseNew", {74, 103}, primase, {73, 80}, 12);
   addEnzyme(album, "polymeraseI", {64, 71}, polymeraseI, {64, 71}, 11);
-  addEnzyme(album, "polymeraseINew", {104, 142}, polymeraseI, {80, 89}, 13);
+  addEnzyme(album, "polymeraseINew", {104, 142}, polymeraseI, {64, 71}, 11);
   addEnzyme(album, "ligase", {80, 88}, ligase, {76, 80}, 12);
 }
 

@@ -17,6 +17,12 @@ void startingLabels(Svg& svg) {
   namePointingAt(svg, {125, -20}, "Origin of replication", {125, 1.5});
 }
 
+/// It points at the origin while helicase is still on its way there.
+void helicaseLabel(Svg& svg) {
+  leader(svg, {}, {0, 12});
+  label(svg, {-50, -14, 50, 4}, "Helicase starts here", 9.5);
+}
+
 void polymeraseLabel(Svg& svg) {
   leader(svg, {}, {0, -12});
   label(svg, {-50, -4.5, 50, 13.5}, "DNA polymerase III", 9.5);
@@ -30,8 +36,8 @@ void forkDirection(Svg& svg) {
 }
 
 /// A slim pill, pushed to the side of the picture that a binding protein leaves free.
-void strandName(Svg& svg, std::string_view name, double y) {
-  label(svg, Box::around({5, y}, {82, 13.5}), name, 9.5);
+void templateName(Svg& svg, std::string_view name, double y) {
+  label(svg, Box::around({8, y}, {92, 13.5}), name, 9.5);
 }
 
 void endMark(Svg& svg, std::string_view end) {
@@ -71,14 +77,14 @@ void sign(Svg& svg, const Path& strokes, Color color) {
 
 void addForkLabels(Album& album) {
   album.add("captions", {394, 76}, startingLabels);
-  album.add("labelHelicase", {100, 29}, [](Svg& svg) { namePointingAt(svg, {0, -5}, "Helicase", {0, 12}); });
+  album.add("labelHelicase", {100, 29}, helicaseLabel);
   album.add("labelRNAPrimer", {115, 30}, [](Svg& svg) {
     namePointingAt(svg, {0, -2.5}, "RNA primer", {0, 12.5});
   });
   album.add("labelPolymerase3", {100, 29}, polymeraseLabel);
   album.add("labelreplicationFork", {156, 29}, forkDirection);
-  album.add("leadingStrand", {115, 20}, [](Svg& svg) { strandName(svg, "Leading strand", -2); });
-  album.add("laggingStrand", {115, 20}, [](Svg& svg) { strandName(svg, "Lagging strand", 2); });
+  album.add("leadingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "Leading template", -2); });
+  album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "Lagging template", 2); });
   album.add("prime3", {11, 12}, [](Svg& svg) { endMark(svg, "3'"); });
   album.add("prime5", {11, 12}, [](Svg& svg) { endMark(svg, "5'"); });
   album.add("circleZoom", {93, 93}, fragmentsCloseUp);

@@ -12,7 +12,6 @@ namespace {
 constexpr Size pieceSize{41, 73};
 constexpr Point frameCenter{15, -5};
 constexpr Point templateCenter{-46, -21};
-constexpr Point pyrophosphateOnPiece{-14, 53};
 constexpr Point linkOnPiece{19.8, 22};
 constexpr double pitch = 45.2;
 constexpr double gap = 23;  ///< Between paired bases, for the marks of their hydrogen bonds.
@@ -29,8 +28,8 @@ std::vector<SchematicNucleotide> templateStrand() {
 void frame(Svg& svg) {
   card(svg, svg.bounds());
   svg.placed(frameCenter * -1, 1, [&] {
-    svg.fill(Path::rectangle({119, -105, 220, 95}, 9), white);
-    svg.text({170, -96}, "free nucleotides", {.color = navy});
+    svg.fill(Path::rectangle({119, -106, 221, 96}, 9), white);
+    svg.text({170, -97.5}, "free nucleotides", {.color = navy});
     for (const Point& slot : closeUp::slots) {
       svg.draw(Path::rectangle(Box::around(slot + Point{0.5, 0.5}, {43.5, 78}), 7),
                {.fill = white, .stroke = lighter(haze, 0.5), .width = 0.6});
@@ -51,21 +50,13 @@ std::pair<Point, Point> linkEnds() {
   return {SchematicNucleotide{}.phosphate(), SchematicNucleotide{.at = {pitch, 0}}.threePrimeOxygen()};
 }
 
-/// The bond from a piece's phosphate to its pyrophosphate. Each of the two pictures shows its own half.
-void bondToPyrophosphate(Svg& svg) {
-  svg.stroke(Path::curve({SchematicNucleotide{}.phosphate(), {-8, 36.5}, {-14, 46}}), parentDna,
-             schematicBondWidth);
-}
-
 void piece(Svg& svg, Base which) {
   const auto [phosphate, oxygen] = linkEnds();
   svg.line(phosphate, between(phosphate, oxygen, 0.4), parentDna, schematicBondWidth);
-  bondToPyrophosphate(svg);
   schematicNucleotide(svg, {which});
 }
 
 void pyrophosphate(Svg& svg) {
-  svg.placed(pyrophosphateOnPiece * -1, 1, [&] { bondToPyrophosphate(svg); });
   svg.line({0, -7}, {0, 9}, parentDna, schematicBondWidth);
   for (const double y : {-6.8, 9.3}) phosphateBall(svg, {0, y}, 6.5);
 }

@@ -8,10 +8,11 @@ namespace corvalis {
 namespace {
 
 constexpr Size pieceSize{41, 73};
+constexpr Color bondColor = Color::hex(0x27406B);
 
 /// Purines lie on the left of the tray, pyrimidines on the right.
 Point trayPlaceOf(Base base) {
-  return {isPurine(base) ? 145.0 : 195.0, base == Base::A || base == Base::C ? -50.0 : 20.0};
+  return {isPurine(base) ? 145.0 : 195.0, base == Base::A || base == Base::C ? -53.0 : 24.0};
 }
 
 /// Between the two bases of a pair.
@@ -47,7 +48,11 @@ void BasePairingPanel::addPair(int pair) {
 void BasePairingPanel::addPiece(int pair) {
   Group& piece = board.add<Group>(trayPlaceOf(baseAt(pair)));
   piece.add<Image>(pictureOf(baseAt(pair)), pieceSize);
-  pyrophosphates.add(piece.add<Image>("img/P2.png", Size{14, 33}, pyrophosphateOnPiece));
+  Group& pyrophosphate = piece.add<Group>(pyrophosphateOnPiece);
+  pyrophosphate.add<Image>("img/P2.png", Size{14, 33});
+  // The bond to the piece's own phosphate lies in neither picture, and leaves with the pyrophosphate.
+  pyrophosphate.add<Line>(Point{4.6, -11.4}, Point{12.2, -19.2}, 2.4, bondColor);
+  pyrophosphates.add(pyrophosphate);
   pieces.add(piece);
 }
 

@@ -28,7 +28,8 @@ Captions ReplicationInteract::captionList() {
       "DNA polymerase III (Pol III) builds the new strand, reading its template from 3' to 5'. Drag it onto "
       "the yellow circle at the 3' end of the upper strand.",
       // 6
-      "Polymerase III is in place. Tap it to see up close how it builds the leading strand.",
+      "Polymerase III is in place. Tap it to see up close how it builds the first of the two new strands, "
+      "the leading strand.",
       // 7
       "Drag the free nucleotides into the slots under their partners: A pairs with T, and G with C. Work "
       "from right to left, because the new strand grows from 5' to 3'.",
@@ -42,14 +43,14 @@ Captions ReplicationInteract::captionList() {
       "The leading strand is built continuously, following the fork. Drag polymerase III to the left to "
       "make it longer.",
       // 11
-      "The lagging strand is built in short pieces, and each piece needs a primer, made by primase. Drag a "
-      "pink primase from the top right onto each yellow circle.",
+      "The other new strand, the lagging strand, is built in short pieces. Each piece needs a primer, made "
+      "by primase. Drag a pink primase from the top right onto each yellow circle.",
       // 12
       "A primer is a short piece of RNA that gives polymerase III a place to start. Drag the two violet "
       "primers from the top right, one onto each primase.",
       // 13
       "Polymerase III can add DNA nucleotides to the end of a primer. Drag a polymerase III from the top "
-      "right onto each of the two primers.",
+      "right onto the primer in each yellow circle.",
       // 14
       "Drag either polymerase III to the left. Each one extends its primer with a short stretch of new DNA, "
       "called an Okazaki fragment.",

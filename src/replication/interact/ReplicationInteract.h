@@ -90,8 +90,6 @@ private:
   Circle& origin = circle(40, places.origin, amber);
   Image& parentalDna = picture("img/DNA.png", {570, 65}, fromCenter(0, -10));
   Image& helicase = picture("img/helicase.png", {69, 90}, places.helicaseHome, {.scale = 0.75});
-  Rectangle& darkOverlay = rectangle({570, 360}, screen.center(), black);
-  ZoomedDNA& zoomedDna = panel<ZoomedDNA>();
   Image& unzippingDna =
       maskedPicture("img/untangledDNA.png", {570, 177}, fromCenter(0, -10), masks::mask, {.maskX = 384});
   Image& helicaseOnDna = picture("img/helicaseDNA.png", {116, 178}, fromCenter(43, -10));
@@ -124,6 +122,8 @@ private:
   Image& ligase = supplied("img/ligase.png", {80, 88});
 
   // Close-ups, and the whole chromosome.
+  Rectangle& darkOverlay = rectangle({570, 360}, screen.center(), black);
+  ZoomedDNA& zoomedDna = panel<ZoomedDNA>();
   Image& ligaseWindow1 = picture("img/LigaseWindow1.png", {195, 221}, fromCenter(-90, -20), {.scale = 0.9});
   Image& ligaseWindow2 = picture("img/LigaseWindow2.png", {195, 221}, fromCenter(-90, -20), {.scale = 0.9});
   Circle& circleLigaseWindow = circle(40, fromCenter(-100, -60), amber);

@@ -19,7 +19,7 @@ Captions Replication::captionList() {
       "double helix.",
       // 5
       "Untwist the helix and it looks like a ladder. Each strand is a long chain of small units called "
-      "nucleotides. One nucleotide is marked here.",
+      "nucleotides. The yellow frame marks one of them.",
       // 6
       "Every nucleotide has three parts: a phosphate group, a sugar called deoxyribose, and a nitrogenous "
       "base. The sugar's carbon atoms are numbered from 1' (\"one prime\") to 5'.",
@@ -43,16 +43,17 @@ Captions Replication::captionList() {
       "an origin.",
       // 13
       "Helicase breaks the hydrogen bonds between the bases, one pair after another, like opening a zipper. "
-      "Each strand stays in one piece.",
+      "It does not cut the strands: each one stays in one piece.",
       // 14
-      "The Y-shaped place where helicase is parting the strands is the replication fork. It travels on to "
-      "the left. Behind it, each parent strand becomes a template: a pattern for a new strand.",
+      "Helicase works at a Y-shaped replication fork, which travels off to the left. Behind it, each parent "
+      "strand becomes a template, or pattern, for a new strand. The two copies are called leading and "
+      "lagging.",
       // 15
       "The separated strands are still complementary. Left alone, their bases would pair up again and the "
       "DNA would zip shut before it could be copied.",
       // 16
       "Single-strand binding proteins (SSB) prevent this. They cling to the separated strands and keep them "
-      "apart until they have been copied.",
+      "apart, ready to be copied.",
       // 17
       "The enzyme DNA polymerase III builds the new strands. It binds at the 3' end of the template and "
       "reads toward the 5' end. (The enzymes shown are those of bacteria; your cells have counterparts.)",
@@ -76,7 +77,7 @@ Captions Replication::captionList() {
       "is called the leading strand.",
       // 24
       "The other template runs the opposite way, so polymerase III cannot simply follow the fork along it. "
-      "Its copy has to be made in short pieces, which takes longer. It is called the lagging strand.",
+      "Its copy has to be made in short pieces, which takes longer. This copy is called the lagging strand.",
       // 25
       "Polymerase III cannot start a strand from nothing. So the enzyme primase lays down short pieces of "
       "RNA called primers. The leading strand needed just one; the lagging strand needs many.",
@@ -84,8 +85,9 @@ Captions Replication::captionList() {
       "Each RNA primer gives polymerase III a starting point: a free 3' end to which it can add DNA "
       "nucleotides.",
       // 27
-      "Polymerase III extends each primer, 5' to 3', until it reaches the next one. These short stretches "
-      "of new DNA on the lagging strand are called Okazaki fragments.",
+      "Polymerase III extends each primer until it reaches the next one. These short stretches of new DNA "
+      "are called Okazaki fragments. (In a real cell they grow away from the fork, which is their 5' to 3' "
+      "direction.)",
       // 28
       "RNA cannot stay in the finished DNA. Another enzyme, DNA polymerase I, removes each RNA primer and "
       "fills its place with DNA nucleotides.",
@@ -96,8 +98,8 @@ Captions Replication::captionList() {
       "Polymerases III and I also proofread as they work. If they add a nucleotide that does not match the "
       "template, they cut it out and put in the right one. Very few mistakes slip through.",
       // 31
-      "A chromosome is too long to be copied from just one origin, so replication starts at many. Each "
-      "origin opens into a replication bubble, with a fork at either end.",
+      "A human chromosome is too long to be copied from just one origin, so replication starts at many. "
+      "Each origin opens into a replication bubble, with a fork at either end.",
       // 32
       "The bubbles grow in both directions until they meet and merge. The result is two identical DNA "
       "molecules, one for each new cell.",
