@@ -2,9 +2,40 @@
 #include <gmock/gmock.h>
 
 #include "content/ActivityChecks.h"
+#include "learner/Moves.h"
+#include "learner/PanelMoves.h"
 
 namespace corvalis {
 namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Point rightPrimer{379, 168};
+constexpr Point leftPrimer{114, 168};
+
+class ReplicationExerciseSteps : public testing::Test {
+protected:
+  ReplicationExerciseSteps() {
+    learner.frameLength = 100;
+    openExercise(learner, replication);
+  }
+
+  void reach(int step) { doExerciseUpTo(learner, replication, step); }
+
+  /// Whether the drop is taken: the step ends, or the piece can no longer be picked up.
+  bool drops(Point at, const std::string& picture = {}) {
+    const int step = learner.step();
+    const Target piece = learner.target(picture);
+    learner.carry(piece, at);
+    learner.settle();
+    return learner.step() != step || !piece.node->takesTouches();
+  }
+
+  int count(const std::string& picture) { return static_cast<int>(learner.sightsOf(picture).size()); }
+
+  Learner learner;
+};
 
 TEST(ReplicationExercise, CanBeFinishedOnEveryDisplay) {
   for (const Size display : displays::all) expectExercisePlaysThrough(replication, display);
@@ -12,6 +43,180 @@ TEST(ReplicationExercise, CanBeFinishedOnEveryDisplay) {
 
 TEST(ReplicationExercise, GoesBackFromEveryStep) {
   for (const Size display : displays::all) expectExerciseGoesBack(replication, display, {});
+}
+
+TEST_F(ReplicationExerciseSteps, PrevIsLockedWhileAStepComesInOrLeaves) {
+  const auto locked = [](int milliseconds) {
+    return "LOCKPREV @" + std::to_string(milliseconds) + " UNLOCKPREV";
+  };
+  std::map<int, std::string> entries{{2, locked(3500)},
+                                     {4, locked(3001)},
+                                     {5, locked(501)},
+                                     {7, locked(2000)},
+                                     {11, locked(5002)},
+                                     {13, locked(3000)},
+                                     {15, locked(4002)},
+                                     {19, locked(5001)},
+                                     {20, locked(1001)},
+                                     {22, locked(4000)},
+                                     {32, locked(700) + " LEARNFINISH"}};
+  for (int step = 23; step <= 31; ++step) entries[step] = locked(700);
+  // These three follow a close-up that takes its time to leave.
+  entries[3] = locked(3000);
+  entries[10] = "@1000 LOCKPREV @4500 UNLOCKPREV";
+  entries[21] = locked(3000);
+
+  learner.settle();
+  SignalLog log(learner);
+  for (int step = 2; step <= 32; ++step) {
+    std::string signals;
+    while (learner.step() < step) {
+      // A move's signals count from the moment at which her finger leaves the screen.
+      learner.onFrame = [&log] { (void)log.take(); };
+      moveInReplication(learner, step - 1);
+      learner.onFrame = {};
+      learner.settle();
+      signals = log.take();
+    }
+    EXPECT_EQ(signals, entries[step]) << "step " << step;
+  }
+}
+
+TEST_F(ReplicationExerciseSteps, DropsCountOnlyStrictlyInsideTheirBoxes) {
+  struct Case {
+    int step;
+    Point target;
+    Size box;
+    std::string piece{};
+  };
+  const Case cases[] = {{4, {190, 69}, {30, 30}},
+                        {5, {395, 100}, {80, 80}},
+                        {7, {317, 171}, {41, 73}, "img/Tnucleotide.png"},
+                        {11, rightPrimer, {80, 80}},
+                        {12, leftPrimer, {57, 60}},
+                        {13, leftPrimer, {80, 80}},
+                        {15, leftPrimer, {80, 80}},
+                        {16, leftPrimer, {64, 71}},
+                        {17, rightPrimer, {80, 80}},
+                        {18, rightPrimer, {64, 71}},
+                        {19, leftPrimer, {80, 80}}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE("step " + std::to_string(each.step));
+    reach(each.step);
+    const Point half{each.box.width / 2, each.box.height / 2};
+    EXPECT_FALSE(drops(each.target + Point{half.x, 0}, each.piece));
+    EXPECT_FALSE(drops(each.target - Point{0, half.y}, each.piece));
+    EXPECT_TRUE(drops(each.target + Point{half.x - 0.5, 0.5 - half.y}, each.piece));
+  }
+}
+
+TEST_F(ReplicationExerciseSteps, HelicaseIsJudgedByItsXAlone) {
+  reach(1);
+  EXPECT_FALSE(drops({315, 149}));
+  EXPECT_EQ(learner.placeOf("img/helicase.png"), (Point{45, 85}));
+  EXPECT_FALSE(canGoBack(learner));
+  EXPECT_TRUE(drops({316, 30}));
+}
+
+TEST_F(ReplicationExerciseSteps, PairsBreakFromTheRightUnderATapOrASlidingFinger) {
+  reach(2);
+  learner.tap({237, 137});
+  EXPECT_EQ(count("img/binding.png"), 15);
+  learner.tap({397, 137});
+  EXPECT_EQ(count("img/binding.png"), 13);
+  learner.drag({397, 137}, {122, 137});
+  EXPECT_EQ(count("img/binding.png"), 0);
+  learner.settle();
+  EXPECT_EQ(learner.step(), 3);
+}
+
+TEST_F(ReplicationExerciseSteps, HelicaseAndTheLeadingPolymeraseNeverBackUp) {
+  for (const auto& [step, strand] : {std::pair{3, "img/untangledDNA.png"}, {10, "img/daughterStrand1.png"}}) {
+    reach(step);
+    const Target enzyme = learner.target();
+    learner.press(enzyme.grip);
+    learner.slide(enzyme.grip - Point{60, 0});
+    learner.slide(enzyme.grip - Point{45, 0});
+    const Box body = learner.sightsOf(enzyme.picture).front().box;
+    EXPECT_NEAR(body.center().x, enzyme.position.x - 60, 0.01);
+    EXPECT_NEAR(learner.sightsOf(strand).front().box.left, body.center().x, body.width() / 2);
+    learner.lift(enzyme.grip - Point{45, 0});
+    EXPECT_EQ(learner.step(), step + 1);
+  }
+}
+
+TEST_F(ReplicationExerciseSteps, ATakenSiteRefusesASecondProtein) {
+  for (const auto& [step, site] : {std::pair{4, Point{70, 69}}, {11, leftPrimer}}) {
+    reach(step);
+    EXPECT_TRUE(drops(site));
+    EXPECT_FALSE(drops(site + Point{5, 5}));
+  }
+}
+
+TEST_F(ReplicationExerciseSteps, AGlidingPolymeraseLocksPrevAndCanBeCaught) {
+  reach(5);
+  learner.carry(learner.target(), {155, 151});
+  learner.wait(500);
+  EXPECT_FALSE(canGoBack(learner));
+  const Point caught = learner.placeOf("img/polymerase3.png");
+  learner.press(caught);
+  learner.wait(600);
+  EXPECT_EQ(learner.placeOf("img/polymerase3.png"), caught);
+  EXPECT_TRUE(canGoBack(learner));
+}
+
+TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
+  reach(7);
+  EXPECT_FALSE(drops(slotOnScreen(learner, 4), "img/Anucleotide.png"));
+  EXPECT_FALSE(drops(slotOnScreen(learner, 5), "img/Anucleotide.png"));
+
+  reach(8);
+  const auto tapPyrophosphate = [this](int pair) {
+    learner.tap(slotOnScreen(learner, pair) + Point{-14, 53});
+  };
+  tapPyrophosphate(4);
+  EXPECT_EQ(count("img/P2.png"), 6);
+  tapPyrophosphate(5);
+  EXPECT_EQ(count("img/link.png"), 0);
+  tapPyrophosphate(4);
+  EXPECT_EQ(count("img/P2.png"), 4);
+  EXPECT_EQ(learner.placeOf("img/link.png"), (Point{292, 193}));
+
+  reach(9);
+  for (const int bonds : {2, 4, 7, 10, 12, 15}) {
+    learner.tap(learner.target().grip);
+    EXPECT_EQ(count("img/binding.png"), bonds);
+  }
+  // Going back in the second before the close-up reports leaves her at the earlier step.
+  tapPrev(learner);
+  learner.settle();
+  EXPECT_EQ(learner.step(), 8);
+}
+
+TEST_F(ReplicationExerciseSteps, OnlyTheCopiedStrandShedsItsBindingProteins) {
+  reach(11);
+  ASSERT_EQ(count("img/SSB.png"), 3);
+  for (const Sight& protein : learner.sightsOf("img/SSB.png")) EXPECT_EQ(protein.box.center().y, 210);
+}
+
+TEST_F(ReplicationExerciseSteps, PolymerasesRushedOntoOnePrimerShareOutAndLeaveNoSiteLit) {
+  reach(12);
+  ASSERT_TRUE(drops(rightPrimer));
+  for (int piece = 0; piece < 3; ++piece) learner.carry(learner.target(), leftPrimer);
+  learner.settle();
+  ASSERT_EQ(learner.step(), 14);
+  ASSERT_THAT(learner.targets(), SizeIs(2));
+  EXPECT_EQ(std::abs(learner.targets()[0].position.x - learner.targets()[1].position.x), 265);
+  for (const Mark& mark : learner.frame().marks) EXPECT_NE(mark.kind, Mark::Kind::Ellipse);
+}
+
+TEST_F(ReplicationExerciseSteps, GoingBackFromTheEndTakesEndAway) {
+  reach(32);
+  EXPECT_THAT(learner.targets(), IsEmpty());
+  SignalLog log(learner);
+  tapPrev(learner);
+  learner.settle();
+  EXPECT_EQ(log.take(), "LOCKPREV HIDEENDBUTTON LOCKPREV @700 UNLOCKPREV");
 }
 
 }  // namespace

@@ -2,12 +2,102 @@
 #include <gmock/gmock.h>
 
 #include "content/ActivityChecks.h"
+#include "learner/PanelMoves.h"
 
 namespace corvalis {
 namespace {
 
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class ReplicationLessonSteps : public testing::Test {
+protected:
+  ReplicationLessonSteps() {
+    learner.frameLength = 100;
+    openLesson(learner, replication);
+  }
+
+  void begin(int step) {
+    watchLessonUpTo(learner, step - 1);
+    tapNext(learner);
+  }
+
+  Learner learner;
+};
+
 TEST(ReplicationLesson, StepsUnlockOnTime) {
-  expectLessonSignals(replication, {openingOf(6750), lockedFor(3000), lockedFor(3000), "LOCKNEXT LOCKPREV"});
+  // clang-format off
+  expectLessonSignals(replication, {
+      openingOf(6750),  lockedFor(3000),  lockedFor(3000),  lockedFor(3500), lockedFor(3000),   // to 5
+      lockedFor(8500),  lockedFor(9000),  lockedFor(3000),  lockedFor(4000), lockedFor(5000),   // to 10
+      lockedFor(1500),  lockedFor(4000),  lockedFor(10000), lockedFor(5000), lockedFor(3600),   // to 15
+      "",               lockedFor(5500),  lockedFor(15200), "",              "",                // to 20
+      lockedFor(2000),  lockedFor(4000),  lockedFor(2500),  lockedFor(7001), lockedFor(6500),   // to 25
+      lockedFor(2001),  lockedFor(5001),  lockedFor(6003),  lockedFor(5001), lockedFor(18000),  // to 30
+      lockedFor(3000),  lockedFor(10000), "HIDEENDBUTTON",  "SHOWENDBUTTON", "LEARNFINISH"});
+  // clang-format on
+}
+
+TEST(ReplicationLesson, PlaysThroughOnEveryDisplay) {
+  for (const Size display : displays::all) expectLessonPlaysThrough(replication, display);
+}
+
+TEST(ReplicationLesson, GoesBackFromEveryStep) {
+  for (const Size display : displays::all)
+    expectLessonGoesBack(replication, display, {{29, {"img/polymeraseINew.png"}}});
+}
+
+TEST_F(ReplicationLessonSteps, HydrogenBondsBreakFromTheRight) {
+  begin(13);
+  learner.wait(4000);
+  for (const int bondsLeft : {15, 13, 11, 8, 5, 3}) {
+    const std::vector<Sight> bonds = learner.sightsOf("img/binding.png");
+    ASSERT_THAT(bonds, SizeIs(bondsLeft));
+    EXPECT_EQ(bonds.front().box.center(), (Point{101, 137}));
+    learner.wait(1000);
+  }
+  EXPECT_FALSE(learner.sees("img/binding.png"));
+}
+
+TEST_F(ReplicationLessonSteps, NucleotidesPairFirstAndAreJoinedLater) {
+  watchLessonUpTo(learner, 20);
+  int pair = 0;
+  for (const std::string letter : {"G", "A", "C", "C", "A", "T"})
+    EXPECT_TRUE(isDockedAt(learner, "img/" + letter + "nucleotide.png", slotOnScreen(learner, pair++)));
+  EXPECT_THAT(learner.sightsOf("img/P2.png"), SizeIs(6));
+  EXPECT_FALSE(learner.sees("img/link.png") || learner.sees("img/binding.png"));
+
+  watchLessonUpTo(learner, 21);
+  EXPECT_THAT(learner.sightsOf("img/P2.png"), IsEmpty());
+  EXPECT_THAT(learner.sightsOf("img/link.png"), SizeIs(5));
+  EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(15));
+}
+
+TEST_F(ReplicationLessonSteps, PolymeraseCarriesItsNameAndHidesTheGrowingEnd) {
+  for (const int step : {17, 22}) {
+    begin(step);
+    learner.wait(3100);
+    for (; learner.placeOf("img/polymerase3.png").x > 0 && !canGoOn(learner); learner.wait(100)) {
+      const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
+      EXPECT_LT(distance(learner.placeOf("img/labelPolymerase3.png"), enzyme.center() + Point{0, 50}), 0.01);
+      if (!learner.sees("img/daughterStrand1.png")) continue;
+      EXPECT_NEAR(learner.sightsOf("img/daughterStrand1.png").front().box.left, enzyme.center().x, 22);
+    }
+  }
+}
+
+TEST_F(ReplicationLessonSteps, LateLabelsFollowTheLearnerOnButNotBack) {
+  const auto leaveAtOnce = [this](void (*tap)(Learner&)) {
+    begin(14);
+    learner.waitUntil("the arrows", [this] { return canGoOn(learner); });
+    tap(learner);
+    watchStep(learner);
+  };
+  leaveAtOnce(tapPrev);
+  EXPECT_FALSE(learner.sees("img/leadingStrand.png"));
+  leaveAtOnce(tapNext);
+  EXPECT_EQ(learner.opacityOf("img/leadingStrand.png"), 1);
+  EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
 }
 
 }  // namespace
