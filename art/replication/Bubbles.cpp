@@ -20,7 +20,7 @@ constexpr double spread = 21;  ///< Of the two daughter helices from the axis.
 
 /// Beside the middle bubble, while there is room. The names stay where they are as it grows.
 void nameBubble(Svg& svg, const Bubble& bubble) {
-  leader(svg, {-60, -24}, {bubble.from + 14, -21});
+  leader(svg, {-60, -24}, {bubble.from + 24, -24});
   label(svg, Point{-90, -24}, "replication bubble");
   leader(svg, {74, 24}, {bubble.to + 3, 7});
   label(svg, Point{74, 24}, "fork");

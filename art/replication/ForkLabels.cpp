@@ -48,20 +48,25 @@ void endMark(Svg& svg, std::string_view end) {
 void fragmentsCloseUp(Svg& svg) {
   const Path lens = Path::circle({}, 44);
   const auto row = [&](std::string_view letters, Point first, double pointing, Color color, double overhang) {
-    strand(
-        svg,
-        {letters, first, pointing, color, 19, {.width = 14.5, .length = 19, .letterSize = 11}, 9, overhang});
+    strand(svg, {letters,
+                 first,
+                 pointing,
+                 color,
+                 19,
+                 {.width = 14.5, .length = 21, .letterSize = 11},
+                 7.5,
+                 overhang});
   };
   svg.fill(lens, mist);
   svg.clipped(lens, [&] {
-    row("CATC", {-28.5, 31}, pointingUp, parentDna, 12);
-    row("GG", {-47.5, -7}, pointingDown, newDna, 14);
-    row("UA", {-9.5, -7}, pointingDown, rna, 3);
-    row("GA", {28.5, -7}, pointingDown, newDna, 3);
+    row("CATC", {-28.5, 34}, pointingUp, parentDna, 12);
+    row("GG", {-47.5, -8}, pointingDown, newDna, 14);
+    row("UA", {-9.5, -8}, pointingDown, rna, 3);
+    row("GA", {28.5, -8}, pointingDown, newDna, 3);
   });
   svg.text({0, -27.5}, "Okazaki\nfragments", {.size = 9.5, .color = navy});
-  leader(svg, {-22, -17}, {-30, -7});
-  leader(svg, {22, -17}, {32, -7});
+  leader(svg, {-22, -17}, {-30, -8});
+  leader(svg, {22, -17}, {32, -8});
   svg.stroke(lens, white, 5);
   svg.stroke(lens, teal, 2.6);
 }
