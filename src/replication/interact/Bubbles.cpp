@@ -8,7 +8,7 @@ void ReplicationInteract::showBubbles() {
   lock();
   if (isRevisited()) {
     place(ligase, places.primers[left]);
-    set(sealingStrand, {.maskX = -320});
+    set(sealingStrand, {.maskX = sealedToNick});
   }
   hide({primers, dnaPieces});
   fadeOut(newEnds, {1, 1000});

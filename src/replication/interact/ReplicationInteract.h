@@ -19,6 +19,8 @@ private:
   static constexpr int left = 1;
   /// The opacity of a circle that waits for a piece.
   static constexpr double lit = 0.8;
+  /// The mask offset at which the sealing strand reaches just past the nick.
+  static constexpr double sealedToNick = -320;
 
   static Captions captionList();
 
@@ -118,7 +120,7 @@ private:
   Image& polymeraseI = supplied("img/polymeraseI.png", {64, 71});
   Nodes laggingPolymerases{supplied("img/polymerase3.png", {44, 76}),
                            supplied("img/polymerase3.png", {44, 76})};
-  Image& sealingStrand = newLowerStrand(-68, -320);
+  Image& sealingStrand = newLowerStrand(-68, sealedToNick);
   Image& ligase = supplied("img/ligase.png", {80, 88});
 
   // Close-ups, and the whole chromosome.
