@@ -1,0 +1,25 @@
+// The folded A chain of insulin: a ball for each amino acid, laid over the picture of the whole protein.
+#pragma once
+
+#include "biology/Insulin.h"
+#include "content/Content.h"
+
+namespace corvalis {
+
+/// It is built in the close-up, with only the balls showing. Its owner moves and fades it and its members.
+class InsulinAChainLayout : public Content {
+public:
+  static constexpr Change closeUp{.at = Point{}, .scale = 1};
+  static constexpr Change overview{.at = insulin::overviewOrigin, .scale = insulin::overviewScale};
+
+  explicit InsulinAChainLayout(const Context& given);
+
+  /// The side chains of the two cysteines that bridge the A chain: apart, and joined.
+  Image& Rs = picture("img/Rs.png", {81, 52}, {191, 120});
+  Image& sulphur = picture("img/sulphur.png", {81, 27}, {189, 130});
+  Image& insulinProtein = picture("img/insulinProtein.png", {430, 297}, fromCenter(20, 25));
+  /// In the order of `insulin::foldedChainA`.
+  Nodes balls;
+};
+
+}  // namespace corvalis
