@@ -92,6 +92,14 @@ bool BasePairingPanel::isStrandComplete() const {
   return std::find(placed_.begin(), placed_.end(), std::nullopt) == placed_.end();
 }
 
+void BasePairingPanel::completeStrand() {
+  if (isStrandComplete()) return;
+  for (int pair = 0; pair <= lastPair; ++pair) {
+    place(pieces[pair], slot(pair));
+    pieceIn(pair) = pair;
+  }
+}
+
 void BasePairingPanel::awaitPyrophosphate(int pair, Callback onJoined) {
   Node& pyrophosphate = pyrophosphates[pieceIn(pair).value()];
   onRelease(pyrophosphate, [this, &pyrophosphate, pair, onJoined = std::move(onJoined)] {

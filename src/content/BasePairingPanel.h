@@ -35,6 +35,8 @@ protected:
   /// The pieces that are not yet in a slot can be dragged into one. A wrong drop glides back to the tray.
   void awaitPieces(Order order, const std::function<void(int pair)>& onPlaced);
   [[nodiscard]] bool isStrandComplete() const;
+  /// Puts every piece into a slot at once.
+  void completeStrand();
   /// Once all pieces are placed: each tap, from the right, releases a pyrophosphate and makes a link.
   void awaitPyrophosphates(Callback onJoined) { awaitPyrophosphate(lastPair, std::move(onJoined)); }
   /// The circles take a tap each, from the right. The one whose turn it is shows at `opacity`.

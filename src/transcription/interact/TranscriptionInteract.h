@@ -2,15 +2,79 @@
 #pragma once
 
 #include "content/Exercise.h"
+#include "transcription/NuclearExport.h"
+#include "transcription/SplicingRow.h"
+#include "transcription/interact/DaughterStrand.h"
+#include "transcription/interact/DnaGroup.h"
 
 namespace corvalis {
 
 class TranscriptionInteract : public Exercise {
 public:
-  explicit TranscriptionInteract(const Context& given) : Exercise(given, captions, {352, 58}) {}
+  explicit TranscriptionInteract(const Context& given);
 
 private:
-  static constexpr std::string_view captions[] = {""};
+  static Captions captionList();
+
+  // Initiation.cpp
+  void findChromosome();
+  void findGene();
+  void bindFactor();
+  void bindPolymerase();
+
+  // Elongation.cpp
+  void breakBonds();
+  void pairNucleotides();
+  void linkNucleotides();
+  void onDaughterstrandFinish();
+  void drivePolymerase();
+  void freeRna();
+  void freePolymerase();
+
+  // Processing.cpp
+  void addCapAndTail();
+  void armEndPiece(Image& piece, Point dock);
+  void cutFirstIntron();
+  void cutSecondIntron();
+  void cutThirdIntron();
+  void armSpliceosome(const Node& intron);
+  void exportRna();
+  void finish();
+
+  Rectangle& tapArea(Size size, Point at) { return rectangle(size, at, lightBlue, {.alpha = unseen}); }
+
+  const Point factorHome = fromCenter(171, -120);
+  const Point factorDock = fromCenter(141, -50);
+  const Point polymeraseDock = fromCenter(-10, -10);
+  const Point tailDock = fromCenter(-200, -20);
+  const Point capDock = fromCenter(182, -19);
+
+  // From the genome to the gene.
+  Nodes setLabels{picture("img/sexCHromosomes.png", {103, 92}, fromCenter(188, 35), shown),
+                  picture("img/autosomes.png", {21, 175}, fromCenter(-220, -15), shown)};
+  Rectangle& chromosome11Highlight = tapArea({40, 80}, fromCenter(158, -75));
+  Image& karyotype = picture("img/chromosomes.png", {413, 192}, fromCenter(0, -15), shown);
+  Image& chromosome11 = picture("img/chromosome11.png", {38, 199}, fromCenter(153, -72), {.scale = 0.22});
+  Rectangle& geneTapArea = tapArea({40, 20}, fromCenter(-180, -112));
+  Image& transcriptionFactor = picture("img/transcriptionFactor.png", {128, 54}, factorHome);
+  DnaGroup& dna = add<DnaGroup>(context);
+  Rectangle& zoomBand =
+      rectangle({570, 61}, fromCenter(-181, -111), yellow, {.xScale = 0.07, .yScale = 0.09});
+
+  // From the pre-mRNA to the cytoplasm.
+  Image& newMrna = picture("img/mRNANew.png", {341, 36}, fromCenter(0, -10));
+  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(200, -45));
+  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(-200, -45));
+  Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-50, 60));
+  Image& cap = picture("img/cap.png", {24, 18}, fromCenter(50, 60));
+  Image& zoomedMrna =
+      picture("img/mRNAZoomed.png", {570, 50}, fromCenter(-10, -19), {.xScale = 0.6, .yScale = 0.35});
+  SplicingRow& row = add<SplicingRow>(context);
+  NuclearExport& cell = add<NuclearExport>(context);
+  Image& stripe = picture("img/stripesmall.png", {300, 17}, fromCenter(0, -21));
+  Rectangle& mrnaTapArea = tapArea({250, 30}, fromCenter(50, -20));
+
+  DaughterStrand& daughterStrand = panel<DaughterStrand>();
 };
 
 }  // namespace corvalis

@@ -1,16 +1,171 @@
 // The transcription lesson: its cast in drawing order, and its steps.
 #pragma once
 
+#include "content/HintArrow.h"
+#include "content/InsulinAChainLayout.h"
 #include "content/Lesson.h"
+#include "transcription/GrowingRna.h"
+#include "transcription/NuclearExport.h"
+#include "transcription/SplicingRow.h"
 
 namespace corvalis {
 
 class Transcription : public Lesson {
 public:
-  explicit Transcription(const Context& given) : Lesson(given, captions, {352, 58}) {}
+  explicit Transcription(const Context& given);
 
 private:
-  static constexpr std::string_view captions[] = {""};
+  static Captions captionList();
+
+  // Genes.cpp
+  void showChromosomeSet();
+  void pickOutChromosome11();
+  void nameGenes();
+  void copyGeneToMrna();
+  void showProteinProduct();
+  void keepArrowBouncing();
+
+  // Insulin.cpp
+  void findPancreas();
+  void showBothChains();
+  void zoomOnChainA();
+  void zoomOnNucleus();
+
+  // Initiation.cpp
+  void zoomOnGene();
+  void markPromoter();
+  void bindFactor();
+  void bindPolymerase();
+  void openDna();
+  void startRna();
+
+  // Strands.cpp
+  void compareSugars();
+  void compareBases();
+  void nameTemplateStrand();
+  void nameCodingStrand();
+  void markBubble();
+
+  // Elongation.cpp
+  void elongate();
+  void reachTerminator();
+  void releaseRna();
+  void showSeveralPolymerases();
+
+  // Processing.cpp
+  void showPreMrna();
+  void addCap();
+  void addTail();
+  void showExonsAndIntrons();
+  void splice();
+  void leaveNucleus();
+  void finish();
+  Cue openWindow(Node& window, Node& highlight, Point end);
+  void closeWindow(Node& window, Point end);
+
+  Rectangle& geneLine(double width, Point at) { return rectangle({width + 3, 4}, at, yellow); }
+  Text& words(std::string_view text, Point at, const TextStyle& style) {
+    return with(add<Text>(text, at, style), {.alpha = 0});
+  }
+  Image& ribosomePart(std::string path, Size size, Point at, double scale) {
+    return with(ribosomeStrandGroup.add<Image>(std::move(path), size, at), {.scale = scale, .alpha = 0});
+  }
+  Cue blinkThrice(Node& highlight, int delay) { return blink(highlight, {1, 0, 1, 0, 1, 0}, {delay, 500}); }
+
+  // Chromosome 11 among the others, and enlarged.
+  const Change inTheSet{.at = fromCenter(153, -72), .scale = 0.22, .alpha = 0};
+  const Change enlarged{.at = fromCenter(-180, -22), .scale = 1, .alpha = 1};
+
+  // The genome.
+  Image& sexChromosomes = picture("img/sexCHromosomes.png", {103, 92}, fromCenter(188, 35));
+  Rectangle& chromosome11Highlight = rectangle({40, 80}, fromCenter(158, -75), lightBlue);
+  Image& karyotype = picture("img/chromosomes.png", {413, 192}, fromCenter(0, -15));
+  Image& autosomes = picture("img/autosomes.png", {21, 175}, fromCenter(-220, -15));
+  Image& geneNames = picture("img/genesNames.png", {118, 184}, fromCenter(-100, -22));
+  Image& chromosome11 = picture("img/chromosome11.png", {38, 199}, {}, inTheSet);
+  Nodes geneLines{geneLine(30, fromCenter(-180, -112)), geneLine(38, fromCenter(-181, -78)),
+                  geneLine(38, fromCenter(-181, 26))};
+
+  // Insulin, and where it is made.
+  InsulinAChainLayout& layout = with(panel<InsulinAChainLayout>(), InsulinAChainLayout::overview);
+  Image& chainA = picture("img/AChain.png", {61, 12}, fromCenter(-50, -100));
+  Image& chainB = picture("img/BChain.png", {60, 12}, fromCenter(-50, 50));
+  Image& insulinPicture = picture("img/insulinProtein.png", {430, 297}, fromCenter(87, -23), {.scale = 0.05});
+  HintArrow& hintArrow =
+      panel<HintArrow>("img/arrowTranscription.png", Size{28, 32}, fromCenter(-15, 20), Point{-10, 0});
+  Image& silhouette = picture("img/humanSilhouette.png", {169, 220}, fromCenter(0, -12));
+  Image& organShade = picture("img/organShade.png", {74, 48}, fromCenter(0, 50));
+  Image& pancreas = picture("img/organ.png", {303, 194}, fromCenter(0, 50), {.scale = 0.25});
+  Image& islets = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
+  Image& cell = picture("img/cell.png", {246, 200}, fromCenter(60, -70), {.scale = 0.05});
+  Image& nucleus = picture("img/nucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
+
+  // The gene and its polymerase.
+  Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(151, -10));
+  Rectangle& promoterHighlight = rectangle({160, 61}, fromCenter(158, -11), yellow);
+  Image& dna = picture("img/DNA.png", {570, 65}, fromCenter(0, -10));
+  Image& transcriptionFactor =
+      picture("img/transcriptionFactor.png", {128, 54}, {screen.right - 108, screen.top + 40});
+  Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(35, -10));
+  Rectangle& zoomBand =
+      rectangle({570, 61}, fromCenter(-181, -100), yellow, {.xScale = 0.07, .yScale = 0.09});
+  Image& unwoundDna =
+      maskedPicture("img/unwinded.png", {570, 177}, fromCenter(0, -10), masks::mask, {.maskX = 390});
+  Image& boundPolymerase = picture("img/helicaseRNA.png", {150, 177}, fromCenter(44, -10));
+  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(135, -108));
+  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(65, -108));
+  Text& threeFiveText = words("3'          5'", fromCenter(62, -18),
+                              {.font = {13, Weight::Regular}, .color = black, .anchor = {0, 0.5}});
+  Image& threePrimeRedmRNA = picture("img/prime3.png", {11, 12}, fromCenter(-200, -45));
+  Image& fivePrimeRedmRNA = picture("img/prime5.png", {11, 12}, fromCenter(200, -45));
+  Text& textTemplateStrand =
+      words("template strand", fromCenter(100, -130), {.font = {12}, .color = darkGrey});
+  Text& textCodingStrand = words("coding strand", fromCenter(100, 20), {.font = {12}, .color = darkGrey});
+  Rectangle& slideTextTemplate = outline({120, 25}, fromCenter(98, -130), gold);
+  Rectangle& slideTextCoding = outline({120, 25}, fromCenter(98, 20), gold);
+  GrowingRna& rna = add<GrowingRna>(context, 13, fromCenter(106, -46));
+
+  // RNA beside DNA.
+  Image& sugarSlide = picture("img/slide1.png", {449, 204}, fromCenter(0, -22));
+  Image& baseSlide = picture("img/slide2.png", {449, 204}, fromCenter(0, -22));
+  Image& strandSlide = picture("img/slide3.png", {331, 208}, fromCenter(0, -22));
+
+  // The whole gene from afar.
+  Image& distantDna = picture("img/DNATranscriptionLearn.png", {570, 33}, fromCenter(0, -10));
+  Image& rightBubble =
+      maskedPicture("img/DNArozwiniete.png", {161, 104}, fromCenter(160, -10), masks::mask, {.maskX = 267});
+  Image& leftBubble =
+      maskedPicture("img/DNArozwiniete.png", {161, 104}, fromCenter(-42, -10), masks::mask, {.maskX = 267});
+  Image& rightEnzyme = picture("img/enzym.png", {87, 108}, fromCenter(104, -12));
+  Image& leftEnzyme = picture("img/enzym.png", {87, 108}, fromCenter(-98, -12));
+
+  // The finished mRNA.
+  NuclearExport& transcription = add<NuclearExport>(context);
+  Image& mRNAlast2 = picture("img/mRNALast2.png", {126, 184}, {screen.right - 126, screen.centerY - 30});
+  Group& ribosomeStrandGroup = group({}, shown);
+  Image& stripe = ribosomePart("img/stripesmall.png", {300, 17}, fromCenter(0, -21), 1);
+  Image& ribosomeTopLast1 = ribosomePart("img/ribosomeUP.png", {193, 127}, fromCenter(0, -60), 0.5);
+  Image& ribosomeDownLast1 = ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(0, 0), 0.5);
+
+  // The pre-mRNA.
+  Image& bubbleHighlight = picture("img/bubblehighlight.png", {127, 154}, fromCenter(109, -10));
+  Rectangle& rectangleHighlight1 = rectangle({50, 50}, fromCenter(175, -20), amber);
+  Rectangle& rectangleHighlight2 = rectangle({50, 50}, fromCenter(-160, -20), amber);
+  Image& preMrna = picture("img/mRNATranscriptionLearn.png", {341, 36}, fromCenter(0, -10));
+  Image& capWindow = picture("img/mRNAWindow.png", {318, 206}, fromCenter(0, -20));
+  Image& tailWindow = picture("img/polyAtail.png", {211, 137}, fromCenter(0, -20));
+  Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-200, -20));
+  Image& mRNAZoomed =
+      picture("img/mRNAZoomed.png", {570, 50}, fromCenter(-10, -19), {.xScale = 0.6, .yScale = 0.35});
+  SplicingRow& row = add<SplicingRow>(context);
+
+  // Highlights that lie over everything.
+  Nodes sugarBoxes{outline({30, 25}, fromCenter(146, 22), gold),
+                   outline({30, 25}, fromCenter(-66, 21), gold)};
+  Rectangle& uracilBox = outline({100, 180}, fromCenter(80, -20), gold);
+  Rectangle& pairsBox = outline({100, 80}, fromCenter(99, -61), gold);
+  Group& chainACircles = group();
+  Group& chainBCircles = group();
 };
 
 }  // namespace corvalis

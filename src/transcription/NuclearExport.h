@@ -1,0 +1,27 @@
+// The finished mRNA in the nucleus, and its way out into the cytoplasm.
+#pragma once
+
+#include "content/Content.h"
+
+namespace corvalis {
+
+class NuclearExport : public Content {
+public:
+  using Content::Content;
+
+  /// After `delay` the mRNA passes through the pore, lies down and stretches into `stripe`, while the cell
+  /// fades. The cue comes when `stripe` is fully there.
+  Cue leaveNucleus(int delay, Node& stripe) {
+    const int outside = delay + 1500;
+    tween(mRNAlast, {.x = screen.centerX + 40}, {delay, 1500});
+    fadeOut(backdrop, {outside + 1, 1000});
+    tween(mRNAlast, {.x = screen.centerX - 4, .rotation = -90}, {outside + 1, 1000});
+    tween(mRNAlast, {.xScale = 0.3, .yScale = 1.7, .alpha = 0}, {outside + 1000, 1000});
+    return fadeIn(stripe, {outside + 1500, 1000});
+  }
+
+  Image& backdrop = picture("img/backgroundCell.png", {570, 360}, screen.center());
+  Image& mRNAlast = picture("img/mRNALast.png", {126, 184}, fromCenter(-170, -30));
+};
+
+}  // namespace corvalis

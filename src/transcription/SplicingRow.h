@@ -1,0 +1,42 @@
+// The pre-mRNA as a row of exons and introns, and the spliceosome that works its way along it.
+#pragma once
+
+#include "content/Content.h"
+
+namespace corvalis {
+
+/// The row has six places, numbered from 1 at the left. Everything in it starts hidden.
+class SplicingRow : public Content {
+public:
+  using Content::Content;
+
+  static constexpr Size tileSize{104, 50};
+
+  [[nodiscard]] Point placeOf(int number) const {
+    return {screen.left + tileSize.width * (number - 0.5), screen.centerY + 53};
+  }
+  [[nodiscard]] Node& frameAt(int number) const { return yellowBoxExonIntron[number - 1]; }
+
+  // Where the spliceosome waits, where it makes its three cuts, how high it lifts, and where it leaves.
+  const Point home = fromCenter(170, -100);
+  const Point firstCut{screen.left + 158, screen.centerY - 24};
+  const Point secondCut{screen.left + 368, screen.centerY - 24};
+  const Point thirdCut{screen.left + 468, screen.centerY - 24};
+  const Change lifted{.y = screen.centerY - 74};
+  const Point exit{screen.right + 125, screen.top + 104};
+
+  Image& exon1 = picture("img/exon.png", tileSize, placeOf(1));
+  Image& intron1 = picture("img/intron.png", tileSize, placeOf(2));
+  Image& exon2 = picture("img/exon.png", tileSize, placeOf(3));
+  Image& intron2 = picture("img/intron.png", tileSize, placeOf(4));
+  Image& exon3 = picture("img/exon.png", tileSize, placeOf(5));
+  Image& intron3 = picture("img/intron.png", tileSize, placeOf(6));
+  const Nodes exons{exon1, exon2, exon3};
+  const Nodes tiles{exons, intron1, intron2, intron3};
+  const Nodes yellowBoxExonIntron = Nodes::of(6, [this](int i) -> Node& {
+    return outline({102, 46}, placeOf(i + 1), yellow);
+  });
+  Image& spliceosome = picture("img/spliceosome.png", {125, 104}, home);
+};
+
+}  // namespace corvalis

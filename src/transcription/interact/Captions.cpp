@@ -1,0 +1,57 @@
+// What the transcription exercise asks, step by step.
+#include "transcription/interact/TranscriptionInteract.h"
+
+namespace corvalis {
+
+Captions TranscriptionInteract::captionList() {
+  static constexpr std::string_view captions[] = {
+      // 1
+      "Your blood glucose is rising, and this cell needs more insulin. The insulin gene is on chromosome "
+      "11: find pair 11 in the top row and tap it.",
+      // 2
+      "The insulin gene lies at the tip of this chromosome's short arm. Tap the red band near the top to "
+      "zoom in on its DNA.",
+      // 3
+      "A transcription factor switches the gene on by binding to its promoter. Drag the green factor down "
+      "onto the DNA, above the yellow letters TATATAT.",
+      // 4
+      "The factor guides RNA polymerase to the start of the gene. Drag the polymerase onto the DNA in the "
+      "middle of the screen, to the left of the factor.",
+      // 5
+      "RNA polymerase opens the DNA. Tap the hydrogen bonds between the two strands to break them, one base "
+      "pair at a time, from right to left.",
+      // 6
+      "Drag each RNA nucleotide under its partner on the template strand, starting from the right. U goes "
+      "under A, A under T, C under G, and G under C.",
+      // 7
+      "When all six nucleotides are paired, link them into a strand. From right to left, tap the two spare "
+      "phosphates that hang below each one.",
+      // 8
+      "The mRNA grows as RNA polymerase travels along the template strand from 3' to 5'. Drag the orange "
+      "polymerase to the left.",
+      // 9
+      "RNA polymerase has reached the terminator, and the mRNA is complete. Tap the violet strand to free "
+      "it from the template.",
+      // 10
+      "RNA polymerase has done its work. Tap it to release it from the DNA, so that it can transcribe "
+      "another gene.",
+      // 11
+      "Both ends of the mRNA need protecting. Drag the blue 5' cap to the right tip of the violet backbone, "
+      "and the yellow poly-A tail to its left tip, in line with it.",
+      // 12
+      "Introns do not code for the protein, so they are cut out. Drag the spliceosome onto the first "
+      "intron, in the yellow frame.",
+      // 13
+      "The first intron is gone, and the exons on either side are joined. Now drag the spliceosome onto the "
+      "second intron.",
+      // 14
+      "One intron is left in this model strand. Drag the spliceosome onto it, in the yellow frame at the "
+      "right, so that only exons remain.",
+      // 15
+      "The mRNA is finished. Drag it to the right, through the nuclear pore and into the cytoplasm, where a "
+      "ribosome will translate it.",
+  };
+  return captions;
+}
+
+}  // namespace corvalis

@@ -1,0 +1,41 @@
+#include "transcription/interact/DaughterStrand.h"
+
+namespace corvalis {
+
+DaughterStrand::DaughterStrand(const Context& given)
+    : BasePairingPanel(given, NucleicAcid::RNA),
+      codingStrand_(Nodes::of(closeUp::pairCount, [this](int pair) -> Node& {
+        return nucleotide(closeUp::partnerAt(pair, NucleicAcid::DNA), slot(pair));
+      })) {
+  show({links, bondMarks});
+}
+
+void DaughterStrand::start() {
+  awaitCircles(unseen, [this](int pair) {
+    hide(bondsOf(pair));
+    if (pair == 0) after(1000).then([this] { dropCodingStrand(); });
+  });
+}
+
+void DaughterStrand::dropCodingStrand() {
+  tween({codingStrand_, links}, {.y = screen.bottom}, {1, 2500});
+  // The links return unseen, to serve the RNA.
+  tween(links, {.y = links[0].y, .alpha = 0}, {2501, 0});
+  show(pieces);
+  restartMiddle();
+  dispatch(PanelEvent::DAUGHTERSTRANDFIRST);
+}
+
+void DaughterStrand::restartMiddle() {
+  awaitPieces(Order::Any, [this](int pair) {
+    if (pair == 0) dispatch(PanelEvent::DAUGHTERSTRANDMIDDLE);
+    if (isStrandComplete()) restartFinish();
+  });
+}
+
+void DaughterStrand::restartFinish() {
+  completeStrand();
+  awaitPyrophosphates([this] { dispatch(PanelEvent::DAUGHTERSTRANDFINISH); });
+}
+
+}  // namespace corvalis

@@ -1,0 +1,26 @@
+// The close-up in which the learner parts six base pairs and builds RNA on the template strand.
+#pragma once
+
+#include "content/BasePairingPanel.h"
+
+namespace corvalis {
+
+/// Once started, it goes from stage to stage by itself. Going back halts it, and a restart takes it up again.
+class DaughterStrand : public BasePairingPanel {
+public:
+  explicit DaughterStrand(const Context& given);
+
+  /// Taps break the bonds, from the right. DAUGHTERSTRANDFIRST follows a second after the last.
+  void start();
+  /// The RNA nucleotides go to their partners in any order. DAUGHTERSTRANDMIDDLE comes with the G.
+  void restartMiddle();
+  /// With all six in place, taps release the pyrophosphates. DAUGHTERSTRANDFINISH comes with the last.
+  void restartFinish();
+
+private:
+  void dropCodingStrand();
+
+  Nodes codingStrand_;
+};
+
+}  // namespace corvalis

@@ -1,0 +1,69 @@
+// The learner builds the RNA, first close up and then along the whole gene, and sets it free.
+#include "transcription/interact/TranscriptionInteract.h"
+
+namespace corvalis {
+
+// The polymerase opens the DNA, and in a close-up the learner breaks the hydrogen bonds.
+void TranscriptionInteract::breakBonds() {
+  lock();
+  place(dna.freePolymerase, polymeraseDock);
+  fadeOut(transcriptionFactor, {1, 500});
+  crossFade(dna.freePolymerase, {dna.unwound, dna.largePolymerase}, {1000, 1});
+  fadeIn(daughterStrand, {2001, 1000}).then(unlock);
+  tween(dna.largePolymerase, {.x = screen.centerX - 35}, {3001, 1000});
+  tween(dna.unwound, {.maskX = 363}, {3001, 1000});
+  dna.rna.grow(0, 3, 4001);
+  daughterStrand.start();
+  listen(daughterStrand, PanelEvent::DAUGHTERSTRANDFIRST, nextStep);
+}
+
+// The coding strand falls away, and the learner pairs RNA nucleotides with the template.
+void TranscriptionInteract::pairNucleotides() {
+  if (isRevisited()) daughterStrand.restartMiddle();
+  listen(daughterStrand, PanelEvent::DAUGHTERSTRANDMIDDLE, nextStep);
+}
+
+// The learner links the nucleotides.
+void TranscriptionInteract::linkNucleotides() {
+  if (isRevisited()) daughterStrand.restartFinish();
+  listen(daughterStrand, PanelEvent::DAUGHTERSTRANDFINISH, [this] { onDaughterstrandFinish(); });
+}
+
+// The close-up fades to a wider view, in which the polymerase has already gone further.
+void TranscriptionInteract::onDaughterstrandFinish() {
+  lock();
+  set(dna, {.at = fromCenter(-50, -100), .scale = 0.7});
+  set(dna.largePolymerase, {.x = screen.centerX - 190});
+  set(dna.unwound, {.maskX = 209});
+  show({dna.leftPiece, dna.rna.sticks.slice(3, 12)});
+  fadeOut(daughterStrand, {1000, 2500}).then(unlock).then(nextStep);
+}
+
+// The learner drags the polymerase, which goes only leftwards. Letting go ends the step wherever it is.
+void TranscriptionInteract::drivePolymerase() {
+  const auto follow = [this, furthest = screen.centerX - 1](Point wanted) mutable {
+    if (wanted.x >= furthest || wanted.x <= screen.centerX - 325) return;
+    furthest = wanted.x;
+    set(dna.largePolymerase, {.x = furthest});
+    set(dna.unwound, {.maskX = furthest + 160});
+    if (furthest < screen.centerX - 320) nextStep();
+  };
+  onDrag(dna.largePolymerase, {.onMove = follow, .onDrop = [this](Point) { nextStep(); }});
+}
+
+// The polymerase reaches the end of the gene, and the learner taps the finished RNA.
+void TranscriptionInteract::freeRna() {
+  lock();
+  tween(dna.largePolymerase, {.x = screen.centerX - 325}, {1, 1000});
+  tween(dna.unwound, {.maskX = 78}, {1, 1000});
+  dna.rna.grow(12, 20, 100, 100).then(unlock).then(thisTurn([this] { onTap(mrnaTapArea, nextStep); }));
+}
+
+// The RNA drops off the template, and the learner taps the polymerase.
+void TranscriptionInteract::freePolymerase() {
+  lock();
+  tween(dna.rna, {.y = 20}, {1, 1000}).then(unlock);
+  onTap(dna.largePolymerase, nextStep);
+}
+
+}  // namespace corvalis

@@ -1,0 +1,102 @@
+// The learner caps, tails and splices the RNA, and takes it out of the nucleus.
+#include <algorithm>
+
+#include "transcription/interact/TranscriptionInteract.h"
+
+namespace corvalis {
+
+// The polymerase and the DNA go, and the learner drags the cap and the tail to the ends of the RNA.
+void TranscriptionInteract::addCapAndTail() {
+  lock();
+  hide({dna.largePolymerase, dna.unwound});
+  set(dna.freePolymerase, {.at = fromCenter(-330, -10), .alpha = 1});
+  moveTo(dna.freePolymerase, {screen.left - 250, screen.top - 200}, {1000, 1000});
+  fadeOut({dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip}, {1000, 1000});
+  tween(dna.rna, {.x = -65}, {3000, 1000});
+  tween(newMrna, {.y = screen.centerY + 8, .xScale = 0.73, .yScale = 1.5, .alpha = 0.5}, {4000, 0});
+  fadeIn(newMrna, {4001, 1000}).then([this] { hide(dna.rna); });
+  tween(newMrna, {.y = screen.centerY - 10, .scale = 1}, {5000, 1000}).then(unlock).then([this] {
+    show({threePrime, fivePrime, tail, cap});
+    armEndPiece(tail, tailDock);
+    armEndPiece(cap, capDock);
+  });
+}
+
+void TranscriptionInteract::armEndPiece(Image& piece, Point dock) {
+  const auto judge = [this, &piece, dock](Point) {
+    if (!isWithin(piece.position(), dock, piece.size)) return;
+    place(piece, dock);
+    disarm(piece);
+    if (tail.position() == tailDock && cap.position() == capDock) nextStep();
+  };
+  onDrag(piece, {.onDrop = judge});
+}
+
+// The strand is enlarged and divided up, and the learner drags the spliceosome to the first intron.
+void TranscriptionInteract::cutFirstIntron() {
+  lock();
+  tween(zoomedMrna, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
+    hide({threePrime, fivePrime, newMrna, tail, cap});
+  });
+  tween(zoomedMrna, {.y = row.exon1.y}, {2000, 1000});
+  fadeIn({row.spliceosome, row.tiles}, {3001, 1000}).then(unlock).then([this] {
+    hide(zoomedMrna);
+    show(row.frameAt(2));
+    armSpliceosome(row.intron1);
+  });
+}
+
+// The first intron goes, and the learner drags the spliceosome to the second.
+void TranscriptionInteract::cutSecondIntron() {
+  lock();
+  place(row.spliceosome, row.firstCut);
+  fadeOut({row.intron1, row.frameAt(2)}, {1, 1000});
+  moveTo(row.exon1, row.placeOf(2), {1000, 1000}).then([this] { fadeIn(row.frameAt(4), {1, 1000}); });
+  tween(row.spliceosome, row.lifted, {1000, 500}).then(unlock).then([this] { armSpliceosome(row.intron2); });
+}
+
+// The second intron goes, and the learner drags the spliceosome to the third as it moves into view.
+void TranscriptionInteract::cutThirdIntron() {
+  lock();
+  place(row.spliceosome, row.secondCut);
+  fadeOut(row.frameAt(4), {1, 1000});
+  fadeOut(row.intron2, {1000, 1000});
+  tween(row.spliceosome, row.lifted, {2000, 500}).then([this] { armSpliceosome(row.intron3); });
+  moveTo(row.exon3, row.placeOf(4), {3000, 1000});
+  moveTo(row.intron3, row.placeOf(5), {3000, 1000}).then(unlock).then([this] {
+    fadeIn(row.frameAt(5), {1, 1000});
+  });
+}
+
+void TranscriptionInteract::armSpliceosome(const Node& intron) {
+  const auto judge = [this, &intron](Point) {
+    const Box onOrAbove{intron.x - 52, intron.y - 150, intron.x + 52, intron.y + 25};
+    if (onOrAbove.strictlyContains(row.spliceosome.position())) return nextStep();
+    moveTo(row.spliceosome, row.home, {1, 500});
+  };
+  onDrag(row.spliceosome, {.onDrop = judge});
+}
+
+// The last intron goes and the cell appears. The learner drags the mRNA, which goes only rightwards.
+void TranscriptionInteract::exportRna() {
+  lock();
+  place(row.spliceosome, row.thirdCut);
+  fadeOut({row.intron3, row.frameAt(5)}, {1, 1000});
+  tween(row.spliceosome, row.lifted, {1, 500});
+  moveTo(row.spliceosome, row.exit, {1000, 500});
+  fadeIn({cell.backdrop, cell.mRNAlast}, {2000, 1000}).then(unlock).then([this] {
+    hide(row.exons);
+    const auto follow = [this](Point wanted) {
+      set(cell.mRNAlast, {.x = std::max(cell.mRNAlast.x, wanted.x)});
+    };
+    onDrag(cell.mRNAlast, {.onMove = follow, .onDrop = [this](Point) { nextStep(); }});
+  });
+}
+
+// The mRNA stretches out in the cytoplasm, ready to be translated.
+void TranscriptionInteract::finish() {
+  lock();
+  cell.leaveNucleus(1, stripe).then(unlock).then(thisTurn([this] { dispatch(ContentEvent::LEARNFINISH); }));
+}
+
+}  // namespace corvalis

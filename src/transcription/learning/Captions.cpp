@@ -1,0 +1,130 @@
+// What the transcription lesson says, step by step.
+#include "transcription/learning/Transcription.h"
+
+namespace corvalis {
+
+Captions Transcription::captionList() {
+  static constexpr std::string_view captions[] = {
+      // 1
+      "Nearly every cell in your body keeps your genome, all of your DNA, in its nucleus. The DNA is "
+      "divided into 46 chromosomes: 22 pairs called autosomes, and two sex chromosomes (XX or, as here, "
+      "XY).",
+      // 2
+      "A gene is a stretch of DNA that holds the instructions for making something, usually a protein. Each "
+      "chromosome carries hundreds or thousands of genes. Here are three of those on chromosome 11.",
+      // 3
+      "Each protein has a gene that codes for it. The gene for the protein insulin is called INS. It lies "
+      "in the red band, at the tip of the short arm of chromosome 11.",
+      // 4
+      "DNA stays inside the nucleus, but proteins are built outside it. So the cell makes a working copy of "
+      "the gene, a single strand called messenger RNA (mRNA). Making this copy is transcription.",
+      // 5
+      "The mRNA travels out of the nucleus to a ribosome, one of the cell's protein builders. The ribosome "
+      "reads the message and joins amino acids into a protein: here, insulin.",
+      // 6
+      "This lesson follows the first part of that journey. You will see how the insulin gene is transcribed "
+      "into mRNA, and how the mRNA is made ready to leave the nucleus.",
+      // 7
+      "The second part, in which a ribosome reads the mRNA and builds the protein, is called translation. "
+      "It has a lesson of its own, which follows this one.",
+      // 8
+      "Insulin is a hormone that tells cells to take up glucose, a sugar, from the blood. It is made in the "
+      "pancreas, by beta cells. These sit in small clusters called the islets of Langerhans.",
+      // 9
+      "Insulin is made of two chains of amino acids, held together by sulfur bridges. The A chain (green) "
+      "is 21 amino acids long, and the B chain (blue) is 30.",
+      // 10
+      "One gene codes for both chains, but we will follow just the A chain. Each ball is one amino acid. "
+      "Their order is set by the order of the bases in the gene.",
+      // 11
+      "After a meal, the glucose level in your blood rises and beta cells release their stored insulin. The "
+      "rise also sends a signal to each beta cell's nucleus: more insulin is needed, so transcribe its "
+      "gene.",
+      // 12
+      "In the nucleus, the signal activates transcription factors: proteins that bind to DNA and switch a "
+      "gene on. Several work together at the insulin gene. The green shape stands for them.",
+      // 13
+      "Just ahead of the gene lies its promoter, shown in yellow. This stretch of DNA is not copied. It is "
+      "where transcription factors bind, and it marks where transcription will start.",
+      // 14
+      "Many promoters, including this one, have a run of A-T base pairs called the TATA box. A "
+      "transcription factor recognizes the TATA box and settles on it.",
+      // 15
+      "An A-T pair is held together by only two hydrogen bonds, while a G-C pair has three. So DNA that is "
+      "rich in A-T pairs is easier to bend and pull apart.",
+      // 16
+      "The transcription factors guide RNA polymerase into place. This is the enzyme that carries out "
+      "transcription: it reads the gene and builds the mRNA.",
+      // 17
+      "RNA polymerase binds at the promoter and unwinds the double helix. It opens the DNA by itself, "
+      "breaking the hydrogen bonds between the paired bases.",
+      // 18
+      "Now the bases of both strands are exposed. The two strands run in opposite directions, each with a "
+      "3' end and a 5' end. Only one of them will be read: here, the upper one.",
+      // 19
+      "RNA polymerase holds on to that strand at the start of the gene. It travels along it from the 3' end "
+      "toward the 5' end, which here is from right to left.",
+      // 20
+      "The mRNA is built from RNA nucleotides (violet), each pairing with an exposed base. No primer is "
+      "needed. Every new nucleotide joins the 3' end, so the mRNA grows from 5' to 3'.",
+      // 21
+      "Like a DNA nucleotide, an RNA nucleotide has a phosphate, a sugar and a base. But its sugar is "
+      "ribose, which has an OH group where DNA's deoxyribose has only an H.",
+      // 22
+      "One base is different too. RNA has uracil (U) in place of thymine (T). Wherever the DNA being read "
+      "has an A, the mRNA gets a U. The bases A, G and C are the same in both.",
+      // 23
+      "The strand that RNA polymerase reads is called the template strand. The mRNA is complementary to it: "
+      "A in the template pairs with U, T with A, G with C, and C with G.",
+      // 24
+      "The other strand is not read. It is called the coding strand, because it spells out the same code as "
+      "the mRNA: the same bases in the same order, except that the mRNA has U for T.",
+      // 25
+      "The short stretch of opened DNA is called the transcription bubble. It travels along the gene with "
+      "RNA polymerase, and the mRNA grows inside it.",
+      // 26
+      "RNA polymerase moves on, opening the DNA ahead and adding one nucleotide after another. Behind it, "
+      "the oldest part of the mRNA lets go of the template, and the two DNA strands come together,",
+      // 27
+      "so that the hydrogen bonds between their bases form again and the DNA winds back into a double "
+      "helix. The gene is left just as it was.",
+      // 28
+      "The mRNA keeps growing until RNA polymerase reaches the terminator, or termination sequence. This "
+      "stretch of DNA at the far end of the gene is the signal to stop transcribing.",
+      // 29
+      "At the terminator, the new mRNA is released and RNA polymerase leaves the DNA. The helix closes, and "
+      "the enzyme is free to start again.",
+      // 30
+      "A gene need not wait for one copy to be finished. Several RNA polymerases can follow one another "
+      "along it at the same time, each in its own transcription bubble,",
+      // 31
+      "so when a cell needs a lot of one protein, it transcribes the gene over and over. A beta cell holds "
+      "tens of thousands of copies of the insulin mRNA.",
+      // 32
+      "The new strand, called pre-mRNA, is not ready to leave the nucleus. First it is modified in three "
+      "ways: it gets a cap, it gets a tail, and some parts are cut out.",
+      // 33
+      "A cap is added to the 5' end. This 5' cap is a modified guanine nucleotide, which carries an extra "
+      "methyl group and is linked to the mRNA by three phosphates.",
+      // 34
+      "The cap protects the mRNA from enzymes that would break it down. It also helps the mRNA out of the "
+      "nucleus, and later shows the ribosome where to attach.",
+      // 35
+      "The 3' end gets a poly-A tail: a chain of about 200 adenine nucleotides. The tail protects this end, "
+      "so that the message lasts long enough to be read many times.",
+      // 36
+      "Not all of the strand is message. The parts that stay in the finished mRNA are called exons "
+      "(violet). Between them lie introns (gray), which do not code for the protein and must be removed.",
+      // 37
+      "A spliceosome, a machine made of RNA and proteins, cuts out each intron and joins the exons "
+      "together. This is called splicing. Our model strand has three introns; the real insulin gene has "
+      "two.",
+      // 38
+      "The finished mRNA leaves the nucleus through a pore. In the cytoplasm, a ribosome takes hold of it, "
+      "ready to translate it into insulin. All this goes on in the beta cells of the islets in your "
+      "pancreas.",
+  };
+  return captions;
+}
+
+}  // namespace corvalis

@@ -1,0 +1,62 @@
+// From the whole genome to one gene, and what becomes of its message.
+#include "transcription/learning/Transcription.h"
+
+namespace corvalis {
+
+// The 46 chromosomes appear, and then their two labels.
+void Transcription::showChromosomeSet() {
+  lock();
+  fadeIn(karyotype, {1000, 2000});
+  fadeIn(autosomes, {3000, 2000});
+  fadeIn(sexChromosomes, {5000, 2000}).then(unlock);
+}
+
+// Chromosome 11 is lifted out of the set, and three of its genes light up in turn.
+void Transcription::pickOutChromosome11() {
+  lock();
+  blinkThrice(chromosome11Highlight, 0);
+  tween(chromosome11, enlarged, {3000, 2000});
+  fadeOut({karyotype, autosomes, sexChromosomes}, {4000, 2000});
+  blink(geneLines[0], {1, 0}, {6500, 500});
+  blink(geneLines[1], {1, 0}, {7500, 500});
+  blink(geneLines[2], {1, 0}, {8500, 500}).then(unlock);
+}
+
+// The genes' names slide in, and the insulin gene stays lit.
+void Transcription::nameGenes() {
+  lock();
+  fadeIn(geneNames, {1000, 2000});
+  tweenFrom(geneNames, {.x = screen.left - 118}, {1000, 2000});
+  fadeIn(geneLines[0], {3000, 1000}).then(unlock);
+}
+
+// An mRNA grows out of the gene, and an arrow points to it.
+void Transcription::copyGeneToMrna() {
+  lock();
+  fadeIn(mRNAlast2, {1, 2500});
+  tweenFrom(mRNAlast2, {.x = screen.left + 60, .y = screen.top + 60, .scale = 0.1}, {1, 2500});
+  tweenFrom(hintArrow, {.x = screen.left}, {3000, 1000}).then([this] { hintArrow.bounce(); });
+  fadeIn(hintArrow, {3000, 1000}).then(unlock);
+}
+
+// The mRNA shrinks, and insulin grows around it. Coming back, the learner finds that already done.
+void Transcription::showProteinProduct() {
+  const Change shrunk{.at = fromCenter(110, -5), .scale = 0.5};
+  const Change grown{.scale = 0.7, .alpha = 1};
+  keepArrowBouncing();
+  if (isRevisited()) {
+    set(mRNAlast2, shrunk);
+    set(insulinPicture, grown);
+    return;
+  }
+  lock();
+  tween(mRNAlast2, shrunk, {1, 1000});
+  tween(insulinPicture, grown, {2001, 2000}).then(unlock);
+}
+
+// Only the caption changes. Going back has halted the arrow, so it sets out again.
+void Transcription::keepArrowBouncing() {
+  if (isRevisited()) hintArrow.bounce();
+}
+
+}  // namespace corvalis

@@ -1,0 +1,57 @@
+// Transcription begins: the promoter, its factor, and the polymerase's first nucleotides.
+#include "transcription/learning/Transcription.h"
+
+namespace corvalis {
+
+// Chromosome 11 comes out of the nucleus, and the band of its insulin gene widens into DNA.
+void Transcription::zoomOnGene() {
+  lock();
+  set(chromosome11, inTheSet);
+  fadeOut(nucleus, {1000, 2000});
+  tween(chromosome11, enlarged, {1000, 2000});
+  fadeIn(zoomBand, {3000, 1000});
+  tween(zoomBand, {.at = fromCenter(0, -11), .scale = 1}, {5000, 1000}).then([this] { show(dna); });
+  fadeOut(chromosome11, {5000, 1000});
+  fadeOut(zoomBand, {7000, 2000});
+  fadeIn(transcriptionFactor, {9000, 1000}).then(unlock);
+}
+
+// The promoter lights up.
+void Transcription::markPromoter() {
+  lock();
+  fadeTo(promoterHighlight, 0.7, {1000, 1000}).then(unlock);
+}
+
+// The TATA box is picked out, and the factor settles on it. The learner need not wait for that.
+void Transcription::bindFactor() {
+  crossFade(promoterHighlight, tataBox, {1000, 1000});
+  moveTo(transcriptionFactor, fromCenter(121, -50), {2000, 1000}).then(unlock);
+}
+
+// RNA polymerase flies in and is shown cut open, with the DNA parting inside it.
+void Transcription::bindPolymerase() {
+  lock();
+  show(freePolymerase);
+  tweenFrom(freePolymerase, {.x = screen.right + 98, .y = screen.top - 99}, {1000, 2000});
+  fadeOut({transcriptionFactor, tataBox}, {1000, 1000});
+  crossFade(freePolymerase, boundPolymerase, {5000, 0});
+  fadeIn(unwoundDna, {5000, 1000}).then(unlock);
+}
+
+// The polymerase moves on a little, and the template strand is labelled.
+void Transcription::openDna() {
+  lock();
+  tween(boundPolymerase, {.x = 250}, {1, 1000}).then([this] {
+    show({threePrime, fivePrime, textTemplateStrand});
+  });
+  tween(unwoundDna, {.maskX = 355}, {1, 1000}).then(unlock);
+}
+
+// The first three nucleotides pair with the template.
+void Transcription::startRna() {
+  lock();
+  rna.grow(0, 3, 1000).then(unlock);
+  fadeIn(threeFiveText, {3000, 200});
+}
+
+}  // namespace corvalis

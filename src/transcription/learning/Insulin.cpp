@@ -1,0 +1,45 @@
+// What insulin is, and the cells that make it.
+#include "transcription/learning/Transcription.h"
+
+namespace corvalis {
+
+// The pancreas is found in the body and enlarged, and a lens shows one of its islets.
+void Transcription::findPancreas() {
+  lock();
+  hintArrow.halt();
+  fadeOut({chromosome11, geneNames, geneLines[0], insulinPicture, mRNAlast2, hintArrow}, {1000, 1000});
+  fadeIn(silhouette, {1000, 2000});
+  fadeIn(organShade, {3000, 2000});
+  fadeIn(pancreas, {5000, 2000}).then([this] { hide(organShade); });
+  tween(pancreas, {.y = screen.centerY - 22, .scale = 1}, {8000, 2000});
+  fadeOut(silhouette, {10000, 1500});
+  fadeIn(islets, {12000, 2000}).then(unlock);
+}
+
+// The whole protein appears, and its chains flash one after the other.
+void Transcription::showBothChains() {
+  lock();
+  crossFade({pancreas, islets}, {layout, chainA, chainB}, {1000, 1000});
+  blink(chainACircles, {1, 0}, {2000, 400});
+  blink(chainBCircles, {1, 0}, {2800, 400}).then(unlock);
+}
+
+// Only the A chain is left, and it fills the screen.
+void Transcription::zoomOnChainA() {
+  lock();
+  fadeOut({chainA, chainB, layout.insulinProtein}, {1000, 1000});
+  tween(layout, InsulinAChainLayout::closeUp, {2000, 1000}).then(unlock);
+}
+
+// A beta cell grows out of the islet, and its nucleus out of the cell.
+void Transcription::zoomOnNucleus() {
+  lock();
+  fadeOut(layout, {1000, 1000});
+  fadeIn(islets, {1000, 2000});
+  tween(cell, {.at = fromCenter(23, -20), .scale = 1, .alpha = 1}, {3000, 2000});
+  fadeOut(islets, {5000, 2000});
+  tween(nucleus, {.at = fromCenter(40, -24), .scale = 1, .alpha = 1}, {8000, 2000});
+  fadeOut(cell, {10000, 2000}).then(unlock);
+}
+
+}  // namespace corvalis

@@ -1,0 +1,105 @@
+// The pre-mRNA gets its cap and tail, loses its introns, and leaves the nucleus.
+#include "transcription/learning/Transcription.h"
+
+namespace corvalis {
+
+// The gene gives way to one strand of RNA, with its ends marked.
+void Transcription::showPreMrna() {
+  lock();
+  fadeIn({preMrna, threePrimeRedmRNA, fivePrimeRedmRNA}, {1, 500});
+  fadeOut({distantDna, rightBubble, leftBubble, rightEnzyme, leftEnzyme}, {1, 1000}).then(unlock);
+}
+
+// The 5' end blinks, and a window on the cap grows out of it.
+void Transcription::addCap() {
+  lock();
+  openWindow(capWindow, rectangleHighlight1, fromCenter(200, -20)).then(unlock);
+}
+
+// The 3' end blinks and gets its tail, with a window of its own.
+void Transcription::addTail() {
+  lock();
+  closeWindow(capWindow, fromCenter(200, -20));
+  fadeIn(tail, {3001, 0});
+  openWindow(tailWindow, rectangleHighlight2, fromCenter(-200, -20)).then(unlock);
+}
+
+// The strand is enlarged and divided up. The exons blink, and then the introns.
+void Transcription::showExonsAndIntrons() {
+  lock();
+  closeWindow(tailWindow, fromCenter(-200, -20));
+  tween(mRNAZoomed, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
+    hide({preMrna, tail, threePrimeRedmRNA, fivePrimeRedmRNA});
+  });
+  tween(mRNAZoomed, {.y = row.exon1.y}, {2000, 1000});
+  fadeIn(row.tiles, {3001, 1000}).then([this] { hide(mRNAZoomed); });
+  blink({row.frameAt(1), row.frameAt(3), row.frameAt(5)}, {1, 0, 1, 0}, {5001, 500});
+  blink({row.frameAt(2), row.frameAt(4), row.frameAt(6)}, {1, 0, 1, 0}, {8001, 500}).then(unlock);
+}
+
+// The spliceosome cuts out one intron after another, and the exons close up.
+void Transcription::splice() {
+  if (isRevisited()) dispatch(ContentEvent::HIDEENDBUTTON);
+  lock();
+  fadeIn(row.spliceosome, {1, 1000});
+
+  moveTo(row.spliceosome, row.firstCut, {2000, 1000});
+  fadeOut(row.intron1, {3001, 1000});
+  tween(row.spliceosome, row.lifted, {4000, 500});
+  moveTo(row.exon1, row.placeOf(2), {4000, 1000});
+
+  moveTo(row.spliceosome, row.secondCut, {5000, 1000});
+  fadeOut(row.intron2, {6000, 1000});
+  tween(row.spliceosome, row.lifted, {7000, 500});
+  moveTo(row.exon3, row.placeOf(4), {8000, 1000});
+  moveTo(row.intron3, row.placeOf(5), {8000, 1000});
+
+  moveTo(row.spliceosome, row.thirdCut, {9000, 500});
+  fadeOut(row.intron3, {10000, 1000});
+  tween(row.spliceosome, row.lifted, {10000, 500});
+  moveTo(row.spliceosome, row.exit, {11000, 500}).then(unlock);
+}
+
+// The mRNA goes out to a ribosome, and the view draws back through cell and islet to the pancreas.
+void Transcription::leaveNucleus() {
+  lock();
+  dispatch(ContentEvent::SHOWENDBUTTON);
+  fadeOut(row.exons, {1, 500});
+  fadeIn({transcription.backdrop, transcription.mRNAlast}, {1, 2000});
+  transcription.leaveNucleus(1000, stripe);
+
+  fadeIn({ribosomeTopLast1, ribosomeDownLast1}, {4500, 0});
+  tweenFrom(ribosomeTopLast1, {.x = screen.left - 193, .y = screen.top}, {5000, 1500});
+  tweenFrom(ribosomeDownLast1, {.x = screen.left - 193, .y = screen.bottom}, {5000, 1000});
+  tween(ribosomeStrandGroup, {.at = screen.center(), .scale = 0.01}, {7000, 1000}).then([this] {
+    hide(ribosomeStrandGroup);
+  });
+
+  const Change inView{.scale = 1, .alpha = 1};
+  const Change farAway{.scale = 0.01, .alpha = 0};
+  set({cell, islets, pancreas}, {.at = fromCenter(23, -20), .scale = 3, .alpha = 0});
+  tween(cell, inView, {7000, 1000});
+  tween(cell, farAway, {9000, 2000});
+  tween(islets, inView, {10000, 1000});
+  tween(islets, farAway, {12000, 2000});
+  tween(pancreas, inView, {13000, 1000}).then(unlock);
+}
+
+// The lesson is over.
+void Transcription::finish() {
+  lock();
+  dispatch(ContentEvent::SHOWENDBUTTON);
+  dispatch(ContentEvent::LEARNFINISH);
+}
+
+Cue Transcription::openWindow(Node& window, Node& highlight, Point end) {
+  blink(highlight, {1, 0, 1, 0}, {1000, 500});
+  fadeIn(window, {3000, 1});
+  return tweenFrom(window, {.at = end, .scale = 0.01}, {3000, 1000});
+}
+
+void Transcription::closeWindow(Node& window, Point end) {
+  tween(window, {.at = end, .scale = 0.01, .alpha = 0}, {1, 1000});
+}
+
+}  // namespace corvalis
