@@ -13,32 +13,46 @@ void freshTranscript(Svg& svg) {
   strand(svg, {bubble::transcriptFromLeft(20), {-161.5, -10}, pointingDown, rna, 17, {12, 24, 10}, 6.5, 5.5});
 }
 
-/// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it.
-void finishedMessenger(Svg& svg) {
-  const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
-  const Points course = sample(-72, 56, 14, wave);
+void cap(Svg& svg, Point at, double height = 18) {
+  body(svg, Path::ellipse(at, 12, height / 2), colorOf(Base::G));
+  svg.text(at - Point{0, 0.8}, "cap", {.size = 9.5});
+}
+
+void tail(Svg& svg, const Points& course) {
+  for (const Point& at : spacedAlong(course, 11)) {
+    bead(svg, at, 5.8, amber);
+    svg.text(at, "A", {.size = 9});
+  }
+}
+
+void windingMessenger(Svg& svg, const Points& course) {
   windingStrand(svg, {.course = course,
                       .sequence = "AUGAACUGCUACAAUGAGCUGCAG",
                       .pitch = 10.4,
                       .shape = {6.2, 13, 0},
                       .thickness = 5.5});
-  const Points tail{course.back(), {8, 68}, {-5, 79}, {-23, 82}, {-42, 73}};
-  for (const Point& at : spacedAlong(tail, 11)) {
-    bead(svg, at, 5.8, amber);
-    svg.text(at, "A", {.size = 9});
-  }
-  const Point cap = course.front() + Point{5, -7};
-  body(svg, Path::ellipse(cap, 12, 9), colorOf(Base::G));
-  svg.text(cap - Point{0, 0.8}, "cap", {.size = 9.5});
 }
 
+/// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it.
+void finishedMessenger(Svg& svg) {
+  const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
+  const Points course = sample(-72, 56, 14, wave);
+  windingMessenger(svg, course);
+  tail(svg, {course.back(), {8, 68}, {-5, 79}, {-23, 82}, {-42, 73}});
+  cap(svg, course.front() + Point{5, -7});
+}
+
+/// It keeps to the lower left, so that at half size it lies in the hollow between insulin's chains.
 void namedMessenger(Svg& svg) {
-  finishedMessenger(svg);
-  label(svg, Point{-24, 28}, "mRNA", 12);
+  const Points course{{-44, -36}, {-38, -16}, {-20, -2}, {4, 6}, {26, 18}, {40, 38}, {41, 60}};
+  windingMessenger(svg, course);
+  tail(svg, {course.back(), {34, 74}, {20, 83}, {2, 84}, {-20, 77}});
+  cap(svg, course.front() + Point{-2, -7});
+  label(svg, Point{-16, 40}, "mRNA", 16);
 }
 
-/// Without letters, bases up, as far as `reach` to either side.
-void stretchedMessenger(Svg& svg, double reach) {
+/// Without letters, bases up, as far as `reach` to either side of `middle`.
+void stretchedMessenger(Svg& svg, double middle, double reach) {
   constexpr std::string_view repeat = "AUGAACUGCUACAAUGAGCUG";
   constexpr double pitch = 578.0 / 42;  // Translation lays copies end to end, 578 apart.
   constexpr double backboneY = 5.2;
@@ -46,7 +60,15 @@ void stretchedMessenger(Svg& svg, double reach) {
   std::string letters;
   for (int i = 0; i < count; ++i) letters += repeat[i % repeat.size()];
   const double span = pitch * (count - 1) / 2;
-  strand(svg, {letters, {-span, backboneY}, pointingUp, rna, pitch, {11.5, 10.6, 0}, 3.4, reach - span});
+  strand(svg,
+         {letters, {middle - span, backboneY}, pointingUp, rna, pitch, {11.5, 10.6, 0}, 3.4, reach - span});
+}
+
+/// From the cap at the left to the tail at the right.
+void wholeMessenger(Svg& svg) {
+  stretchedMessenger(svg, -16, 113);
+  cap(svg, {-137, 0.6}, 14.6);
+  tail(svg, {{94, 2.2}, {120, 2.2}, {146, 2.2}});
 }
 
 }  // namespace
@@ -55,8 +77,8 @@ void addMessenger(Album& album) {
   for (const char* name : {"mRNATranscriptionLearn", "mRNANew"}) album.add(name, {341, 36}, freshTranscript);
   album.add("mRNALast", {126, 184}, finishedMessenger);
   album.add("mRNALast2", {126, 184}, namedMessenger);
-  album.add("stripesmall", {300, 17}, [](Svg& svg) { stretchedMessenger(svg, 147); });
-  album.add("stripe", {579, 17}, [](Svg& svg) { stretchedMessenger(svg, 292); });
+  album.add("stripesmall", {300, 17}, wholeMessenger);
+  album.add("stripe", {579, 17}, [](Svg& svg) { stretchedMessenger(svg, 0, 292); });
 }
 
 }  // namespace corvalis::art

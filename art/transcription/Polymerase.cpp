@@ -40,16 +40,21 @@ void openDna(Svg& svg) {
 /// One RNA nucleotide of any kind: a base without a letter, its ribose, and its phosphate on the 5' side.
 void rnaNucleotide(Svg& svg) {
   const Point root{0, 12};
-  body(svg, Path::rectangle({-5.75, -9.6, 5.75, root.y}, 2.2), lighter(rna, 0.55), 0.7);
+  const Path blankBase = Path::rectangle({-5.75, -9.6, 5.75, root.y}, 2.2);
+  svg.stroke(blankBase, white, 3.6);  // Sets it off from the helix that it passes in front of.
+  body(svg, blankBase, lighter(rna, 0.25), 0.7);
   tube(svg, Path::polyline({root - Point{8, 0}, root + Point{8, 0}}), rna, 5);
   body(svg, Path::roundedPolygon(sample(-90, 198, 5, [&](double a) { return root + polar(6.2, a); }), 1.2),
        rna, 0.7);
   bead(svg, root + Point{8.4, 0}, 2.7, phosphateColor);
 }
 
+/// It fades out at the left, where the bubble goes on inside the polymerase.
 void bubbleHighlight(Svg& svg) {
-  svg.draw(Path("M-50-75H8C40-75 46-30 61 0C46 30 40 75 8 75H-50Q-61.5 75-61.5 63V-63Q-61.5-75-50-75Z"),
-           {.fill = amber.faded(0.13), .stroke = amber, .width = 3});
+  svg.masked(svg.linear({-63.5, 0}, {-42, 0}, {{0, white.faded(0)}, {1, white}}), [&] {
+    svg.draw(Path("M-70-75.3H8C40-75.3 46-30 61 0C46 30 40 75.3 8 75.3H-70"),
+             {.fill = amber.faded(0.1), .stroke = amber, .width = 3.4});
+  });
 }
 
 // The far view. Its two bubbles lie three turns apart, so that one picture closes into the helix at both.

@@ -14,30 +14,29 @@ namespace {
 constexpr std::string_view tata = "TATATAT";
 
 void tataPairs(Svg& svg, Point center) {
-  constexpr double pitch = 18;
+  constexpr double pitch = 14.4;
   constexpr double apart = 20.5;
-  const BaseShape shape{.width = 13, .length = 16.5};
+  const BaseShape shape{.width = 11.5, .length = 16.5};
   const double left = center.x - 3 * pitch;
-  strand(svg, {partnersOf(tata), {left, center.y - apart}, pointingDown, parentDna, pitch, shape, 4.5, 10});
-  strand(svg, {tata, {left, center.y + apart}, pointingUp, parentDna, pitch, shape, 4.5, 10});
+  strand(svg, {partnersOf(tata), {left, center.y - apart}, pointingDown, parentDna, pitch, shape, 4.5, 7});
+  strand(svg, {tata, {left, center.y + apart}, pointingUp, parentDna, pitch, shape, 4.5, 7});
   for (std::size_t pair = 0; pair < tata.size(); ++pair) {
-    for (const double aside : {-3.2, 3.2}) {
+    for (const double aside : {-3, 3}) {
       const Point middle{left + pitch * static_cast<double>(pair) + aside, center.y};
       hydrogenBond(svg, middle - Point{0, 2.6}, middle + Point{0, 2.6}, 1.4);
     }
   }
 }
 
-/// Lies under the helix, and shows that stretch enlarged below it.
+/// Lies under the helix's run of A-T pairs, where the factor lands, and shows that stretch enlarged below it.
 void tataBox(Svg& svg) {
-  const Color glow = lighter(amber, 0.62);
-  svg.fill(Path::polygon({{-45, 28}, {45, 28}, {70, 41}, {-70, 41}}), lighter(amber, 0.8));
-  svg.draw(Path::rectangle({-46, -33, 46, 33}, 7), {.fill = glow, .stroke = amber, .width = 1.4});
+  const Box patch{-53, -33, 1, 32};
+  svg.fill(Path::polygon({{patch.left, 26}, {patch.right, 26}, {68, 39}, {-70, 41}}), lighter(amber, 0.8));
+  svg.draw(Path::rectangle(patch, 7), {.fill = lighter(amber, 0.62), .stroke = amber, .width = 1.4});
   svg.draw(Path::rectangle({-73.5, 38, 73.5, 89.5}, 8),
            {.fill = lighter(amber, 0.9), .stroke = amber, .width = 1.4});
-  tataPairs(svg, {0, 63.7});
-  svg.line({39, -64}, {39, -33}, navy, 0.9);
-  label(svg, Point{39, -73}, "TATA box");
+  tataPairs(svg, {-16, 63.7});
+  svg.text({55, 63.7}, "TATA\nbox", {.size = 11});
 }
 
 /// A saddle that sits astride the helix, with two helper subunits.
@@ -63,7 +62,8 @@ void transcriptionFactor(Svg& svg) {
            {-41, -12},
            {-22, -22}},
           Color::hex(0x9FDDD3));
-  svg.text({0, -6}, "transcription\nfactor", {.size = 10.5});
+  // Low, so that the polymerase that waits above it in the exercise leaves the name clear.
+  svg.text({0, 2}, "transcription factor", {.size = 9.5});
 }
 
 // The exercise's gene is the parent helix, placed so that the bubble closes into it. Two copies of its
@@ -73,6 +73,7 @@ constexpr double geneX = 16;
 constexpr double lettersX = 0;
 constexpr double furtherLettersX = -445;
 constexpr int tataPair = 12;  ///< Counted to the right from the centre of the bubble's picture.
+constexpr int terminatorPair = -34;
 constexpr std::string_view geneTemplate = "TGTACCAGGTCGATATATACGCTGGTAGCTGGTAGCAGGC";
 
 void gene(Svg& svg) {
@@ -109,6 +110,18 @@ void geneLetters(Svg& svg, double pictureX) {
   }
 }
 
+/// The letters beyond the gene. The terminator's name stays in view when the polymerase has stopped on it.
+void furtherLetters(Svg& svg) {
+  const double rise = parentHelix().rise;
+  const Box room = svg.bounds();
+  const Box terminator{bubbleX + (terminatorPair - 0.5) * rise - furtherLettersX, room.top, room.right,
+                       room.bottom};
+  svg.clipped(Path::rectangle({room.left, room.top, terminator.left, room.bottom}),
+              [&] { geneLetters(svg, furtherLettersX); });
+  svg.fill(Path::rectangle(terminator, 2.5), amber);
+  svg.text({terminator.left + 36, -0.3}, "terminator", {.size = 12});
+}
+
 }  // namespace
 
 void addPromoter(Album& album) {
@@ -116,7 +129,7 @@ void addPromoter(Album& album) {
   album.add("transcriptionFactor", {128, 54}, transcriptionFactor);
   album.add("DNATranscriptionInteract", {570, 58}, gene);
   album.add("AGCT", {570, 12}, [](Svg& svg) { geneLetters(svg, lettersX); });
-  album.add("additionalCGAT", {258, 11}, [](Svg& svg) { geneLetters(svg, furtherLettersX); });
+  album.add("additionalCGAT", {258, 11}, furtherLetters);
 }
 
 }  // namespace corvalis::art

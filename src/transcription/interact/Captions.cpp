@@ -13,7 +13,7 @@ Captions TranscriptionInteract::captionList() {
       "zoom in on its DNA.",
       // 3
       "A transcription factor switches the gene on by binding to its promoter. Drag the green factor down "
-      "onto the DNA, above the yellow letters TATATAT.",
+      "until it sits on top of the DNA, above the yellow letters TATATAT.",
       // 4
       "The factor guides RNA polymerase to the start of the gene. Drag the polymerase onto the DNA in the "
       "middle of the screen, to the left of the factor.",
@@ -24,11 +24,11 @@ Captions TranscriptionInteract::captionList() {
       "Drag each RNA nucleotide under its partner on the template strand, starting from the right. U goes "
       "under A, A under T, C under G, and G under C.",
       // 7
-      "When all six nucleotides are paired, link them into a strand. From right to left, tap the two spare "
-      "phosphates that hang below each one.",
+      "Once all six nucleotides are paired, link them up. From right to left, tap the two spare phosphates "
+      "(P) below each one: losing them gives the energy for the link.",
       // 8
-      "The mRNA grows as RNA polymerase travels along the template strand from 3' to 5'. Drag the orange "
-      "polymerase to the left.",
+      "The mRNA grows as RNA polymerase travels along the template strand from 3' to 5'. Drag the "
+      "polymerase to the left, toward the terminator at the end of the gene.",
       // 9
       "RNA polymerase has reached the terminator, and the mRNA is complete. Tap the violet strand to free "
       "it from the template.",
@@ -36,14 +36,14 @@ Captions TranscriptionInteract::captionList() {
       "RNA polymerase has done its work. Tap it to release it from the DNA, so that it can transcribe "
       "another gene.",
       // 11
-      "Both ends of the mRNA need protecting. Drag the blue 5' cap to the right tip of the violet backbone, "
-      "and the yellow poly-A tail to its left tip, in line with it.",
+      "Both ends of the mRNA need protecting. Drag the blue cap to the right (5') tip of the violet "
+      "backbone. Line up the yellow poly-A tail with its left (3') tip.",
       // 12
-      "Introns do not code for the protein, so they are cut out. Drag the spliceosome onto the first "
-      "intron, in the yellow frame.",
+      "Introns do not code for the protein, so they are cut out. Drag the spliceosome onto the gray intron "
+      "in the yellow frame.",
       // 13
       "The first intron is gone, and the exons on either side are joined. Now drag the spliceosome onto the "
-      "second intron.",
+      "next intron, in the yellow frame.",
       // 14
       "One intron is left in this model strand. Drag the spliceosome onto it, in the yellow frame at the "
       "right, so that only exons remain.",

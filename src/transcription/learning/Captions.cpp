@@ -10,8 +10,8 @@ Captions Transcription::captionList() {
       "divided into 46 chromosomes: 22 pairs called autosomes, and two sex chromosomes (XX or, as here, "
       "XY).",
       // 2
-      "A gene is a stretch of DNA that holds the instructions for making something, usually a protein. Each "
-      "chromosome carries hundreds or thousands of genes. Here are three of those on chromosome 11.",
+      "A gene is a stretch of DNA with the instructions for one product, usually a protein. Most "
+      "chromosomes carry many hundreds of genes. Watch three light up on chromosome 11.",
       // 3
       "Each protein has a gene that codes for it. The gene for the protein insulin is called INS. It lies "
       "in the red band, at the tip of the short arm of chromosome 11.",
@@ -44,7 +44,7 @@ Captions Transcription::captionList() {
       "In the nucleus, the signal activates transcription factors: proteins that bind to DNA and switch a "
       "gene on. Several work together at the insulin gene. The green shape stands for them.",
       // 13
-      "Just ahead of the gene lies its promoter, shown in yellow. This stretch of DNA is not copied. It is "
+      "Just before the gene lies its promoter, shown in yellow. This stretch of DNA is not copied. It is "
       "where transcription factors bind, and it marks where transcription will start.",
       // 14
       "Many promoters, including this one, have a run of A-T base pairs called the TATA box. A "
@@ -60,10 +60,10 @@ Captions Transcription::captionList() {
       "breaking the hydrogen bonds between the paired bases.",
       // 18
       "Now the bases of both strands are exposed. The two strands run in opposite directions, each with a "
-      "3' end and a 5' end. Only one of them will be read: here, the upper one.",
+      "3' end and a 5' end. Only one of them, the template strand, will be read.",
       // 19
-      "RNA polymerase holds on to that strand at the start of the gene. It travels along it from the 3' end "
-      "toward the 5' end, which here is from right to left.",
+      "RNA polymerase holds on to the template strand at the start of the gene. It travels along it from "
+      "the 3' end toward the 5' end, which here is from right to left.",
       // 20
       "The mRNA is built from RNA nucleotides (violet), each pairing with an exposed base. No primer is "
       "needed. Every new nucleotide joins the 3' end, so the mRNA grows from 5' to 3'.",
@@ -74,8 +74,8 @@ Captions Transcription::captionList() {
       "One base is different too. RNA has uracil (U) in place of thymine (T). Wherever the DNA being read "
       "has an A, the mRNA gets a U. The bases A, G and C are the same in both.",
       // 23
-      "The strand that RNA polymerase reads is called the template strand. The mRNA is complementary to it: "
-      "A in the template pairs with U, T with A, G with C, and C with G.",
+      "The strand being read is called the template strand because it is the pattern for the mRNA. Each of "
+      "its bases takes only one partner: A takes U, T takes A, G takes C, and C takes G.",
       // 24
       "The other strand is not read. It is called the coding strand, because it spells out the same code as "
       "the mRNA: the same bases in the same order, except that the mRNA has U for T.",
@@ -83,8 +83,8 @@ Captions Transcription::captionList() {
       "The short stretch of opened DNA is called the transcription bubble. It travels along the gene with "
       "RNA polymerase, and the mRNA grows inside it.",
       // 26
-      "RNA polymerase moves on, opening the DNA ahead and adding one nucleotide after another. Behind it, "
-      "the oldest part of the mRNA lets go of the template, and the two DNA strands come together,",
+      "RNA polymerase moves on, adding one nucleotide after another. Behind it, the oldest part of the mRNA "
+      "lets go of the template and the two DNA strands meet,",
       // 27
       "so that the hydrogen bonds between their bases form again and the DNA winds back into a double "
       "helix. The gene is left just as it was.",
@@ -93,7 +93,7 @@ Captions Transcription::captionList() {
       "stretch of DNA at the far end of the gene is the signal to stop transcribing.",
       // 29
       "At the terminator, the new mRNA is released and RNA polymerase leaves the DNA. The helix closes, and "
-      "the enzyme is free to start again.",
+      "the enzyme is free to transcribe this gene again, or another one.",
       // 30
       "A gene need not wait for one copy to be finished. Several RNA polymerases can follow one another "
       "along it at the same time, each in its own transcription bubble,",
@@ -120,9 +120,8 @@ Captions Transcription::captionList() {
       "together. This is called splicing. Our model strand has three introns; the real insulin gene has "
       "two.",
       // 38
-      "The finished mRNA leaves the nucleus through a pore. In the cytoplasm, a ribosome takes hold of it, "
-      "ready to translate it into insulin. All this goes on in the beta cells of the islets in your "
-      "pancreas.",
+      "The finished mRNA leaves the nucleus through a pore. In the cytoplasm, a ribosome takes hold of it "
+      "to translate it into insulin. All this is going on in your pancreas right now.",
   };
   return captions;
 }

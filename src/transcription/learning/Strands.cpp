@@ -3,11 +3,12 @@
 
 namespace corvalis {
 
-// A slide shows ribose beside deoxyribose.
+// A slide shows ribose beside deoxyribose. The template's name gives way, lest it be read as the slide's
+// title.
 void Transcription::compareSugars() {
   lock();
   show(sugarBoxes);
-  fadeIn(sugarSlide, {1, 1000}).then(unlock);
+  crossFade(textTemplateStrand, sugarSlide, {1, 1000}).then(unlock);
 }
 
 // A slide shows uracil beside thymine.
@@ -23,6 +24,7 @@ void Transcription::nameTemplateStrand() {
   lock();
   hide(uracilBox);
   fadeOut({sugarSlide, baseSlide}, {1, 1000});
+  show(textTemplateStrand);
   blinkThrice(slideTextTemplate, 0).then(unlock);
 }
 
@@ -33,13 +35,14 @@ void Transcription::nameCodingStrand() {
   blinkThrice(slideTextCoding, 0);
   blinkThrice(pairsBox, 3000);
   tweenFrom(strandSlide, {.at = fromCenter(54, -61), .scale = 0.01}, {6000, 500});
-  fadeIn(strandSlide, {6000, 500}).then(unlock);
+  crossFade(textTemplateStrand, strandSlide, {6000, 500}).then(unlock);
 }
 
 // The slide shrinks away, and the bubble's outline blinks and stays lit.
 void Transcription::markBubble() {
   lock();
   tween(strandSlide, {.at = fromCenter(54, -61), .scale = 0.01, .alpha = 0}, {1, 500});
+  fadeIn(textTemplateStrand, {1, 500});
   blink(bubbleHighlight, {1, 0, 1, 0, 1, 0, 1}, {0, 500}).then(unlock);
 }
 

@@ -108,7 +108,7 @@ private:
       picture("img/transcriptionFactor.png", {128, 54}, {screen.right - 108, screen.top + 40});
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(35, -10));
   Rectangle& zoomBand =
-      rectangle({570, 61}, fromCenter(-181, -100), yellow, {.xScale = 0.07, .yScale = 0.09});
+      rectangle({570, 61}, fromCenter(-181, -108), yellow, {.xScale = 0.07, .yScale = 0.09});
   Image& unwoundDna =
       maskedPicture("img/unwinded.png", {570, 177}, fromCenter(0, -10), masks::mask, {.maskX = 390});
   Image& boundPolymerase = picture("img/helicaseRNA.png", {150, 177}, fromCenter(44, -10));

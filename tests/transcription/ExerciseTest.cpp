@@ -1,0 +1,198 @@
+// The transcription exercise, as a learner works through it.
+#include <gmock/gmock.h>
+
+#include "content/ActivityChecks.h"
+#include "learner/Moves.h"
+#include "learner/PanelMoves.h"
+
+namespace corvalis {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* factor = "img/transcriptionFactor.png";
+constexpr const char* freePolymerase = "img/helicaseRNAalone.png";
+constexpr const char* boundPolymerase = "img/helicaseRNAOld.png";
+constexpr const char* spliceosome = "img/spliceosome.png";
+
+TEST(TranscriptionExercise, CanBeFinishedOnEveryDisplay) {
+  for (const Size display : displays::all) expectExercisePlaysThrough(transcription, display);
+}
+
+TEST(TranscriptionExercise, GoesBackFromEveryStep) {
+  for (const Size display : displays::all) expectExerciseGoesBack(transcription, display, {});
+}
+
+class TranscriptionStep : public testing::Test {
+protected:
+  TranscriptionStep() { openExercise(learner, transcription); }
+
+  void reach(int step) { doExerciseUpTo(learner, transcription, step); }
+  /// Returns the moment that `step` begins. The step before it must take a single move.
+  void enter(int step) {
+    reach(step - 1);
+    move();
+  }
+  void move() { moveInTranscription(learner, learner.step()); }
+  void drop(const char* picture, Point at) {
+    learner.carry(learner.target(picture), at);
+    learner.settle();
+  }
+  void expectAt(const char* picture, Point at) {
+    EXPECT_LT(distance(learner.placeOf(picture), at), 0.01) << picture;
+  }
+
+  /// The x of each yellow frame that shows.
+  std::vector<double> frames() {
+    std::vector<double> places;
+    learner.app.stage().visit([&places](Node& node) {
+      const auto* box = dynamic_cast<const Rectangle*>(&node);
+      if (box != nullptr && box->isShown() && box->strokeWidth > 0) places.push_back(box->x);
+    });
+    return places;
+  }
+
+  Learner learner;
+};
+
+TEST_F(TranscriptionStep, EntriesUnlockPrevOnTime) {
+  const std::map<int, std::string> entries{{2, "LOCKPREV @6000 UNLOCKPREV"},
+                                           {3, "LOCKPREV @5000 UNLOCKPREV"},
+                                           {5, "LOCKPREV @3001 UNLOCKPREV"},
+                                           {9, "LOCKPREV @1800 UNLOCKPREV"},
+                                           {10, "LOCKPREV @1001 UNLOCKPREV"},
+                                           {11, "LOCKPREV @6000 UNLOCKPREV"},
+                                           {12, "LOCKPREV @4001 UNLOCKPREV"},
+                                           {13, "LOCKPREV @1500 UNLOCKPREV"},
+                                           {14, "LOCKPREV @4000 UNLOCKPREV"},
+                                           {15, "LOCKPREV @3000 UNLOCKPREV"},
+                                           {16, "LOCKPREV @4001 UNLOCKPREV LEARNFINISH"}};
+  SignalLog log(learner);
+  for (const auto& [step, signals] : entries) {
+    reach(step - 1);
+    if (step == 12) move();  // The cap, and the tail below.
+    std::ignore = log.take();
+    // A drag ends with its last frame, so the times count from the drop.
+    learner.onFrame = [&] { std::ignore = log.take(); };
+    move();
+    learner.onFrame = {};
+    learner.settle();
+    EXPECT_EQ(log.take(), signals) << "step " << step;
+  }
+}
+
+TEST_F(TranscriptionStep, NearMissesGlideHomeOrStayPut) {
+  struct Miss {
+    int step;
+    const char* piece;
+    Point drop;
+    Point rest;
+  };
+  for (const auto& [step, piece, at, rest] : {
+           Miss{3, factor, {317, 110}, {411, 40}},
+           Miss{3, factor, {381, 137}, {411, 40}},
+           Miss{4, freePolymerase, {279, 150}, {279, 150}},
+           Miss{11, "img/tail.png", {40, 146}, {40, 146}},
+           Miss{11, "img/cap.png", {40, 140}, {40, 140}},
+           Miss{12, spliceosome, {364, 200}, {410, 60}},  // On the second intron.
+           Miss{13, spliceosome, {364, 63}, {410, 60}},
+       }) {
+    reach(step);
+    drop(piece, at);
+    EXPECT_EQ(learner.step(), step) << piece;
+    expectAt(piece, rest);
+  }
+}
+
+TEST_F(TranscriptionStep, FactorCanBeDockedBeforeItsEntryEnds) {
+  enter(3);
+  learner.wait(2200);
+  move();
+  ASSERT_EQ(learner.step(), 4);
+  EXPECT_FALSE(canGoBack(learner));
+  learner.settle();
+  EXPECT_TRUE(canGoBack(learner));
+  EXPECT_EQ(learner.opacityOf("img/AGCT.png"), 1);
+}
+
+TEST_F(TranscriptionStep, AnEarlierEntryDoesNotUnlockPrevDuringALaterOne) {
+  enter(3);
+  learner.wait(2200);
+  move();
+  move();
+  ASSERT_EQ(learner.step(), 5);
+  SignalLog log(learner);
+  learner.settle();
+  EXPECT_EQ(log.take(), "@3001 UNLOCKPREV");
+  EXPECT_FALSE(learner.sees(factor));
+}
+
+TEST_F(TranscriptionStep, BondsBreakFromTheRightAndGoingBackSilencesThePanel) {
+  reach(5);
+  learner.tap(slotOnScreen(learner, 4) + Point{12, -48});
+  EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(15));
+  for (const int left : {13, 11, 8, 5, 3, 0}) {
+    move();
+    EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(left));
+  }
+  tapPrev(learner);
+  learner.settle();
+  EXPECT_EQ(learner.step(), 4);
+  EXPECT_FALSE(learner.sees("img/frame.png"));
+}
+
+TEST_F(TranscriptionStep, PlacingGFirstMovesOnButTheStrandMustStillBeCompleted) {
+  reach(6);
+  drop("img/Gnucleotide.png", slotOnScreen(learner, 0));
+  ASSERT_EQ(learner.step(), 7);
+  for (const Target& target : learner.targets()) EXPECT_NE(target.picture, "img/P2.png");
+
+  // Coming back, she finds all six in place, although only one was when the step first began.
+  reach(8);
+  tapPrev(learner);
+  expectAt("img/Unucleotide.png", slotOnScreen(learner, 5));
+  ASSERT_THAT(learner.targets(), SizeIs(1));
+  EXPECT_EQ(learner.target().picture, "img/P2.png");
+  reach(8);
+}
+
+TEST_F(TranscriptionStep, PolymeraseGoesOnlyForwardsAndStopsAtTheTerminator) {
+  reach(8);
+  const Point start = learner.placeOf(boundPolymerase);
+  learner.press(start);
+  const auto slideBy = [&](double distance) { learner.slide(start + Point{distance, 0}); };
+  slideBy(-40);
+  slideBy(-10);
+  expectAt(boundPolymerase, start - Point{0.7 * 40, 0});
+  slideBy(-129);
+  expectAt(boundPolymerase, start - Point{0.7 * 129, 0});
+  EXPECT_EQ(learner.step(), 8);
+  slideBy(-132);
+  EXPECT_EQ(learner.step(), 9);
+}
+
+TEST_F(TranscriptionStep, ReleasedPolymeraseLeavesTheScreen) {
+  reach(11);
+  EXPECT_FALSE(learner.sees(freePolymerase));
+}
+
+TEST_F(TranscriptionStep, HastySplicingLeavesNoStrayFrame) {
+  enter(13);
+  learner.wait(1500);
+  move();
+  ASSERT_EQ(learner.step(), 14);
+  learner.wait(3300);
+  EXPECT_THAT(frames(), IsEmpty());
+
+  // The last intron is still on its way when she drops the spliceosome on it.
+  learner.carry(learner.target(spliceosome), {475, 150});
+  ASSERT_EQ(learner.step(), 15);
+  SignalLog log(learner);
+  learner.settle();
+  EXPECT_EQ(log.take(), "@3000 UNLOCKPREV");
+  EXPECT_THAT(frames(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace corvalis

@@ -1,0 +1,79 @@
+// The transcription lesson, as a learner pages through it.
+#include <gmock/gmock.h>
+
+#include "content/ActivityChecks.h"
+
+namespace corvalis {
+namespace {
+
+constexpr const char* hintArrow = "img/arrowTranscription.png";
+
+TEST(TranscriptionLesson, StepsUnlockOnTime) {
+  const std::string captionOnly;
+  const std::string neverLocked = "@3000 UNLOCKNEXT UNLOCKPREV";
+  // clang-format off
+  expectLessonSignals(transcription, {
+      openingOf(7000),  lockedFor(9500),  lockedFor(4000),  lockedFor(4000), lockedFor(4001),  // 5
+      captionOnly,      captionOnly,      lockedFor(14000), lockedFor(3600), lockedFor(3000),  // 10
+      lockedFor(12000), lockedFor(10000), lockedFor(2000),  neverLocked,     captionOnly,      // 15
+      lockedFor(6000),  captionOnly,      lockedFor(1001),  captionOnly,     lockedFor(3000),  // 20
+      lockedFor(1001),  lockedFor(1001),  lockedFor(3000),  lockedFor(6500), lockedFor(3500),  // 25
+      lockedFor(6502),  captionOnly,      lockedFor(4000),  lockedFor(3000), lockedFor(4000),  // 30
+      captionOnly,      lockedFor(1001),  lockedFor(4000),  captionOnly,     lockedFor(4000),  // 35
+      lockedFor(10001), lockedFor(11500),
+      "LOCKNEXT LOCKPREV SHOWENDBUTTON @14000 UNLOCKNEXT UNLOCKPREV",
+      "LOCKNEXT LOCKPREV SHOWENDBUTTON LEARNFINISH"});
+  // clang-format on
+}
+
+TEST(TranscriptionLesson, CanBeFinishedOnEveryDisplay) {
+  for (const Size display : displays::all) expectLessonPlaysThrough(transcription, display);
+}
+
+TEST(TranscriptionLesson, GoesBackFromEveryStep) {
+  const Differences swinging{{4, {hintArrow}}, {5, {hintArrow}}, {6, {hintArrow}}, {7, {hintArrow}}};
+  for (const Size display : displays::all) expectLessonGoesBack(transcription, display, swinging);
+}
+
+TEST(TranscriptionLesson, HintArrowBouncesThroughItsStepsInBothDirections) {
+  Learner learner;
+  const auto expectFullSwing = [&learner] {
+    std::set<double> places;
+    for (int waited = 0; waited < 2100; waited += 20) {
+      learner.wait(20);
+      places.insert(learner.placeOf(hintArrow).x);
+    }
+    EXPECT_NEAR(*places.begin(), 215, 0.2) << "step " << learner.step();
+    EXPECT_NEAR(*places.rbegin(), 225, 0.2) << "step " << learner.step();
+  };
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 7);
+  expectFullSwing();
+
+  watchLessonUpTo(learner, 8);
+  EXPECT_TRUE(learner.app.stage().timeline().isIdle());
+  for (int step = 7; step >= 5; --step) {
+    tapPrev(learner);
+    EXPECT_TRUE(canGoBack(learner)) << "step " << step << " is not replayed";
+    expectFullSwing();
+  }
+}
+
+TEST(TranscriptionLesson, HurryingPastTheTataBoxLeavesNothingBehind) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 13);
+  tapNext(learner);
+  learner.wait(200);
+  tapNext(learner);
+  learner.wait(200);
+  SignalLog log(learner);
+  tapNext(learner);
+  learner.settle();
+  EXPECT_EQ(log.take(), lockedFor(6000));
+  EXPECT_FALSE(learner.sees("img/tataBox.png"));
+  EXPECT_FALSE(learner.sees("img/transcriptionFactor.png"));
+}
+
+}  // namespace
+}  // namespace corvalis
