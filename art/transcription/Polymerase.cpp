@@ -40,9 +40,7 @@ void openDna(Svg& svg) {
 /// One RNA nucleotide of any kind: a base without a letter, its ribose, and its phosphate on the 5' side.
 void rnaNucleotide(Svg& svg) {
   const Point root{0, 12};
-  const Path blankBase = Path::rectangle({-5.75, -9.6, 5.75, root.y}, 2.2);
-  svg.stroke(blankBase, white, 3.6);  // Sets it off from the helix that it passes in front of.
-  body(svg, blankBase, lighter(rna, 0.25), 0.7);
+  body(svg, Path::rectangle({-5.75, -9.6, 5.75, root.y}, 2.2), lighter(rna, 0.25), 0.7);
   tube(svg, Path::polyline({root - Point{8, 0}, root + Point{8, 0}}), rna, 5);
   body(svg, Path::roundedPolygon(sample(-90, 198, 5, [&](double a) { return root + polar(6.2, a); }), 1.2),
        rna, 0.7);
