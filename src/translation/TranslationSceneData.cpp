@@ -1,0 +1,90 @@
+#include "translation/TranslationSceneData.h"
+
+namespace corvalis {
+namespace {
+
+/// From the left edge and the centre line. The first puts methionine on the tRNA in the P site; each of the
+/// others puts its amino acid on the tRNA in the A site.
+constexpr std::array<Point, chainLength> waypoints{{
+    {-177, -156}, {-117, -169}, {-98, -183}, {-79, -197}, {-64, -180}, {-55, -160}, {-36, -145}, {-17, -159},
+    {-4, -179},   {12, -196},   {35, -194},  {52, -179},  {66, -160},  {76, -140},  {86, -120},  {96, -100},
+    {106, -79},   {116, -59},   {135, -49},  {158, -51},  {174, -66},  {185, -86},
+}};
+
+}  // namespace
+
+TranslationSceneData::TranslationSceneData(const Context& given, Variant variant)
+    : Content(given), variant_(variant) {
+  place(tRNA(2), fromCenter(110, -85));
+  if (variant == Variant::Lesson) {
+    place(tRNA(1), fromCenter(0, -60));
+    place(ribosomeDown, fromCenter(-70, -85));
+  } else {
+    place(ribosomeDown, fromCenter(120, -105));
+    ribosomeTop.toFront();
+  }
+}
+
+Point TranslationSceneData::chainWaypoint(int number) const {
+  return fromLeft(0, 0) + waypoints.at(number - 1);
+}
+
+Cue TranslationSceneData::stretchMRNA() {
+  tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
+  tween(mRNALast, {.rotation = -90}, {1000, 1000});
+  tween(mRNALast, {.x = mRNALast.x + 100, .xScale = 0.3, .yScale = 3.5}, {2000, 1000});
+  fadeOut(backgroundCell, {2000, 1000});
+  fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
+  fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
+  return tween(mRNAStrand, {.y = screen.centerY + 11}, {5000, 1000});
+}
+
+void TranslationSceneData::liftChainFrom(int number) {
+  show(polypeptideGroup);
+  bringToFront(polypeptideGroup);
+  hide(tRNA(number).ball);
+}
+
+void TranslationSceneData::lengthenChain(int number) {
+  hide(tRNA(number).ball);
+  show(polypeptideGroup.ball(number));
+}
+
+Cue TranslationSceneData::attachAminoAcid(int number, int duration) {
+  liftChainFrom(number - 1);
+  return moveTo(polypeptideGroup, chainWaypoint(number), {1, duration}).then([this, number] {
+    lengthenChain(number);
+  });
+}
+
+Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
+  moveTo(tRNA(shift), siteE, timing);
+  moveTo(tRNA(shift + 1), siteP, timing);
+  tween(polypeptideGroup, {.x = chainWaypoint(shift + 1).x - insulin::codonShift}, timing);
+  return tween(mRNAStrand, {.x = strandX(shift)}, timing);
+}
+
+Cue TranslationSceneData::flyIn(int number, Timing timing) {
+  if (!tRNA(number).isShown()) {
+    stop(tRNA(number));
+    place(tRNA(number), TRNAGroup::entryPoint(screen));
+    fadeIn(tRNA(number), {timing.delay, 0});
+  }
+  return moveTo(tRNA(number), siteA, timing);
+}
+
+Cue TranslationSceneData::flyOff(int number, int duration) {
+  return moveTo(tRNA(number), TRNAGroup::exitPoint(screen), {1, duration});
+}
+
+Cue TranslationSceneData::breakUp() {
+  const Size clearance = ribosomeTop.size;
+  tween(releaseFactor, {.y = screen.top - releaseFactor.size.height}, {1000, 2000});
+  moveTo(tRNA(chainLength), TRNAGroup::exitPoint(screen), {1000, 2000});
+  tween(mRNAStrand, {.x = screen.left - insulin::strandLength}, {1000, 1000});
+  moveTo(ribosomeTop, {screen.right + clearance.width, screen.top - clearance.height}, {1000, 2000});
+  return moveTo(ribosomeDown, {screen.right + clearance.width, screen.bottom + clearance.height},
+                {1000, 2000});
+}
+
+}  // namespace corvalis

@@ -1,0 +1,83 @@
+// The ribosome scene that the lesson and the exercise both stage: its places, its cast and its moves.
+//
+// It lies at the origin with every piece hidden. Its tweens and their completions are its own, so they
+// outlast the owner's step; going back halts them.
+#pragma once
+
+#include "content/Content.h"
+#include "translation/Pieces.h"
+
+namespace corvalis {
+
+class TranslationSceneData : public Content {
+public:
+  enum class Variant { Lesson, Exercise };
+
+  TranslationSceneData(const Context& given, Variant variant);
+
+  [[nodiscard]] TRNAGroup& tRNA(int number) const { return static_cast<TRNAGroup&>(tRNAGroups[number - 1]); }
+
+  /// Where the chain stands when amino acid `number` has just joined it.
+  [[nodiscard]] Point chainWaypoint(int number) const;
+  [[nodiscard]] double strandX(int shifts) const { return screen.left - insulin::strandTravel(shifts); }
+
+  /// The curled mRNA turns, stretches and becomes the strand of codons.
+  Cue stretchMRNA();
+
+  /// The chain stands in for the ball of tRNA `number`, which its newest ball covers.
+  void liftChainFrom(int number);
+  /// The grey ball of tRNA `number` becomes the chain's newest.
+  void lengthenChain(int number);
+  /// The chain passes from the P site to amino acid `number`, in the A site.
+  Cue attachAminoAcid(int number, int duration);
+  /// The shift of this number, from 1: both tRNAs, the chain and the strand move one codon to the left.
+  Cue shiftOneCodon(int shift, Timing timing);
+  Cue flyIn(int number, Timing timing);
+  Cue flyOff(int number, int duration);
+
+  /// The automatic elongation: tRNA `first` and all after it add their amino acids. `onEnd` runs at the end
+  /// of the last shift.
+  void elongateFrom(int first, const Listener& onEnd);
+
+  /// All but the chain leaves the screen.
+  Cue breakUp();
+
+  const Point siteP = fromLeft(143, -36);
+  const Point siteA = siteP + Point{insulin::codonShift, 0};
+  const Point siteE = siteP - Point{insulin::codonShift, 0};
+  const Point waitingSpot = fromCenter(210, -85);
+  const Point smallSubunitDock = fromLeft(133, 45);
+  const Point largeSubunitDock = fromLeft(138, -50);
+  const Point releaseFactorDock = siteA + Point{0, 5};
+  const Point mRNAStart = fromCenter(-170, -30);
+
+  Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
+  Image& mRNALast = picture("img/mRNALast.png", {126, 184}, mRNAStart);
+  Image& stripe = picture("img/stripe.png", {579, 17}, fromCenter(0, -21));
+  MRNAStrand& mRNAStrand = hidden(add<MRNAStrand>(fromLeft(0, -21)));
+  Group& ribosomeGroup = group({}, shown);
+  Image& ribosomeTop =
+      hidden(ribosomeGroup.add<Image>("img/ribosomeTop.png", Size{193, 127}, fromCenter(140, -85)));
+  Image& ribosomeDown = hidden(ribosomeGroup.add<Image>("img/ribosomeDown.png", Size{187, 73}));
+  const Nodes tRNAGroups =
+      Nodes::of(chainLength, [this](int i) -> Node& { return hidden(add<TRNAGroup>(i + 1, waitingSpot)); });
+  Image& releaseFactor = picture("img/releaseFactor.png", {41, 71}, waitingSpot);
+  PolypeptideGroup& polypeptideGroup = hidden(add<PolypeptideGroup>(1, chainWaypoint(1)));
+
+private:
+  struct Pace;
+
+  template <typename Kind>
+  static Kind& hidden(Kind& node) {
+    return with(node, {.alpha = 0});
+  }
+
+  /// The ribosome keeps its distance from the left edge, however wide the screen is.
+  [[nodiscard]] Point fromLeft(double dx, double dy) const { return {screen.left + dx, screen.centerY + dy}; }
+
+  void runCycle(int number, const Pace& pace, const Listener& onShifted);
+
+  Variant variant_;
+};
+
+}  // namespace corvalis
