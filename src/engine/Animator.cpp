@@ -65,6 +65,15 @@ Cue Animator::blink(const Nodes& nodes, std::initializer_list<double> opacities,
   return last;
 }
 
+Cue Animator::pulse(const Nodes& nodes, const Change& dip, int beats, Timing timing) {
+  Cue last;
+  for (int leg = 0; leg < 2 * beats; ++leg) {
+    last = tween(nodes, leg % 2 == 0 ? dip : Change{.scale = 1, .alpha = 1}, timing);
+    timing.delay += timing.duration;
+  }
+  return last;
+}
+
 void Animator::stop(const Nodes& nodes) {
   for (const Node& node : nodes) stage_.timeline().freeze(node, {.at = Point{}, .rotation = 0});
 }

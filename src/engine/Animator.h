@@ -64,6 +64,8 @@ protected:
   Cue moveTo(const Nodes& nodes, Point to, Timing timing) { return tween(nodes, {.at = to}, timing); }
   /// Fades to each opacity in turn, each fade taking the timing's duration.
   Cue blink(const Nodes& nodes, std::initializer_list<double> opacities, Timing timing);
+  /// Dips and comes back to full size and opacity, `beats` times, each way taking the timing's duration.
+  Cue pulse(const Nodes& nodes, const Change& dip, int beats, Timing timing);
   /// A timer: `after(500).then(...)`.
   Cue after(int delay) { return tween(*this, {}, {delay, 0}); }
   /// No tween, waiting or moving, shifts or turns these any further. Their completions still come.

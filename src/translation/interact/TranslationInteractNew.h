@@ -2,15 +2,80 @@
 #pragma once
 
 #include "content/Exercise.h"
+#include "translation/TranslationSceneData.h"
+#include "translation/interact/FoldedChain.h"
+#include "translation/interact/Panels.h"
 
 namespace corvalis {
 
 class TranslationInteractNew : public Exercise {
 public:
-  explicit TranslationInteractNew(const Context& given) : Exercise(given, captions, {352, 58}) {}
+  explicit TranslationInteractNew(const Context& given);
 
 private:
-  static constexpr std::string_view captions[] = {""};
+  /// The learner adds amino acids by hand up to this one.
+  static constexpr int lastByHand = 4;
+
+  static Captions captionList();
+
+  void addCycle(int number, BondBreakingPanel::Kind bondPanel);
+  [[nodiscard]] int stepBefore(int step) const override;
+
+  // Drags.cpp
+  void armDocking(Node& piece, Drag drag, Point dock, Size box, const Callback& onDocked);
+  void armSubunit(Image& subunit, Point dock);
+  void armTRNA(Node& piece, Point dock, const Callback& onDocked);
+  void armRightwardDrag(Node& piece, std::optional<double> farEnough = {});
+
+  // Initiation.cpp
+  void startAnimate();
+  void leaveNucleus();
+  void bringSmallSubunit();
+  void bringFirstTRNA();
+  void bringLargeSubunit();
+
+  // Elongation.cpp. `number` is that of the tRNA and the amino acid that the cycle brings.
+  void offerTRNAs(int number);
+  void offer(Node& tRNA, double slot, const Callback& onDocked);
+  void offerDistractor(Node& tRNA, double slot);
+  void selectAminoAcid(int number);
+  void breakBond(BondBreakingPanel::Kind kind);
+  void carryChain();
+  void formPeptideBond(int number);
+  void moveRibosome();
+  void translocate(int number);
+  void armSpentTRNA(int number);
+  void elongate();
+
+  // Termination.cpp
+  void bringReleaseFactor();
+  void foldChain();
+  void pointOutSecondCysteine();
+  void offerCysteine(Node& halo, Timing timing);
+  void joinChains();
+  void armBridge(Node& halo, const Node& other);
+  void secreteInsulin();
+  void finish();
+
+  /// Over the amino acid of the tRNA in this site.
+  Circle& siteCircle(Point site, Color fill) {
+    return with(scene.add<Circle>(30, site + TRNAGroup::ballOffset, fill), {.alpha = 0});
+  }
+
+  /// Where the three tRNAs of a choice wait: the right one at the first.
+  std::array<double, 3> tRNASlots{screen.centerX + 210, screen.centerX + 160, screen.centerX + 110};
+  Nodes distractors;  ///< Of the latest choice.
+
+  // The ribosome at work.
+  TranslationSceneData& scene = add<TranslationSceneData>(context, TranslationSceneData::Variant::Exercise);
+  Circle& circleASite = siteCircle(scene.siteA, amber);
+  Circle& circleFieldDivide = siteCircle(scene.siteP, white);
+  FoldedChain& foldedChain = panel<FoldedChain>();
+
+  // The pancreas.
+  Image& organ = picture("img/organ.png", {303, 194}, fromCenter(0, -22));
+  Image& langerhans = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
+  Image& isletHighlight = picture("img/podswietlenie.png", {221, 221}, langerhans.position());
 };
 
 }  // namespace corvalis

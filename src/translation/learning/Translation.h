@@ -1,16 +1,131 @@
 // The translation lesson: its cast in drawing order, and its steps.
 #pragma once
 
+#include "content/HintArrow.h"
+#include "content/InsulinAChainLayout.h"
 #include "content/Lesson.h"
+#include "translation/TranslationSceneData.h"
+#include "translation/learning/Panels.h"
+#include "translation/learning/Polysome.h"
 
 namespace corvalis {
 
 class Translation : public Lesson {
 public:
-  explicit Translation(const Context& given) : Lesson(given, captions, {352, 58}) {}
+  explicit Translation(const Context& given);
 
 private:
-  static constexpr std::string_view captions[] = {""};
+  static Captions captionList();
+
+  // Proteins.cpp
+  void startAnimate();
+  void enlargeProtein();
+  void showAminoAcids();
+  void showSharedStructure();
+  void pointOutSideChain();
+  void showTwoAminoAcids();
+  void formPeptideBond();
+  void growPolypeptide();
+  [[nodiscard]] Point entryPointOfBall(int number) const;
+  void pointOutCysteines();
+  void formDisulfideBridge();
+  void showInsulin();
+
+  // InsulinGene.cpp
+  void zoomOnPancreas();
+  void zoomOnGene();
+  void transcribeGene();
+  void leaveNucleus();
+
+  // Initiation.cpp
+  void bringSubunits();
+  void pointOutSubunits();
+  void bindSmallSubunit();
+  void readCodons();
+  void pointOutStartCodon();
+  void showTRNA();
+  void pointOutAnticodon();
+  void compareWithCodon();
+  void bindFirstTRNA();
+  void bindLargeSubunit();
+  void pointOutSiteP();
+
+  // Elongation.cpp
+  void bringSecondTRNA();
+  void matchSecondCodon();
+  void passMethionine();
+  void translocate();
+  void pointOutEnds();
+  void releaseFirstTRNA();
+  void elongate();
+
+  // Termination.cpp
+  void pointOutStopCodon();
+  void bindReleaseFactor();
+  void releaseChain();
+  void showPolysome();
+  void joinChains();
+  void secreteInsulin();
+  void finish();
+
+  /// On the strand, so far from the left edge.
+  [[nodiscard]] Point onStrand(double dx) const { return {screen.left + dx, screen.centerY + 11}; }
+
+  static constexpr Color frameBlue{0.152, 0.49, 0.835};
+  const Point startCodon = onStrand(142);
+
+  // From mRNA to protein.
+  Image& introMRNA = picture("img/mRNA.png", {424, 49}, fromCenter(13, -105));
+  Image& insuline = picture("img/insuline.png", {215, 150}, fromCenter(0, 6));
+  HintArrow& arrow = panel<HintArrow>("img/arrow.png", Size{32, 28}, fromCenter(0, -60), Point{0, 10});
+  Image& protein = picture("img/protein.png", {19, 54}, fromCenter(230, 20));
+  Image& mRNAt = picture("img/mRNAt.png", {19, 54}, fromCenter(230, -90));
+  Image& mRNABig = picture("img/mRNABig.png", {295, 209}, fromCenter(0, 6), {.scale = 0.72});
+
+  // Amino acids and their chains.
+  Image& aminoacids = picture("img/aminoacids.png", {351, 205}, fromCenter(0, -23));
+  Image& aminoacidsBase =
+      picture("img/aminoacidsBase.png", {293, 228}, fromCenter(-130, -97), {.scale = 0.35});
+  Image& Formula = picture("img/Formula.png", {258, 134}, fromCenter(0, -63));
+  Image& H2NOH = picture("img/H2NOH.png", {258, 134}, fromCenter(0, -63));
+  Image& Rest = picture("img/Rest.png", {258, 134}, fromCenter(0, -63));
+  Image& description = picture("img/description.png", {229, 49}, fromCenter(-70, -100));
+  AminoAcidPair& formulas = panel<AminoAcidPair>(0);
+  InsulinAChainLayout& foldedChain = panel<InsulinAChainLayout>();
+  Image& polypeptideDescription = picture("img/polypeptideDescription.png", {91, 15}, fromCenter(20, -90));
+  Image& insulinDescription = picture("img/insulinDescription.png", {51, 12}, fromCenter(60, -100));
+
+  // From the body down to the gene.
+  Image& humanSilhouette = picture("img/humanSilhouette.png", {169, 220}, fromCenter(0, -12));
+  Image& organShade = picture("img/organShade.png", {74, 48}, fromCenter(0, 50));
+  Image& organ = picture("img/organ.png", {303, 194}, fromCenter(0, 50), {.scale = 0.25});
+  Image& langerhans = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
+  Image& cell = picture("img/cell.png", {246, 200}, fromCenter(60, -70), {.scale = 0.05});
+  Image& nucleus = picture("img/nucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
+  Image& chromosomes = picture("img/chromosomes.png", {413, 192}, fromCenter(0, -15));
+  Image& chromosome11 = picture("img/chromosome11.png", {38, 199}, fromCenter(153, -72), {.scale = 0.22});
+  Rectangle& chromosomeFrame = outline({38, 15}, fromCenter(0, -100), yellow);
+
+  // The ribosome at work.
+  TranslationSceneData& scene = add<TranslationSceneData>(context, TranslationSceneData::Variant::Lesson);
+  Rectangle& codonFrame = outline({47, 20}, startCodon, frameBlue);
+  Image& codon = picture("img/codon.png", {50, 12}, {screen.left + 140, screen.centerY - 14});
+  Image& anticodon = picture("img/anticodon.png", {87, 12}, fromCenter(0, -5));
+  Polysome& threeRibosomeGroup = panel<Polysome>();
+
+  // Labels and close-ups.
+  Image& chainA = picture("img/AChain.png", {61, 12}, fromCenter(-50, -100));
+  Image& chainB = picture("img/BChain.png", {60, 12}, fromCenter(-50, 50));
+  Image& isletsOfLangerhansDescription =
+      picture("img/isletsOfLangerhansDescription.png", {157, 16}, fromCenter(-80, -100));
+  Image& pancreasDescription = picture("img/pancreasDescription.png", {71, 12}, fromCenter(110, 50));
+  Image& prime3 = picture("img/prime3.png", {11, 12}, {screen.right - 11, screen.centerY - 21});
+  Image& prime5 = picture("img/prime5.png", {11, 12}, {screen.left + 11, screen.centerY - 21});
+  Text& stopLabel =
+      with(add<Text>("STOP", onStrand(184) + Point{0, 20}, TextStyle{.font = {12}, .color = yellow}),
+           {.alpha = 0});
+  BreakingBindingTRNA& bondPanel = panel<BreakingBindingTRNA>();
+  FormulasJoin& peptidePanel = panel<FormulasJoin>();
 };
 
 }  // namespace corvalis

@@ -1,0 +1,31 @@
+// The formulas of two amino acids, which lose water and join.
+#pragma once
+
+#include "content/Content.h"
+
+namespace corvalis {
+
+class AminoAcidPair : public Content {
+public:
+  /// The pair stands `drop` units lower than in the lesson's own picture of it.
+  AminoAcidPair(const Context& given, double drop) : Content(given) { y = drop; }
+
+  /// The OH and the H break away and become water, and the two amino acids close up. Takes seven seconds.
+  Cue join();
+
+  /// Under the OH and under the H.
+  Image& highlight1 = picture("img/highlight1.png", {29, 24}, fromCenter(-53, -31), shown);
+  Image& highlight2 = picture("img/highlight2.png", {20, 23}, fromCenter(47, -21), shown);
+
+private:
+  Image& leftAminoAcid = picture("img/left.png", {68, 47}, fromCenter(-95, -23), shown);
+  Image& rightAminoAcid = picture("img/right.png", {86, 134}, fromCenter(87, -63), shown);
+  Image& oxygen = picture("img/oxygen.png", {7, 8}, fromCenter(-56, -30), shown);
+  Image& hydrogen1 = picture("img/hydrogen.png", {6, 8}, fromCenter(-42, -32), shown);
+  Image& hydrogen2 = picture("img/hydrogen.png", {6, 8}, fromCenter(47, -23), shown);
+  Image& bindHN = picture("img/bindHN.png", {7, 7}, fromCenter(54, -20), shown);
+  Image& bind1 = picture("img/bind1.png", {8, 3}, fromCenter(-50, -32), shown);
+  Image& waterBind = picture("img/waterBind.png", {26, 6}, fromCenter(-13, -70));
+};
+
+}  // namespace corvalis

@@ -1,0 +1,93 @@
+// What the translation exercise asks, step by step.
+#include "translation/interact/TranslationInteractNew.h"
+
+namespace corvalis {
+
+Captions TranslationInteractNew::captionList() {
+  // clang-format off
+  // Each of the three cycles ends with these.
+  static constexpr std::string_view formPeptideBond =
+      "Tap the OH and the H in the yellow circles. They leave as water, and a peptide bond joins the two "
+      "amino acids.";
+  static constexpr std::string_view moveRibosome =
+      "The ribosome must move one codon toward the 3' end of the mRNA. Drag the ribosome to the right.";
+  static constexpr std::string_view releaseTRNA =
+      "The tRNA in the E site has given up its amino acid. Tap it, so that it can leave and fetch another.";
+
+  static constexpr std::string_view captions[] = {
+      // 1
+      "Build a model of insulin's A chain. Insulin is made by beta cells in the pancreas: tap the "
+      "highlighted islet to go inside one.",
+      // 2
+      "The insulin gene has been transcribed. Drag the mRNA to the right, out of the nucleus and into the "
+      "cytoplasm.",
+      // 3
+      "The small subunit binds first. Drag it under the mRNA, so that its P site lies below the start "
+      "codon, AUG.",
+      // 4
+      "This tRNA carries methionine (Met). Drag it onto the start codon above P: its anticodon, UAC, "
+      "pairs with AUG.",
+      // 5
+      "Complete the ribosome. Drag the large subunit over the tRNA, so that it sits on top of the small "
+      "subunit.",
+      // 6
+      "The codon in the A site is AAC. Find the tRNA whose anticodon pairs with it, and drag it into the "
+      "A site.",
+      // 7
+      "Met must pass from the P site to the A site. Tap Met, in the white circle, to take a closer look.",
+      // 8
+      "Met is held to its tRNA by a bond. Tap the bond to break it.",
+      // 9
+      "Met is free of its tRNA. Drag it onto asparagine (Asn), in the yellow circle in the A site.",
+      // 10 to 12
+      formPeptideBond, moveRibosome, releaseTRNA,
+      // 13
+      "The codon in the A site is UGC. Find the tRNA whose anticodon pairs with it, and drag it into the "
+      "A site.",
+      // 14
+      "The chain must pass from the P site to the A site. Tap Asn, in the white circle, to take a closer "
+      "look.",
+      // 15
+      "Asn is held to its tRNA by a bond. Tap the bond to break it.",
+      // 16
+      "Asn is free of its tRNA. Drag it, with its chain, onto cysteine (Cys), in the yellow circle in the "
+      "A site.",
+      // 17 to 19
+      formPeptideBond, moveRibosome, releaseTRNA,
+      // 20
+      "The codon in the A site is UAC. Find the tRNA whose anticodon pairs with it, and drag it into the "
+      "A site.",
+      // 21
+      "The chain must pass from the P site to the A site. Tap Cys, in the white circle, to take a closer "
+      "look.",
+      // 22
+      "Cys is held to its tRNA by a bond. Tap the bond to break it.",
+      // 23
+      "Cys is free of its tRNA. Drag it, with its chain, onto tyrosine (Tyr), in the yellow circle in the "
+      "A site.",
+      // 24 to 26
+      formPeptideBond, moveRibosome, releaseTRNA,
+      // 27
+      "Well done! Now watch the ribosome repeat this cycle 18 more times, adding one amino acid for each "
+      "codon.",
+      // 28
+      "UAG is a stop codon, and no tRNA matches it. Drag the release factor into the A site to set the "
+      "chain free.",
+      // 29
+      "The chain folds. The side chain of cysteine (Cys) ends in sulfur (S). Tap the one in the yellow "
+      "circle.",
+      // 30
+      "Now tap the side chain of the other Cys, in the yellow circle. The two sulfur atoms will form a "
+      "disulfide bridge.",
+      // 31
+      "Two more disulfide bridges join the A chain to the B chain. Tap the side chains in both yellow "
+      "circles to make them.",
+      // 32
+      "The insulin is ready. Drag it out of the islet to the left side of the screen, to release it into "
+      "the blood.",
+  };
+  // clang-format on
+  return captions;
+}
+
+}  // namespace corvalis

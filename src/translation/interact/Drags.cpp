@@ -1,0 +1,39 @@
+// The ways in which the exercise's pieces are dragged and judged.
+#include "translation/interact/TranslationInteractNew.h"
+
+namespace corvalis {
+
+// A piece that is dropped within `box` of its dock snaps onto it. Otherwise it glides back to where it is
+// now.
+void TranslationInteractNew::armDocking(Node& piece, Drag drag, Point dock, Size box,
+                                        const Callback& onDocked) {
+  drag.onDrop = [this, &piece, dock, box, onDocked, home = piece.position()](Point) {
+    if (isWithin(piece.position(), dock, box)) {
+      place(piece, dock);
+      onDocked();
+    } else {
+      glideBack(piece, home, {1, 500});
+    }
+  };
+  onDrag(piece, std::move(drag));
+}
+
+void TranslationInteractNew::armSubunit(Image& subunit, Point dock) {
+  armDocking(subunit, {}, dock, subunit.size, nextStep);
+}
+
+// A tRNA rides centred under the finger. So does the release factor, which is judged as if it were one.
+void TranslationInteractNew::armTRNA(Node& piece, Point dock, const Callback& onDocked) {
+  armDocking(piece, {.grip = Grip::CenterOnMove, .comesToFront = true}, dock, TRNAGroup::size, onDocked);
+}
+
+// The piece follows the finger to the right only. The step ends when it is let go, or passes `farEnough`.
+void TranslationInteractNew::armRightwardDrag(Node& piece, std::optional<double> farEnough) {
+  const auto follow = [this, &piece, farEnough](Point wanted) {
+    if (wanted.x > piece.x) set(piece, {.x = wanted.x});
+    if (farEnough && piece.x > *farEnough) nextStep();
+  };
+  onDrag(piece, {.onMove = follow, .onDrop = [this](Point) { nextStep(); }});
+}
+
+}  // namespace corvalis

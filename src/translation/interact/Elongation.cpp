@@ -1,0 +1,117 @@
+// Elongation: the cycle that the learner carries out three times, and the rest of the chain.
+#include "translation/interact/TranslationInteractNew.h"
+
+namespace corvalis {
+namespace {
+
+/// How far the ribosome moves to the right before the strand slips through it instead.
+constexpr double ribosomeLead = 11.5;
+
+void shuffleTable(std::span<double> list, Random& random) {
+  for (int last = static_cast<int>(list.size()) - 1; last > 0; --last)
+    std::swap(list[last], list[random.between(0, last)]);
+}
+
+}  // namespace
+
+// Three tRNAs wait, and she drags the one that matches into the A site.
+void TranslationInteractNew::offerTRNAs(int number) {
+  if (number == 2) bringToFront(scene.mRNAStrand);
+  shuffleTable(tRNASlots, context.random);
+  distractors = {scene.tRNA(context.random.between(5, 13)), scene.tRNA(context.random.between(14, 22))};
+  offer(scene.tRNA(number), tRNASlots[0], nextStep);
+  offerDistractor(distractors[0], tRNASlots[1]);
+  offerDistractor(distractors[1], tRNASlots[2]);
+}
+
+void TranslationInteractNew::offer(Node& tRNA, double slot, const Callback& onDocked) {
+  set(tRNA, {.x = slot, .y = scene.waitingSpot.y, .alpha = 1});
+  armTRNA(tRNA, scene.siteA, onDocked);
+}
+
+// A wrong tRNA rests in the A site for a moment, so that she can see the mismatch.
+void TranslationInteractNew::offerDistractor(Node& tRNA, double slot) {
+  offer(tRNA, slot, [this, &tRNA, slot] { glideBack(tRNA, {slot, scene.waitingSpot.y}, {500, 500}); });
+}
+
+// The wrong tRNAs vanish, and she taps the amino acid in the P site.
+void TranslationInteractNew::selectAminoAcid(int number) {
+  lock();
+  hide(distractors);
+  scene.liftChainFrom(number - 1);
+  fadeTo(circleFieldDivide, 0.5, {1, 1000}).then(unlock);
+  onTap(circleFieldDivide, nextStep);
+}
+
+// In a close-up, she breaks its bond to the tRNA.
+void TranslationInteractNew::breakBond(BondBreakingPanel::Kind kind) {
+  lock();
+  if (isRevisited()) show(circleFieldDivide);
+  fadeOut(circleFieldDivide, {1, 1000});
+  auto& bondPanel = panel<BondBreakingPanel>(kind);
+  fadeIn(bondPanel, {1, 1000}).then(unlock).then([&bondPanel] { bondPanel.start(); });
+  listen(bondPanel, PanelEvent::TRNABINDINGEDFINISH, nextStep);
+}
+
+// She carries the chain to the amino acid in the A site. Dropped elsewhere, it stays there.
+void TranslationInteractNew::carryChain() {
+  lock();
+  fadeTo(circleASite, 0.8, {1, 1000}).then(unlock);
+  const auto judge = [this](Point finger) {
+    if (isWithin(finger, circleASite.position(), circleASite.size)) nextStep();
+  };
+  onDrag(scene.polypeptideGroup, {.onDrop = judge});
+}
+
+// The chain snaps into place, and in a close-up she forms the peptide bond.
+void TranslationInteractNew::formPeptideBond(int number) {
+  lock();
+  place(scene.polypeptideGroup, scene.chainWaypoint(number));
+  scene.lengthenChain(number);
+  if (isRevisited()) show(circleASite);
+  fadeOut(circleASite, {1, 1000});
+  auto& peptidePanel = panel<FormulasJoinMet>();
+  fadeIn(peptidePanel, {1, 1000}).then(unlock);
+  listen(peptidePanel, PanelEvent::FORMULASJOINFINISH, nextStep);
+}
+
+// She pushes the ribosome to the right.
+void TranslationInteractNew::moveRibosome() {
+  armRightwardDrag(scene.ribosomeGroup, ribosomeLead);
+}
+
+// All shifts by one codon while the ribosome returns to its place, and she taps the tRNA in the E site.
+void TranslationInteractNew::translocate(int number) {
+  lock();
+  if (isRevisited()) place(scene.ribosomeGroup, {});
+  const int spent = number - 1;
+  Timing shift{1, 400};
+  if (number < lastByHand) {
+    tween(scene.ribosomeGroup, {.x = ribosomeLead}, {1, 400});
+    shift.delay += 401;
+    tween(scene.ribosomeGroup, {.x = 0}, shift);
+  }
+  scene.shiftOneCodon(spent, shift).then(unlock).then([this, spent] {
+    place(scene.ribosomeGroup, {});
+    armSpentTRNA(spent);
+  });
+}
+
+void TranslationInteractNew::armSpentTRNA(int number) {
+  onTap(scene.tRNA(number), [this, number] {
+    lock();
+    disarm(scene.tRNA(number));
+    scene.flyOff(number, 1500).then(unlock).then(nextStep);
+  });
+}
+
+// The other eighteen amino acids join by themselves.
+void TranslationInteractNew::elongate() {
+  lock();
+  scene.elongateFrom(lastByHand + 1, thisTurn([this] {
+                       unlock();
+                       nextStep();
+                     }));
+}
+
+}  // namespace corvalis

@@ -1,0 +1,46 @@
+// Initiation: the learner fetches the mRNA and assembles the ribosome on it.
+#include "translation/interact/TranslationInteractNew.h"
+
+namespace corvalis {
+
+// The pancreas and an islet appear, and the learner taps the islet.
+void TranslationInteractNew::startAnimate() {
+  lock();
+  fadeIn(organ, {1000, 1000});
+  fadeIn(langerhans, {2000, 1000});
+  fadeIn(isletHighlight, {3500, 1000});
+  onTap(isletHighlight, nextStep);
+}
+
+// Inside a cell, she drags the mRNA out of the nucleus.
+void TranslationInteractNew::leaveNucleus() {
+  lock();
+  crossFade({organ, langerhans, isletHighlight}, {scene.backgroundCell, scene.mRNALast}, {1, 1000})
+      .then(unlock)
+      .then([this] { armRightwardDrag(scene.mRNALast); });
+}
+
+// The mRNA becomes a strand of codons, and she drags the small subunit under it.
+void TranslationInteractNew::bringSmallSubunit() {
+  lock();
+  if (isRevisited()) place(scene.mRNALast, scene.mRNAStart);
+  scene.stretchMRNA().then(unlock).then([this] {
+    scene.mRNAStrand.toBack();
+    show(scene.ribosomeDown);
+    armSubunit(scene.ribosomeDown, scene.smallSubunitDock);
+  });
+}
+
+// She drags the first tRNA onto the start codon.
+void TranslationInteractNew::bringFirstTRNA() {
+  show(scene.tRNA(1));
+  armTRNA(scene.tRNA(1), scene.siteP, nextStep);
+}
+
+// She drags the large subunit over it.
+void TranslationInteractNew::bringLargeSubunit() {
+  show(scene.ribosomeTop);
+  armSubunit(scene.ribosomeTop, scene.largeSubunitDock);
+}
+
+}  // namespace corvalis

@@ -1,0 +1,39 @@
+#include "translation/interact/Panels.h"
+
+namespace corvalis {
+
+BondBreakingPanel::BondBreakingPanel(const Context& given, Kind kind) : TRNABondPanel(given, kind.acid) {
+  set(bondHighlight, {.alpha = 0.5});
+  onTap(bondHitArea, [this] { breakBond(); });
+}
+
+void BondBreakingPanel::start() {
+  blink(bondHighlight, {0, 0.5, 0, 0.5, 0, 0.5, unseen}, {0, 400});
+}
+
+void BondBreakingPanel::breakBond() {
+  disarm(bondHitArea);
+  fadeOut(bond, {1, 400});
+  fadeOut(*this, {1000, 1000}).then([this] { dispatch(PanelEvent::TRNABINDINGEDFINISH); });
+}
+
+FormulasJoinMet::FormulasJoinMet(const Context& given) : PeptideBondPanel(given) {
+  set({bondCircle1, bondCircle2}, {.alpha = 0.7});
+  awaitTouch(formulas.highlight1, bondCircle1, 9000);
+  awaitTouch(formulas.highlight2, bondCircle2, 8000);
+}
+
+void FormulasJoinMet::awaitTouch(Node& highlight, Node& halo, int closingDelay) {
+  // Any phase counts, so one stroke across both will do.
+  onTouch(highlight, [this, &highlight, &halo, closingDelay](const Touch&) {
+    disarm(highlight);
+    fadeOut(halo, {1, 1000});
+    if (++touchedCount_ == 2) {
+      formulas.join();
+      fadeOut(*this, {closingDelay, 1000}).then([this] { dispatch(PanelEvent::FORMULASJOINFINISH); });
+    }
+    return false;
+  });
+}
+
+}  // namespace corvalis

@@ -1,0 +1,43 @@
+// The exercise's two close-ups. Each takes taps as soon as it is built, and fades itself out before it
+// signals.
+#pragma once
+
+#include "translation/BondPanels.h"
+
+namespace corvalis {
+
+/// The learner taps the bond between a tRNA and its amino acid.
+class BondBreakingPanel : public TRNABondPanel {
+public:
+  struct Kind {
+    AminoAcid acid;
+  };
+
+  BondBreakingPanel(const Context& given, Kind kind);
+
+  /// The bond's highlight blinks.
+  void start();
+
+private:
+  void breakBond();
+
+  Rectangle& bondHitArea = rectangle({55, 55}, bond.position(), white, {.alpha = unseen});
+};
+
+inline constexpr BondBreakingPanel::Kind BreakingBindingTRNAMet{AminoAcid::Met};
+inline constexpr BondBreakingPanel::Kind BreakingBindingTRNAAsn{AminoAcid::Asn};
+inline constexpr BondBreakingPanel::Kind BreakingBindingTRNACys{AminoAcid::Cys};
+
+/// The learner touches the OH and the H, in either order, and the amino acids join.
+class FormulasJoinMet : public PeptideBondPanel {
+public:
+  explicit FormulasJoinMet(const Context& given);
+
+private:
+  /// If this touch is the second, the panel begins to fade `closingDelay` after it.
+  void awaitTouch(Node& highlight, Node& halo, int closingDelay);
+
+  int touchedCount_ = 0;
+};
+
+}  // namespace corvalis

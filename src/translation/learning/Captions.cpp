@@ -1,0 +1,138 @@
+// What the translation lesson says, step by step.
+#include "translation/learning/Translation.h"
+
+namespace corvalis {
+
+Captions Translation::captionList() {
+  // clang-format off
+  static constexpr std::string_view captions[] = {
+      // 1
+      "Messenger RNA (mRNA) carries the instructions of a gene. In translation, the cell reads the bases "
+      "of the mRNA and builds a protein from them.",
+      // 2
+      "A protein is made of small molecules called amino acids, linked in chains like beads on a string. "
+      "This protein, insulin, has two chains.",
+      // 3
+      "Cells build their proteins from 20 standard amino acids. The order of the amino acids makes each "
+      "protein different.",
+      // 4
+      "All amino acids share one structure: a central carbon atom that holds a hydrogen atom, an amino "
+      "group and a carboxyl group.",
+      // 5
+      "The fourth part is the side chain, or R group. It is the only part that differs, and it gives each "
+      "amino acid its own size, charge and chemistry.",
+      // 6
+      "Two amino acids join by dehydration synthesis: a reaction that links two molecules by removing a "
+      "molecule of water.",
+      // 7
+      "The carboxyl group of one amino acid joins the amino group of the other. The first gives up an OH "
+      "and the second an H, both marked in yellow.",
+      // 8
+      "The OH and the H leave together as water. The new bond between carbon (C) and nitrogen (N) is "
+      "called a peptide bond.",
+      // 9
+      "More amino acids are added one at a time, each by a peptide bond. A chain of many amino acids is "
+      "called a polypeptide.",
+      // 10
+      "Side chains along a polypeptide can attract or bond to each other. These two belong to cysteine "
+      "(Cys), and each ends in sulfur (S).",
+      // 11
+      "Such links fold the chain and hold it in shape. Here the two sulfur atoms have formed a strong "
+      "bond called a disulfide bridge.",
+      // 12
+      "A protein's shape decides what it can do. Insulin's shape fits receptors on your cells and tells "
+      "them to take in glucose, which lowers blood sugar.",
+      // 13
+      "Insulin is made in the pancreas, by beta cells in clusters called islets. We will follow a simple "
+      "model of how its shorter chain, the A chain, is built.",
+      // 14
+      "The nucleus of a beta cell holds 23 pairs of chromosomes. The insulin gene, INS, lies near the tip "
+      "of the short arm of chromosome 11.",
+      // 15
+      "Rising blood sugar is a signal to make more insulin. In the nucleus, the insulin gene is "
+      "transcribed into mRNA.",
+      // 16
+      "The finished mRNA leaves the nucleus through a pore and enters the cytoplasm, where translation "
+      "takes place.",
+      // 17
+      "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. "
+      "Ribosomes are the cell's protein builders.",
+      // 18
+      "A ribosome has two subunits, made of RNA and protein. The small one (40S, green) reads the mRNA. "
+      "The large one (60S, blue) links the amino acids.",
+      // 19
+      "The small subunit binds the mRNA first, at its 5' end. It then slides along to the place where the "
+      "instructions start.",
+      // 20
+      "From there, the bases of the mRNA are read three at a time. Each group of three bases is called a "
+      "codon.",
+      // 21
+      "One codon stands for one amino acid. Of the 64 possible codons, 61 stand for amino acids and the "
+      "other three mean stop.",
+      // 22
+      "Translation begins at the start codon, AUG. It stands for the amino acid methionine (Met), so a "
+      "new chain begins with Met.",
+      // 23
+      "Transfer RNA (tRNA) brings amino acids to the ribosome. Each tRNA is a folded strand of RNA with "
+      "one particular amino acid bonded to its 3' end.",
+      // 24
+      "At its other end, the tRNA has three bases called the anticodon. They can pair with a matching "
+      "codon on the mRNA.",
+      // 25
+      "A pairs with U, and G pairs with C. So the tRNA that carries Met has the anticodon UAC, which "
+      "matches the codon AUG.",
+      // 26
+      "This first tRNA binds the start codon. Hydrogen bonds hold each base of the anticodon to its "
+      "partner in the codon.",
+      // 27
+      "The large subunit joins and completes the ribosome. It has three sites for tRNA. From the 5' side "
+      "they are E (exit), P (peptidyl) and A (aminoacyl).",
+      // 28
+      "The tRNA with Met sits in the middle, in the P site, which holds the growing chain. The A site is "
+      "empty. Initiation is complete.",
+      // 29
+      "The second stage, elongation, makes the chain longer. A second tRNA, carrying asparagine (Asn), "
+      "comes toward the A site.",
+      // 30
+      "A tRNA can stay in the A site only if its anticodon matches the codon there. This one does: UUG "
+      "pairs with AAC.",
+      // 31
+      "Met passes from the tRNA in the P site to the amino acid in the A site, and a peptide bond joins "
+      "the two. The close-up shows the net reaction.",
+      // 32
+      "The tRNA that now holds the chain moves from the A site to the P site, and the empty tRNA moves to "
+      "the E site. The A site is free again.",
+      // 33
+      "That shift happens because the ribosome moves along the mRNA, one codon at a time, from the 5' end "
+      "toward the 3' end.",
+      // 34
+      "The empty tRNA leaves the ribosome from the E site. It will pick up another Met and be used again.",
+      // 35
+      "The cycle repeats: a tRNA arrives, the chain passes to its amino acid, and the ribosome moves on. "
+      "Our model adds the A chain's 21 amino acids after Met.",
+      // 36
+      "Elongation goes on until a stop codon reaches the A site. Here it is UAG. The other two stop "
+      "codons are UAA and UGA.",
+      // 37
+      "No tRNA matches a stop codon, so no amino acid is added. Instead, a protein enters the A site.",
+      // 38
+      "This protein is a release factor. It recognizes the stop codon and makes the ribosome cut the "
+      "chain from the last tRNA.",
+      // 39
+      "This is the last stage, termination. The polypeptide is released, and the subunits, the tRNA, the "
+      "release factor and the mRNA all come apart.",
+      // 40
+      "Translation takes energy: GTP pays for each tRNA's delivery and each move. Many ribosomes can read "
+      "one mRNA at once, each making its own chain.",
+      // 41
+      "In finished insulin, two disulfide bridges join the A chain to the B chain. A real cell makes both "
+      "chains as one polypeptide, then cuts it.",
+      // 42
+      "The beta cells of the islet release insulin into the blood, which carries it around the body. The "
+      "instructions in a gene have become a working protein.",
+  };
+  // clang-format on
+  return captions;
+}
+
+}  // namespace corvalis

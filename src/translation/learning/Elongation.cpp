@@ -1,0 +1,60 @@
+// Elongation: one cycle step by step, and then all the others.
+#include "translation/learning/Translation.h"
+
+namespace corvalis {
+
+// The second tRNA appears.
+void Translation::bringSecondTRNA() {
+  lock();
+  fadeIn(scene.tRNA(2), {500, 500}).then(unlock);
+}
+
+// The frame shows on its anticodon, and then on the codon in the A site.
+void Translation::matchSecondCodon() {
+  lock();
+  place(codonFrame, scene.tRNA(2).position() + Point{0, 35});
+  moveTo(codonFrame, onStrand(185), {1000, 0});
+  blink(codonFrame, {1, 0, 1, 0}, {0, 500}).then(unlock);
+}
+
+// It settles in the A site, methionine passes to its amino acid, and a close-up shows the bond forming.
+void Translation::passMethionine() {
+  lock();
+  const auto showCloseUp = [this] {
+    fadeIn(peptidePanel, {1, 1000});
+    peptidePanel.start();
+  };
+  moveTo(scene.tRNA(2), scene.siteA, {1, 1000}).then([this, showCloseUp] {
+    scene.attachAminoAcid(2, 1000).then(showCloseUp);
+  });
+  listen(peptidePanel, PanelEvent::FORMULASJOINFINISH, unlock);
+}
+
+// All shifts by one codon, and the third tRNA appears.
+void Translation::translocate() {
+  lock();
+  fadeOut(peptidePanel, {1, 1000});
+  scene.shiftOneCodon(1, {1500, 400});
+  fadeIn(scene.tRNA(3), {2400, 500}).then(unlock);
+}
+
+// The marks of the 5' and 3' ends appear and pulse.
+void Translation::pointOutEnds() {
+  lock();
+  fadeIn({prime3, prime5}, {1, 500});
+  pulse({prime3, prime5}, {.scale = 0.8, .alpha = 0.7}, 2, {500, 500}).then(unlock);
+}
+
+// The empty tRNA flies off from the E site.
+void Translation::releaseFirstTRNA() {
+  lock();
+  scene.flyOff(1, 1500).then(unlock);
+}
+
+// The other twenty amino acids join.
+void Translation::elongate() {
+  lock();
+  scene.elongateFrom(3, unlock);
+}
+
+}  // namespace corvalis

@@ -1,0 +1,84 @@
+// Initiation: the ribosome assembles on the start codon, around the first tRNA.
+#include "translation/learning/Translation.h"
+
+namespace corvalis {
+
+// The mRNA becomes a strand of codons, and the two subunits appear above it.
+void Translation::bringSubunits() {
+  lock();
+  scene.stretchMRNA();
+  fadeIn({scene.ribosomeTop, scene.ribosomeDown}, {6000, 1000}).then(unlock);
+}
+
+// Both subunits pulse.
+void Translation::pointOutSubunits() {
+  lock();
+  pulse({scene.ribosomeTop, scene.ribosomeDown}, {.scale = 0.9, .alpha = 0.5}, 2, {0, 500}).then(unlock);
+}
+
+// The small subunit settles under the strand.
+void Translation::bindSmallSubunit() {
+  lock();
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {1, 1000}).then(unlock);
+}
+
+// A frame shows on the first three codons in turn.
+void Translation::readCodons() {
+  lock();
+  blink(codonFrame, {1, 0, 1, 0, 1, 0}, {500, 1000});
+  moveTo(codonFrame, onStrand(184), {2500, 0});
+  moveTo(codonFrame, onStrand(225), {4500, 0});
+  moveTo(codonFrame, startCodon, {6500, 0}).then(unlock);
+}
+
+// The frame returns to AUG, with a label.
+void Translation::pointOutStartCodon() {
+  lock();
+  fadeIn({codonFrame, codon}, {500, 500}).then(unlock);
+}
+
+// A close-up of a tRNA with its amino acid.
+void Translation::showTRNA() {
+  lock();
+  fadeOut({codonFrame, codon}, {500, 500});
+  fadeIn(bondPanel, {1, 1000}).then([this] { bondPanel.start(); });
+  listen(bondPanel, PanelEvent::TRNABINDINGEDFINISH, unlock);
+}
+
+// The first tRNA takes the close-up's place, and its anticodon is framed.
+void Translation::pointOutAnticodon() {
+  lock();
+  fadeOut(bondPanel, {1, 500});
+  fadeIn(scene.tRNA(1), {500, 500});
+  place(codonFrame, scene.tRNA(1).position() + Point{0, 34});
+  fadeIn({codonFrame, anticodon}, {1000, 500}).then(unlock);
+}
+
+// The frame passes from the anticodon to the start codon.
+void Translation::compareWithCodon() {
+  lock();
+  fadeOut({anticodon, codonFrame}, {1, 500}).then([this] { place(codonFrame, startCodon); });
+  fadeIn(codonFrame, {500, 500}).then(unlock);
+}
+
+// The tRNA settles on the start codon.
+void Translation::bindFirstTRNA() {
+  lock();
+  fadeOut(codonFrame, {1, 500});
+  moveTo(scene.tRNA(1), scene.siteP, {500, 500}).then(unlock);
+}
+
+// The large subunit closes over it.
+void Translation::bindLargeSubunit() {
+  lock();
+  bringToFront(scene.mRNAStrand);
+  moveTo(scene.ribosomeTop, scene.largeSubunitDock, {1, 1000}).then(unlock);
+}
+
+// The tRNA in the P site pulses.
+void Translation::pointOutSiteP() {
+  lock();
+  pulse(scene.tRNA(1), {.scale = 0.9}, 2, {0, 500}).then(unlock);
+}
+
+}  // namespace corvalis

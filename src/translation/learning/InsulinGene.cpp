@@ -1,0 +1,50 @@
+// Where the mRNA comes from: from the body down to the insulin gene, and out into the cytoplasm.
+#include "translation/learning/Translation.h"
+
+namespace corvalis {
+
+// A body appears, and its pancreas grows to fill the screen.
+void Translation::zoomOnPancreas() {
+  lock();
+  fadeOut({insulinDescription, foldedChain, foldedChain.sulphur, foldedChain.insulinProtein}, {1, 1000});
+  fadeIn(humanSilhouette, {1000, 2000});
+  fadeIn(organShade, {3000, 2000});
+  fadeIn(organ, {5000, 2000}).then([this] { hide(organShade); });
+  tween(organ, {.at = fromCenter(0, -22), .scale = 1}, {8000, 2000});
+  fadeIn(pancreasDescription, {8000, 2000});
+  fadeOut(humanSilhouette, {10000, 1500}).then(unlock);
+}
+
+// An islet, a cell, its nucleus, chromosome 11, and a frame around the gene.
+void Translation::zoomOnGene() {
+  lock();
+  fadeOut(pancreasDescription, {1, 1000});
+  fadeIn(langerhans, {1000, 2000});
+  tween(cell, {.at = fromCenter(23, -20), .scale = 1, .alpha = 1}, {3000, 2000});
+  fadeOut(langerhans, {5000, 2000});
+  tween(nucleus, {.at = fromCenter(40, -24), .scale = 1, .alpha = 1}, {8000, 2000});
+  fadeOut(cell, {10000, 2000});
+  fadeOut(organ, {11000, 1000});
+  fadeOut(nucleus, {11000, 500});
+  fadeIn(chromosomes, {11000, 2000});
+  tween(chromosome11, {.at = fromCenter(0, -22), .scale = 1, .alpha = 1}, {13000, 2000});
+  fadeOut(chromosomes, {13000, 2000});
+  fadeIn(chromosomeFrame, {15500, 500});
+  blink(chromosomeFrame, {0, 1, 0, 1}, {17000, 500}).then(unlock);
+}
+
+// The cell again, with an mRNA in its nucleus.
+void Translation::transcribeGene() {
+  lock();
+  fadeIn(scene.backgroundCell, {1000, 2000});
+  fadeIn(scene.mRNALast, {2000, 2000}).then(unlock);
+  fadeOut({chromosome11, chromosomeFrame}, {4000, 500});
+}
+
+// The mRNA travels out into the cytoplasm.
+void Translation::leaveNucleus() {
+  lock();
+  tween(scene.mRNALast, {.x = screen.right - scene.mRNALast.size.width}, {1, 2500}).then(unlock);
+}
+
+}  // namespace corvalis

@@ -1,0 +1,102 @@
+// What translation makes: from single amino acids to folded insulin.
+#include "translation/learning/Translation.h"
+
+namespace corvalis {
+
+// An mRNA, a protein, and an arrow from the one to the other.
+void Translation::startAnimate() {
+  lock();
+  arrow.bounce();
+  fadeIn({introMRNA, mRNAt}, {1000, 2000});
+  fadeIn({insuline, protein}, {3000, 2000});
+  fadeIn(arrow, {5000, 2000}).then(unlock);
+}
+
+// The protein grows until its amino acids can be read.
+void Translation::enlargeProtein() {
+  lock();
+  if (isRevisited()) arrow.bounce();
+  show(mRNABig);
+  fadeOut({introMRNA, mRNAt, insuline, protein, arrow}, {1000, 2000}).then([this] { arrow.halt(); });
+  tween(mRNABig, {.at = fromCenter(0, -24), .scale = 1}, {1000, 2000}).then(unlock);
+}
+
+// The twenty amino acids.
+void Translation::showAminoAcids() {
+  lock();
+  crossFade(mRNABig, aminoacids, {1000, 2000}).then(unlock);
+}
+
+// One amino acid grows out of the table, and the parts that all of them share light up.
+void Translation::showSharedStructure() {
+  lock();
+  fadeOut(aminoacids, {1000, 2000});
+  fadeIn(aminoacidsBase, {1000, 1});
+  tween(aminoacidsBase, {.at = fromCenter(0, -30), .scale = 1}, {1000, 2000});
+  fadeIn(Formula, {3000, 1000});
+  crossFade(Formula, {H2NOH, description}, {5000, 1000}).then(unlock);
+}
+
+// The light passes to the side chain.
+void Translation::pointOutSideChain() {
+  lock();
+  crossFade({H2NOH, description}, Rest, {1000, 1000}).then(unlock);
+}
+
+// Two amino acids stand side by side.
+void Translation::showTwoAminoAcids() {
+  lock();
+  crossFade({aminoacidsBase, Rest}, formulas, {1000, 2000}).then(unlock);
+}
+
+// They lose water and join.
+void Translation::formPeptideBond() {
+  lock();
+  formulas.join().then(unlock);
+}
+
+// The amino acids of the A chain fly in, one after another.
+void Translation::growPolypeptide() {
+  lock();
+  fadeOut(formulas, {1, 500});
+  show(foldedChain);
+  Cue lastArrival;
+  for (int number = 1; number <= foldedChain.balls.size(); ++number) {
+    lastArrival =
+        tweenFrom(foldedChain.balls[number - 1], {.at = entryPointOfBall(number)}, {500 * number, 1500});
+  }
+  lastArrival.then(unlock);
+  fadeIn(polypeptideDescription, {12000, 500});
+}
+
+// The first comes from the right, the last three from the left, and all the others from below.
+Point Translation::entryPointOfBall(int number) const {
+  const Point home = foldedChain.balls[number - 1].position();
+  const int stillToCome = foldedChain.balls.size() - number;
+  if (number == 1) return {screen.right + 40, home.y};
+  if (stillToCome < 3) return {screen.left - 25, screen.centerY + 50 * stillToCome};
+  return {home.x - 80, screen.bottom};
+}
+
+// The side chains of two cysteines blink.
+void Translation::pointOutCysteines() {
+  lock();
+  fadeOut(polypeptideDescription, {1, 500});
+  blink(foldedChain.Rs, {1, 0.2, 1, 0.2, 1}, {1300, 300}).then(unlock);
+}
+
+// Their sulfur atoms bond.
+void Translation::formDisulfideBridge() {
+  lock();
+  fadeOut(foldedChain.Rs, {800, 300});
+  fadeIn(foldedChain.sulphur, {1000, 1000}).then(unlock);
+}
+
+// The chain draws back and turns out to be part of insulin.
+void Translation::showInsulin() {
+  lock();
+  tween(foldedChain, InsulinAChainLayout::overview, {1000, 1500});
+  fadeIn({foldedChain.insulinProtein, insulinDescription}, {2500, 1500}).then(unlock);
+}
+
+}  // namespace corvalis
