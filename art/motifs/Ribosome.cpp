@@ -51,11 +51,14 @@ void subunit(Svg& svg, const Points& unitOutline, const Box& box, Color color, c
   svg.stroke(Path::blob(outline), outlineOf(color), 1);
 }
 
+/// A hollow for one tRNA. Its top lies in shadow, so that an amino acid or a highlight stands out there.
 void pocket(Svg& svg, double x, double top, double bottom) {
   const Path shape = Path::rectangle({x - 19, top, x + 19, bottom + 30}, 19);
-  svg.fill(shape,
-           svg.linear({0, top}, {0, bottom},
-                      {{0, lighter(largeSubunitColor, 0.6)}, {0.6, lighter(largeSubunitColor, 0.82)}}));
+  svg.fill(shape, svg.linear({0, top}, {0, bottom},
+                             {{0, darker(largeSubunitColor, 0.3)},
+                              {0.22, darker(largeSubunitColor, 0.08)},
+                              {0.5, lighter(largeSubunitColor, 0.62)},
+                              {0.8, lighter(largeSubunitColor, 0.82)}}));
   svg.clipped(shape, [&] {
     svg.placed({1.2, 1.6}, 1, [&] { svg.stroke(shape, outlineOf(largeSubunitColor).faded(0.16), 4); });
   });

@@ -1,6 +1,7 @@
 #include "transcription/BodyAndGene.h"
 
 #include "motifs/Body.h"
+#include "motifs/Label.h"
 
 namespace corvalis::art {
 namespace {
@@ -10,6 +11,12 @@ void addName(Album& album, std::string picture, Size size, std::string_view word
   album.add(std::move(picture), size, [words](Svg& svg) {
     svg.text({0, -0.8}, words, {.size = 12, .color = navy, .halo = white});
   });
+}
+
+/// It stands above the insulin, so an arrow says what it names.
+void isletName(Svg& svg) {
+  svg.text({2, -0.8}, "Islet of Langerhans", {.size = 12, .color = navy, .halo = white});
+  arrow(svg, {{59, 0}, {77, 0}}, navy, 1.4);
 }
 
 void hintArrow(Svg& svg) {
@@ -28,7 +35,7 @@ void addBodyAndGene(Album& album) {
   addInsulin(album);
   album.add("arrowTranscription", {28, 32}, hintArrow);
   addName(album, "pancreasDescription", {71, 12}, "Pancreas");
-  addName(album, "isletsOfLangerhansDescription", {157, 16}, "Islet of Langerhans");
+  album.add("isletsOfLangerhansDescription", {157, 16}, isletName);
   addName(album, "insulinDescription", {51, 12}, "Insulin");
   addName(album, "AChain", {61, 12}, "A chain");
   addName(album, "BChain", {60, 12}, "B chain");

@@ -64,12 +64,14 @@ void chain(Svg& svg, std::string_view sequence, Residue residue, Color ribbon, L
   }
 }
 
-/// Lets the molecule stand out where it lies on the islet.
+/// A glow that lets the molecule stand out where it lies on the islet.
 void whiteBacking(Svg& svg) {
   constexpr double margin = 54;
   Points outline = courseOf(residueB, insulin::chainB.size(), margin);
   for (const Point corner : {Point{270, 110}, residueA(1)}) outline.push_back(fitted(corner, margin / 2));
-  svg.draw(Path::roundedPolygon(outline, 8), {.fill = white, .stroke = white, .width = margin});
+  const Path shape = Path::roundedPolygon(outline, 40);
+  for (double width = margin; width > 26; width -= 3) svg.stroke(shape, white.faded(0.24), width);
+  svg.draw(shape, {.fill = white, .stroke = white, .width = 26});
 }
 
 void chains(Svg& svg, Letters letters = Letters::Shown) {

@@ -112,7 +112,7 @@ void panel(Svg& svg) {
 
 void addChargedTransferRna(Album& album) {
   album.add("tRNABox", {263, 204}, panel);
-  album.add("bindTRNA", {55, 3}, [](Svg& svg) { tube(svg, Path::polyline({{-26, 0}, {26, 0}}), navy, 2.8); });
+  album.add("bindTRNA", {55, 3}, [](Svg& svg) { svg.line({-26, 0}, {26, 0}, navy, 2.8); });
 }
 
 }  // namespace corvalis::art

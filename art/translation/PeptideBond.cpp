@@ -57,7 +57,7 @@ void equation(Svg& svg) {
   bead(svg, {-64, 0}, 10, rightColor);
   svg.text({-84, 19}, "two amino acids", name);
   arrow(svg, {{-42, 0}, {-10, 0}});
-  tube(svg, Path::polyline({{12, 0}, {50, 0}}), navy, 3.5);
+  svg.line({12, 0}, {50, 0}, navy, 2.6);
   bead(svg, {12, 0}, 10, leftColor);
   bead(svg, {50, 0}, 10, rightColor);
   arrow(svg, {{31, 14}, {31, 3}}, navy, 1);
