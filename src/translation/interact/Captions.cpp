@@ -16,8 +16,8 @@ Captions TranslationInteractNew::captionList() {
 
   static constexpr std::string_view captions[] = {
       // 1
-      "Build a model of insulin's A chain. Insulin is made by beta cells in the pancreas: tap the "
-      "highlighted islet to go inside one.",
+      "Build a model of insulin's A chain. Tap the islet in the yellow ring, where beta cells of the "
+      "pancreas make insulin.",
       // 2
       "The insulin gene has been transcribed. Drag the mRNA to the right, out of the nucleus and into the "
       "cytoplasm.",
@@ -36,9 +36,9 @@ Captions TranslationInteractNew::captionList() {
       // 7
       "Met must pass from the P site to the A site. Tap Met, in the white circle, to take a closer look.",
       // 8
-      "Met is held to its tRNA by a bond. Tap the bond to break it.",
+      "A bond holds Met to its tRNA. Tap the bond, the dark line beside Met, to break it.",
       // 9
-      "Met is free of its tRNA. Drag it onto asparagine (Asn), in the yellow circle in the A site.",
+      "As the bond breaks, Met passes to the A site. Drag Met onto asparagine (Asn), in the yellow circle.",
       // 10 to 12
       formPeptideBond, moveRibosome, releaseTRNA,
       // 13
@@ -48,10 +48,10 @@ Captions TranslationInteractNew::captionList() {
       "The chain must pass from the P site to the A site. Tap Asn, in the white circle, to take a closer "
       "look.",
       // 15
-      "Asn is held to its tRNA by a bond. Tap the bond to break it.",
+      "A bond holds Asn to its tRNA. Tap the bond, the dark line beside Asn, to break it.",
       // 16
-      "Asn is free of its tRNA. Drag it, with its chain, onto cysteine (Cys), in the yellow circle in the "
-      "A site.",
+      "As the bond breaks, the chain passes to the A site. Drag Asn onto cysteine (Cys), in the yellow "
+      "circle.",
       // 17 to 19
       formPeptideBond, moveRibosome, releaseTRNA,
       // 20
@@ -61,21 +61,21 @@ Captions TranslationInteractNew::captionList() {
       "The chain must pass from the P site to the A site. Tap Cys, in the white circle, to take a closer "
       "look.",
       // 22
-      "Cys is held to its tRNA by a bond. Tap the bond to break it.",
+      "A bond holds Cys to its tRNA. Tap the bond, the dark line beside Cys, to break it.",
       // 23
-      "Cys is free of its tRNA. Drag it, with its chain, onto tyrosine (Tyr), in the yellow circle in the "
-      "A site.",
+      "As the bond breaks, the chain passes to the A site. Drag Cys onto tyrosine (Tyr), in the yellow "
+      "circle.",
       // 24 to 26
       formPeptideBond, moveRibosome, releaseTRNA,
       // 27
-      "Well done! Now watch the ribosome repeat this cycle 18 more times, adding one amino acid for each "
+      "Now watch the ribosome repeat this cycle 18 more times, adding one amino acid for each "
       "codon.",
       // 28
       "UAG is a stop codon, and no tRNA matches it. Drag the release factor into the A site to set the "
       "chain free.",
       // 29
-      "The chain folds. The side chain of cysteine (Cys) ends in sulfur (S). Tap the one in the yellow "
-      "circle.",
+      "Met is cut off and the chain folds. Tap the side chain of cysteine (Cys) in the yellow circle: it "
+      "ends in sulfur (S).",
       // 30
       "Now tap the side chain of the other Cys, in the yellow circle. The two sulfur atoms will form a "
       "disulfide bridge.",

@@ -52,17 +52,17 @@ Captions Translation::captionList() {
       "Rising blood sugar is a signal to make more insulin. In the nucleus, the insulin gene is "
       "transcribed into mRNA.",
       // 16
-      "The finished mRNA leaves the nucleus through a pore and enters the cytoplasm, where translation "
+      "The finished mRNA leaves the nucleus by a nuclear pore and enters the cytoplasm, where translation "
       "takes place.",
       // 17
       "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. "
       "Ribosomes are the cell's protein builders.",
       // 18
-      "A ribosome has two subunits, made of RNA and protein. The small one (40S, green) reads the mRNA. "
-      "The large one (60S, blue) links the amino acids.",
+      "A ribosome has two subunits, made of RNA and protein. The small one, called 40S, reads the mRNA. "
+      "The large one, called 60S, links the amino acids.",
       // 19
-      "The small subunit binds the mRNA first, at its 5' end. It then slides along to the place where the "
-      "instructions start.",
+      "The small subunit binds the mRNA first, at its 5' end (on the left). It then slides along to the "
+      "place where the instructions start.",
       // 20
       "From there, the bases of the mRNA are read three at a time. Each group of three bases is called a "
       "codon.",
@@ -119,11 +119,11 @@ Captions Translation::captionList() {
       "This protein is a release factor. It recognizes the stop codon and makes the ribosome cut the "
       "chain from the last tRNA.",
       // 39
-      "This is the last stage, termination. The polypeptide is released, and the subunits, the tRNA, the "
+      "This is the last stage, termination. The polypeptide is set free, and the subunits, the tRNA, the "
       "release factor and the mRNA all come apart.",
       // 40
-      "Translation takes energy: GTP pays for each tRNA's delivery and each move. Many ribosomes can read "
-      "one mRNA at once, each making its own chain.",
+      "The energy to deliver each tRNA and move the ribosome comes from GTP, a molecule like ATP. Many "
+      "ribosomes can translate one mRNA at the same time.",
       // 41
       "In finished insulin, two disulfide bridges join the A chain to the B chain. A real cell makes both "
       "chains as one polypeptide, then cuts it.",

@@ -51,10 +51,11 @@ void Translation::releaseFirstTRNA() {
   scene.flyOff(1, 1500).then(unlock);
 }
 
-// The other twenty amino acids join.
+// The other twenty amino acids join. The marks go as the strand's real 3' end comes into view.
 void Translation::elongate() {
   lock();
   scene.elongateFrom(3, unlock);
+  fadeOut({prime3, prime5}, {38000, 1000});
 }
 
 }  // namespace corvalis

@@ -62,8 +62,9 @@ void Translation::growPolypeptide() {
   show(foldedChain);
   Cue lastArrival;
   for (int number = 1; number <= foldedChain.balls.size(); ++number) {
-    lastArrival =
-        tweenFrom(foldedChain.balls[number - 1], {.at = entryPointOfBall(number)}, {500 * number, 1500});
+    Node& ball = foldedChain.balls[number - 1];
+    tweenFrom(ball, {.alpha = 0}, {500 * number, 0});
+    lastArrival = tweenFrom(ball, {.at = entryPointOfBall(number)}, {500 * number, 1500});
   }
   lastArrival.then(unlock);
   fadeIn(polypeptideDescription, {12000, 500});

@@ -20,7 +20,6 @@ void Translation::bindReleaseFactor() {
 // Everything flies apart, and the chain is left on its own.
 void Translation::releaseChain() {
   lock();
-  fadeOut({prime3, prime5}, {1000, 1000});
   scene.breakUp().then(unlock);
 }
 
