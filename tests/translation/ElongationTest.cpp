@@ -1,0 +1,130 @@
+// The automatic elongation, in the lesson and in the exercise, and the genetic code that it follows.
+#include <gmock/gmock.h>
+
+#include "biology/ModelMrna.h"
+#include "content/ActivityChecks.h"
+
+namespace corvalis {
+namespace {
+
+std::string tRNA(int number) {
+  return "img/trna" + std::to_string(number) + ".png";
+}
+
+std::string ballOf(int number) {
+  return "img/ball" + lowerCaseSymbolOf(translate(insulin::codons.at(number - 1)).value()) + ".png";
+}
+
+Point siteP(const Learner& learner) {
+  return {learner.screen().left + 143, learner.screen().centerY - 36};
+}
+
+/// Where codon `number` is on the screen.
+double codonX(Learner& learner, int number) {
+  constexpr double beforeLastPiece = 694;
+  const bool seesFirstPiece = learner.sees("img/mRNApart1.png");
+  const double left = seesFirstPiece ? learner.sightsOf("img/mRNApart1.png")[0].box.left
+                                     : learner.sightsOf("img/mRNApart3.png").at(0).box.left - beforeLastPiece;
+  return left + insulin::codonX(number - 1);
+}
+
+/// Follows a run that has just begun with tRNA `first`, up to the millisecond before its end.
+void expectSchedule(Learner& learner, int first) {
+  const std::int64_t began = learner.now();
+  const auto waitTill = [&](int time) { learner.wait(static_cast<int>(began + time - learner.now())); };
+  const Point siteA = siteP(learner) + Point{41, 0};
+  for (int number = first; number <= 22; ++number) {
+    SCOPED_TRACE(tRNA(number));
+    const int cycle = number - first;
+    const int start = cycle < 5 ? 1000 + 4500 * cycle : 13000 + 2000 * cycle;
+    const int move = cycle < 5 ? 1000 : 500;
+
+    waitTill(start - 1);
+    EXPECT_EQ(learner.sees(tRNA(number)), number == 3);
+    waitTill(start + move - 1);
+    EXPECT_GT(learner.placeOf(tRNA(number)).x, siteA.x);
+    waitTill(start + 2 * move + 1);
+    EXPECT_EQ(learner.placeOf(tRNA(number)), siteA);
+    EXPECT_NEAR(codonX(learner, number), siteA.x, 0.5);
+    EXPECT_NEAR(codonX(learner, number - 1), learner.placeOf(tRNA(number - 1)).x, 0.5);
+    EXPECT_LT(distance(learner.placeOf(ballOf(number)), siteA - Point{0, 50}), 1.5);
+    EXPECT_FALSE(canGoBack(learner));
+  }
+  learner.wait(499);
+  EXPECT_FALSE(canGoBack(learner));
+}
+
+void expectChainComplete(Learner& learner) {
+  EXPECT_TRUE(canGoBack(learner));
+  learner.wait(501);
+  EXPECT_EQ(learner.placeOf(tRNA(22)), siteP(learner));
+  EXPECT_EQ(learner.placeOf("img/ballgly.png"), siteP(learner) + Point(1, -50));
+  EXPECT_NEAR(codonX(learner, 23), siteP(learner).x + 41, 0.5);
+  int balls = 0;
+  for (const Mark& mark : learner.frame().marks) {
+    const bool isOnScreen = mark.transform(mark.box).bottom > learner.screen().top;
+    balls += mark.content.starts_with("img/ball") ? 1 : 0;
+    EXPECT_FALSE(mark.content.starts_with("img/grey")) << mark.content;
+    EXPECT_FALSE(isOnScreen && mark.content.starts_with("img/trna") && mark.content != tRNA(22))
+        << mark.content;
+  }
+  EXPECT_EQ(balls, 22);
+}
+
+void beginExerciseRun(Learner& learner) {
+  learner.frameLength = 100;
+  openExercise(learner, translation);
+  doExerciseUpTo(learner, translation, 26);
+  learner.tap(learner.placeOf(tRNA(3)));
+  learner.wait(1501);
+  ASSERT_EQ(learner.step(), 27);
+}
+
+TEST(Elongation, KeepsItsScheduleInTheLesson) {
+  Learner learner(displays::sixteenByNine);
+  learner.frameLength = 100;
+  openLesson(learner, translation);
+  watchLessonUpTo(learner, 34);
+  tapNext(learner);
+  expectSchedule(learner, 3);
+  learner.wait(1);
+  expectChainComplete(learner);
+}
+
+TEST(Elongation, KeepsItsScheduleInTheExerciseAndLeadsOn) {
+  Learner learner(displays::fourByThree);
+  beginExerciseRun(learner);
+  expectSchedule(learner, 5);
+  learner.wait(1);
+  EXPECT_EQ(learner.step(), 28);
+  expectChainComplete(learner);
+}
+
+TEST(Elongation, LeavesNoTraceAfterRestart) {
+  Learner learner;
+  beginExerciseRun(learner);
+  learner.wait(30000);
+  chooseFromMenuBar(learner, MenuItem::Restart);
+  learner.wait(30000);
+  EXPECT_EQ(learner.step(), 1);
+  EXPECT_FALSE(canGoBack(learner));
+  EXPECT_FALSE(learner.sees("img/ballmet.png"));
+}
+
+TEST(ModelMrna, CodesForMethionineAndTheAChainAndThenStops) {
+  std::string chain;
+  for (const std::string_view codon : insulin::codons) {
+    const std::optional<AminoAcid> acid = translate(codon);
+    chain += acid ? static_cast<char>(*acid) : '*';
+  }
+  EXPECT_EQ(chain, "M" + std::string(insulin::chainA.rbegin(), insulin::chainA.rend()) + "*");
+}
+
+TEST(ModelMrna, GivesNoWrongTRNATheAnticodonThatIsAskedFor) {
+  for (const std::string_view asked : {"AAC", "UGC", "UAC"}) {
+    EXPECT_THAT(insulin::codons, testing::Contains(asked).Times(1));
+  }
+}
+
+}  // namespace
+}  // namespace corvalis

@@ -1,0 +1,199 @@
+// The translation exercise, as a learner works through it.
+#include <gmock/gmock.h>
+
+#include "biology/Insulin.h"
+#include "content/ActivityChecks.h"
+
+namespace corvalis {
+namespace {
+
+constexpr std::array choiceSteps{6, 13, 20};
+
+TEST(TranslationExercise, CanBeFinishedOnEveryDisplay) {
+  for (const Size display : displays::all) expectExercisePlaysThrough(translation, display);
+}
+
+TEST(TranslationExercise, GoesBackFromEveryStep) {
+  // A choice is dealt afresh.
+  Differences differences;
+  for (int number = 2; number <= 22; ++number) {
+    const std::string acid = lowerCaseSymbolOf(translate(insulin::codons.at(number - 1)).value());
+    for (int cycle = 0; cycle < 3; ++cycle) {
+      if (number < cycle + 2) continue;
+      differences[choiceSteps.at(cycle)].insert(
+          {"img/trna" + std::to_string(number) + ".png", "img/grey" + acid + ".png"});
+    }
+  }
+  for (const Size display : displays::all) expectExerciseGoesBack(translation, display, differences);
+}
+
+/// A learner at some step of the exercise.
+struct Student : Learner {
+  explicit Student(int step, Size display = displays::threeByTwo) : Learner(display) {
+    frameLength = 100;
+    openExercise(*this, translation);
+    reach(step);
+  }
+
+  void reach(int step) { doExerciseUpTo(*this, translation, step); }
+
+  /// Whether the step is still the same after so many milliseconds, and the next a millisecond later.
+  bool movesOnAfter(int milliseconds) {
+    const int present = step();
+    wait(milliseconds - 1);
+    const bool hasStayed = step() == present;
+    wait(1);
+    return hasStayed && step() == present + 1;
+  }
+
+  const Point siteA{screen().left + 184, screen().centerY - 36};
+};
+
+TEST(TranslationExercise, WrongTRNAsRestInTheASiteAndGlideBack) {
+  for (const Size display : displays::all) {
+    Student learner(5, display);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+      learner.reach(choiceSteps.at(cycle));
+      ASSERT_EQ(learner.targets().size(), 3U);
+      for (const Target& offered : learner.targets()) {
+        if (offered.picture == "img/trna" + std::to_string(cycle + 2) + ".png") continue;
+        learner.drag(offered.grip, learner.siteA + Point{10, 10});
+        learner.wait(500);
+        EXPECT_EQ(learner.placeOf(offered.picture), learner.siteA);
+        EXPECT_FALSE(canGoBack(learner));
+        learner.wait(500);
+        EXPECT_EQ(learner.placeOf(offered.picture), offered.position);
+        EXPECT_TRUE(canGoBack(learner));
+      }
+      EXPECT_EQ(learner.step(), choiceSteps.at(cycle));
+    }
+    finishExercise(learner, translation);
+  }
+}
+
+TEST(TranslationExercise, TheRightTRNAMayWaitInAnySlot) {
+  Student learner(6);
+  std::set<double> slots;
+  for (int deal = 0; deal < 15; ++deal) {
+    slots.insert(learner.placeOf("img/trna2.png").x);
+    learner.reach(7);
+    tapPrev(learner);
+    EXPECT_EQ(learner.targets().size(), 3U);
+  }
+  EXPECT_THAT(slots, testing::ElementsAre(350, 400, 450));
+}
+
+TEST(TranslationExercise, APieceDocksOnlyInsideItsBox) {
+  struct Case {
+    int step;
+    Point dock, miss, hit;
+  };
+  Student learner(3);
+  for (const Case& each : {Case{3, {133, 205}, {94, 0}, {93, -36}}, Case{4, {143, 124}, {20.5, 0}, {20, -40}},
+                           Case{5, {138, 110}, {0, 64}, {96, 63}}, Case{28, {184, 129}, {0, 41}, {0, 40}}}) {
+    SCOPED_TRACE(each.step);
+    learner.reach(each.step);
+    const Target piece = learner.target();
+    learner.carry(piece, each.dock + each.miss);
+    EXPECT_FALSE(canGoBack(learner));
+    learner.wait(501);
+    EXPECT_EQ(learner.placeOf(piece.picture), piece.position);
+    EXPECT_TRUE(canGoBack(learner));
+    learner.carry(piece, each.dock + each.hit);
+    EXPECT_EQ(learner.step(), each.step + 1);
+    EXPECT_EQ(learner.placeOf(piece.picture), each.dock);
+  }
+}
+
+TEST(TranslationExercise, APieceCaughtOnItsWayBackStaysDocked) {
+  Student learner(6);
+  learner.drag(learner.placeOf("img/trna2.png"), {300, 200});
+  learner.wait(100);
+  learner.press(learner.placeOf("img/trna2.png"));
+  learner.lift(learner.siteA);
+  learner.wait(600);
+  EXPECT_EQ(learner.placeOf("img/trna2.png"), learner.siteA);
+  EXPECT_EQ(learner.step(), 7);
+  EXPECT_FALSE(canGoBack(learner));
+}
+
+TEST(TranslationExercise, TheChainAndTheInsulinStayWhereTheyAreDropped) {
+  Student learner(9);
+  const Point besideCircle = learner.siteA + Point{30, -50};
+  learner.drag(learner.placeOf("img/ballmet.png"), besideCircle);
+  learner.settle();
+  EXPECT_EQ(learner.step(), 9);
+  EXPECT_EQ(learner.placeOf("img/ballmet.png"), besideCircle);
+
+  learner.reach(32);
+  learner.drag(learner.placeOf("img/insulinProtein.png"), learner.screen().center());
+  learner.settle();
+  EXPECT_EQ(learner.step(), 32);
+  EXPECT_LT(distance(learner.placeOf("img/insulinProtein.png"), learner.screen().center()), 0.01);
+}
+
+TEST(TranslationExercise, TheRibosomeMovesOnlyToTheRight) {
+  Student learner(11);
+  const Point start = learner.placeOf("img/ribosomeDown.png");
+  learner.press(start);
+  learner.slide(start + Point{-20, 10});
+  EXPECT_EQ(learner.placeOf("img/ribosomeDown.png"), start);
+  learner.slide(start + Point{11, 0});
+  EXPECT_EQ(learner.step(), 11);
+  learner.slide(start + Point{60, 0});
+  EXPECT_EQ(learner.step(), 12);
+  EXPECT_LT(learner.placeOf("img/ribosomeDown.png").x, start.x + 15);
+  learner.lift(start + Point{60, 0});
+  learner.settle();
+  EXPECT_EQ(learner.placeOf("img/ribosomeDown.png"), start);
+  EXPECT_EQ(learner.placeOf("img/trna1.png"), learner.siteA - Point(82, 0));
+}
+
+TEST(TranslationExercise, ATapNearTheBondBreaksItOnce) {
+  Student learner(15);
+  EXPECT_EQ(learner.placeOf("img/ballasn.png"), learner.screen().fromCenter(27, -92));
+  const Point aboveBond = learner.placeOf("img/bindTRNA.png") - Point{0, 25};
+  learner.tap(aboveBond);
+  learner.wait(500);
+  EXPECT_FALSE(learner.sees("img/bindTRNA.png"));
+  learner.tap(aboveBond);
+  EXPECT_TRUE(learner.movesOnAfter(1500));
+}
+
+TEST(TranslationExercise, ThePeptideBondNeedsBothTouchesInEitherOrder) {
+  Student learner(10);
+  learner.tap("img/highlight2.png");
+  learner.tap("img/highlight2.png");
+  learner.settle();
+  learner.tap("img/highlight1.png");
+  EXPECT_TRUE(learner.movesOnAfter(10000));
+
+  learner.reach(17);
+  learner.press(learner.placeOf("img/highlight1.png"));
+  learner.lift(learner.placeOf("img/highlight2.png"));
+  EXPECT_TRUE(learner.movesOnAfter(9000));
+}
+
+TEST(TranslationExercise, AnAbandonedPanelLeadsNowhere) {
+  Student learner(8);
+  learner.tap("img/bindTRNA.png");
+  tapPrev(learner);
+  learner.wait(5000);
+  EXPECT_EQ(learner.step(), 7);
+  EXPECT_FALSE(learner.sees("img/tRNABox.png"));
+}
+
+TEST(TranslationExercise, PrevIsLockedOnlyFromTheSecondBridge) {
+  Student learner(31);
+  const std::vector<Target> bridges = learner.targets();
+  ASSERT_EQ(bridges.size(), 2U);
+  learner.tap(bridges[1].grip);
+  learner.settle();
+  EXPECT_TRUE(canGoBack(learner));
+  learner.tap(bridges[0].grip);
+  EXPECT_FALSE(canGoBack(learner));
+  EXPECT_TRUE(learner.movesOnAfter(1000));
+}
+
+}  // namespace
+}  // namespace corvalis

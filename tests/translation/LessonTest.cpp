@@ -1,0 +1,95 @@
+// The translation lesson, as a learner pages through it.
+#include <gmock/gmock.h>
+
+#include "content/ActivityChecks.h"
+
+namespace corvalis {
+namespace {
+
+TEST(TranslationLesson, StepsUnlockOnTime) {
+  const std::string captionOnly;
+  // clang-format off
+  expectLessonSignals(translation, {
+      openingOf(7000),  lockedFor(3000), lockedFor(3000),  lockedFor(6000),  lockedFor(2000),   // 5
+      lockedFor(3000),  captionOnly,     lockedFor(7000),  lockedFor(12000), lockedFor(2800),   // 10
+      lockedFor(2000),  lockedFor(4000), lockedFor(11500), lockedFor(19000), lockedFor(4000),   // 15
+      lockedFor(2501),  lockedFor(7000), lockedFor(2000),  lockedFor(1001),  lockedFor(6500),   // 20
+      captionOnly,      lockedFor(1000), lockedFor(3401),  lockedFor(1500),  lockedFor(1000),   // 25
+      lockedFor(1000),  lockedFor(1001), lockedFor(2000),  lockedFor(1000),  lockedFor(2000),   // 30
+      lockedFor(9002),  lockedFor(2900), lockedFor(2500),  lockedFor(1501),  lockedFor(52501),  // 35
+      lockedFor(1500),  "@2500 UNLOCKNEXT UNLOCKPREV", captionOnly, lockedFor(3000), lockedFor(7000),
+      lockedFor(4000),
+      "LOCKNEXT LOCKPREV SHOWENDBUTTON @4500 UNLOCKNEXT UNLOCKPREV",
+      "LOCKNEXT LOCKPREV SHOWENDBUTTON LEARNFINISH"});
+  // clang-format on
+}
+
+TEST(TranslationLesson, CanBeFinishedOnEveryDisplay) {
+  for (const Size display : displays::all) expectLessonPlaysThrough(translation, display);
+}
+
+TEST(TranslationLesson, GoesBackFromEveryStep) {
+  const Differences bouncing{{1, {"img/arrow.png"}}};
+  for (const Size display : displays::all) expectLessonGoesBack(translation, display, bouncing);
+}
+
+class TranslationLessonStep : public testing::Test {
+protected:
+  void reach(int step) {
+    learner.frameLength = 100;
+    openLesson(learner, translation);
+    watchLessonUpTo(learner, step);
+  }
+
+  Learner learner{displays::sixteenByNine};
+};
+
+TEST_F(TranslationLessonStep, AnAminoAcidIsNotSeenBeforeItSetsOut) {
+  reach(8);
+  tapNext(learner);
+  learner.wait(900);
+  EXPECT_TRUE(learner.sees("img/ballasn.png"));
+  EXPECT_FALSE(learner.sees("img/ballcys.png"));
+}
+
+TEST_F(TranslationLessonStep, TheAnticodonLabelStandsUnderTheAnticodon) {
+  reach(24);
+  EXPECT_EQ(learner.placeOf("img/anticodon.png").x, learner.placeOf("img/trna1.png").x);
+}
+
+TEST_F(TranslationLessonStep, TheEndMarksAreGoneWhenTheChainReachesThem) {
+  reach(34);
+  EXPECT_TRUE(learner.sees("img/prime3.png"));
+  watchLessonUpTo(learner, 35);
+  EXPECT_FALSE(learner.sees("img/prime3.png"));
+}
+
+TEST_F(TranslationLessonStep, TheReleaseFactorCanBeLeftOnItsWay) {
+  reach(36);
+  tapNext(learner);
+  learner.wait(1500);
+  tapPrev(learner);
+  watchStep(learner);
+  EXPECT_FALSE(learner.sees("img/releaseFactor.png"));
+
+  // Its arrival must not unlock a later step.
+  tapNext(learner);
+  tapNext(learner);
+  SignalLog log(learner);
+  tapNext(learner);
+  watchStep(learner);
+  EXPECT_EQ(log.take(), lockedFor(3000));
+}
+
+TEST_F(TranslationLessonStep, GoingBackFromTheEndHidesEndAndZoomsOutOfTheChainAgain) {
+  reach(42);
+  SignalLog log(learner);
+  tapPrev(learner);
+  learner.wait(1000);
+  EXPECT_EQ(learner.sightsOf("img/ballgly.png").back().box.width(), 25);
+  watchStep(learner);
+  EXPECT_EQ(log.take(), "HIDEENDBUTTON " + lockedFor(4000));
+}
+
+}  // namespace
+}  // namespace corvalis
