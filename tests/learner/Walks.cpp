@@ -99,13 +99,17 @@ void finishLesson(Learner& learner) {
   waitForChange(learner);
 }
 
-void doExerciseUpTo(Learner& learner, int topic, int step) {
+void moveInExercise(Learner& learner, int topic) {
   constexpr std::array moves{moveInReplication, moveInTranscription, moveInTranslation};
+  moves.at(static_cast<std::size_t>(topic - 1))(learner, learner.step());
+}
+
+void doExerciseUpTo(Learner& learner, int topic, int step) {
   for (learner.settle(); learner.step() < step;) {
     const int present = learner.step();
     workUntil(
         learner, numbered(present), [&] { return learner.step() != present; },
-        [&] { moves.at(static_cast<std::size_t>(topic - 1))(learner, present); });
+        [&] { moveInExercise(learner, topic); });
   }
 }
 

@@ -35,6 +35,8 @@ void watchLessonUpTo(Learner& learner, int step);
 /// Until the scene begins to change.
 void finishLesson(Learner& learner);
 
+/// Her next move, at once.
+void moveInExercise(Learner& learner, int topic);
 /// Until that step has begun and come to rest.
 void doExerciseUpTo(Learner& learner, int topic, int step);
 /// Until the scene begins to change.
