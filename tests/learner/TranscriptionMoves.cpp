@@ -18,8 +18,9 @@ void dockLoosePiece(Learner& learner) {
 }
 
 void dropOnLeftmostIntron(Learner& learner) {
-  const Point intron = learner.sightsOf("img/intron.png").at(0).box.center();
-  learner.carry(learner.target(), intron - Point{10, 60});
+  const std::vector<Sight> introns = learner.sightsOf("img/intron.png");
+  if (introns.empty()) throw Stuck("no intron is on the screen");
+  learner.carry(learner.target(), introns.front().box.center() - Point{10, 60});
 }
 
 void dragSideways(Learner& learner, double by) {

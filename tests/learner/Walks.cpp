@@ -19,7 +19,9 @@ void workUntil(Learner& learner, const std::string& name, const std::function<bo
 }
 
 void waitForChange(Learner& learner) {
-  learner.waitUntil("the scene to change", [&] { return learner.app.navigator().isChanging(); });
+  const std::string present = learner.scene();
+  learner.waitUntil("the scene to change",
+                    [&] { return learner.app.navigator().isChanging() || learner.scene() != present; });
 }
 
 }  // namespace
