@@ -1,0 +1,92 @@
+// What the page sees of the C++. Structures cross over as plain objects.
+#include <emscripten/bind.h>
+
+#include <algorithm>
+
+#include "platform/Density.h"
+#include "web/Browser.h"
+
+namespace corvalis {
+namespace {
+
+using emscripten::value_object;
+
+struct PictureSet {
+  std::string listing;  ///< The file that lists the pictures of one density.
+  double share = 1;     ///< How much of their width and height the screen can show.
+};
+
+/// A phone stops short of the densest pictures: they would double the download, and no eye could tell.
+PictureSet pictureSetFor(Size screenPixels, bool isPhone) {
+  const double scale = Viewport(screenPixels).scale();
+  const double phoneLimit = std::nextafter(densities.back().fromScale, 0.0);
+  const Density density = densityFor(isPhone ? std::min(scale, phoneLimit) : scale);
+  return {density.fileFor("img/pictures.json"), std::min(1.0, scale / density.pixelsPerUnit)};
+}
+
+void bindGeometry() {
+  value_object<Point>("Point").field("x", &Point::x).field("y", &Point::y);
+  value_object<Size>("Size").field("width", &Size::width).field("height", &Size::height);
+  value_object<Box>("Box")
+      .field("left", &Box::left)
+      .field("top", &Box::top)
+      .field("right", &Box::right)
+      .field("bottom", &Box::bottom);
+  value_object<Transform>("Transform")
+      .field("a", &Transform::a)
+      .field("b", &Transform::b)
+      .field("c", &Transform::c)
+      .field("d", &Transform::d)
+      .field("tx", &Transform::tx)
+      .field("ty", &Transform::ty);
+}
+
+void bindPlatform() {
+  value_object<Color>("Color")
+      .field("red", &Color::red)
+      .field("green", &Color::green)
+      .field("blue", &Color::blue)
+      .field("alpha", &Color::alpha);
+  value_object<Playback>("Playback")
+      .field("channel", &Playback::channel)
+      .field("repeats", &Playback::repeats)
+      .field("fadeIn", &Playback::fadeIn);
+  value_object<DeviceInfo>("DeviceInfo")
+      .field("platformName", &DeviceInfo::platformName)
+      .field("model", &DeviceInfo::model)
+      .field("isApple", &DeviceInfo::isApple);
+  emscripten::enum_<TouchPhase>("TouchPhase")
+      .value("Began", TouchPhase::Began)
+      .value("Moved", TouchPhase::Moved)
+      .value("Ended", TouchPhase::Ended)
+      .value("Cancelled", TouchPhase::Cancelled);
+  emscripten::enum_<SystemEvent>("SystemEvent")
+      .value("Start", SystemEvent::Start)
+      .value("Suspend", SystemEvent::Suspend)
+      .value("Resume", SystemEvent::Resume)
+      .value("Exit", SystemEvent::Exit);
+}
+
+void bindApp() {
+  value_object<PictureSet>("PictureSet")
+      .field("listing", &PictureSet::listing)
+      .field("share", &PictureSet::share);
+  emscripten::function("pictureSetFor", pictureSetFor);
+  emscripten::class_<Browser>("Browser")
+      .constructor<emscripten::val, std::uint32_t>()
+      .function("onFrame", &Browser::onFrame)
+      .function("onTouch", &Browser::onTouch)
+      .function("onSystemEvent", &Browser::onSystemEvent)
+      .function("onBackKey", &Browser::onBackKey)
+      .function("onResize", &Browser::onResize)
+      .function("invalidate", &Browser::invalidate);
+}
+
+EMSCRIPTEN_BINDINGS(corvalis) {
+  bindGeometry();
+  bindPlatform();
+  bindApp();
+}
+
+}  // namespace
+}  // namespace corvalis

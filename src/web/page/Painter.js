@@ -1,0 +1,107 @@
+// Paints the marks of a frame on the canvas. Boxes are in the units of the last `place`.
+
+const css = ({ red, green, blue }) => `rgb(${red * 255}, ${green * 255}, ${blue * 255})`;
+const rectangleOf = ({ left, top, right, bottom }) => [left, top, right - left, bottom - top];
+const isWhite = ({ red, green, blue }) => red === 1 && green === 1 && blue === 1;
+
+/** A copy of the picture, multiplied by a colour. */
+function tinted(bitmap, color) {
+  const copy = Object.assign(document.createElement("canvas"), {
+    width: bitmap.width,
+    height: bitmap.height,
+  });
+  const context = copy.getContext("2d");
+  context.fillStyle = css(color);
+  context.fillRect(0, 0, copy.width, copy.height);
+  for (const operation of ["multiply", "destination-in"]) {
+    context.globalCompositeOperation = operation;
+    context.drawImage(bitmap, 0, 0);
+  }
+  return copy;
+}
+
+/** Settles when Roboto is there, or the browser's own typeface has to stand in for now. */
+export function loadFonts(downloads) {
+  const load = async (name, weight, giveUp) => {
+    const blob = await downloads.need(`font/Roboto-${name}.woff2`, giveUp);
+    document.fonts.add(await new FontFace("Roboto", await blob.arrayBuffer(), { weight }).load());
+  };
+  return Promise.all(
+    Object.entries({ Regular: "normal", Bold: "bold" }).map(
+      ([name, weight]) => new Promise((goOn) => load(name, weight, goOn).finally(goOn)),
+    ),
+  );
+}
+
+export class Painter {
+  #context;
+  #pictures;
+  /** Pixels to the unit across, as placed. */
+  #scale = 1;
+
+  constructor(canvas, pictures) {
+    this.#context = canvas.getContext("2d");
+    this.#pictures = pictures;
+  }
+
+  /** Clears the canvas, and confines the frame to the visible area. Both are given in pixels. */
+  begin({ width, height }, visibleArea, background) {
+    const context = this.#context;
+    if (context.canvas.width !== width || context.canvas.height !== height) {
+      Object.assign(context.canvas, { width, height });
+    }
+    context.save();
+    this.rectangle({ left: 0, top: 0, right: width, bottom: height }, background);
+    context.beginPath();
+    context.rect(...rectangleOf(visibleArea));
+    context.clip();
+    // The app measures its lines unhinted and without kerning.
+    context.fontKerning = "none";
+    context.textRendering = "geometricPrecision";
+  }
+
+  end() {
+    this.#context.restore();
+  }
+
+  place({ a, b, c, d, tx, ty }) {
+    this.#context.setTransform(a, b, c, d, tx, ty);
+    this.#scale = Math.hypot(a, b);
+  }
+
+  picture(path, crop, box, color) {
+    const bitmap = this.#pictures.bitmapOf(path);
+    if (!bitmap) return;
+    const [left, top, across, down] = rectangleOf(crop);
+    const source = [left * bitmap.width, top * bitmap.height, across * bitmap.width, down * bitmap.height];
+    // The quick filter skips pixels of a picture that is shown at less than half its size.
+    const shownAt = ((box.right - box.left) * this.#scale) / (across * bitmap.width);
+    this.#context.imageSmoothingQuality = shownAt < 0.5 ? "medium" : "low";
+    this.#context.globalAlpha = color.alpha;
+    this.#context.drawImage(isWhite(color) ? bitmap : tinted(bitmap, color), ...source, ...rectangleOf(box));
+  }
+
+  rectangle(box, color) {
+    this.#dip(color);
+    this.#context.fillRect(...rectangleOf(box));
+  }
+
+  ellipse(box, color) {
+    const [left, top, width, height] = rectangleOf(box);
+    this.#dip(color);
+    this.#context.beginPath();
+    this.#context.ellipse(left + width / 2, top + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
+    this.#context.fill();
+  }
+
+  text(line, baseline, size, isBold, color) {
+    this.#dip(color);
+    this.#context.font = `${isBold ? "bold" : "normal"} ${size}px Roboto, sans-serif`;
+    this.#context.fillText(line, baseline.x, baseline.y);
+  }
+
+  #dip(color) {
+    this.#context.fillStyle = css(color);
+    this.#context.globalAlpha = color.alpha;
+  }
+}
