@@ -18,8 +18,8 @@ public:
     double volume = 1;
   };
 
-  explicit FakePlatform(Size pixels = {960, 640}, DeviceInfo described = {})
-      : viewport_(pixels), info_(std::move(described)) {}
+  explicit FakePlatform(Size pixels = {960, 640}, DeviceInfo described = {}, double sideInset = 0)
+      : viewport_(pixels, sideInset), info_(std::move(described)) {}
 
   [[nodiscard]] Platform parts() { return {*this, *this, *this, *this, *this}; }
 

@@ -44,7 +44,7 @@ bool belongsToContent(const Node& node) {
 
 Learner::Learner(Setup setup)
     : topics(std::move(setup.topics)),
-      platform(setup.display, std::move(setup.device)),
+      platform(setup.display, std::move(setup.device), setup.sideInset),
       app(platform.parts(), setup.seed, topics) {}
 
 void Learner::wait(int milliseconds) {
@@ -78,6 +78,11 @@ void Learner::suspend(int seconds) {
   app.onSystemEvent(SystemEvent::Suspend);
   platform.wallMilliseconds += std::int64_t{1000} * seconds;
   app.onSystemEvent(SystemEvent::Resume);
+}
+
+void Learner::touch(TouchPhase phase, Point at) {
+  if (onTouch) onTouch(phase, at);
+  app.onTouch(phase, at);
 }
 
 void Learner::tap(Point at) {

@@ -46,6 +46,7 @@ public:
     DeviceInfo device{};
     std::vector<Topic> topics = allTopics();
     std::uint64_t seed = 1;
+    double sideInset = 0;  ///< The pixels that a notch takes from either side of the display.
   };
 
   explicit Learner(Setup setup);
@@ -64,10 +65,11 @@ public:
   [[nodiscard]] std::int64_t now() { return app.stage().timeline().now(); }
 
   // Her finger. Only a drag takes time.
-  void press(Point at) { app.onTouch(TouchPhase::Began, at); }
-  void slide(Point to) { app.onTouch(TouchPhase::Moved, to); }
-  void lift(Point at) { app.onTouch(TouchPhase::Ended, at); }
-  void cancel(Point at) { app.onTouch(TouchPhase::Cancelled, at); }
+  void touch(TouchPhase phase, Point at);
+  void press(Point at) { touch(TouchPhase::Began, at); }
+  void slide(Point to) { touch(TouchPhase::Moved, to); }
+  void lift(Point at) { touch(TouchPhase::Ended, at); }
+  void cancel(Point at) { touch(TouchPhase::Cancelled, at); }
   void tap(Point at);
   void tap(const char* picture) { tap(placeOf(picture)); }
   void drag(Point from, Point to);
@@ -118,6 +120,7 @@ public:
   MainClass app;
   int frameLength = 20;
   Callback onFrame;
+  std::function<void(TouchPhase, Point)> onTouch;
   std::function<void(const std::string&)> onNote;
 };
 
