@@ -36,6 +36,8 @@ export function loadFonts(downloads) {
 export class Painter {
   #context;
   #pictures;
+  /** By bitmap: `{ tint, copy }`, as it was last tinted. */
+  #tintedCopies = new WeakMap();
   /** Pixels to the unit across, as placed. */
   #scale = 1;
 
@@ -78,7 +80,7 @@ export class Painter {
     const shownAt = ((box.right - box.left) * this.#scale) / (across * bitmap.width);
     this.#context.imageSmoothingQuality = shownAt < 0.5 ? "medium" : "low";
     this.#context.globalAlpha = color.alpha;
-    this.#context.drawImage(isWhite(color) ? bitmap : tinted(bitmap, color), ...source, ...rectangleOf(box));
+    this.#context.drawImage(this.#inColor(bitmap, color), ...source, ...rectangleOf(box));
   }
 
   rectangle(box, color) {
@@ -98,6 +100,14 @@ export class Painter {
     this.#dip(color);
     this.#context.font = `${isBold ? "bold" : "normal"} ${size}px Roboto, sans-serif`;
     this.#context.fillText(line, baseline.x, baseline.y);
+  }
+
+  #inColor(bitmap, color) {
+    if (isWhite(color)) return bitmap;
+    if (this.#tintedCopies.get(bitmap)?.tint !== css(color)) {
+      this.#tintedCopies.set(bitmap, { tint: css(color), copy: tinted(bitmap, color) });
+    }
+    return this.#tintedCopies.get(bitmap).copy;
   }
 
   #dip(color) {
