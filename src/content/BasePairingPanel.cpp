@@ -46,9 +46,9 @@ void BasePairingPanel::addPair(int pair) {
 }
 
 void BasePairingPanel::addPiece(int pair) {
-  Group& piece = board.add<Group>(trayPlaceOf(baseAt(pair)));
+  auto& piece = board.add<Group>(trayPlaceOf(baseAt(pair)));
   piece.add<Image>(pictureOf(baseAt(pair)), pieceSize);
-  Group& pyrophosphate = piece.add<Group>(pyrophosphateOnPiece);
+  auto& pyrophosphate = piece.add<Group>(pyrophosphateOnPiece);
   pyrophosphate.add<Image>("img/P2.png", Size{14, 33});
   // The bond to the piece's own phosphate lies in neither picture, and leaves with the pyrophosphate.
   pyrophosphate.add<Line>(Point{4.6, -11.4}, Point{12.2, -19.2}, 2.4, bondColor);

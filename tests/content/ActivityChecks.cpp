@@ -19,7 +19,7 @@ std::string nameOf(const Mark& mark) {
 std::vector<std::string> described(const Frame& frame, const std::set<std::string>& ignored) {
   std::vector<std::string> lines;
   for (const Mark& mark : frame.marks) {
-    if (ignored.count(nameOf(mark)) > 0) continue;
+    if (ignored.contains(nameOf(mark))) continue;
     const Box box = mark.transform(mark.box);
     std::string line = nameOf(mark);
     for (const double figure : {box.left, box.top, box.right, box.bottom, mark.color.alpha * 10}) {
@@ -27,7 +27,7 @@ std::vector<std::string> described(const Frame& frame, const std::set<std::strin
     }
     lines.push_back(line);
   }
-  if (ignored.count("order") > 0) std::sort(lines.begin(), lines.end());
+  if (ignored.contains("order")) std::sort(lines.begin(), lines.end());
   return lines;
 }
 
