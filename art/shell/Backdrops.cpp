@@ -1,11 +1,10 @@
 // The grounds of the home screen and the menus. Only their middle 480 by 320 shows on every display.
+#include "platform/Viewport.h"
 #include "shell/Night.h"
 #include "shell/Shell.h"
 
 namespace corvalis::art::shell {
 namespace {
-
-constexpr Size backdropSize{570, 360};
 
 void motes(Svg& svg) {
   for (int i = 0; i < 70; ++i) {

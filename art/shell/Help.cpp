@@ -1,6 +1,7 @@
 // The help picture: what each control does, activity by activity. The Back button lies at (190, 90).
 #include <array>
 
+#include "platform/Viewport.h"
 #include "shell/Activities.h"
 #include "shell/Controls.h"
 #include "shell/Icons.h"
@@ -62,22 +63,21 @@ void help(Svg& svg) {
            {previousArrow, "Go back one step."},
            {endButton, "Finish the lesson."}}});
   column(svg, 0, interact,
-         {{{finger, "Touch or drag what the\ncaption asks for."},
+         {{{finger, "Tap or drag what the\ncaption asks for."},
            {previousArrow, "Go back one step."},
            {endButton, "Finish the exercise."}}});
   column(svg, 157, test,
-         {{{finger, "Touch or drag your\nanswer."},
+         {{{finger, "Tap or drag your\nanswer."},
            {nextArrow, "Next question, once\nthis one is solved."},
            {star, "Right on the first try\nearns the most points."}}});
   menuCard(svg);
-  svg.text({190, 122}, "Touch Back\nto carry on.",
-           {.size = 10, .color = moonlight, .weight = Weight::Regular});
+  svg.text({190, 122}, "Tap Back\nto carry on.", {.size = 10, .color = moonlight, .weight = Weight::Regular});
 }
 
 }  // namespace
 
 void addHelp(Album& album) {
-  album.add("instruction", {570, 358}, help);
+  album.add("instruction", backdropSize, help);
 }
 
 }  // namespace corvalis::art::shell

@@ -5,7 +5,7 @@
 namespace corvalis {
 
 InfoWindow::InfoWindow(Stage& stage, const Screen& screen) : Animator(stage) {
-  onTouch(add<Image>("img/instruction.png", Size{570, 358}, screen.center()),
+  onTouch(add<Image>("img/instruction.png", backdropSize, screen.center()),
           [](const Touch&) { return true; });
   onTap(add<Image>("img/backButton.png", Size{83, 27}, screen.fromCenter(190, 90)), [this] { close(); });
   tweenFrom(*this, {.alpha = 0}, {0, 400});

@@ -26,8 +26,8 @@ BreakScreen::BreakScreen(const Shell& shell, const SceneParameters& parameters)
   addParagraph("Go ahead. Rest your neurons.", 60);
   addParagraph("The program will unlock in 10 minutes.", 100, 16, red);
   addParagraph(
-      "Put this device down and leave other studying alone, too. Get up and move: stretch, take a walk, or "
-      "toss a ball around.",
+      "Put this device down, and don't study anything else. Get up and move around: stretch, dance, or "
+      "take a walk.",
       140);
   addParagraph("Don't wait longer than 20 minutes, or else you will have to start over!", 210, 14,
                {0, 0.25, 1});

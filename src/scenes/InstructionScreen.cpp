@@ -9,10 +9,8 @@ InstructionScreen::InstructionScreen(const Shell& shell, const SceneParameters& 
       "Learning builds new pathways between your neurons. They grow stronger if you rest for ten minutes and "
       "then use them again.",
       60);
-  addParagraph(
-      "Spaced learning takes you through the lesson, the exercise and the test, with a ten-minute break "
-      "between them that you cannot skip.",
-      120);
+  addParagraph("Spaced learning makes you take a ten-minute break after the lesson and after the exercise.",
+               120);
   addParagraph("Your neurons will thank you!", 175, 16, red);
   addParagraph("To learn more about the science behind the method, visit " + services.settings.makerAddress,
                210);
