@@ -22,6 +22,7 @@ void sticks(Svg& svg, const AminoAcidModel& model) {
 }  // namespace
 
 void aminoAcidModel(Svg& svg, const AminoAcidModel& model) {
+  constexpr Color carbonColor = Color::hex(0xA5AFBF);
   const auto atoms = [&](std::string_view symbol, Color color, double size, const Points& places) {
     for (const Point at : places) {
       bead(svg, at, model.radius * size, color);
@@ -29,12 +30,17 @@ void aminoAcidModel(Svg& svg, const AminoAcidModel& model) {
     }
   };
   sticks(svg, model);
-  atoms("C", Color::hex(0xA5AFBF), 1, {model.carbon, model.carboxylCarbon});
+  atoms("C", carbonColor, 1, {model.carbon, model.carboxylCarbon});
   atoms("N", Color::hex(0x79AEF2), 1, {model.nitrogen});
   atoms("O", Color::hex(0xF58A7B), 1, {model.carbonylOxygen, model.hydroxylOxygen});
   atoms("H", Color::hex(0xF1F4F8), 0.72,
         {model.hydrogen, model.aminoHydrogen1, model.aminoHydrogen2, model.hydroxylHydrogen});
-  atoms("R", sideChainColor, 1.15, {model.sideChain});
+  if (model.isAlanine) {
+    bead(svg, model.sideChain, model.radius * 1.15, carbonColor);
+    svg.text(model.sideChain, "CH_3", {.size = model.radius * 0.92});
+  } else {
+    atoms("R", sideChainColor, 1.15, {model.sideChain});
+  }
 }
 
 }  // namespace corvalis::art

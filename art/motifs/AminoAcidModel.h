@@ -19,7 +19,8 @@ struct AminoAcidModel {
   Point carbonylOxygen;
   Point hydroxylOxygen;
   Point hydroxylHydrogen;
-  double radius = 0;  ///< Of a carbon atom.
+  double radius = 0;       ///< Of a carbon atom.
+  bool isAlanine = false;  ///< Has a plain CH3 in place of the R that stands for any side chain.
 };
 
 void aminoAcidModel(Svg& svg, const AminoAcidModel& model);

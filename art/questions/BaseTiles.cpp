@@ -9,15 +9,15 @@
 namespace corvalis::art {
 namespace {
 
-/// The base's rings, its letter and its name.
+/// The base's rings, its letter and its name. The margin keeps the question's text and the Next arrow clear.
 void tile(Svg& svg, Base base) {
-  card(svg, svg.bounds(), lighter(colorOf(base), 0.75));
-  const Point sixRing{isPurine(base) ? 14.0 : 0.0, -9};
+  card(svg, Box::around({}, {94, 74}), lighter(colorOf(base), 0.75));
+  const Point sixRing{isPurine(base) ? 13.0 : 0.0, -8.5};
   Molecule molecule;
-  addBase(molecule, base, Transform::placing(sixRing, -30, 23, 23));
+  addBase(molecule, base, Transform::placing(sixRing, -30, 21, 21));
   for (const Points& ring : molecule.rings()) body(svg, Path::polygon(ring), colorOf(base), 1.5);
-  svg.text(sixRing, std::string(1, letterOf(base)), {.size = 24});
-  svg.text({0, 27}, nameOf(base), {.size = 14});
+  svg.text(sixRing, std::string(1, letterOf(base)), {.size = 22});
+  svg.text({0, 24}, nameOf(base), {.size = 14});
 }
 
 void hydrogenBonds(Svg& svg, int count) {
@@ -35,8 +35,8 @@ void addBaseTiles(Album& album) {
   }
   // Its corners are round enough to vanish under a tile when it is squeezed to a tile's size.
   album.add("black_area", {193, 100}, [](Svg& svg) {
-    svg.fill(Path::rectangle({-94, -48.5, 94, 48.5}, 23),
-             svg.linear({0, -49}, {0, 49}, {{0, deep}, {1, navy}}));
+    svg.fill(Path::rectangle({-86, -42.5, 86, 42.5}, 16),
+             svg.linear({0, -43}, {0, 43}, {{0, deep}, {1, navy}}));
   });
   album.add("Binding2", {18, 13}, [](Svg& svg) { hydrogenBonds(svg, 2); });
   album.add("Binding3", {18, 21}, [](Svg& svg) { hydrogenBonds(svg, 3); });

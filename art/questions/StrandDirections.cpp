@@ -8,7 +8,8 @@ namespace corvalis::art {
 namespace {
 
 /// Shown twice, face to face, so its base is no particular one. The base lies at y 6, where it meets its
-/// partner's once that is turned over and lowered by 12.
+/// partner's once that is turned over and lowered by 12. Its only word, HO, still reads right upside down;
+/// the question sets the others, to keep them upright.
 void directedNucleotide(Svg& svg) {
   constexpr Point phosphate{-52, -32};
   const Points sugar = sample(-90, 198, 5, [](double angle) { return Point{-12, 13} + polar(23, angle); });
@@ -18,7 +19,6 @@ void directedNucleotide(Svg& svg) {
   svg.line(sugar[1], {40, 6}, navy, 2.4);
   body(svg, Path::roundedPolygon(sugar, 3), sugarColor, 1.2);
   bead(svg, phosphate, 15, phosphateColor);
-  svg.text(phosphate, "P", {.size = 15});
   svg.text(threePrime + Point{-11, 1}, "HO", {.size = 12});
   body(svg,
        Path::polygon(sample(0, 300, 6,
@@ -26,11 +26,7 @@ void directedNucleotide(Svg& svg) {
                               return Point{64, 6} + polar(28, angle);
                             })),
        haze, 1.2);
-  svg.text({-12, 13}, "sugar", {.size = 11});
-  svg.text({64, 6}, "base", {.size = 11});
   arrow(svg, {{-84, -28}, {-84, 30}}, teal, 4);
-  svg.text({-83, -40}, "5'", {.size = 14});
-  svg.text({-83, 40}, "3'", {.size = 14});
 }
 
 /// A fork whose ends are marked on the closed side only. Two shades let the eye follow each strand.

@@ -1,8 +1,5 @@
 #include "questions/TranscriptionQuestions.h"
 
-#include <array>
-#include <utility>
-
 #include "motifs/Body.h"
 #include "motifs/Label.h"
 #include "motifs/TranscriptionBubble.h"
@@ -13,6 +10,13 @@ namespace {
 
 void endMark(Svg& svg, Point at, std::string_view end, Color color = parentDna) {
   svg.text(at, end, {.size = 13, .color = color, .halo = color == rna ? white : transparent});
+}
+
+/// For DNA that goes on: it fades out towards `reach` on either side.
+void withSoftEnds(Svg& svg, double reach, const Svg::Drawing& drawing) {
+  svg.masked(svg.linear({-reach, 0}, {reach, 0},
+                        {{0, white.faded(0)}, {0.05, white}, {0.95, white}, {1, white.faded(0)}}),
+             drawing);
 }
 
 /// Three bases of it are paired with the template, the last at `growingEnd`. Its 5' end has come loose, and
@@ -34,10 +38,7 @@ void unnamedBubble(Svg& svg) {
   constexpr double polymeraseX = -172;
   constexpr double exit = polymeraseX + bubble::exitX;
   constexpr int basesRead = 12;  // Before the one at `exit`.
-  const Box bounds = svg.bounds();
-  const Paint softEnds = svg.linear({bounds.left, 0}, {bounds.right, 0},
-                                    {{0, white.faded(0)}, {0.05, white}, {0.95, white}, {1, white.faded(0)}});
-  svg.masked(softEnds, [&] {
+  withSoftEnds(svg, svg.bounds().right, [&] {
     helix(svg, parentHelix());
     bubble::openStrands(svg, {exit + 5, exit + basesRead * bubble::pitch, 235});
   });
@@ -49,27 +50,18 @@ void unnamedBubble(Svg& svg) {
   endMark(svg, {141, 63}, "5'");
 }
 
-/// Six stretches of a gene, each under one of the question's grey fields, which is why their letters are
-/// black on white. Read from its 5' end, on the right, the lower strand starts with a TATA box and ends with
-/// AATAAA, the signal that ends a human transcript.
-void geneInWords(Svg& svg) {
-  constexpr std::array<std::pair<double, std::string_view>, 6> words{
-      {{-160, "AAATAA"}, {-97, "CGTCAG"}, {-33, "GACCTG"}, {32, "CTGGAC"}, {94, "GCGGTA"}, {157, "AAATAT"}}};
-  constexpr Lettering letter{.size = 10.5, .color = black};
-  for (const auto& [middle, coding] : words) {
-    const std::string read = partnersOf(coding);
-    for (std::size_t i = 0; i < coding.size(); ++i) {
-      const double x = middle + 8.4 * (static_cast<double>(i) - 2.5);
-      svg.text({x, -35.5}, read.substr(i, 1), letter);
-      svg.text({x, -24.5}, coding.substr(i, 1), letter);
-    }
-    svg.stroke(Path::rectangle(Box::around({middle, -30}, {55, 25})), navy, 1.2);
-  }
-  for (const double y : {-44.5, -15.5}) tube(svg, Path::polyline({{-200, y}, {197, y}}), parentDna, 4.5);
-  endMark(svg, {-211, -44}, "5'");
-  endMark(svg, {-211, -16}, "3'");
-  endMark(svg, {208, -44}, "3'");
-  endMark(svg, {208, -16}, "5'");
+/// A whole gene, far off, in six stretches that lie under the question's grey fields. A beam leads from one
+/// in the middle down to the close-up.
+void geneInStretches(Svg& svg) {
+  constexpr double axis = -30;
+  constexpr double scale = 0.32;
+  const Points beam{{4.5, -17.5}, {59.5, -17.5}, {150, 22}, {-120, 22}};
+  svg.fill(Path::polygon(beam), svg.linear({0, -17.5}, {0, 22}, {{0, haze.faded(0.75)}, {1, haze.faded(0)}}));
+  withSoftEnds(svg, 236, [&] {
+    svg.placed({0, axis}, scale, [&] { helix(svg, {.from = -236 / scale, .to = 236 / scale}); });
+  });
+  for (const double middle : {-160, -97, -33, 32, 94, 157})
+    svg.stroke(Path::rectangle(Box::around({middle, axis}, {56, 26}), 1.5), navy, 1.6);
 }
 
 /// A broad arrow that points left (-1) or right (1).
@@ -89,7 +81,7 @@ void strandName(Svg& svg, std::string_view name) {
 
 void addTranscriptionQuestions(Album& album) {
   album.add("background4", {570, 168}, unnamedBubble);
-  album.add("background8", {570, 104}, geneInWords);
+  album.add("background8", {570, 104}, geneInStretches);
   album.add("arrowLeftDNA", {160, 36}, [](Svg& svg) { wayArrow(svg, -1); });
   album.add("arrowRightDNA", {160, 36}, [](Svg& svg) { wayArrow(svg, 1); });
   album.add("template", {139, 29}, [](Svg& svg) { strandName(svg, "template strand"); });

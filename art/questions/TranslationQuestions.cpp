@@ -7,7 +7,7 @@
 namespace corvalis::art {
 namespace {
 
-/// One model, cut into the parts that the learner chooses between.
+/// Alanine, cut into the parts that the learner chooses between.
 void addAminoAcidParts(Album& album) {
   static constexpr AminoAcidModel model{.carbon = {-2, 10},
                                         .hydrogen = {-2, -56},
@@ -19,7 +19,8 @@ void addAminoAcidParts(Album& album) {
                                         .carbonylOxygen = {100, -64},
                                         .hydroxylOxygen = {132, 20},
                                         .hydroxylHydrogen = {174, -4},
-                                        .radius = 18.5};
+                                        .radius = 18.5,
+                                        .isAlanine = true};
   const auto addPart = [&](const std::string& name, Size size, Point center) {
     album.add(name, size,
               [center](Svg& svg) { svg.placed(center * -1, 1, [&] { aminoAcidModel(svg, model); }); });
@@ -39,8 +40,6 @@ void wholeRibosome(Svg& svg) {
     largeSubunit(svg, {-89, -87.5, 89.5, 41}, pSiteX);
     smallSubunit(svg, {-84, 39, 89, 87.5}, pSiteX);
     tube(svg, Path::polyline({{-88.5, 40.2}, {88.5, 40.2}}), rna, 3.4);
-    svg.text({-73, 50}, "5'", {.color = darker(rna, 0.4)});
-    svg.text({79, 50}, "3'", {.color = darker(rna, 0.4)});
   });
 }
 

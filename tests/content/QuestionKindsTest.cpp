@@ -113,6 +113,19 @@ TEST(RotateQuestion, JudgesByTheOrientationThatShows) {
   }
 }
 
+TEST(RotateQuestion, TheLetteringStaysUprightWhileThePictureTurnsAndTurnsBack) {
+  Candidate learner(replication, 4);
+  turnBy(learner, 80);
+  learner.wait(800);
+  turnBy(learner, 10);
+  learner.wait(800);
+  ASSERT_NE(learner.rotation(), 0);
+  for (const Mark& mark : learner.frame().marks) {
+    if (mark.kind != Mark::Kind::Text) continue;
+    EXPECT_NEAR(bearing(mark.transform(Point{0, 0}), mark.transform(Point{1, 0})), 0, 0.01) << mark.content;
+  }
+}
+
 TEST(RotateQuestion, ASweepAcrossTheLeftIsJudgedLikeAnyOther) {
   Candidate learner(replication, 4);
   learner.press(learner.at(120, 40));
@@ -237,10 +250,9 @@ TEST(SnapshotQuestions, ACrossThatOutlastsTheAnswerFadesAndArmsNothing) {
 
 TEST(SnapshotQuestions, EveryWrongTransferRnaCountsAndTheSpentOneLeavesEmpty) {
   Candidate learner(translation, 10);
+  EXPECT_FALSE(learner.sees("img/greytyr.png"));
   learner.tap("img/trna5.png");
   learner.tap("img/greyasn.png");
-  learner.tap("img/greytyr.png");
-  EXPECT_FALSE(learner.sees("img/greytyr.png"));
   EXPECT_EQ(learner.finalScore(), 0);
   for (const Sight& spent : learner.sightsOf("img/trna4.png"))
     EXPECT_LT(spent.box.right, learner.screen().left);

@@ -63,12 +63,16 @@ void ChoiceQuestion::ruleOut(Node& option) {
   countMistake();
 }
 
-// The text turns light green, on a dark band without which it could not be read.
+// The answer turns dark green, on a pill of light green.
 void ChoiceQuestion::highlight(Text& answer) {
+  constexpr Color lightGreen = Color::hex(0xC6F2D0);
   const Size words = answer.extent();
+  const Size band{words.width - 6, words.height + 8};
   const Point center = answer.position() + Point{words.width / 2, answer.bounds().top + words.height / 2};
-  rectangle({words.width + 12, words.height + 8}, center, Color::hex(0x12213D), shown).toBack();
-  answer.setColor({0.596, 0.984, 0.596});
+  rectangle(band, center, lightGreen, shown).toBack();
+  for (const double end : {-band.width / 2, band.width / 2})
+    circle(band.height / 2, center + Point{end, 0}, lightGreen, shown).toBack();
+  answer.setColor(Color::hex(0x14622F));
 }
 
 }  // namespace corvalis

@@ -6,7 +6,7 @@ namespace corvalis {
 
 LabelDropQuestion::LabelDropQuestion(const Context& given, const Entry& entry)
     : Question(given, entry.prompt, entry.ladder), counting_(entry.counting) {
-  figure(entry.scenery);
+  for (const Figure& piece : entry.scenery) figure(piece);
   for (const Pair& pair : entry.pairs) {
     targets_.push_back({figure(pair.box), placeOf(pair.snap), figure(pair.label), placeOf(pair.label.at),
                         tick(pair.tick), cross(pair.cross)});

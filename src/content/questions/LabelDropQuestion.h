@@ -27,7 +27,7 @@ public:
   struct Entry {
     Prompt prompt;
     Ladder ladder;
-    Figure scenery;
+    std::vector<Figure> scenery;
     std::vector<Pair> pairs;
     Counting counting;
   };

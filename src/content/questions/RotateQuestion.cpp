@@ -5,18 +5,26 @@
 namespace corvalis {
 
 RotateQuestion::RotateQuestion(const Context& given, const Entry& entry)
-    : Question(given, entry.prompt, Ladder::ThreeStep), piece_(figure(entry.turnable)) {
-  figure(entry.reference).toBack();
+    : Question(given, entry.prompt, Ladder::ThreeStep), words_(draw(piece_, entry)) {
+  draw(reference_, entry);
   onTouch(piece_, [this](const Touch& touch) {
     rotateObj(touch);
     return true;
   });
 }
 
+Nodes RotateQuestion::draw(Group& holder, const Entry& entry) {
+  constexpr Color ink = Color::hex(0x1B2638);  // As in the pictures.
+  holder.add<Image>(std::string(entry.picture), entry.size);
+  Nodes words;
+  for (const Word& word : entry.words)
+    words.add(holder.add<Text>(word.text, word.at, TextStyle{.font = {word.size}, .color = ink}));
+  return words;
+}
+
 // The piece turns by as much as the finger sweeps around its centre.
 void RotateQuestion::rotateObj(const Touch& touch) {
   if (touch.phase == TouchPhase::Began) {
-    stop(piece_);
     stage().touches().setFocus(piece_);
     touchId_ = touch.id;
     grabbedAt_ = piece_.rotation;
@@ -24,27 +32,33 @@ void RotateQuestion::rotateObj(const Touch& touch) {
   if (touch.id != touchId_) return;
 
   const double swept = bearing(piece_.position(), touch.at) - bearing(piece_.position(), touch.start);
-  set(piece_, {.rotation = std::remainder(grabbedAt_ + swept, 360)});
+  turnTo(std::remainder(grabbedAt_ + swept, 360), piece_.y - screen.centerY);
   if (touch.phase == TouchPhase::Ended) judge();
-  if (touch.phase == TouchPhase::Cancelled) set(piece_, start_);
+  if (touch.phase == TouchPhase::Cancelled) turnTo(0);
 }
 
 // The piece snaps to the nearest quarter turn. Short of half a turn, one that is exactly on an eighth stays
 // unjudged, as it is after a mere tap.
 void RotateQuestion::judge() {
+  constexpr double sunk = 12;
   const double turned = std::abs(piece_.rotation);
-  const double lowered = *start_.y + 12;
   if (turned > 135) {
-    set(piece_, {.y = lowered, .rotation = -180});
+    turnTo(-180, sunk);
     return solve();
   }
   if (std::fmod(turned, 45) == 0) return;
 
   countMistake();
-  if (turned < 45) return set(piece_, start_);
-  set(piece_,
-      piece_.rotation > 0 ? Change{.y = lowered, .rotation = 90} : Change{.y = start_.y, .rotation = -90});
-  tween(piece_, start_, {500, 700});
+  if (turned < 45) return turnTo(0);
+  piece_.rotation > 0 ? turnTo(90, sunk) : turnTo(-90);
+  tween({piece_, words_}, {.rotation = 0}, {500, 700});
+  tween(piece_, {.y = screen.centerY}, {500, 700});
+}
+
+void RotateQuestion::turnTo(double angle, double sunk) {
+  stop({piece_, words_});
+  set(piece_, {.y = screen.centerY + sunk, .rotation = angle});
+  set(words_, {.rotation = -angle});
 }
 
 }  // namespace corvalis

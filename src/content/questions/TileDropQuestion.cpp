@@ -27,7 +27,7 @@ void TileDropQuestion::addTarget(const Target& target) {
   places_.push_back({target.accepts, area});
   if (!isBin) return;
   set(area, {.scale = 0.9});
-  set(add<Text>(target.name, area.position() - Point{0, 32}, TextStyle{}), {.alpha = 0.75});
+  set(add<Text>(target.name, area.position() - Point{0, 27}, TextStyle{}), {.alpha = 0.75});
 }
 
 void TileDropQuestion::addTile(char letter, Point at, double side) {

@@ -19,7 +19,7 @@ const QuestionFactory Question001a = ask<PartSelectQuestion>({
     .correct = {"img/P", {99, 97}, {-100, -55}}});
 
 const QuestionFactory Question002a = ask<TileDropQuestion>({
-    .prompt = {"2. Drag the bases into pairs that match the hydrogen bonds.", {358, 27}, -120},
+    .prompt = {"2. Drag the bases into pairs that fit the hydrogen bonds shown.", {358, 27}, -120},
     .kind = TileDropQuestion::Targets::Boxes,
     .targets = {{"AT", {62, -58}}, {"AT", {185, -58}},
                 {"CG", {62, 44}}, {"CG", {185, 44}}},
@@ -36,15 +36,17 @@ const QuestionFactory Question003a = ask<TileDropQuestion>({
 
 // By half a turn.
 const QuestionFactory Question004a = ask<RotateQuestion>({
-    .prompt = {"4. The two strands of DNA are antiparallel. Drag the nucleotide on the right around its "
-               "center until it is antiparallel to the other."},
-    .reference = {"img/nucleotide.png", {195, 97}, {-120, 0}},
-    .turnable = {"img/nucleotide.png", {195, 97}, {120, 0}}});
+    .prompt = {"4. Turn the nucleotide on the right by dragging one end of it in a circle. Let go when it is "
+               "antiparallel to the one on the left."},
+    .picture = "img/nucleotide.png",
+    .size = {195, 97},
+    .words = {{"5'", {-83, -40}, 14}, {"3'", {-83, 40}, 14},
+              {"P", {-52, -32}, 15}, {"sugar", {-12, 13}, 11}, {"base", {64, 6}, 11}}});
 
 // The lower strand, whose other end is marked 5'.
 const QuestionFactory Question005a = ask<HotspotQuestion>({
-    .prompt = {"5. Follow each strand from its marked end to its open end. Tap the open end that is a "
-               "3' end.", {288, 58}},
+    .prompt = {"5. Only the right-hand ends of these strands are marked. Tap the left-hand end that "
+               "is a 3' end.", {288, 58}},
     .scenery = {{"img/dnaTestReplication.png", {369, 150}, {55.5, 30}}},
     .correct = {{.size = {190, 34}, .at = {-34.5, 86}, .opacity = unseen}, {-164.5, 85}},
     .wrong = {{{.size = {190, 34}, .at = {-34.5, -28}, .opacity = unseen}, {-164.5, -25}}},
@@ -97,8 +99,8 @@ const QuestionFactory Question010a = ask<ChoiceQuestion>({
 
 // The upper strand, which it reads from 3' to 5'.
 const QuestionFactory Question011a = ask<HotspotQuestion>({
-    .prompt = {"11. In the next replication, these new strands become the parent strands. The fork will move "
-               "to the left. Tap the strand that DNA polymerase III can copy continuously."},
+    .prompt = {"11. DNA polymerase III will start at the right and move to the left. Tap the strand that it "
+               "can use as its template."},
     .scenery = {{"img/prime3.png", {11, 12}, {150, -30}},
                 {"img/prime5.png", {11, 12}, {150, 30}}},
     .correct = {{"img/strandRed.png", {435, 30}, {-100, -30}}, {210, -35}},
@@ -108,12 +110,12 @@ const QuestionFactory Question011a = ask<HotspotQuestion>({
     .clue = Point{149, -30}});
 
 const QuestionFactory Question012a = ask<ChoiceQuestion>({
-    .prompt = {"12. What does DNA polymerase III do? Choose the fullest answer."},
+    .prompt = {"12. What does DNA polymerase III do? Choose the best answer."},
     .options = {"It adds DNA nucleotides that pair with the bases of the template strand",
                 "It starts a new strand without any primer",
                 "It builds the new strand in the 5' to 3' direction",
-                "Answers A and C",
-                "Answers A, B and C"},
+                "Both A and C",
+                "A, B and C"},
     .correct = 'D',
     .longOption = {{'A', 18}}});
 
@@ -127,12 +129,12 @@ const QuestionFactory Question013a = ask<ChoiceQuestion>({
     .base = 24});
 
 const QuestionFactory Question014a = ask<ChoiceQuestion>({
-    .prompt = {"14. What does DNA polymerase I do? Choose the fullest answer."},
+    .prompt = {"14. What does DNA polymerase I do? Choose the best answer."},
     .options = {"It removes the RNA primers",
                 "It puts DNA nucleotides in the primers' place",
                 "It seals the last nick between two fragments",
-                "Answers A and B",
-                "Answers A, B and C"},
+                "Both A and B",
+                "A, B and C"},
     .correct = 'D'});
 
 const QuestionFactory Question015a = ask<ChoiceQuestion>({

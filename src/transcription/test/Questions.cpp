@@ -24,28 +24,28 @@ const QuestionFactory Question001b = ask<ChoiceQuestion>({
     .correct = 'A'});
 
 const QuestionFactory Question002b = ask<ChoiceQuestion>({
-    .prompt = {"2. What is true of a gene's promoter? Choose the fullest answer."},
-    .options = {"It is a stretch of DNA just ahead of the gene",
+    .prompt = {"2. What is true of a gene's promoter? Choose the best answer."},
+    .options = {"It is a stretch of DNA just before the gene",
                 "It often contains a TATA box",
                 "Transcription factors bind to it",
-                "Answers A and C",
-                "Answers A, B and C"},
+                "Both A and C",
+                "A, B and C"},
     .correct = 'E'});
 
 const QuestionFactory Question003b = ask<ChoiceQuestion>({
-    .prompt = {"3. What does RNA polymerase do? Choose the fullest answer."},
+    .prompt = {"3. What does RNA polymerase do? Choose the best answer."},
     .options = {"It separates the two strands of the DNA",
                 "It turns one strand of the DNA into RNA",
                 "It joins RNA nucleotides that pair with the template",
-                "Answers A and B",
-                "Answers A and C"},
+                "Both A and B",
+                "Both A and C"},
     .correct = 'E'});
 
 const QuestionFactory Question004b = ask<LabelDropQuestion>({
     .prompt = {"4. Look at the growing RNA. Then drag each name into the gray box beside its DNA strand.",
                {358, 52}, -120},
     .ladder = Ladder::TwoStep,
-    .scenery = {"img/background4.png", {570, 168}, {0, 35}},
+    .scenery = {{"img/background4.png", {570, 168}, {0, 35}}},
     .pairs = {{.label = {"img/coding.png", {139, 29}, {-100, -70}},
                .box = {.size = {139, 29}, .at = {45, 60}},
                .snap = {45, 60}, .tick = {-45, 60}, .cross = {-45, 70}},
@@ -57,19 +57,19 @@ const QuestionFactory Question004b = ask<LabelDropQuestion>({
 const QuestionFactory Question005b = ask<HotspotQuestion>({
     .prompt = {"5. Tap the direction in which this RNA polymerase is moving.", {358, 52}, -122},
     .scenery = {{"img/background4.png", {570, 168}, {0, -10}}},
-    .correct = {{"img/arrowLeftDNA.png", {160, 36}, {-112, 95}}, {-145, 79}},
-    .wrong = {{{"img/arrowRightDNA.png", {160, 36}, {112, 95}}, {145, 79}}},
+    .correct = {{"img/arrowLeftDNA.png", {160, 36}, {-112, 95}}, {-168, 76}},
+    .wrong = {{{"img/arrowRightDNA.png", {160, 36}, {112, 95}}, {168, 76}}},
     .actsWhen = TouchPhase::Began,
     .counting = HotspotQuestion::Counting::TargetsRest});
 
 const QuestionFactory Question006b = ask<ChoiceQuestion>({
-    .prompt = {"6. How do the nucleotides of RNA differ from those of DNA? Choose the fullest answer.",
+    .prompt = {"6. How do the nucleotides of RNA differ from those of DNA? Choose the best answer.",
                {388, 52}},
     .options = {"Their sugar is ribose instead of deoxyribose",
                 "They use the base uracil instead of thymine",
                 "They use the base uracil instead of adenine",
-                "Answers A and C",
-                "Answers A and B"},
+                "Both A and C",
+                "Both A and B"},
     .correct = 'E',
     .base = 24});
 
@@ -84,11 +84,11 @@ const QuestionFactory Question007b = ask<ChoiceQuestion>({
 
 // The leftmost, since the polymerase moves to the left.
 const QuestionFactory Question008b = ask<HotspotQuestion>({
-    .prompt = {"8. The polymerase below is reading this gene. Tap the gene's terminator.",
-               {230, 52}, -120},
+    .prompt = {"8. The six boxes span one gene. The close-up shows it being transcribed. Tap the box that "
+               "holds its terminator.", {230, 52}, -120},
     .ladder = Ladder::FourStep,
     .scenery = {{"img/background8.png", {570, 104}, {0, 0}},
-                {"img/background4.png", {388, 114}, {0, 50}}},
+                {"img/background4.png", {388, 114}, {0, 70}}},
     .correct = field(-160, -160),
     .wrong = {field(-97, -98), field(-33, -34), field(32, 30), field(94, 94), field(157, 155)},
     .actsWhen = TouchPhase::Began,

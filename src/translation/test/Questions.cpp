@@ -11,7 +11,7 @@ namespace {
 
 // clang-format off
 const QuestionFactory Question001 = ask<ChoiceQuestion>({
-    .prompt = {"1. From how many standard amino acids are proteins built?", {358, 27}},
+    .prompt = {"1. How many different standard amino acids are there?", {358, 27}},
     .options = {"20",
                 "23",
                 "61",
@@ -20,7 +20,7 @@ const QuestionFactory Question001 = ask<ChoiceQuestion>({
     .rows = {-58, -19, 22, 62}});
 
 const QuestionFactory Question002 = ask<ChoiceQuestion>({
-    .prompt = {"2. Tap the part that differs from one amino acid to another.", {358, 27}},
+    .prompt = {"2. This is alanine. Tap the part that differs in other amino acids.", {358, 27}},
     .pictures = {{.centerpiece = {"img/aminoacidC.png", {97, 97}, {0, 20}},
                   .parts = {{"img/aminoacidH.png", {79, 52}, {-2, -48}},
                             {"img/aminoacidR.png", {64, 62}, {0, 90}},
@@ -30,12 +30,12 @@ const QuestionFactory Question002 = ask<ChoiceQuestion>({
     .correct = 'B'});
 
 const QuestionFactory Question003 = ask<ChoiceQuestion>({
-    .prompt = {"3. How does a peptide bond form? Choose the fullest answer.", {388, 27}},
+    .prompt = {"3. How does a peptide bond form? Choose the best answer.", {388, 27}},
     .options = {"A carboxyl group joins an amino group",
                 "One side chain joins another side chain",
                 "A molecule of water is removed",
-                "Answers B and C",
-                "Answers A and C"},
+                "Both B and C",
+                "Both A and C"},
     .correct = 'E'});
 
 const QuestionFactory Question004 = ask<ChoiceQuestion>({
@@ -65,9 +65,11 @@ const QuestionFactory Question006 = ask<ChoiceQuestion>({
     .correct = 'A'});
 
 const QuestionFactory Question007 = ask<LabelDropQuestion>({
-    .prompt = {"7. The violet line is mRNA. Drag each letter to its ribosome site.", {358, 52}, -120},
+    .prompt = {"7. Drag each letter into its site, one of the three tall pockets.", {358, 52}, -120},
     .ladder = Ladder::ThreeStep,
-    .scenery = {"img/rybosome.png", {219, 214}, {0, 10}},
+    .scenery = {{"img/rybosome.png", {219, 214}, {0, 10}},
+                {"img/prime5.png", {11, 12}, {-120, 58}},
+                {"img/prime3.png", {11, 12}, {120, 58}}},
     .pairs = {{.label = {"img/ACircle.png", {44, 44}, {-200, -60}},
                .box = {.size = {50, 100}, .at = {62, -4}, .opacity = 0},
                .snap = {62, 0}, .tick = {60, -70}, .cross = {60, -70}},
@@ -81,25 +83,25 @@ const QuestionFactory Question007 = ask<LabelDropQuestion>({
 
 // To the right, toward the 3' end.
 const QuestionFactory Question008 = ask<SlideQuestion>(
-    {"8. An amino acid has just joined the chain. Slide the ribosome along the mRNA in the direction in which "
-     "it moves next.", {398, 62}, -120});
+    {"8. An amino acid has just joined the chain. Which way does the ribosome move next? Drag it that way "
+     "along the mRNA.", {398, 62}, -120});
 
 // The one in the P site.
 const QuestionFactory Question009 = ask<HandoverQuestion>(
-    {"9. A peptide bond is about to form. Tap the amino acid that will leave its tRNA and pass to the other "
-     "amino acid.", {388, 52}, -120});
+    {"9. The next peptide bond is about to form. Tap the amino acid that must let go of its tRNA to make "
+     "this bond.", {388, 52}, -120});
 
 // The one in the E site.
 const QuestionFactory Question010 = ask<ExitQuestion>(
-    {"10. The gray balls show what each tRNA brought. Tap the tRNA that leaves the ribosome next.",
+    {"10. Tap the tRNA that will leave the ribosome next.\n(The chain is hidden.)",
      {298, 52}, -120});
 
 const QuestionFactory Question011 = ask<ChoiceQuestion>({
-    .prompt = {"11. What happens at termination? Choose the fullest answer.", {358, 27}},
+    .prompt = {"11. What happens at termination? Choose the best answer.", {358, 27}},
     .options = {"A release factor recognizes the stop codon",
                 "A last tRNA pairs with the stop codon",
                 "The polypeptide is set free and the subunits come apart",
-                "Answers A and C"},
+                "Both A and C"},
     .correct = 'D'});
 // clang-format on
 

@@ -5,8 +5,10 @@ namespace corvalis {
 HandoverQuestion::HandoverQuestion(const Context& given, const Prompt& prompt)
     : Question(given, prompt, Ladder::TwoStep) {
   hide(add<TRNAGroup>(1, fromCenter(-31, 18)).ball);
+  picture(ballPicture(AminoAcid::Met), ballSize, fromCenter(-10, -44), shown);  // The chain so far.
   onTap(add<TRNAGroup>(2, fromCenter(10, 18), BallColor::Colored).ball, [this] { onGoodAnswer(); });
   onTap(add<TRNAGroup>(3, fromCenter(51, 18)).ball, [this] { onBadAnswer(crossA_); });
+  add<MRNAStrand>(fromCenter(-173, 65));
 }
 
 void HandoverQuestion::armZones() {
@@ -33,13 +35,13 @@ ExitQuestion::ExitQuestion(const Context& given, const Prompt& prompt)
   figure({"img/ribosomeDown.png", {187, 73}, {-8, 79}});
   Image& mark = tick({-37, -78});
   auto& spent = add<TRNAGroup>(4, fromCenter(-40, -1));
+  hide(spent.ball);  // Its amino acid has long since joined the chain.
   addWrongAnswer(5, {1, -1}, {3, -78});
   addWrongAnswer(6, {42, -1}, {45, -78});
   add<MRNAStrand>(fromCenter(-305.5, 47));
 
   onTap(spent, [this, &mark, &spent] {
     show(mark);
-    hide(spent.ball);  // A tRNA leaves empty.
     moveTo(spent, TRNAGroup::exitPoint(screen), {1, 1000});
     solve();
   });
