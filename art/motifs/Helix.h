@@ -12,10 +12,11 @@ namespace corvalis::art {
 /// A measure that is constant or changes along the axis.
 class Profile {
 public:
-  Profile(double constant)
-      : at_([constant](double) { return constant; }) {}  // NOLINT(google-explicit-constructor)
+  // NOLINTBEGIN(google-explicit-constructor): a helix is written with plain numbers and functions.
+  Profile(double constant) : at_([constant](double) { return constant; }) {}
   template <std::invocable<double> Function>
-  Profile(Function function) : at_(std::move(function)) {}  // NOLINT(google-explicit-constructor)
+  Profile(Function function) : at_(std::move(function)) {}
+  // NOLINTEND(google-explicit-constructor)
 
   [[nodiscard]] double operator()(double x) const { return at_(x); }
 
