@@ -65,7 +65,7 @@ const QuestionFactory Question006 = ask<ChoiceQuestion>({
     .correct = 'A'});
 
 const QuestionFactory Question007 = ask<LabelDropQuestion>({
-    .prompt = {"7. Drag each letter into its site, one of the three tall pockets.", {358, 52}, -120},
+    .prompt = {"7. Drag each site's letter into its tall pocket in the ribosome.", {358, 52}, -120},
     .ladder = Ladder::ThreeStep,
     .scenery = {{"img/rybosome.png", {219, 214}, {0, 10}},
                 {"img/prime5.png", {11, 12}, {-120, 58}},
