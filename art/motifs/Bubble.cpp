@@ -8,6 +8,9 @@
 namespace corvalis::art {
 namespace {
 
+/// Enzymes are drawn for a helix of this radius and scaled down, so that their outlines thin with them.
+constexpr double fullRadius = 27;
+
 std::vector<Bubble> merged(const std::vector<Bubble>& bubbles) {
   std::vector<Bubble> apart;
   for (const Bubble& bubble : bubbles) {
@@ -29,9 +32,10 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
   const double radius = parent.radius(bubble.from);
   const double bare = radius * 1.5;
   const double flank = std::min(radius * 4, (bubble.to - bubble.from) / 2);
+  const double height = spread * std::sqrt(flank / (radius * 4));  // A short bubble is flatter.
   const auto depthAt = [=](double x) { return std::min(x - bubble.from, bubble.to - x); };
   const auto axisAt = [=](double x) {
-    return Point{x, spread * std::sin(radians(90 * std::min(1.0, depthAt(x) / flank)))};
+    return Point{x, height * std::sin(radians(90 * std::min(1.0, depthAt(x) / flank)))};
   };
 
   Helix daughter = parent;
@@ -43,7 +47,9 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
   for (const auto& [forkX, copiedX] :
        {std::pair{bubble.from, bubble.from + bare}, std::pair{bubble.to, bubble.to - bare}}) {
     tube(svg, Path::polyline(sample(forkX, copiedX, 8, axisAt)), parentDna, parent.thickness);
-    body(svg, Path::ellipse(axisAt(copiedX), radius * 0.48, radius * 0.7), polymeraseIII.color, 0.6);
+    svg.placed(axisAt(copiedX), radius / fullRadius, [&] {
+      enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
+    });
   }
 }
 
@@ -61,8 +67,7 @@ void replicatingHelix(Svg& svg, const Helix& parent, const std::vector<Bubble>& 
   stretch(svg, parent, closedFrom, parent.to);
   for (const Bubble& bubble : apart) {
     for (const double x : {bubble.from, bubble.to}) {
-      // Drawn large and scaled down, so that its outlines thin with it.
-      svg.placed({x, 0}, parent.radius(x) / 27, [&] { helicase(svg, Box::around({}, {40, 72})); });
+      svg.placed({x, 0}, parent.radius(x) / fullRadius, [&] { helicase(svg, Box::around({}, {40, 72})); });
     }
   }
 }

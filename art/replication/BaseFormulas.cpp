@@ -3,7 +3,7 @@
 #include "motifs/Nucleotide.h"
 #include "motifs/SchematicNucleotide.h"
 #include "motifs/Strand.h"
-#include "replication/CellsAndChemistry.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 namespace {

@@ -1,42 +1,31 @@
 // Close-ups of the bonds that enzymes work on: those that helicase breaks, and the one that ligase makes.
-#include <array>
-
 #include "biology/CloseUp.h"
-#include "motifs/Body.h"
 #include "motifs/Label.h"
 #include "motifs/SchematicNucleotide.h"
-#include "motifs/Strand.h"
-#include "replication/CellsAndChemistry.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 namespace {
 
-/// One strand of the zoomed DNA, above the row of bond marks where `side` is -1 and below where it is 1.
-void zoomedStrand(Svg& svg, std::string_view sequence, double side) {
-  constexpr std::array<double, 6> pairX{-116, -62.5, -8, 45, 98.5, 152.5};
-  const double pointing = side < 0 ? pointingDown : pointingUp;
-  const auto sugarAt = [side](double x) { return Point{x, 1 + side * 68}; };
-  const auto phosphateAt = [side](double x) { return Point{x - 27, 1 + side * 84}; };
-  Points backbone{sugarAt(-170)};
-  for (const double x : pairX) backbone.insert(backbone.end(), {phosphateAt(x), sugarAt(x)});
-  backbone.push_back(phosphateAt(206));
-  tube(svg, Path::polyline(backbone), parentDna, 5);
-  for (std::size_t i = 0; i < pairX.size(); ++i) {
-    const Point root{pairX.at(i), 1 + side * 50};
-    svg.line(sugarAt(root.x), root, parentDna, 3);
-    base(svg, baseOf(sequence[i]), root, pointing, {.width = 22, .length = 36, .letterSize = 16});
-    sugarPentagon(svg, sugarAt(root.x), 13, pointing);
-    phosphateBall(svg, phosphateAt(root.x), 8.5);
-  }
-  svg.text({-157, side * 96}, side < 0 ? "5'" : "3'", {.size = 11, .color = navy});
-  svg.text({153, side * 94}, side < 0 ? "3'" : "5'", {.size = 11, .color = navy});
-}
-
+/// The six pairs, with a gap along y 0 for the marks of their bonds.
 void zoomedDna(Svg& svg) {
+  constexpr double gap = 23;
+  std::vector<SchematicNucleotide> upper;
+  std::vector<SchematicNucleotide> lower;
+  for (int pair = 0; pair < closeUp::pairCount; ++pair) {
+    SchematicNucleotide nucleotide{.base = closeUp::partnerAt(pair), .scale = 1.2};
+    nucleotide.at = Point{closeUp::zoomedPairs.at(upper.size()), gap / 2} - nucleotide.baseTip();
+    lower.insert(lower.begin(), nucleotide);
+    upper.push_back(nucleotide.partner(gap));
+  }
   card(svg, svg.bounds());
-  svg.clipped(Path::rectangle({-166, -105, 166, 105}), [&] {
-    zoomedStrand(svg, closeUp::templateStrand, -1);
-    zoomedStrand(svg, partnersOf(closeUp::templateStrand), 1);
+  svg.placed(closeUp::zoomedCard * -1, 1, [&] {
+    for (const auto& [strand, outwards] : {std::pair{upper, Point{1, -1}}, {lower, Point{-1, 1}}}) {
+      schematicStrand(svg, strand);
+      const Lettering end{.size = 12, .color = navy};
+      svg.text(strand.front().phosphate() - Point{18 * outwards.x, 0}, "5'", end);
+      svg.text(strand.back().threePrimeOxygen() + Point{-2 * outwards.x, 13 * outwards.y}, "3'", end);
+    }
   });
 }
 
@@ -52,17 +41,17 @@ void ligaseWindow(Svg& svg, Nick nick) {
   constexpr double gap = 11;
   std::vector<SchematicNucleotide> fresh;
   std::vector<SchematicNucleotide> parent;
-  for (const char letter : std::string_view("GTAGAC")) {
-    const double x = -128 + 46 * static_cast<double>(fresh.size());
-    fresh.push_back({.base = baseOf(letter), .at = {x - 2, -22}, .rotation = 180, .backbone = newDna});
+  for (const char letter : std::string_view("TAGAC")) {
+    const double x = -80 + 46 * static_cast<double>(fresh.size());
+    fresh.push_back({.base = baseOf(letter), .at = {x, -22}, .rotation = 180, .backbone = newDna});
     parent.insert(parent.begin(), fresh.back().partner(gap));
   }
-  const Point oxygen = fresh[2].threePrimeOxygen();
-  const Point phosphate = fresh[3].phosphate();
+  const Point oxygen = fresh[1].threePrimeOxygen();
+  const Point phosphate = fresh[2].phosphate();
   const Point spot = between(oxygen, phosphate, 0.4);
   card(svg, svg.bounds());
   const Paint fadingAtTheEdges =
-      svg.linear({-96, 0}, {96, 0}, {{0, white.faded(0)}, {0.1, white}, {0.9, white}, {1, white.faded(0)}});
+      svg.linear({-84, 0}, {84, 0}, {{0, white.faded(0)}, {0.08, white}, {0.92, white}, {1, white.faded(0)}});
   svg.masked(fadingAtTheEdges, [&] {
     for (const SchematicNucleotide& nucleotide : fresh) pairingBonds(svg, nucleotide, gap);
     schematicStrand(svg, parent);
@@ -70,8 +59,8 @@ void ligaseWindow(Svg& svg, Nick nick) {
       svg.line(oxygen, phosphate, amber, 14);
       return schematicStrand(svg, fresh);
     }
-    schematicStrand(svg, {fresh.begin(), fresh.begin() + 3});
-    schematicStrand(svg, {fresh.begin() + 3, fresh.end()});
+    schematicStrand(svg, {fresh.begin(), fresh.begin() + 2});
+    schematicStrand(svg, {fresh.begin() + 2, fresh.end()});
     svg.text(oxygen + Point{-2, -8}, "OH", {.size = 9, .color = navy});
   });
   arrow(svg, {{spot.x, -88}, spot - Point{0, 11}}, navy, 1.6);
@@ -82,7 +71,7 @@ void ligaseWindow(Svg& svg, Nick nick) {
 }  // namespace
 
 void addBondCloseUps(Album& album) {
-  album.add("zoomedDNA", {335, 214}, zoomedDna);
+  album.add("zoomedDNA", {368, 214}, zoomedDna);
   album.add("labelHydrogen", {48, 124}, hydrogenBondLabel);
   album.add("LigaseWindow1", {195, 221}, [](Svg& svg) { ligaseWindow(svg, Nick::Open); });
   album.add("LigaseWindow2", {195, 221}, [](Svg& svg) { ligaseWindow(svg, Nick::Sealed); });

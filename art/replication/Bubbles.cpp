@@ -5,31 +5,49 @@
 
 #include "motifs/Bubble.h"
 #include "motifs/Label.h"
-#include "replication/Fork.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 namespace {
 
 constexpr int moments = 11;
-constexpr double forkTravel = 6.8;  ///< From one moment to the next.
+constexpr double forkTravel = 5.4;  ///< From one moment to the next.
 
 /// The bubbles at the first moment. They are spaced to merge one pair after another, the last at the end.
-constexpr std::array<Bubble, 5> firstBubbles{{{-345, -305}, {-201, -149}, {-23, 33}, {118, 186}, {305, 345}}};
+constexpr std::array<Bubble, 5> firstBubbles{{{-380, -294}, {-214, -140}, {-38, 42}, {112, 200}, {290, 380}}};
 
-constexpr double spread = 21;  ///< Of the two daughter helices from the axis.
+constexpr double spread = 42;  ///< Of the two daughter helices from the axis.
+constexpr double namesY = 76;  ///< How far above and below the axis a name is clear of them.
 
-/// Beside the middle bubble, while there is room. The names stay where they are as it grows.
+const Helix parent{.from = -290,
+                   .to = 290,
+                   .radius = 15,
+                   .twist = turnEvery(70),
+                   .thickness = 4.8,
+                   .rise = 7,
+                   .pairWidth = 3.4};
+
+/// The names stay where they are as the bubble grows.
 void nameBubble(Svg& svg, const Bubble& bubble) {
-  leader(svg, {-60, -24}, {bubble.from + 24, -24});
-  label(svg, Point{-90, -24}, "replication bubble");
-  leader(svg, {74, 24}, {bubble.to + 3, 7});
-  label(svg, Point{74, 24}, "fork");
+  bracket(svg, {bubble.from, 14 - namesY}, {bubble.to, 14 - namesY});
+  label(svg, Point{2, -namesY}, "replication bubble");
+  for (const auto& [nameX, forkX] : {std::pair{-66.0, bubble.from}, {70.0, bubble.to}}) {
+    leader(svg, {nameX, 58}, {forkX, 20});
+    label(svg, Point{nameX, 58}, "fork");
+  }
+}
+
+/// Arrows beside the forks that still have some way to go.
+void showTravel(Svg& svg, const Bubble& left, const Bubble& right) {
+  if (right.from - left.to < 44) return;
+  arrow(svg, {{left.to, -27}, {left.to + 19, -27}}, navy, 1.6);
+  arrow(svg, {{right.from, -27}, {right.from - 19, -27}}, navy, 1.6);
 }
 
 /// Between the two finished molecules, pointing at that strand in each.
-void nameStrand(Svg& svg, const Helix& parent, double x, std::string_view name, int upperStrand) {
+void nameStrand(Svg& svg, double x, std::string_view name, int upperStrand) {
   const auto pointAt = [&](int strand, double axisY) {
-    const Points course = sample(x - 23, x + 23, 47, [&](double along) {
+    const Points course = sample(x - 35, x + 35, 71, [&](double along) {
       return parent.strandAt(strand, along) + Point{0, axisY};
     });
     const auto isNearer = [](Point a, Point b) { return std::abs(a.y) < std::abs(b.y); };
@@ -38,25 +56,22 @@ void nameStrand(Svg& svg, const Helix& parent, double x, std::string_view name, 
   };
   pointAt(upperStrand, -spread);
   pointAt(1 - upperStrand, spread);
-  label(svg, Box::around({x, 0}, {72, 13}), name, 9.5);
+  label(svg, Box::around({x, 0}, {88, 20}), name, 11);
 }
 
 void chromosomeAt(Svg& svg, int moment) {
-  std::vector<Bubble> bubbles;
-  const double travelled = forkTravel * moment;
-  for (const auto& [from, to] : firstBubbles) bubbles.push_back({from - travelled, to + travelled});
-  const Helix parent{.from = -290,
-                     .to = 290,
-                     .radius = 10,
-                     .twist = turnEvery(47),
-                     .thickness = 3.4,
-                     .rise = 4.7,
-                     .pairWidth = 2.4};
+  std::vector<Bubble> bubbles(firstBubbles.begin(), firstBubbles.end());
+  for (Bubble& bubble : bubbles) {
+    bubble.from -= forkTravel * moment;
+    bubble.to += forkTravel * moment;
+  }
   replicatingHelix(svg, parent, bubbles, spread);
+  for (std::size_t i = 1; i < bubbles.size(); ++i) showTravel(svg, bubbles[i - 1], bubbles[i]);
   if (moment < 2) nameBubble(svg, bubbles[2]);
   if (moment == moments - 1) {
-    nameStrand(svg, parent, -70, "parent strand", 0);
-    nameStrand(svg, parent, 70, "new strand", 1);
+    svg.text({0, -namesY}, "Two identical DNA molecules", {.size = 13, .color = navy});
+    nameStrand(svg, -86, "parent strand", 0);
+    nameStrand(svg, 86, "new strand", 1);
   }
 }
 
@@ -64,7 +79,7 @@ void chromosomeAt(Svg& svg, int moment) {
 
 void addBubbles(Album& album) {
   for (int moment = 0; moment < moments; ++moment) {
-    album.add("buuble" + std::to_string(moment + 1), {570, 68},
+    album.add("buuble" + std::to_string(moment + 1), {570, 180},
               [moment](Svg& svg) { chromosomeAt(svg, moment); });
   }
 }

@@ -6,7 +6,7 @@
 #include "motifs/Chromosome.h"
 #include "motifs/Helix.h"
 #include "motifs/Label.h"
-#include "replication/CellsAndChemistry.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 namespace {

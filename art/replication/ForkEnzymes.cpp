@@ -1,7 +1,7 @@
 // The proteins that work at the fork, as the pieces that the steps and the learner move.
 #include "motifs/Body.h"
 #include "motifs/Enzyme.h"
-#include "replication/Fork.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 namespace {

@@ -1,7 +1,7 @@
 // The names, end marks and signs that appear around the fork.
+#include "motifs/Enzyme.h"
 #include "motifs/Label.h"
-#include "motifs/Strand.h"
-#include "replication/Fork.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 namespace {
@@ -28,47 +28,37 @@ void polymeraseLabel(Svg& svg) {
   label(svg, {-50, -4.5, 50, 13.5}, "DNA polymerase III", 9.5);
 }
 
+/// The fork in small, since the real one has left the screen by the time that this shows.
 void forkDirection(Svg& svg) {
   label(svg, svg.bounds(), "", 14);
-  arrow(svg, {{-24, 0}, {-68, 0}}, navy, 3);
-  svg.text({26, -5.5}, "Replication fork", {.size = 10.5, .color = navy});
-  svg.text({26, 6}, "moves this way", {.size = 9.5, .color = navy, .weight = Weight::Regular});
+  arrow(svg, {{-58, 0}, {-73, 0}}, navy, 1.8);
+  for (const double side : {-1, 1}) {
+    const auto course = [side](double x) { return Point{x, side * (1.7 + 7 * ease(x, -42, -22))}; };
+    svg.stroke(Path::polyline(sample(-54, -18, 24, course)), parentDna, 2);
+  }
+  svg.placed({-41, 0}, 0.25, [&] { helicase(svg, Box::around({}, {48, 80})); });
+  svg.text({29, -5.5}, "Replication fork", {.size = 10.5, .color = navy});
+  svg.text({29, 6}, "moved left from here", {.size = 9, .color = navy, .weight = Weight::Regular});
 }
 
-/// A slim pill, pushed to the side of the picture that a binding protein leaves free.
-void templateName(Svg& svg, std::string_view name, double y) {
-  label(svg, Box::around({8, y}, {92, 13.5}), name, 9.5);
+/// A template's name between those of its two ends.
+void templateName(Svg& svg, std::string_view left, std::string_view name, std::string_view right) {
+  label(svg, Box::around({}, {115, 17}), name, 9.5);
+  svg.text({-48, 0}, left, {.size = 9.5, .color = teal});
+  svg.text({49, 0}, right, {.size = 9.5, .color = teal});
 }
 
 void endMark(Svg& svg, std::string_view end) {
   svg.text({0.1, 0}, end, {.size = 13, .halo = white});
 }
 
-/// A magnifying glass on the place where one Okazaki fragment runs up to the primer of the next.
-void fragmentsCloseUp(Svg& svg) {
-  const Path lens = Path::circle({}, 44);
-  const auto row = [&](std::string_view letters, Point first, double pointing, Color color, double overhang) {
-    strand(svg, {letters,
-                 first,
-                 pointing,
-                 color,
-                 19,
-                 {.width = 14.5, .length = 21, .letterSize = 11},
-                 7.5,
-                 overhang});
-  };
-  svg.fill(lens, mist);
-  svg.clipped(lens, [&] {
-    row("CATC", {-28.5, 34}, pointingUp, parentDna, 12);
-    row("GG", {-47.5, -8}, pointingDown, newDna, 14);
-    row("UA", {-9.5, -8}, pointingDown, rna, 3);
-    row("GA", {28.5, -8}, pointingDown, newDna, 3);
-  });
-  svg.text({0, -27.5}, "Okazaki\nfragments", {.size = 9.5, .color = navy});
-  leader(svg, {-22, -17}, {-30, -8});
-  leader(svg, {22, -17}, {32, -8});
-  svg.stroke(lens, white, 5);
-  svg.stroke(lens, teal, 2.6);
+/// A ring about the place where one Okazaki fragment runs up to the primer of the next, and their name.
+void fragmentsMeeting(Svg& svg) {
+  const Path ring = Path::rectangle({-22, -11.5, 22, 22}, 11);
+  svg.stroke(ring, white, 4.6);
+  svg.stroke(ring, amber, 3);
+  for (const double x : {-34, 34}) leader(svg, {x, -20}, {x, -4.5});
+  label(svg, Box::around({0, -23}, {93, 16}), "Okazaki fragments", 9.5);
 }
 
 /// A bold sign with a white rim, so that it reads over anything.
@@ -88,11 +78,11 @@ void addForkLabels(Album& album) {
   });
   album.add("labelPolymerase3", {100, 29}, polymeraseLabel);
   album.add("labelreplicationFork", {156, 29}, forkDirection);
-  album.add("leadingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "Leading template", -2); });
-  album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "Lagging template", 2); });
+  album.add("leadingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "5'", "Leading template", "3'"); });
+  album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "3'", "Lagging template", "5'"); });
   album.add("prime3", {11, 12}, [](Svg& svg) { endMark(svg, "3'"); });
   album.add("prime5", {11, 12}, [](Svg& svg) { endMark(svg, "5'"); });
-  album.add("circleZoom", {93, 93}, fragmentsCloseUp);
+  album.add("circleZoom", {93, 93}, fragmentsMeeting);
   album.add("x", {35, 25}, [](Svg& svg) { sign(svg, Path("M-8 -8L8 8M8 -8L-8 8"), Color::hex(0xD9232E)); });
   album.add("v", {32, 31}, [](Svg& svg) { sign(svg, Path("M-11 1L-3.5 10L11 -10"), Color::hex(0x1E9E50)); });
 }

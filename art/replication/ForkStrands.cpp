@@ -5,7 +5,7 @@
 #include "motifs/Body.h"
 #include "motifs/Enzyme.h"
 #include "motifs/Fork.h"
-#include "replication/Fork.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 namespace {
@@ -62,6 +62,7 @@ void fragmentStart(Svg& svg, NucleicAcid kind) {
   const std::string letters = copyOf(Template::Lower, 2, kind);
   Strand piece = pairedWith(Template::Lower, letters, kind == NucleicAcid::RNA ? rna : newDna);
   piece.overhang = opened.pitch;
+  piece.shape.width += 1;  // The primers' sites lie half a unit beside the bases that they have to hide.
   svg.clipped(Path::rectangle({-15, -16, 12, 16}), [&] {
     seenFrom(svg, {138.5, 18}, [&] { strand(svg, piece); });
   });
@@ -72,7 +73,8 @@ void fragmentStart(Svg& svg, NucleicAcid kind) {
 void travellingFork(Svg& svg) {
   constexpr double ringX = -30;
   const auto openness = [](double x) { return ease(x, ringX - 6, 54); };
-  svg.fill(Path::rectangle({ringX, -89, 53.3, 89}), white);
+  svg.fill(Path::rectangle({ringX, -89, 58, 89}),
+           svg.linear({53, 0}, {58, 0}, {{0, white}, {1, white.faded(0)}}));
   for (const double y : {opened.upperY, opened.lowerY}) {
     const auto course = [=](double x) { return Point{x, std::lerp(y / 12, y, openness(x))}; };
     for (int place = 0; place < 4; ++place) {
@@ -92,6 +94,7 @@ void travellingFork(Svg& svg) {
 }  // namespace
 
 void addForkStrands(Album& album) {
+  album.add("DNA", {570, 65}, [](Svg& svg) { helix(svg, parentHelix()); });
   album.add("untangledDNA", {570, 177}, [](Svg& svg) {
     svg.fill(Path::rectangle(svg.bounds()), white);
     fork(svg, opened);

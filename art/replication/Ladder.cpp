@@ -5,7 +5,7 @@
 #include "motifs/Helix.h"
 #include "motifs/Label.h"
 #include "motifs/SchematicNucleotide.h"
-#include "replication/CellsAndChemistry.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 namespace {

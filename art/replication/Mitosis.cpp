@@ -4,7 +4,7 @@
 #include "motifs/Body.h"
 #include "motifs/Chromosome.h"
 #include "motifs/Label.h"
-#include "replication/CellsAndChemistry.h"
+#include "replication/Chapters.h"
 #include "replication/DividingCell.h"
 
 namespace corvalis::art {

@@ -2,7 +2,7 @@
 #include "motifs/Label.h"
 #include "motifs/Nucleotide.h"
 #include "motifs/SchematicNucleotide.h"
-#include "replication/CellsAndChemistry.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 namespace {

@@ -4,7 +4,7 @@
 #include "motifs/Label.h"
 #include "motifs/Molecule.h"
 #include "motifs/SchematicNucleotide.h"
-#include "replication/CellsAndChemistry.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 namespace {
@@ -28,32 +28,21 @@ std::vector<SchematicNucleotide> templateStrand() {
 void frame(Svg& svg) {
   card(svg, svg.bounds());
   svg.placed(frameCenter * -1, 1, [&] {
-    svg.fill(Path::rectangle({119, -106, 221, 96}, 9), white);
-    svg.text({170, -97.5}, "free nucleotides", {.color = navy});
-    for (const Point& slot : closeUp::slots) {
-      svg.draw(Path::rectangle(Box::around(slot + Point{0.5, 0.5}, {43.5, 78}), 7),
-               {.fill = white, .stroke = lighter(haze, 0.5), .width = 0.6});
-    }
+    svg.fill(Path::rectangle({119, -106, 221, 97}, 9), white);
+    svg.text({170, -100}, "free nucleotides", {.size = 9.5, .color = navy});
+    const Style blank{.fill = white, .stroke = lighter(haze, 0.6), .width = 0.5};
+    // Each slot is long enough for a nucleotide with all three of its phosphates.
+    for (const Point& slot : closeUp::slots)
+      svg.draw(Path::rectangle({slot.x - 21.5, -11, slot.x + 21.5, 97}, 7), blank);
     const Lettering end{.size = 11, .color = navy};
     svg.text({-154, -97}, "5'", end);
-    svg.text({109, -98}, "3'", end);
-    svg.text({-187, 46}, "3'", end);
-    svg.text({98, 56}, "5'", end);
+    svg.text({108, -97}, "3'", end);
+    svg.text({-186, 37}, "3'", end);
+    svg.text({97, 57}, "5'", end);
     svg.text({-171, -62}, "template\nstrand", {.color = navy, .rotation = -90});
     // The last sugar lies beyond the edge of the template's own picture.
     schematicNucleotide(svg, templateStrand().back());
   });
-}
-
-/// The bond from a piece's phosphate to the 3' oxygen of the piece on its right, about the piece's centre.
-std::pair<Point, Point> linkEnds() {
-  return {SchematicNucleotide{}.phosphate(), SchematicNucleotide{.at = {pitch, 0}}.threePrimeOxygen()};
-}
-
-void piece(Svg& svg, Base which) {
-  const auto [phosphate, oxygen] = linkEnds();
-  svg.line(phosphate, between(phosphate, oxygen, 0.4), parentDna, schematicBondWidth);
-  schematicNucleotide(svg, {which});
 }
 
 void pyrophosphate(Svg& svg) {
@@ -61,9 +50,10 @@ void pyrophosphate(Svg& svg) {
   for (const double y : {-6.8, 9.3}) phosphateBall(svg, {0, y}, 6.5);
 }
 
+/// The bond from a piece's phosphate to the 3' oxygen of the piece on its right.
 void link(Svg& svg) {
-  const auto [phosphate, oxygen] = linkEnds();
-  svg.line(phosphate - linkOnPiece, oxygen - linkOnPiece, parentDna, schematicBondWidth);
+  const SchematicNucleotide piece{.at = linkOnPiece * -1};
+  svg.line(piece.phosphate(), piece.threePrimeOxygen() + Point{pitch, 0}, parentDna, schematicBondWidth);
 }
 
 }  // namespace
@@ -75,9 +65,9 @@ void addPairingPanel(Album& album) {
   });
   for (const char letter : std::string_view("ACGTU"))
     album.add(letter + std::string("nucleotide"), pieceSize,
-              [letter](Svg& svg) { piece(svg, baseOf(letter)); });
+              [letter](Svg& svg) { schematicNucleotide(svg, {baseOf(letter)}); });
   album.add("P2", {14, 33}, pyrophosphate);
-  album.add("link", {15, 12}, link);
+  album.add("link", {21, 12}, link);
   album.add("binding", {3, 16}, [](Svg& svg) { hydrogenBond(svg, {0, -8}, {0, 8}, 2.4); });
 }
 

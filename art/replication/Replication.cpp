@@ -1,15 +1,21 @@
 // The pictures of DNA replication.
 #include "Pictures.h"
-#include "motifs/Helix.h"
-#include "replication/CellsAndChemistry.h"
-#include "replication/Fork.h"
+#include "replication/Chapters.h"
 
 namespace corvalis::art {
 
 void addReplication(Album& album) {
-  addCellsAndChemistry(album);
-  album.add("DNA", {570, 65}, [](Svg& svg) { helix(svg, parentHelix()); });
-  addFork(album);
+  addMitosis(album);
+  addChromatin(album);
+  addLadder(album);
+  addNucleotideFormula(album);
+  addBaseFormulas(album);
+  addForkStrands(album);
+  addForkEnzymes(album);
+  addForkLabels(album);
+  addPairingPanel(album);
+  addBondCloseUps(album);
+  addBubbles(album);
 }
 
 }  // namespace corvalis::art

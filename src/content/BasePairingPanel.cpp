@@ -12,7 +12,7 @@ constexpr Color bondColor = Color::hex(0x27406B);
 
 /// Purines lie on the left of the tray, pyrimidines on the right.
 Point trayPlaceOf(Base base) {
-  return {isPurine(base) ? 145.0 : 195.0, base == Base::A || base == Base::C ? -53.0 : 24.0};
+  return {isPurine(base) ? 145.0 : 195.0, base == Base::A || base == Base::C ? -57.0 : 26.0};
 }
 
 /// Between the two bases of a pair.
@@ -31,11 +31,11 @@ BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand)
   board.add<Image>("img/frame.png", Size{420, 210}, Point{15, -5});
   board.add<Image>("img/base.png", Size{267, 171}, Point{-46, -21});
   for (const double across : {-140.0, -94.0, -48.0, -3.0, 42.0})
-    links.add(board.add<Image>("img/link.png", Size{15, 12}, Point{across, 50}));
+    links.add(board.add<Image>("img/link.png", Size{21, 12}, Point{across, 50}));
   for (int pair = 0; pair <= lastPair; ++pair) addPair(pair);
   for (int pair = 0; pair <= lastPair; ++pair) addPiece(pair);
   pieces[0].toFront();  // The tray's lower row lies over its upper row.
-  hide({links, bondMarks, circles, pieces});
+  hide({links, bondMarks, circles, pieces, tapAreas_});
   remember(placed_);
 }
 
@@ -52,6 +52,7 @@ void BasePairingPanel::addPiece(int pair) {
   pyrophosphate.add<Image>("img/P2.png", Size{14, 33});
   // The bond to the piece's own phosphate lies in neither picture, and leaves with the pyrophosphate.
   pyrophosphate.add<Line>(Point{4.6, -11.4}, Point{12.2, -19.2}, 2.4, bondColor);
+  tapAreas_.add(pyrophosphate.add<Circle>(20, Point{}, amber));
   pyrophosphates.add(pyrophosphate);
   pieces.add(piece);
 }
@@ -101,7 +102,9 @@ void BasePairingPanel::completeStrand() {
 }
 
 void BasePairingPanel::awaitPyrophosphate(int pair, Callback onJoined) {
-  Node& pyrophosphate = pyrophosphates[pieceIn(pair).value()];
+  const int piece = pieceIn(pair).value_or(pair);
+  Node& pyrophosphate = pyrophosphates[piece];
+  set(tapAreas_[piece], {.alpha = unseen});
   onRelease(pyrophosphate, [this, &pyrophosphate, pair, onJoined = std::move(onJoined)] {
     hide(pyrophosphate);
     disarm(pyrophosphate);

@@ -62,6 +62,7 @@ private:
 
   NucleicAcid newStrand_;
   std::vector<Nodes> bonds_;
+  Nodes tapAreas_;  ///< A pyrophosphate is narrower than a finger, so it gets one of these in its turn.
   std::array<std::optional<int>, closeUp::pairCount> placed_{};  ///< For each slot, the piece in it.
 };
 

@@ -1,5 +1,4 @@
-// The close-up of six base pairs whose hydrogen bonds helicase breaks. Pairs are counted from the left, from
-// 0.
+// The close-up of six base pairs whose hydrogen bonds helicase breaks.
 #pragma once
 
 #include "biology/CloseUp.h"
@@ -13,10 +12,10 @@ public:
   [[nodiscard]] Change shrunk() const { return {.at = fromCenter(250, 0), .scale = 0.1}; }
 
 protected:
-  /// `offset` leads from the centre of the screen to the centre of the picture.
+  /// `offset` leads from the centre of the screen to the point from which the pairs are measured.
   ZoomedPairs(const Context& given, Point offset);
 
-  std::vector<Group*> pairs;  ///< Each stands between its two bases and holds the marks of their bonds.
+  std::vector<Group*> pairs;  ///< From the left. Each stands between two bases and holds their bond marks.
 };
 
 }  // namespace corvalis

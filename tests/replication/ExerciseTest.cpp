@@ -1,6 +1,8 @@
 // The DNA replication exercise, as a learner works through it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "content/ActivityChecks.h"
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
@@ -172,7 +174,8 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
 
   reach(8);
   const auto tapPyrophosphate = [this](int pair) {
-    learner.tap(slotOnScreen(learner, pair) + Point{-14, 53});
+    // A finger is broader than the picture, and may land beside it.
+    learner.tap(slotOnScreen(learner, pair) + Point{-14 + 12, 53});
   };
   tapPyrophosphate(4);
   EXPECT_EQ(count("img/P2.png"), 6);
@@ -193,10 +196,28 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
   EXPECT_EQ(learner.step(), 8);
 }
 
-TEST_F(ReplicationExerciseSteps, OnlyTheCopiedStrandShedsItsBindingProteins) {
+TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
   reach(11);
   ASSERT_EQ(count("img/SSB.png"), 3);
   for (const Sight& protein : learner.sightsOf("img/SSB.png")) EXPECT_EQ(protein.box.center().y, 210);
+  reach(15);
+  EXPECT_EQ(count("img/SSB.png"), 0);
+}
+
+TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
+  reach(16);
+  ASSERT_EQ(count("img/primer.png"), 1);
+  EXPECT_EQ(learner.placeOf("img/primer.png"), rightPrimer);
+
+  reach(21);
+  EXPECT_EQ(count("img/primer.png"), 0);
+  for (const Point site : {leftPrimer, rightPrimer})
+    EXPECT_TRUE(isDockedAt(learner, "img/DNAPiece.png", site));
+  learner.press(leftPrimer);
+  learner.slide(leftPrimer - Point{70, 0});
+  const std::vector<Sight> strands = learner.sightsOf("img/strandRed.png");
+  const auto coversNick = [](const Sight& strand) { return strand.box.strictlyContains({128, 160}); };
+  EXPECT_TRUE(std::any_of(strands.begin(), strands.end(), coversNick));
 }
 
 TEST_F(ReplicationExerciseSteps, PolymerasesRushedOntoOnePrimerShareOutAndLeaveNoSiteLit) {

@@ -86,6 +86,42 @@ TEST_F(ReplicationLessonSteps, PolymeraseCarriesItsNameAndHidesTheGrowingEnd) {
   }
 }
 
+TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
+  watchLessonUpTo(learner, 22);
+  const std::vector<Sight> proteins = learner.sightsOf("img/SSB.png");
+  ASSERT_THAT(proteins, SizeIs(3));
+  for (const Sight& protein : proteins) EXPECT_EQ(protein.box.center().y, 208);
+  watchLessonUpTo(learner, 27);
+  EXPECT_FALSE(learner.sees("img/SSB.png"));
+}
+
+TEST_F(ReplicationLessonSteps, AFewStepsStartDifferentlyWhenSheComesBack) {
+  struct Case {
+    int step;
+    std::string picture;
+    int moment;      ///< Milliseconds into the step.
+    bool isFainter;  ///< Than the first time; otherwise it is stronger.
+  };
+  const Case cases[] = {{2, "img/AllCell_7.png", 0, true},
+                        {4, "img/chromatin.png", 0, true},
+                        {13, "img/zoomedDNA.png", 2000, false},
+                        {22, "img/link.png", 0, true},
+                        {30, "img/polymeraseI.png", 0, false}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE("step " + std::to_string(each.step));
+    const auto opacity = [&] {
+      learner.wait(each.moment);
+      return learner.opacityOf(each.picture);
+    };
+    begin(each.step);
+    const double first = opacity();
+    watchLessonUpTo(learner, each.step + 1);
+    tapPrev(learner);
+    const double again = opacity();
+    EXPECT_GT(each.isFainter ? first - again : again - first, 0.4);
+  }
+}
+
 TEST_F(ReplicationLessonSteps, LateLabelsFollowTheLearnerOnButNotBack) {
   const auto leaveAtOnce = [this](void (*tap)(Learner&)) {
     begin(14);

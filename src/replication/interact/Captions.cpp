@@ -5,28 +5,28 @@ namespace corvalis {
 
 Captions ReplicationInteract::captionList() {
   static constexpr std::string_view replacePrimer =
-      "Polymerase I removes the RNA primer. Drag the red piece of DNA from the top right onto polymerase I "
-      "to fill its place.";
+      "Polymerase I removes the RNA primer and puts DNA in its place. Drag the red piece of DNA from the top "
+      "right onto polymerase I.";
   static constexpr std::string_view growBubbles =
       "Tap the DNA to move the forks along. Each bubble grows in both directions until it meets its "
       "neighbors and merges with them.";
 
   static constexpr std::string_view captions[] = {
       // 1
-      "DNA must be opened before it can be copied. Drag helicase, the orange ring, onto the yellow circle: "
-      "the origin, where replication starts.",
+      "DNA must be opened before it can be copied. This starts at a site called an origin of replication. "
+      "Drag helicase, the orange ring, onto the yellow circle.",
       // 2
-      "Helicase breaks the hydrogen bonds that hold the two strands together. Tap the bonds between each "
-      "pair of bases, starting with the pair on the right.",
+      "Helicase breaks the hydrogen bonds that hold the two strands together. Tap the dashed bonds between "
+      "each pair of bases, working from right to left.",
       // 3
       "Now drag helicase to the left to unzip more of the DNA. Each separated strand will be the template "
       "for a new one.",
       // 4
-      "Single-strand binding proteins (SSB) stop the strands from pairing up again. Drag the green SSBs "
-      "from the top right, one onto each of the six yellow spots.",
+      "Single-strand binding proteins (SSB) stop the strands from pairing up again. Drag a green SSB from "
+      "the top right onto the middle of each yellow circle.",
       // 5
-      "DNA polymerase III (Pol III) builds the new strand, reading its template from 3' to 5'. Drag it onto "
-      "the yellow circle at the 3' end of the upper strand.",
+      "DNA polymerase III (Pol III) builds the new strand, reading its template from 3' to 5'. Drag it from "
+      "the top right onto the yellow circle, at the 3' end of the upper strand.",
       // 6
       "Polymerase III is in place. Tap it to see up close how it builds the first of the two new strands, "
       "the leading strand.",
@@ -34,8 +34,8 @@ Captions ReplicationInteract::captionList() {
       "Drag the free nucleotides into the slots under their partners: A pairs with T, and G with C. Work "
       "from right to left, because the new strand grows from 5' to 3'.",
       // 8
-      "Splitting off a nucleotide's two extra phosphates releases the energy that links it into the "
-      "backbone. Tap the two Ps that hang under each nucleotide, from right to left.",
+      "Splitting off a nucleotide's two extra phosphates (P) releases the energy that links it into the "
+      "backbone. Tap the two that hang under each nucleotide, working from right to left.",
       // 9
       "Hydrogen bonds hold the new strand to its template: two between A and T, three between G and C. Tap "
       "the yellow circle at each pair to form them.",
@@ -46,17 +46,17 @@ Captions ReplicationInteract::captionList() {
       "The other new strand, the lagging strand, is built in short pieces. Each piece needs a primer, made "
       "by primase. Drag a pink primase from the top right onto each yellow circle.",
       // 12
-      "A primer is a short piece of RNA that gives polymerase III a place to start. Drag the two violet "
-      "primers from the top right, one onto each primase.",
+      "A primer is a short piece of RNA that gives polymerase III a place to start. Drag a violet primer "
+      "from the top right onto each of the two primases.",
       // 13
       "Polymerase III can add DNA nucleotides to the end of a primer. Drag a polymerase III from the top "
       "right onto the primer in each yellow circle.",
       // 14
-      "Drag either polymerase III to the left. Each one extends its primer with a short stretch of new DNA, "
-      "called an Okazaki fragment.",
+      "Drag either polymerase III to the left. Each extends its primer with a short stretch of DNA, an "
+      "Okazaki fragment. (This is simplified: in a cell they move to the right, away from the fork.)",
       // 15
       "The RNA primers must now be replaced with DNA. That is the job of DNA polymerase I (Pol I). Drag it "
-      "onto the primer in the yellow circle.",
+      "from the top right onto the violet primer in the yellow circle.",
       // 16
       replacePrimer,
       // 17
@@ -64,8 +64,8 @@ Captions ReplicationInteract::captionList() {
       // 18
       replacePrimer,
       // 19
-      "A small break, or nick, is left in the backbone where two Okazaki fragments meet. Drag the green "
-      "enzyme, ligase, onto the yellow circle to mend it.",
+      "A small break, or nick, is left in the backbone where two Okazaki fragments meet. The enzyme ligase "
+      "can seal it. Drag ligase from the top right onto the yellow circle.",
       // 20
       "Ligase adds no nucleotide: it only makes the one missing phosphodiester bond. Tap the yellow circle "
       "to seal the nick.",

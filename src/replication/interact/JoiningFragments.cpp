@@ -1,14 +1,18 @@
 // Polymerase I replaces the primers, and ligase joins the fragments.
+#include <algorithm>
+
 #include "replication/interact/ReplicationInteract.h"
 
 namespace corvalis {
 
-// The fragments are finished, and the learner brings polymerase I to the left primer.
+// The fragments are finished, shedding the last binding proteins, and the learner brings polymerase I to the
+// left primer.
 void ReplicationInteract::bringPolymeraseI() {
   lock();
   if (isRevisited()) placeLaggingPolymerases();
+  fadeOut(bindingProteins, {1, 500});
   tween(laggingPolymerases[left], {.x = screen.left - 87}, {1, 2000});
-  tween(laggingPolymerases[right], {.x = 112 - stage().visibleArea().left}, {1, 2000});
+  tween(laggingPolymerases[right], {.x = 112}, {1, 2000});
   tween(fragments, {.maskX = fragmentMade}, {1, 2000}).then([this] {
     moveTo(laggingPolymerases[right], {100, screen.top - 44}, {1, 2000});
     hide({laggingPolymerases[left], primerSites[left]});
@@ -79,7 +83,7 @@ void ReplicationInteract::showNewBond() {
 void ReplicationInteract::runLigase() {
   slide(ligase, Grip::CenterAtOnce, [this](double wanted) {
     set(ligase, {.x = wanted});
-    set(sealingStrand, {.maskX = wanted - 445});
+    set(sealingStrand, {.maskX = std::max(wanted - 445, sealedToNick)});
   });
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "content/Exercise.h"
+#include "replication/BubbleStrips.h"
 #include "replication/EndMarks.h"
 #include "replication/ForkPlaces.h"
+#include "replication/ParentDna.h"
 #include "replication/interact/DaughterStrandReplicationInteract.h"
 #include "replication/interact/ZoomedDNA.h"
 
@@ -89,12 +91,7 @@ private:
 
   // The parent DNA and its opening.
   Image& labels = picture("img/captions.png", {394, 76}, fromCenter(30, -55));
-  Circle& origin = circle(40, places.origin, amber);
-  Image& parentalDna = picture("img/DNA.png", {570, 65}, fromCenter(0, -10));
-  Image& helicase = picture("img/helicase.png", {69, 90}, places.helicaseHome, {.scale = 0.75});
-  Image& unzippingDna =
-      maskedPicture("img/untangledDNA.png", {570, 177}, fromCenter(0, -10), masks::mask, {.maskX = 384});
-  Image& helicaseOnDna = picture("img/helicaseDNA.png", {116, 178}, fromCenter(43, -10));
+  ParentDna& dna = add<ParentDna>(context);
 
   // The single strands, and the sites on them.
   Circle& leadingSite = circle(40, places.leadingStart, amber);
@@ -128,10 +125,8 @@ private:
   ZoomedDNA& zoomedDna = panel<ZoomedDNA>();
   Image& ligaseWindow1 = picture("img/LigaseWindow1.png", {195, 221}, fromCenter(-90, -20), {.scale = 0.9});
   Image& ligaseWindow2 = picture("img/LigaseWindow2.png", {195, 221}, fromCenter(-90, -20), {.scale = 0.9});
-  Circle& circleLigaseWindow = circle(40, fromCenter(-100, -60), amber);
-  Nodes bubbles = Nodes::of(11, [this](int i) -> Node& {
-    return picture("img/buuble" + std::to_string(i + 1) + ".png", {570, 68}, screen.center());
-  });
+  Circle& circleLigaseWindow = circle(40, fromCenter(-100, -60), amber.faded(0.6));
+  Nodes bubbles = addBubbleStrips(*this, screen);
   DaughterStrandReplicationInteract& pairingPanel = panel<DaughterStrandReplicationInteract>();
 };
 

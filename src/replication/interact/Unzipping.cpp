@@ -8,7 +8,7 @@ namespace corvalis {
 // The DNA appears, and the learner drags helicase to the origin.
 void ReplicationInteract::bringHelicase() {
   lock();
-  const Nodes opening{origin, parentalDna, labels, helicase, parentEnds};
+  const Nodes opening{dna.origin, dna.helix, labels, dna.helicase, parentEnds};
   if (isRevisited()) show(opening);
   fadeIn(opening, {1000, 1000});
   armHelicase();
@@ -16,19 +16,20 @@ void ReplicationInteract::bringHelicase() {
 
 void ReplicationInteract::armHelicase() {
   const auto judge = [this](Point) {
-    if (helicase.x > origin.x - origin.size.width) return nextStep();
-    set(helicase, {.scale = 0.75});
-    disarm(helicase);
-    moveTo(helicase, places.helicaseHome, {1, 500}).then([this] { armHelicase(); });
+    if (dna.helicase.x > dna.origin.x - dna.origin.size.width) return nextStep();
+    set(dna.helicase, {.scale = 0.75});
+    disarm(dna.helicase);
+    moveTo(dna.helicase, places.helicaseHome, {1, 500}).then([this] { armHelicase(); });
   };
-  onDrag(helicase, {.takesFocus = true, .onGrab = [this] { set(helicase, {.scale = 1}); }, .onDrop = judge});
+  onDrag(dna.helicase,
+         {.takesFocus = true, .onGrab = [this] { set(dna.helicase, {.scale = 1}); }, .onDrop = judge});
 }
 
 // Helicase settles on the origin, and in a close-up the learner breaks the bonds of six pairs.
 void ReplicationInteract::breakHydrogenBonds() {
   lock();
-  place(helicase, origin.position());
-  fadeOut({labels, origin}, {1, 1500});
+  place(dna.helicase, dna.origin.position());
+  fadeOut({labels, dna.origin}, {1, 1500});
   // The pairs wait for the overlay, which could otherwise darken the screen after the close-up has left.
   fadeTo(darkOverlay, 0.75, {1500, 500}).then([this] { zoomedDna.awaitTouches(); });
   fadeIn(zoomedDna, {1000, 2000});
@@ -45,13 +46,13 @@ void ReplicationInteract::leaveZoomedDna() {
 
 // The learner pulls helicase to the left, and the DNA opens behind it.
 void ReplicationInteract::unzip() {
-  show({unzippingDna, helicaseOnDna});
-  slide(helicaseOnDna, Grip::Offset, [this](double wanted) { unzipTo(std::min(wanted, helicaseOnDna.x)); });
+  show({dna.opened, dna.fork});
+  slide(dna.fork, Grip::Offset, [this](double wanted) { unzipTo(std::min(wanted, dna.fork.x)); });
 }
 
 void ReplicationInteract::unzipTo(double forkX) {
-  set(helicaseOnDna, {.x = forkX});
-  set(unzippingDna, {.maskX = forkX + 100});
+  set(dna.fork, {.x = forkX});
+  set(dna.opened, {.maskX = forkX + 100});
 }
 
 // Helicase runs off the screen, and the learner puts a binding protein on each of six sites.
@@ -59,9 +60,9 @@ void ReplicationInteract::coatSingleStrands() {
   lock();
   if (isRevisited()) unzipTo(screen.centerX + 43);
   fadeOut(parentEnds, {1000, 1000});
-  tween(helicaseOnDna, {.x = -140}, {1, 3000});
-  tween(unzippingDna, {.maskX = -40}, {1, 3000}).then([this] {
-    hide({parentalDna, unzippingDna, helicaseOnDna, helicase});
+  tween(dna.fork, {.x = -140}, {1, 3000});
+  tween(dna.opened, {.maskX = -40}, {1, 3000}).then([this] {
+    hide({dna.helix, dna.opened, dna.fork, dna.helicase});
     show({separatedStrands, bindingProteins});
     set(bindingSites, {.alpha = lit});
     armBindingProtein(bindingProteins.size() - 1);

@@ -10,7 +10,7 @@ Captions Replication::captionList() {
       "before a cell divides it copies all of its DNA. This copying is called DNA replication.",
       // 2
       "While a cell divides, its DNA is packed tightly into chromosomes, so that it can be moved without "
-      "tangling. The two halves of this chromosome are identical copies.",
+      "tangling. The two halves of this one, its sister chromatids, are identical copies.",
       // 3
       "Between divisions, chromosomes unwind into thin threads called chromatin. Chromatin is DNA wrapped "
       "around proteins, like thread around spools. Each spool with its DNA is a nucleosome.",
@@ -38,25 +38,26 @@ Captions Replication::captionList() {
       "Guanine and cytosine are held together by three hydrogen bonds. Every pair is one purine and one "
       "pyrimidine, so the double helix is the same width all along.",
       // 12
-      "Each strand has a 5' end and a 3' end. The two parent strands are antiparallel: they run in opposite "
-      "directions. Before they can be copied, the enzyme helicase separates them, starting at a site called "
-      "an origin.",
+      "The two parent strands are antiparallel: each runs from a 5' end to a 3' end, but in opposite "
+      "directions. Before they can be copied, the enzyme helicase (the orange ring) must separate them. It "
+      "starts at a site called an origin.",
       // 13
       "Helicase breaks the hydrogen bonds between the bases, one pair after another, like opening a zipper. "
       "It does not cut the strands: each one stays in one piece.",
       // 14
-      "Helicase works at a Y-shaped replication fork, which travels off to the left. Behind it, each parent "
-      "strand becomes a template, or pattern, for a new strand. The two copies are called leading and "
-      "lagging.",
+      "The Y where helicase parts the strands is a replication fork. It travels from the origin to the left, "
+      "out of view. Behind it, each parent strand serves as a template, or pattern, for a new strand: one "
+      "called leading, the other lagging.",
       // 15
       "The separated strands are still complementary. Left alone, their bases would pair up again and the "
       "DNA would zip shut before it could be copied.",
       // 16
       "Single-strand binding proteins (SSB) prevent this. They cling to the separated strands and keep them "
-      "apart, ready to be copied.",
+      "apart, and let go again as each strand is copied.",
       // 17
-      "The enzyme DNA polymerase III builds the new strands. It binds at the 3' end of the template and "
-      "reads toward the 5' end. (The enzymes shown are those of bacteria; your cells have counterparts.)",
+      "The enzyme DNA polymerase III builds the new strands. It binds at the template's 3' end, here on the "
+      "right, and reads toward the 5' end. (The polymerases shown are those of bacteria. Your cells have "
+      "their own, which do the same jobs.)",
       // 18
       "Polymerase III picks up free nucleotides, which arrive as nucleoside triphosphates. It matches them "
       "to the template one by one, A with T and G with C, so the new strand is complementary.",
@@ -66,9 +67,8 @@ Captions Replication::captionList() {
       // 20
       "and polymerase III uses that energy to join each nucleotide to the 3' end of the growing strand.",
       // 21
-      "The phosphate of each nucleotide is joined to the sugar of the one before it by a strong "
-      "phosphodiester bond. These bonds make the strand's sugar-phosphate backbone. Hydrogen bonds hold it "
-      "to the template.",
+      "A strong phosphodiester bond joins each nucleotide's phosphate to the sugar of the one before it. "
+      "This makes the sugar-phosphate backbone of the new strand.",
       // 22
       "Polymerase III can add nucleotides only to a 3' end, so a new strand always grows in the 5' to 3' "
       "direction. The new strand, shown in red, is antiparallel to its template.",
@@ -76,24 +76,24 @@ Captions Replication::captionList() {
       "This new strand grows toward the moving fork, so it can be built continuously, in one long piece. It "
       "is called the leading strand.",
       // 24
-      "The other template runs the opposite way, so polymerase III cannot simply follow the fork along it. "
-      "Its copy has to be made in short pieces, which takes longer. This copy is called the lagging strand.",
+      "The other template runs the opposite way, so polymerase III cannot follow the fork along it. Its copy "
+      "is made in short pieces, which takes longer. It is called the lagging strand.",
       // 25
-      "Polymerase III cannot start a strand from nothing. So the enzyme primase lays down short pieces of "
+      "Polymerase III cannot start a strand from nothing, so the enzyme primase lays down short pieces of "
       "RNA called primers. The leading strand needed just one; the lagging strand needs many.",
       // 26
       "Each RNA primer gives polymerase III a starting point: a free 3' end to which it can add DNA "
       "nucleotides.",
       // 27
       "Polymerase III extends each primer until it reaches the next one. These short stretches of new DNA "
-      "are called Okazaki fragments. (In a real cell they grow away from the fork, which is their 5' to 3' "
-      "direction.)",
+      "are called Okazaki fragments. (The animation is simplified: in a cell they grow 5' to 3', which here "
+      "is to the right, away from the fork.)",
       // 28
       "RNA cannot stay in the finished DNA. Another enzyme, DNA polymerase I, removes each RNA primer and "
       "fills its place with DNA nucleotides.",
       // 29
-      "A small break, or nick, is left in the backbone between one fragment and the next. The enzyme ligase "
-      "seals each nick with a phosphodiester bond, joining the Okazaki fragments into one strand.",
+      "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
+      "ligase seals it with a phosphodiester bond, joining them into one strand.",
       // 30
       "Polymerases III and I also proofread as they work. If they add a nucleotide that does not match the "
       "template, they cut it out and put in the right one. Very few mistakes slip through.",

@@ -32,12 +32,15 @@ void Replication::dockOnPrimers() {
   moveTo(laggingPolymerases[1], places.primers[1] + onPrimer, {1, 2000}).then(unlock);
 }
 
-// Each builds an Okazaki fragment, and a lens shows where the two meet.
+// Each builds an Okazaki fragment, pushing off the binding proteins, and a ring shows where the two meet.
 void Replication::buildFragments() {
   lock();
   show(fragments);
-  for (Node& polymerase : laggingPolymerases) tween(polymerase, {.x = polymerase.x - 230}, {1, 2000});
+  const double length = fragmentUnmade - fragmentMade;
+  for (Node& polymerase : laggingPolymerases) tween(polymerase, {.x = polymerase.x - length}, {1, 2000});
   tween(fragments, {.maskX = fragmentMade}, {1, 2000});
+  fadeOut({bindingProteins[3], bindingProteins[5]}, {1, 500});
+  fadeOut(bindingProteins[4], {1200, 500});
   moveTo(laggingPolymerases[0], {screen.centerX - 111, screen.top - 76}, {2000, 2000});
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }

@@ -10,7 +10,7 @@ void Replication::bringPolymerase() {
   moveTo(polymerase3, places.leadingStart, {1, 3000});
   moveTo(captionsPolymerase3, places.leadingStart + toPolymeraseLabel, {1, 3000});
   tween({polymerase3, captionsPolymerase3}, {.x = places.leadingPauseX}, {3000, 2500});
-  tween(leadingStrand, {.maskX = 1051}, {3000, 2500}).then(unlock);
+  tween(leadingStrand, {.maskX = leadingMaskAt(places.leadingPauseX)}, {3000, 2500}).then(unlock);
 }
 
 // A close-up grows out of the polymerase, and in it six nucleotides find their partners.
@@ -28,13 +28,16 @@ void Replication::joinBackbone() {
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFINISH, [this] { unlock(); });
 }
 
-// The close-up shrinks away, and the polymerase runs off to the left with the new strand growing behind it.
+// The close-up shrinks away, and the polymerase runs off to the left, pushing off the binding proteins.
 void Replication::extendLeadingStrand() {
   lock();
   if (isRevisited()) pairingPanel.firstStateAnimate();
   tween(pairingPanel, {.at = polymerase3.position(), .scale = 0.1, .alpha = 0}, {1, 1000});
   tween({polymerase3, captionsPolymerase3}, {.x = places.leadingEndX}, {1000, 3000});
   tween(leadingStrand, {.maskX = leadingMaskAt(places.leadingEndX)}, {1000, 3000}).then(unlock);
+  fadeOut(bindingProteins[2], {750, 500});
+  fadeOut(bindingProteins[1], {1750, 500});
+  fadeOut(bindingProteins[0], {2750, 500});
   crossFade(captionsPolymerase3, newEnds, {4001, 1000});
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "content/Lesson.h"
+#include "replication/BubbleStrips.h"
 #include "replication/EndMarks.h"
 #include "replication/ForkPlaces.h"
+#include "replication/ParentDna.h"
 #include "replication/learning/DNAZoomed.h"
 #include "replication/learning/DaughterStrandRepl.h"
 
@@ -116,30 +118,26 @@ private:
 
   // The parent DNA and its opening.
   Image& helicaseLabel = picture("img/labelHelicase.png", {100, 29}, fromCenter(155, -65));
-  Circle& origin = circle(40, places.origin, amber);
-  Image& parentalDna = picture("img/DNA.png", {570, 65}, fromCenter(0, -10));
-  Image& helicase = picture("img/helicase.png", {69, 90}, places.helicaseHome, {.scale = 0.75});
-  Image& unzippingDna =
-      maskedPicture("img/untangledDNA.png", {570, 177}, fromCenter(0, -10), masks::mask, {.maskX = 384});
-  Image& helicaseOnDna = picture("img/helicaseDNA.png", {116, 178}, fromCenter(43, -10));
+  ParentDna& dna = add<ParentDna>(context);
   DNAZoomed& zoomedDna = panel<DNAZoomed>();
   Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
   EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
-  Image& captionsLeadingStrand = picture("img/leadingStrand.png", {115, 20}, fromCenter(-175, -105));
-  Image& captionsLaggingStrand = picture("img/laggingStrand.png", {115, 20}, fromCenter(-175, 70));
+  Image& captionsLeadingStrand = picture("img/leadingStrand.png", {115, 20}, fromCenter(-110, -113));
+  Image& captionsLaggingStrand = picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72));
   Image& captionsReplicationFork = picture("img/labelreplicationFork.png", {156, 29}, fromCenter(100, -20));
   Image& captionsPolymerase3 =
       picture("img/labelPolymerase3.png", {100, 29}, places.polymeraseHome + toPolymeraseLabel);
   Image& captionsRNAPrimer = picture("img/labelRNAPrimer.png", {115, 30}, fromCenter(-126, -20));
+  /// Three for the upper strand from the left, then three for the lower.
   Nodes bindingProteins = Nodes::of(6, [this](int) -> Node& {
     return picture("img/SSB.png", {42, 60}, {screen.centerX + 190, screen.top + 30});
   });
 
   // The leading strand.
+  Rectangle& leadingHighlight = rectangle({440, 32}, fromCenter(-65, -48), amber);
   Image& leadingStrand = maskedPicture("img/daughterStrand1.png", {440, 31}, fromCenter(-65, -48),
                                        masks::mask2b, {.alpha = 1, .maskX = 1101});
-  Rectangle& leadingHighlight = rectangle({440, 32}, fromCenter(-65, -48), amber);
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
   DaughterStrandRepl& pairingPanel = panel<DaughterStrandRepl>();
 
@@ -158,9 +156,7 @@ private:
   Image& polymeraseI = picture("img/polymeraseI.png", {64, 71}, {places.supply.x, screen.centerY - 60});
   Image& okazakiCircleWindow = picture("img/circleZoom.png", {93, 93}, fromCenter(-120, 0), {.scale = 0.01});
 
-  Nodes bubbles = Nodes::of(11, [this](int i) -> Node& {
-    return picture("img/buuble" + std::to_string(i + 1) + ".png", {570, 68}, screen.center());
-  });
+  Nodes bubbles = addBubbleStrips(*this, screen);
 };
 
 }  // namespace corvalis

@@ -7,9 +7,9 @@ namespace corvalis {
 void Replication::bringHelicase() {
   lock();
   fadeOut(tripleBind, {1, 500});
-  fadeIn({parentEnds, parentalDna, helicase, helicaseLabel}, {1, 1000});
-  fadeIn(origin, {1000, 1000});
-  moveTo(helicase, places.origin, {2000, 2000}).then(unlock);
+  fadeIn({parentEnds, dna.helix, dna.helicase, helicaseLabel}, {1, 1000});
+  fadeIn(dna.origin, {1000, 1000});
+  moveTo(dna.helicase, places.origin, {2000, 2000}).then(unlock);
 }
 
 // In a close-up, the hydrogen bonds go pair by pair.
@@ -28,11 +28,11 @@ void Replication::openFork() {
   fadeOut(parentEnds, {1, 1000});
   tween(zoomedDna, zoomedDna.shrunk(), {1000, 2000});
   fadeOut(zoomedDna, {1000, 2000});
-  hide({helicase, origin});
-  show({helicaseOnDna, unzippingDna});
-  tween(helicaseOnDna, {.x = -140}, {2000, 3000}).then(unlock);
-  tween(unzippingDna, {.maskX = -44}, {2000, 3000});
-  crossFade({unzippingDna, parentalDna}, separatedStrands, {5000, 0});
+  hide({dna.helicase, dna.origin});
+  show({dna.fork, dna.opened});
+  tween(dna.fork, {.x = -140}, {2000, 3000}).then(unlock);
+  tween(dna.opened, {.maskX = -44}, {2000, 3000});
+  crossFade({dna.opened, dna.helix}, separatedStrands, {5000, 0});
   fadeIn({captionsLeadingStrand, captionsLaggingStrand, captionsReplicationFork}, {5001, 1000});
 }
 
