@@ -72,7 +72,7 @@ void nucleosome(Svg& svg, Point at, double scale, double tilt) {
 /// Nucleosomes packed in a zigzag, drawn ever larger on its way out of the lens.
 void chromatinFibre(Svg& svg) {
   const Points axis = spacedAlong({fibreStart, {263, 184}, {256, 200}, {239, 211}, {214, 212}}, 0.5);
-  const double length = static_cast<double>(axis.size() - 2);
+  const auto length = static_cast<double>(axis.size() - 2);
   struct Bead {
     Point at;
     double scale;
@@ -112,7 +112,7 @@ void beadsOnAString(Svg& svg) {
 Helix bareDna() {
   const Points axis =
       spacedAlong({{-62, 84}, {-20, 88}, {18, 112}, {44, 156}, {66, 194}, {92, 212}, helixEnd}, 1);
-  const double length = static_cast<double>(axis.size() - 1);
+  const auto length = static_cast<double>(axis.size() - 1);
   const auto bend = [axis, length](Point p) {
     const auto on = [&](double along) {
       const double x = std::clamp(along, 0.0, length - 0.001);

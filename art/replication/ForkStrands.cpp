@@ -73,8 +73,7 @@ void fragmentStart(Svg& svg, NucleicAcid kind) {
 void travellingFork(Svg& svg) {
   constexpr double ringX = -30;
   const auto openness = [](double x) { return ease(x, ringX - 6, 54); };
-  svg.fill(Path::rectangle({ringX, -89, 58, 89}),
-           svg.linear({53, 0}, {58, 0}, {{0, white}, {1, white.faded(0)}}));
+  svg.fill(Path::rectangle({ringX, -89, 53.3, 89}), white);
   for (const double y : {opened.upperY, opened.lowerY}) {
     const auto course = [=](double x) { return Point{x, std::lerp(y / 12, y, openness(x))}; };
     for (int place = 0; place < 4; ++place) {

@@ -15,7 +15,7 @@ struct ForkPlaces {
         origin(screen.fromCenter(155, -11)),
         leadingStart(screen.fromCenter(155, -60)),
         primers{screen.fromCenter(139, 8), screen.fromCenter(-126, 8)},
-        leadingPauseX(screen.right - 151),
+        leadingPauseX(screen.centerX + 89),
         leadingEndX(screen.left - 44) {}
 
   Point supply;  ///< Where enzymes and pieces come in.

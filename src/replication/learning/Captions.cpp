@@ -77,7 +77,7 @@ Captions Replication::captionList() {
       "is called the leading strand.",
       // 24
       "The other template runs the opposite way, so polymerase III cannot follow the fork along it. Its copy "
-      "is made in short pieces, which takes longer. It is called the lagging strand.",
+      "has to be made in short pieces, which takes longer: this is the lagging strand.",
       // 25
       "Polymerase III cannot start a strand from nothing, so the enzyme primase lays down short pieces of "
       "RNA called primers. The leading strand needed just one; the lagging strand needs many.",

@@ -13,11 +13,9 @@ public:
 
   /// The bonds fade pair by pair from the right; then DNAZOOMEDFINISH.
   void startAnimate() {
-    Cue last;
-    int delay = 0;
-    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair)
-      last = fadeOut(**pair, {delay += 1000, 1000});
-    last.then([this] { dispatch(PanelEvent::DNAZOOMEDFINISH); });
+    int delay = 7000;
+    for (Group* pair : pairs) fadeOut(*pair, {delay -= 1000, 1000});
+    after(7000).then([this] { dispatch(PanelEvent::DNAZOOMEDFINISH); });
   }
 };
 
