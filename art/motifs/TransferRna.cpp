@@ -1,14 +1,13 @@
 #include "motifs/TransferRna.h"
 
 #include "motifs/Body.h"
-#include "motifs/Strand.h"
 
 namespace corvalis::art {
 namespace {
 
 constexpr double stemHalfWidth = 4;
 constexpr double armY = -9;
-constexpr double footY = 27;
+constexpr double footY = 24.4;
 
 /// One half of the strand, from `top` on the acceptor stem round a side loop to the middle of the anticodon
 /// loop. `side` is -1 for the left half and 1 for the right.
@@ -17,8 +16,8 @@ Points half(double side, double top) {
   // clang-format off
   const Points course{
       {x, top}, {x, -24}, {x, -17}, {5.4, -13.2}, {9, -12.6}, {11.4, -14.8}, {14.6, -16.4}, {17.7, -14},
-      {18.7, armY}, {17.7, -4}, {14.6, -1.6}, {11.4, -3.2}, {9, -5.4}, {5.4, -4.8}, {x, -1}, {x, 5}, {x, 11},
-      {6.2, 14.6}, {12.5, 17}, {17.2, 21}, {17.4, 25.2}, {13.5, footY}, {6, footY}};
+      {18.7, armY}, {17.7, -4}, {14.6, -1.6}, {11.4, -3.2}, {9, -5.4}, {5.4, -4.8}, {x, -1}, {x, 4}, {x, 8.6},
+      {6.2, 12.2}, {12.5, 14.4}, {17.2, 18.4}, {17.4, 22.6}, {13.5, footY}, {6, footY}};
   // clang-format on
   return transformed(course, Transform::placing({}, 0, side, 1));
 }
@@ -35,7 +34,7 @@ void rung(Svg& svg, Point from, Point to, Base first) {
 
 void stems(Svg& svg) {
   int index = 0;
-  for (const double y : {-30.0, -26.4, -22.8, -19.2, -15.6, -0.5, 3.1, 6.7, 10.3}) {
+  for (const double y : {-30.0, -26.4, -22.8, -19.2, -15.6, -1.6, 1.8, 5.2, 8.6}) {
     rung(svg, {-stemHalfWidth, y}, {stemHalfWidth, y}, baseOf("GACUGCAGU"[index++]));
   }
   for (const double x : {-9.6, -6.2, 6.2, 9.6}) {
@@ -45,12 +44,12 @@ void stems(Svg& svg) {
 
 }  // namespace
 
-void triplet(Svg& svg, std::string_view letters, Point root, double pointing, double length) {
+void triplet(Svg& svg, std::string_view letters, Point root, double pointing) {
   bases(svg, {.sequence = letters,
               .first = root - Point{tripletPitch, 0},
               .pointing = pointing,
               .pitch = tripletPitch,
-              .shape = {.width = 11.8, .length = length, .deepestJoint = 2.4}});
+              .shape = tripletBase});
 }
 
 void transferRna(Svg& svg, std::string_view codon) {
@@ -63,7 +62,7 @@ void transferRna(Svg& svg, std::string_view codon) {
   Points course = wholeStrand(-33);
   svg.fill(Path::curve(wholeStrand(-31)), lighter(rna, 0.88));
   stems(svg);
-  triplet(svg, partnersOf(codon, NucleicAcid::RNA), {0, footY + 0.6}, pointingDown, 11.8);
+  triplet(svg, partnersOf(codon, NucleicAcid::RNA), {0, footY + 0.6}, pointingDown);
   course.insert(course.begin(), {{-0.6, -39.4}, {-3, -36.6}});
   tube(svg, Path::curve(course), rna, 2.9);
 }

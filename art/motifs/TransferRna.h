@@ -4,16 +4,20 @@
 #include <string_view>
 
 #include "kit/Svg.h"
+#include "motifs/Strand.h"
 
 namespace corvalis::art {
 
 inline constexpr Size transferRnaSize{41, 82};
 
 /// From one base of a triplet to the next.
-inline constexpr double tripletPitch = 12.4;
+inline constexpr double tripletPitch = 12;
+
+/// Just so long that codon and anticodon fit together when the tRNA is in its site.
+inline constexpr BaseShape tripletBase{.width = 11.5, .length = 13.5, .letterSize = 10, .deepestJoint = 2.4};
 
 /// Three short bases side by side, the middle one growing from `root`.
-void triplet(Svg& svg, std::string_view letters, Point root, double pointing, double length);
+void triplet(Svg& svg, std::string_view letters, Point root, double pointing);
 
 /// The cloverleaf that reads `codon`, upright about the origin. Its 3' end is on top, where the amino acid
 /// rides, and its anticodon runs 3' to 5' from the left, so that each letter stands over its partner.

@@ -13,7 +13,7 @@ namespace {
 
 // All is drawn in the coordinates of the folded A chain; each picture shows one window on them.
 constexpr Box wholeProtein = Box::around({260, 185}, {430, 297});
-constexpr Box openBridge = Box::around({191, 120}, {81, 52});
+constexpr Box openBridge = Box::around({191, 120}, {89, 52});
 constexpr Box closedBridge = Box::around({189, 130}, {81, 27});
 
 constexpr Color sulfurColor = Color::hex(0xEBCB34);
@@ -140,8 +140,8 @@ void unjoinedChains(Svg& svg) {
 void unjoinedSideChains(Svg& svg) {
   constexpr Point left{164, 105};
   constexpr Point right{220, 105};
-  svg.stroke(Path("M150.5 130 Q162 127 164 110"), bondColor, 3);
-  svg.line({224.6, 140}, right, bondColor, 3);
+  svg.stroke(Path("M148 129.5 Q162 126 164 110"), bondColor, 3);
+  stalk(svg, residueA(11), right);
   thiol(svg, left);
   thiol(svg, right);
   arrow(svg, {left + Point{13, 0}, left + Point{26, 0}}, navy, 1.4);

@@ -11,5 +11,6 @@ void addSharedStructure(Album& album);
 void addPeptideBond(Album& album);
 void addElongation(Album& album);
 void addChargedTransferRna(Album& album);
+void addPolysome(Album& album);
 
 }  // namespace corvalis::art

@@ -1,4 +1,4 @@
-// The opening of the lesson: an mRNA is translated into a protein, a chain of amino acids.
+// From the insulin gene by way of its mRNA to the folded protein: the opening picture, and names and marks.
 #include "biology/Insulin.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
@@ -24,19 +24,32 @@ void messenger(Svg& svg) {
   svg.text(backbone(184) + Point{12, 0}, "3'", {.size = 12, .color = rna});
 }
 
-/// A label that stands on its end at the edge of the screen.
-void addUprightLabel(Album& album, const std::string& name, std::string_view words) {
-  album.add(name, {19, 54}, [words](Svg& svg) {
-    svg.placed(Transform::placing({}, -90), [&] { label(svg, Box::around({}, {54, 18}), words, 11); });
-  });
+void addLabel(Album& album, const std::string& name, std::string_view words) {
+  album.add(name, {54, 19}, [words](Svg& svg) { label(svg, svg.bounds(), words, 11); });
+}
+
+/// Lies about the close-up of chromosome 11, centre on centre.
+void insulinGeneNames(Svg& svg) {
+  leader(svg, {50, -88}, {23, -88});
+  label(svg, Point{96, -88}, "INS, the insulin gene", 11);
+  bracket(svg, {-31, -23}, {-31, -97});
+  svg.text({-37, -60}, "short arm", {.size = 11, .color = navy, .align = Align::Right});
+  svg.text({32, 40}, "Chromosome 11", {.size = 12, .color = navy, .align = Align::Left});
+}
+
+/// It marks two side chains without veiling them.
+void bridgeRing(Svg& svg) {
+  const Path ring = Path::circle({}, 27);
+  svg.draw(ring, {.fill = amber.faded(0.12), .stroke = outlineOf(amber), .width = 5});
+  svg.stroke(ring, amber, 3.8);
 }
 
 }  // namespace
 
 void addGeneToProtein(Album& album) {
   album.add("mRNA", {424, 49}, messenger);
-  addUprightLabel(album, "mRNAt", "mRNA");
-  addUprightLabel(album, "protein", "protein");
+  addLabel(album, "mRNAt", "mRNA");
+  addLabel(album, "protein", "protein");
   album.add("arrow", {32, 28}, [](Svg& svg) {
     const Points corners{{-6, -13}, {6, -13}, {6, -2}, {15, -2}, {0, 14}, {-15, -2}, {-6, -2}};
     body(svg, Path::roundedPolygon(corners, 2.5), lighter(navy, 0.15));
@@ -44,6 +57,8 @@ void addGeneToProtein(Album& album) {
   album.add("polypeptideDescription", {91, 15}, [](Svg& svg) {
     svg.text({0, -0.8}, "Polypeptide", {.size = 12, .color = navy});
   });
+  album.add("insulinGeneNames", {320, 199}, insulinGeneNames);
+  album.add("bridgeRing", {60, 60}, bridgeRing);
 }
 
 }  // namespace corvalis::art

@@ -71,41 +71,73 @@ void equation(Svg& svg) {
 void panel(Svg& svg) {
   card(svg, svg.bounds(), white);
   svg.text({0, -87}, "A peptide bond forms", {.size = 13, .color = navy});
-  svg.text({0, 79}, "OH from one amino acid and H from the other leave as water",
+  svg.text({0, 89}, "OH from one amino acid and H from the other leave as water",
            {.size = 9.5, .color = navy, .weight = Weight::Regular});
   svg.fill(Path::rectangle({-135, -75, 135, -34}, 8), mist);
   svg.placed({0, -61}, 1, [&] { equation(svg); });
 }
 
+/// The middle of the pictures of names, from the middle of the screen, as the pair's other pictures are
+/// placed.
+constexpr Point namesCenter{0, -32};
+
+void nameAt(Svg& svg, Point at, std::string_view words) {
+  svg.text(at - namesCenter, words, {.size = 9, .color = navy});
+}
+
+void groupNames(Svg& svg) {
+  bracket(svg, Point{-35, 6} - namesCenter, Point{-84, 6} - namesCenter, 3);
+  nameAt(svg, {-60, 14}, "carboxyl group");
+  bracket(svg, Point{67, 9} - namesCenter, Point{39, 9} - namesCenter, 3);
+  nameAt(svg, {53, 17}, "amino group");
+}
+
+void productNames(Svg& svg) {
+  nameAt(svg, {26, -73}, "water");
+  arrow(svg, {Point{-9, 7} - namesCenter, Point{-9, -24} - namesCenter}, navy, 0.9);
+  nameAt(svg, {-9, 14}, "peptide bond");
+}
+
+/// The lesson shows the pair enlarged, so each of its pictures needs the pixels for that.
+void addToPair(Album& album, const std::string& name, Size size, std::function<void(Svg&)> draw) {
+  album.add(name, size, std::move(draw), 1.7);
+}
+
 void addAtom(Album& album, const std::string& name, Size size, std::string_view symbol) {
-  album.add(name, size, [symbol](Svg& svg) {
+  addToPair(album, name, size, [symbol](Svg& svg) {
     svg.text({}, symbol, {.size = letterSize, .color = colorOfElement(symbol.front())});
   });
 }
 
 void addBonds(Album& album, const std::string& name, Size size, const std::vector<Points>& bonds) {
-  album.add(name, size, [bonds](Svg& svg) {
+  addToPair(album, name, size, [bonds](Svg& svg) {
     for (const Points& bond : bonds) svg.stroke(Path::polyline(bond), ink, bondWidth);
   });
 }
 
+/// Its rim sets it off from the exercise's amber circle, of which only this part takes a tap.
 void addHighlight(Album& album, const std::string& name, Size size, const Box& box) {
-  album.add(name, size, [box](Svg& svg) { svg.fill(Path::rectangle(box, 5), lighter(amber, 0.4)); });
+  addToPair(album, name, size, [box](Svg& svg) {
+    svg.draw(Path::rectangle(box, 4),
+             {.fill = lighter(amber, 0.6), .stroke = darker(amber, 0.25), .width = 0.8});
+  });
 }
 
 }  // namespace
 
 void addPeptideBond(Album& album) {
   album.add("aminoacidBinding", {290, 204}, panel);
-  album.add("left", {68, 47}, leftAminoAcid);
-  album.add("right", {86, 134}, rightAminoAcid);
+  addToPair(album, "left", {68, 47}, leftAminoAcid);
+  addToPair(album, "right", {86, 134}, rightAminoAcid);
   addAtom(album, "oxygen", {7, 8}, "O");
   addAtom(album, "hydrogen", {6, 8}, "H");
   addBonds(album, "bind1", {8, 3}, {{{-1.4, 0.9}, {3.2, 0.4}}});
   addBonds(album, "bindHN", {7, 7}, {{{-2.8, -1.3}, {0.3, -0.1}}});
   addBonds(album, "waterBind", {26, 6}, {{{-5.2, -2.3}, {-12.2, 2.2}}, {{5.2, -2.3}, {12.2, 2.2}}});
-  addHighlight(album, "highlight1", {29, 24}, {-9, -10, 14.5, 10});
-  addHighlight(album, "highlight2", {20, 23}, {-8, -10.5, 8, 7});
+  addHighlight(album, "highlight1", {35, 24}, {-9, -10, 17, 10});
+  addHighlight(album, "highlight2", {20, 23}, {-8.5, -11, 7, 6});
+  addToPair(album, "groupNames", {190, 112}, groupNames);
+  addToPair(album, "productNames", {90, 112}, productNames);
 }
 
 }  // namespace corvalis::art

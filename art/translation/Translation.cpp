@@ -10,6 +10,7 @@ void addTranslation(Album& album) {
   addPeptideBond(album);
   addElongation(album);
   addChargedTransferRna(album);
+  addPolysome(album);
 }
 
 }  // namespace corvalis::art

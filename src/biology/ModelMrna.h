@@ -9,6 +9,11 @@
 
 namespace corvalis::insulin {
 
+/// The amino acid that joins the chain as this number, from methionine at 1.
+[[nodiscard]] inline AminoAcid aminoAcidNumber(int number) {
+  return translate(codons.at(number - 1)).value();
+}
+
 inline constexpr double strandLength = 1063;
 inline constexpr double startCodonX = 143;
 

@@ -15,7 +15,7 @@ public:
   explicit InsulinAChainLayout(const Context& given);
 
   /// The side chains of the two cysteines that bridge the A chain: apart, and joined.
-  Image& Rs = picture("img/Rs.png", {81, 52}, {191, 120});
+  Image& Rs = picture("img/Rs.png", {89, 52}, {191, 120});
   Image& sulphur = picture("img/sulphur.png", {81, 27}, {189, 130});
   Image& insulinProtein = picture("img/insulinProtein.png", {430, 297}, fromCenter(20, 25));
   /// In the order of `insulin::foldedChainA`.

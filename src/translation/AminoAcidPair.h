@@ -7,14 +7,16 @@ namespace corvalis {
 
 class AminoAcidPair : public Content {
 public:
-  /// The pair stands `drop` units lower than in the lesson's own picture of it.
-  AminoAcidPair(const Context& given, double drop) : Content(given) { y = drop; }
+  /// The pair is enlarged `scale` times about the middle of the screen, and then stands `drop` units lower.
+  AminoAcidPair(const Context& given, double scale, double drop) : Content(given) {
+    apply({.at = screen.center() * (1 - scale) + Point{0, drop}, .scale = scale});
+  }
 
   /// The OH and the H break away and become water, and the two amino acids close up. Takes seven seconds.
   Cue join();
 
   /// Under the OH and under the H.
-  Image& highlight1 = picture("img/highlight1.png", {29, 24}, fromCenter(-53, -31), shown);
+  Image& highlight1 = picture("img/highlight1.png", {35, 24}, fromCenter(-53, -31), shown);
   Image& highlight2 = picture("img/highlight2.png", {20, 23}, fromCenter(47, -21), shown);
 
 private:
@@ -26,6 +28,8 @@ private:
   Image& bindHN = picture("img/bindHN.png", {7, 7}, fromCenter(54, -20), shown);
   Image& bind1 = picture("img/bind1.png", {8, 3}, fromCenter(-50, -32), shown);
   Image& waterBind = picture("img/waterBind.png", {26, 6}, fromCenter(-13, -70));
+  Image& groupNames = picture("img/groupNames.png", {190, 112}, fromCenter(0, -32), shown);
+  Image& productNames = picture("img/productNames.png", {90, 112}, fromCenter(0, -32));
 };
 
 }  // namespace corvalis

@@ -27,7 +27,7 @@ protected:
   Image& aminoacidBinding = picture("img/aminoacidBinding.png", {290, 204}, fromCenter(0, -22), shown);
   Circle& bondCircle1 = circle(22, fromCenter(-53, -1), amber);
   Circle& bondCircle2 = circle(22, fromCenter(47, 9), amber);
-  AminoAcidPair& formulas = add<AminoAcidPair>(context, 30);
+  AminoAcidPair& formulas = add<AminoAcidPair>(context, 1, 30);
 };
 
 }  // namespace corvalis

@@ -12,10 +12,6 @@ constexpr std::array<Point, chainLength> ballPlaces{{
     {79, -7},  {69, -27},  {49, -37},  {26, -35},  {10, -20}, {0, 0},
 }};
 
-AminoAcid aminoAcidNumber(int number) {
-  return translate(insulin::codons.at(number - 1)).value();
-}
-
 }  // namespace
 
 std::string ballPicture(AminoAcid acid, BallColor color) {
@@ -25,7 +21,7 @@ std::string ballPicture(AminoAcid acid, BallColor color) {
 TRNAGroup::TRNAGroup(int number, Point at, BallColor color)
     : Group(at),
       body(add<Image>("img/trna" + std::to_string(number) + ".png", size)),
-      ball(add<Image>(ballPicture(aminoAcidNumber(number), color), ballSize, ballOffset)) {}
+      ball(add<Image>(ballPicture(insulin::aminoAcidNumber(number), color), ballSize, ballOffset)) {}
 
 Point TRNAGroup::exitPoint(const Screen& screen) {
   return {screen.left - tRNAWithBall.width, screen.top - tRNAWithBall.height};
@@ -37,7 +33,8 @@ Point TRNAGroup::entryPoint(const Screen& screen) {
 
 PolypeptideGroup::PolypeptideGroup(int length, Point at) : Group(at) {
   for (int number = 1; number <= chainLength; ++number) {
-    balls_.add(add<Image>(ballPicture(aminoAcidNumber(number)), ballSize, ballPlaces.at(number - 1)));
+    balls_.add(
+        add<Image>(ballPicture(insulin::aminoAcidNumber(number)), ballSize, ballPlaces.at(number - 1)));
     if (number > length) ball(number).alpha = 0;
   }
 }
@@ -45,7 +42,7 @@ PolypeptideGroup::PolypeptideGroup(int length, Point at) : Group(at) {
 MRNAStrand::MRNAStrand(Point at) : Group(at) {
   double left = 0;
   const auto append = [&](const char* path, double width) {
-    add<Image>(path, Size{width, 14}, Point{left + width / 2, 0});
+    add<Image>(path, Size{width, 20}, Point{left + width / 2, 0});
     left += width;
   };
   append("img/mRNApart1.png", 327);

@@ -14,6 +14,9 @@ inline constexpr int chainLength = 22;
 
 inline constexpr Size ballSize{25, 24};
 
+/// How the folded chain stands once it has left the islet, at the end of the lesson and of the exercise.
+inline constexpr Change besideIslet{.at = Point{-6, 68}, .scale = 0.46};
+
 /// An amino acid is grey while it waits on its tRNA, and coloured in the chain.
 enum class BallColor { Grey, Colored };
 
@@ -24,6 +27,7 @@ class TRNAGroup : public Group {
 public:
   static constexpr Size size{41, 82};
   static constexpr Point ballOffset{0, -50};
+  static constexpr Point anticodonOffset{0, 32};
 
   /// Only methionine, which starts the chain, is coloured from the outset.
   TRNAGroup(int number, Point at)

@@ -36,6 +36,7 @@ Cue TranslationSceneData::stretchMRNA() {
   fadeOut(backgroundCell, {2000, 1000});
   fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
   fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
+  fadeIn({prime5, prime3}, {5800, 200});
   return tween(mRNAStrand, {.y = screen.centerY + 11}, {5000, 1000});
 }
 
@@ -61,6 +62,7 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
   moveTo(tRNA(shift), siteE, timing);
   moveTo(tRNA(shift + 1), siteP, timing);
   tween(polypeptideGroup, {.x = chainWaypoint(shift + 1).x - insulin::codonShift}, timing);
+  tween(prime3, {.x = prime3X(shift)}, timing);
   return tween(mRNAStrand, {.x = strandX(shift)}, timing);
 }
 
@@ -79,12 +81,12 @@ Cue TranslationSceneData::flyOff(int number, int duration) {
 
 Cue TranslationSceneData::breakUp() {
   const Size clearance = ribosomeTop.size;
+  fadeOut({prime5, prime3}, {500, 500});
   tween(releaseFactor, {.y = screen.top - releaseFactor.size.height}, {1000, 2000});
   moveTo(tRNA(chainLength), TRNAGroup::exitPoint(screen), {1000, 2000});
   tween(mRNAStrand, {.x = screen.left - insulin::strandLength}, {1000, 1000});
   moveTo(ribosomeTop, {screen.right + clearance.width, screen.top - clearance.height}, {1000, 2000});
-  return moveTo(ribosomeDown, {screen.right + clearance.width, screen.bottom + clearance.height},
-                {1000, 2000});
+  return tween(ribosomeDown, {.x = screen.right + clearance.width}, {1000, 2000});
 }
 
 }  // namespace corvalis

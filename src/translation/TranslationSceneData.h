@@ -4,6 +4,8 @@
 // outlast the owner's step; going back halts them.
 #pragma once
 
+#include <algorithm>
+
 #include "content/Content.h"
 #include "translation/Pieces.h"
 
@@ -21,7 +23,7 @@ public:
   [[nodiscard]] Point chainWaypoint(int number) const;
   [[nodiscard]] double strandX(int shifts) const { return screen.left - insulin::strandTravel(shifts); }
 
-  /// The curled mRNA turns, stretches and becomes the strand of codons.
+  /// The curled mRNA turns, stretches and becomes the strand of codons, with its ends marked.
   Cue stretchMRNA();
 
   /// The chain stands in for the ball of tRNA `number`, which its newest ball covers.
@@ -59,6 +61,8 @@ public:
   Image& ribosomeTop =
       hidden(ribosomeGroup.add<Image>("img/ribosomeTop.png", Size{193, 127}, fromCenter(140, -85)));
   Image& ribosomeDown = hidden(ribosomeGroup.add<Image>("img/ribosomeDown.png", Size{187, 73}));
+  Image& prime5 = picture("img/prime5.png", {11, 12}, fromLeft(11, 29));
+  Image& prime3 = picture("img/prime3.png", {11, 12}, {prime3X(0), prime5.y});
   const Nodes tRNAGroups =
       Nodes::of(chainLength, [this](int i) -> Node& { return hidden(add<TRNAGroup>(i + 1, waitingSpot)); });
   Image& releaseFactor = picture("img/releaseFactor.png", {41, 71}, waitingSpot);
@@ -74,6 +78,11 @@ private:
 
   /// The ribosome keeps its distance from the left edge, however wide the screen is.
   [[nodiscard]] Point fromLeft(double dx, double dy) const { return {screen.left + dx, screen.centerY + dy}; }
+
+  /// The mark of the 3' end waits at the right edge until that end comes into view, and then follows it.
+  [[nodiscard]] double prime3X(int shifts) const {
+    return std::min(screen.right - 11, strandX(shifts) + insulin::strandLength + 7);
+  }
 
   void runCycle(int number, const Pace& pace, const Listener& onShifted);
 

@@ -12,7 +12,7 @@ std::string tRNA(int number) {
 }
 
 std::string ballOf(int number) {
-  return "img/ball" + lowerCaseSymbolOf(translate(insulin::codons.at(number - 1)).value()) + ".png";
+  return "img/ball" + lowerCaseSymbolOf(insulin::aminoAcidNumber(number)) + ".png";
 }
 
 Point siteP(const Learner& learner) {

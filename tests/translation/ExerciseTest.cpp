@@ -1,7 +1,7 @@
 // The translation exercise, as a learner works through it.
 #include <gmock/gmock.h>
 
-#include "biology/Insulin.h"
+#include "biology/ModelMrna.h"
 #include "content/ActivityChecks.h"
 
 namespace corvalis {
@@ -17,7 +17,7 @@ TEST(TranslationExercise, GoesBackFromEveryStep) {
   // A choice is dealt afresh.
   Differences differences;
   for (int number = 2; number <= 22; ++number) {
-    const std::string acid = lowerCaseSymbolOf(translate(insulin::codons.at(number - 1)).value());
+    const std::string acid = lowerCaseSymbolOf(insulin::aminoAcidNumber(number));
     for (int cycle = 0; cycle < 3; ++cycle) {
       if (number < cycle + 2) continue;
       differences[choiceSteps.at(cycle)].insert(
@@ -147,6 +147,17 @@ TEST(TranslationExercise, TheRibosomeMovesOnlyToTheRight) {
   learner.settle();
   EXPECT_EQ(learner.placeOf("img/ribosomeDown.png"), start);
   EXPECT_EQ(learner.placeOf("img/trna1.png"), learner.siteA - Point(82, 0));
+}
+
+TEST(TranslationExercise, TheRibosomeGlidesBackInEveryCycle) {
+  Student learner(11);
+  for (const int step : {11, 18, 25}) {
+    learner.reach(step);
+    const Point start = learner.placeOf("img/ribosomeDown.png");
+    learner.tap(start);
+    learner.wait(602);
+    EXPECT_NEAR(learner.placeOf("img/ribosomeDown.png").x, start.x + 11.5 / 2, 0.01) << step;
+  }
 }
 
 TEST(TranslationExercise, ATapNearTheBondBreaksItOnce) {

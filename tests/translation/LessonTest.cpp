@@ -44,12 +44,18 @@ protected:
   Learner learner{displays::sixteenByNine};
 };
 
-TEST_F(TranslationLessonStep, AnAminoAcidIsNotSeenBeforeItSetsOut) {
-  reach(8);
-  tapNext(learner);
-  learner.wait(900);
-  EXPECT_TRUE(learner.sees("img/ballasn.png"));
-  EXPECT_FALSE(learner.sees("img/ballcys.png"));
+TEST_F(TranslationLessonStep, NothingFliesAcrossTheCaption) {
+  reach(1);
+  const double barTop = learner.sightsOf("img/downBar.png").at(0).box.top;
+  for (const auto& [step, picture] : {std::pair{9, "img/ballcys.png"}, std::pair{39, "img/ribosomeDown.png"},
+                                      std::pair{40, "img/ribosomeBOTTOM.png"}}) {
+    watchLessonUpTo(learner, step - 1);
+    tapNext(learner);
+    while (!canGoBack(learner)) {
+      learner.wait(100);
+      for (const auto& sight : learner.sightsOf(picture)) ASSERT_LE(sight.box.bottom, barTop) << picture;
+    }
+  }
 }
 
 TEST_F(TranslationLessonStep, TheAnticodonLabelStandsUnderTheAnticodon) {
@@ -57,11 +63,13 @@ TEST_F(TranslationLessonStep, TheAnticodonLabelStandsUnderTheAnticodon) {
   EXPECT_EQ(learner.placeOf("img/anticodon.png").x, learner.placeOf("img/trna1.png").x);
 }
 
-TEST_F(TranslationLessonStep, TheEndMarksAreGoneWhenTheChainReachesThem) {
-  reach(34);
-  EXPECT_TRUE(learner.sees("img/prime3.png"));
+TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
+  reach(17);
+  EXPECT_LT(learner.placeOf("img/prime5.png").x, learner.placeOf("img/prime3.png").x);
   watchLessonUpTo(learner, 35);
-  EXPECT_FALSE(learner.sees("img/prime3.png"));
+  EXPECT_NEAR(learner.placeOf("img/prime3.png").x, learner.sightsOf("img/mRNApart3.png").at(0).box.right, 10);
+  watchLessonUpTo(learner, 39);
+  EXPECT_FALSE(learner.sees("img/prime5.png") || learner.sees("img/prime3.png"));
 }
 
 TEST_F(TranslationLessonStep, TheReleaseFactorCanBeLeftOnItsWay) {

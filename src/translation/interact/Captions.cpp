@@ -7,7 +7,7 @@ Captions TranslationInteractNew::captionList() {
   // clang-format off
   // Each of the three cycles ends with these.
   static constexpr std::string_view formPeptideBond =
-      "Tap the OH and the H in the yellow circles. They leave as water, and a peptide bond joins the two "
+      "Tap the OH and the H in the yellow boxes. They leave as water, and a peptide bond joins the two "
       "amino acids.";
   static constexpr std::string_view moveRibosome =
       "The ribosome must move one codon toward the 3' end of the mRNA. Drag the ribosome to the right.";
@@ -19,20 +19,20 @@ Captions TranslationInteractNew::captionList() {
       "Build a model of insulin's A chain. Tap the islet in the yellow ring, where beta cells of the "
       "pancreas make insulin.",
       // 2
-      "The insulin gene has been transcribed. Drag the mRNA to the right, out of the nucleus and into the "
-      "cytoplasm.",
+      "The insulin gene has been transcribed. Drag the mRNA, the violet strand, to the right: out of the "
+      "nucleus and into the cytoplasm.",
       // 3
       "The small subunit binds first. Drag it under the mRNA, so that its P site lies below the start "
       "codon, AUG.",
       // 4
-      "This tRNA carries methionine (Met). Drag it onto the start codon above P: its anticodon, UAC, "
-      "pairs with AUG.",
+      "This tRNA carries methionine (Met). Drag it to stand above the P site, with its anticodon, "
+      "UAC, on top of the start codon, AUG.",
       // 5
       "Complete the ribosome. Drag the large subunit over the tRNA, so that it sits on top of the small "
       "subunit.",
       // 6
-      "The codon in the A site is AAC. Find the tRNA whose anticodon pairs with it, and drag it into the "
-      "A site.",
+      "The codon in the A site is AAC. Find the tRNA whose anticodon pairs with it (A with U, G with C), and "
+      "drag it into the blue pocket marked A.",
       // 7
       "Met must pass from the P site to the A site. Tap Met, in the white circle, to take a closer look.",
       // 8
@@ -42,8 +42,8 @@ Captions TranslationInteractNew::captionList() {
       // 10 to 12
       formPeptideBond, moveRibosome, releaseTRNA,
       // 13
-      "The codon in the A site is UGC. Find the tRNA whose anticodon pairs with it, and drag it into the "
-      "A site.",
+      "The codon in the A site is UGC. Find the tRNA whose anticodon pairs with it (A with U, G with C), and "
+      "drag it into the blue pocket marked A.",
       // 14
       "The chain must pass from the P site to the A site. Tap Asn, in the white circle, to take a closer "
       "look.",
@@ -55,8 +55,8 @@ Captions TranslationInteractNew::captionList() {
       // 17 to 19
       formPeptideBond, moveRibosome, releaseTRNA,
       // 20
-      "The codon in the A site is UAC. Find the tRNA whose anticodon pairs with it, and drag it into the "
-      "A site.",
+      "The codon in the A site is UAC. Find the tRNA whose anticodon pairs with it (A with U, G with C), and "
+      "drag it into the blue pocket marked A.",
       // 21
       "The chain must pass from the P site to the A site. Tap Cys, in the white circle, to take a closer "
       "look.",
@@ -71,7 +71,7 @@ Captions TranslationInteractNew::captionList() {
       "Now watch the ribosome repeat this cycle 18 more times, adding one amino acid for each "
       "codon.",
       // 28
-      "UAG is a stop codon, and no tRNA matches it. Drag the release factor into the A site to set the "
+      "UAG is a stop codon, and no tRNA matches it. Drag the release factor into the blue pocket marked A, to set the "
       "chain free.",
       // 29
       "Met is cut off and the chain folds. Tap the side chain of cysteine (Cys) in the yellow circle: it "
@@ -81,7 +81,7 @@ Captions TranslationInteractNew::captionList() {
       "disulfide bridge.",
       // 31
       "Two more disulfide bridges join the A chain to the B chain. Tap the side chains in both yellow "
-      "circles to make them.",
+      "rings to make them.",
       // 32
       "The insulin is ready. Drag it out of the islet to the left side of the screen, to release it into "
       "the blood.",

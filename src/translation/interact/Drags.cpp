@@ -23,8 +23,13 @@ void TranslationInteractNew::armSubunit(Image& subunit, Point dock) {
 }
 
 // A tRNA rides centred under the finger. So does the release factor, which is judged as if it were one.
-void TranslationInteractNew::armTRNA(Node& piece, Point dock, const Callback& onDocked) {
+void TranslationInteractNew::onDragTRNA(Node& piece, Point dock, const Callback& onDocked) {
   armDocking(piece, {.grip = Grip::CenterOnMove, .comesToFront = true}, dock, TRNAGroup::size, onDocked);
+}
+
+// A wrong tRNA rests in the A site for a moment, so that she can see the mismatch.
+void TranslationInteractNew::onDragTRNAFake(Node& tRNA) {
+  onDragTRNA(tRNA, scene.siteA, [this, &tRNA, home = tRNA.position()] { glideBack(tRNA, home, {500, 500}); });
 }
 
 // The piece follows the finger to the right only. The step ends when it is let go, or passes `farEnough`.

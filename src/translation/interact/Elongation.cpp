@@ -18,26 +18,22 @@ void shuffleTable(std::span<double> list, Random& random) {
 void TranslationInteractNew::offerTRNAs(int number) {
   if (number == 2) bringToFront(scene.mRNAStrand);
   shuffleTable(tRNASlots, context.random);
-  distractors = {scene.tRNA(context.random.between(5, 13)), scene.tRNA(context.random.between(14, 22))};
-  offer(scene.tRNA(number), tRNASlots[0], nextStep);
-  offerDistractor(distractors[0], tRNASlots[1]);
-  offerDistractor(distractors[1], tRNASlots[2]);
+  fakeTRNA1 = context.random.between(5, 13);
+  fakeTRNA2 = context.random.between(14, 22);
+  onDragTRNA(offer(number, tRNASlots[0]), scene.siteA, nextStep);
+  onDragTRNAFake(offer(fakeTRNA1, tRNASlots[1]));
+  onDragTRNAFake(offer(fakeTRNA2, tRNASlots[2]));
 }
 
-void TranslationInteractNew::offer(Node& tRNA, double slot, const Callback& onDocked) {
-  set(tRNA, {.x = slot, .y = scene.waitingSpot.y, .alpha = 1});
-  armTRNA(tRNA, scene.siteA, onDocked);
-}
-
-// A wrong tRNA rests in the A site for a moment, so that she can see the mismatch.
-void TranslationInteractNew::offerDistractor(Node& tRNA, double slot) {
-  offer(tRNA, slot, [this, &tRNA, slot] { glideBack(tRNA, {slot, scene.waitingSpot.y}, {500, 500}); });
+Node& TranslationInteractNew::offer(int number, double slot) {
+  set(scene.tRNA(number), {.x = slot, .y = scene.waitingSpot.y, .alpha = 1});
+  return scene.tRNA(number);
 }
 
 // The wrong tRNAs vanish, and she taps the amino acid in the P site.
 void TranslationInteractNew::selectAminoAcid(int number) {
   lock();
-  hide(distractors);
+  hide({scene.tRNA(fakeTRNA1), scene.tRNA(fakeTRNA2)});
   scene.liftChainFrom(number - 1);
   fadeTo(circleFieldDivide, 0.5, {1, 1000}).then(unlock);
   onTap(circleFieldDivide, nextStep);
@@ -85,19 +81,12 @@ void TranslationInteractNew::translocate(int number) {
   lock();
   if (isRevisited()) place(scene.ribosomeGroup, {});
   const int spent = number - 1;
-  Timing shift{1, 400};
-  if (number < lastByHand) {
-    tween(scene.ribosomeGroup, {.x = ribosomeLead}, {1, 400});
-    shift.delay += 401;
-    tween(scene.ribosomeGroup, {.x = 0}, shift);
-  }
-  scene.shiftOneCodon(spent, shift).then(unlock).then([this, spent] {
-    place(scene.ribosomeGroup, {});
-    armSpentTRNA(spent);
-  });
+  tween(scene.ribosomeGroup, {.x = ribosomeLead}, {1, 400});
+  tween(scene.ribosomeGroup, {.x = 0}, {402, 400});
+  scene.shiftOneCodon(spent, {402, 400}).then(unlock).then([this, spent] { onRemoveTRNA(spent); });
 }
 
-void TranslationInteractNew::armSpentTRNA(int number) {
+void TranslationInteractNew::onRemoveTRNA(int number) {
   onTap(scene.tRNA(number), [this, number] {
     lock();
     disarm(scene.tRNA(number));
@@ -108,10 +97,11 @@ void TranslationInteractNew::armSpentTRNA(int number) {
 // The other eighteen amino acids join by themselves.
 void TranslationInteractNew::elongate() {
   lock();
-  scene.elongateFrom(lastByHand + 1, thisTurn([this] {
-                       unlock();
-                       nextStep();
-                     }));
+  const auto leadOn = [this] {
+    unlock();
+    nextStep();
+  };
+  scene.elongateFrom(5, thisTurn(leadOn));
 }
 
 }  // namespace corvalis

@@ -17,8 +17,9 @@ public:
 
   /// Covers the two bridges to the B chain with their side chains, still apart.
   Image& insulinRGroups = picture("img/Ry.png", {430, 297}, {260, 185});
-  Circle& circleRDown1 = circle(30, fromCenter(-89, 25), amber);
-  Circle& circleRDown2 = circle(30, fromCenter(153, 110), amber);
+  /// Rings, since a filled circle on top of that picture would veil its letters.
+  Image& circleRDown1 = picture("img/bridgeRing.png", {60, 60}, fromCenter(-89, 25));
+  Image& circleRDown2 = picture("img/bridgeRing.png", {60, 60}, fromCenter(153, 110));
 };
 
 }  // namespace corvalis

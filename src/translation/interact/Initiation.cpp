@@ -34,7 +34,7 @@ void TranslationInteractNew::bringSmallSubunit() {
 // She drags the first tRNA onto the start codon.
 void TranslationInteractNew::bringFirstTRNA() {
   show(scene.tRNA(1));
-  armTRNA(scene.tRNA(1), scene.siteP, nextStep);
+  onDragTRNA(scene.tRNA(1), scene.siteP, nextStep);
 }
 
 // She drags the large subunit over it.

@@ -19,11 +19,11 @@ void BondBreakingPanel::breakBond() {
 
 FormulasJoinMet::FormulasJoinMet(const Context& given) : PeptideBondPanel(given) {
   set({bondCircle1, bondCircle2}, {.alpha = 0.7});
-  awaitTouch(formulas.highlight1, bondCircle1, 9000);
-  awaitTouch(formulas.highlight2, bondCircle2, 8000);
+  onBindRectangle(formulas.highlight1, bondCircle1, 9000);
+  onBindRectangle(formulas.highlight2, bondCircle2, 8000);
 }
 
-void FormulasJoinMet::awaitTouch(Node& highlight, Node& halo, int closingDelay) {
+void FormulasJoinMet::onBindRectangle(Node& highlight, Node& halo, int closingDelay) {
   // Any phase counts, so one stroke across both will do.
   onTouch(highlight, [this, &highlight, &halo, closingDelay](const Touch&) {
     disarm(highlight);

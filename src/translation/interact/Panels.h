@@ -35,7 +35,7 @@ public:
 
 private:
   /// If this touch is the second, the panel begins to fade `closingDelay` after it.
-  void awaitTouch(Node& highlight, Node& halo, int closingDelay);
+  void onBindRectangle(Node& highlight, Node& halo, int closingDelay);
 
   int touchedCount_ = 0;
 };

@@ -6,7 +6,7 @@ namespace corvalis {
 // She drags the release factor onto the stop codon.
 void TranslationInteractNew::bringReleaseFactor() {
   show(scene.releaseFactor);
-  armTRNA(scene.releaseFactor, scene.releaseFactorDock, nextStep);
+  onDragTRNA(scene.releaseFactor, scene.releaseFactorDock, nextStep);
 }
 
 // Everything flies apart, the chain folds, and she taps the side chain of one cysteine.
@@ -37,7 +37,7 @@ void TranslationInteractNew::joinChains() {
   crossFade(foldedChain.Rs, foldedChain.sulphur, {1, 500});
   tween(foldedChain, InsulinAChainLayout::overview, {1000, 1500});
   fadeIn({foldedChain.insulinProtein, foldedChain.insulinRGroups}, {2500, 1500});
-  fadeTo({foldedChain.circleRDown1, foldedChain.circleRDown2}, 0.5, {2500, 1500}).then(unlock).then([this] {
+  fadeIn({foldedChain.circleRDown1, foldedChain.circleRDown2}, {2500, 1500}).then(unlock).then([this] {
     armBridge(foldedChain.circleRDown1, foldedChain.circleRDown2);
     armBridge(foldedChain.circleRDown2, foldedChain.circleRDown1);
   });
@@ -69,7 +69,7 @@ void TranslationInteractNew::secreteInsulin() {
 
 // It stands beside the islet, and the exercise is over.
 void TranslationInteractNew::finish() {
-  set(foldedChain, {.at = Point{-20, 45}, .scale = 0.5});
+  set(foldedChain, besideIslet);
   dispatch(ContentEvent::LEARNFINISH);
 }
 

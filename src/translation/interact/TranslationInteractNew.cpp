@@ -7,7 +7,8 @@ TranslationInteractNew::TranslationInteractNew(const Context& given)
     : Exercise(given, captionList(), {352, 58}) {
   bringToFront({scene.mRNAStrand, circleASite, circleFieldDivide, scene.tRNAGroups, scene.releaseFactor,
                 scene.polypeptideGroup});
-  remember(distractors);
+  remember(fakeTRNA1);
+  remember(fakeTRNA2);
 
   addStep(&TranslationInteractNew::startAnimate);  // 1
   addStep(&TranslationInteractNew::leaveNucleus);

@@ -13,9 +13,6 @@ public:
   explicit TranslationInteractNew(const Context& given);
 
 private:
-  /// The learner adds amino acids by hand up to this one.
-  static constexpr int lastByHand = 4;
-
   static Captions captionList();
 
   void addCycle(int number, BondBreakingPanel::Kind bondPanel);
@@ -24,7 +21,8 @@ private:
   // Drags.cpp
   void armDocking(Node& piece, Drag drag, Point dock, Size box, const Callback& onDocked);
   void armSubunit(Image& subunit, Point dock);
-  void armTRNA(Node& piece, Point dock, const Callback& onDocked);
+  void onDragTRNA(Node& piece, Point dock, const Callback& onDocked);
+  void onDragTRNAFake(Node& tRNA);
   void armRightwardDrag(Node& piece, std::optional<double> farEnough = {});
 
   // Initiation.cpp
@@ -36,15 +34,14 @@ private:
 
   // Elongation.cpp. `number` is that of the tRNA and the amino acid that the cycle brings.
   void offerTRNAs(int number);
-  void offer(Node& tRNA, double slot, const Callback& onDocked);
-  void offerDistractor(Node& tRNA, double slot);
+  Node& offer(int number, double slot);
   void selectAminoAcid(int number);
   void breakBond(BondBreakingPanel::Kind kind);
   void carryChain();
   void formPeptideBond(int number);
   void moveRibosome();
   void translocate(int number);
-  void armSpentTRNA(int number);
+  void onRemoveTRNA(int number);
   void elongate();
 
   // Termination.cpp
@@ -64,7 +61,9 @@ private:
 
   /// Where the three tRNAs of a choice wait: the right one at the first.
   std::array<double, 3> tRNASlots{screen.centerX + 210, screen.centerX + 160, screen.centerX + 110};
-  Nodes distractors;  ///< Of the latest choice.
+  /// The numbers of the two wrong tRNAs in the latest choice.
+  int fakeTRNA1 = 0;
+  int fakeTRNA2 = 0;
 
   // The ribosome at work.
   TranslationSceneData& scene = add<TranslationSceneData>(context, TranslationSceneData::Variant::Exercise);

@@ -41,15 +41,15 @@ Captions Translation::captionList() {
       "bond called a disulfide bridge.",
       // 12
       "A protein's shape decides what it can do. Insulin's shape fits receptors on your cells and tells "
-      "them to take in glucose, which lowers blood sugar.",
+      "them to take in glucose, which lowers blood glucose.",
       // 13
       "Insulin is made in the pancreas, by beta cells in clusters called islets. We will follow a simple "
-      "model of how its shorter chain, the A chain, is built.",
+      "model of how they build its shorter chain, the A chain.",
       // 14
       "The nucleus of a beta cell holds 23 pairs of chromosomes. The insulin gene, INS, lies near the tip "
       "of the short arm of chromosome 11.",
       // 15
-      "Rising blood sugar is a signal to make more insulin. In the nucleus, the insulin gene is "
+      "Rising blood glucose is a signal to make more insulin. In the nucleus, the insulin gene is "
       "transcribed into mRNA.",
       // 16
       "The finished mRNA leaves the nucleus by a nuclear pore and enters the cytoplasm, where translation "
@@ -92,13 +92,13 @@ Captions Translation::captionList() {
       "empty. Initiation is complete.",
       // 29
       "The second stage, elongation, makes the chain longer. A second tRNA, carrying asparagine (Asn), "
-      "comes toward the A site.",
+      "is about to enter the A site.",
       // 30
       "A tRNA can stay in the A site only if its anticodon matches the codon there. This one does: UUG "
       "pairs with AAC.",
       // 31
-      "Met passes from the tRNA in the P site to the amino acid in the A site, and a peptide bond joins "
-      "the two. The close-up shows the net reaction.",
+      "Met passes from the tRNA in the P site to Asn in the A site, and a peptide bond joins the two. The "
+      "close-up sums up the reaction, as if both amino acids were free.",
       // 32
       "The tRNA that now holds the chain moves from the A site to the P site, and the empty tRNA moves to "
       "the E site. The A site is free again.",
@@ -111,21 +111,21 @@ Captions Translation::captionList() {
       "The cycle repeats: a tRNA arrives, the chain passes to its amino acid, and the ribosome moves on. "
       "Our model adds the A chain's 21 amino acids after Met.",
       // 36
-      "Elongation goes on until a stop codon reaches the A site. Here it is UAG. The other two stop "
-      "codons are UAA and UGA.",
+      "Elongation goes on until a stop codon reaches the A site. Here it is UAG; the other two are UAA and "
+      "UGA. Now the last stage begins: termination.",
       // 37
       "No tRNA matches a stop codon, so no amino acid is added. Instead, a protein enters the A site.",
       // 38
       "This protein is a release factor. It recognizes the stop codon and makes the ribosome cut the "
       "chain from the last tRNA.",
       // 39
-      "This is the last stage, termination. The polypeptide is set free, and the subunits, the tRNA, the "
-      "release factor and the mRNA all come apart.",
+      "Termination sets the polypeptide free. The two subunits, the tRNA, the release factor and the mRNA "
+      "come apart, and all can be used again.",
       // 40
-      "The energy to deliver each tRNA and move the ribosome comes from GTP, a molecule like ATP. Many "
-      "ribosomes can translate one mRNA at the same time.",
+      "Many ribosomes can read one mRNA at once, each building its own chain. GTP, a molecule like ATP, "
+      "supplies the energy to deliver each tRNA and move the ribosome.",
       // 41
-      "In finished insulin, two disulfide bridges join the A chain to the B chain. A real cell makes both "
+      "In finished insulin, the A chain is joined to the B chain by two disulfide bridges. A real cell makes both "
       "chains as one polypeptide, then cuts it.",
       // 42
       "The beta cells of the islet release insulin into the blood, which carries it around the body. The "

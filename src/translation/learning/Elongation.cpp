@@ -12,7 +12,7 @@ void Translation::bringSecondTRNA() {
 // The frame shows on its anticodon, and then on the codon in the A site.
 void Translation::matchSecondCodon() {
   lock();
-  place(codonFrame, scene.tRNA(2).position() + Point{0, 35});
+  place(codonFrame, scene.tRNA(2).position() + TRNAGroup::anticodonOffset);
   moveTo(codonFrame, onStrand(185), {1000, 0});
   blink(codonFrame, {1, 0, 1, 0}, {0, 500}).then(unlock);
 }
@@ -38,11 +38,10 @@ void Translation::translocate() {
   fadeIn(scene.tRNA(3), {2400, 500}).then(unlock);
 }
 
-// The marks of the 5' and 3' ends appear and pulse.
+// The marks of the 5' and 3' ends pulse.
 void Translation::pointOutEnds() {
   lock();
-  fadeIn({prime3, prime5}, {1, 500});
-  pulse({prime3, prime5}, {.scale = 0.8, .alpha = 0.7}, 2, {500, 500}).then(unlock);
+  pulse({scene.prime5, scene.prime3}, {.scale = 1.6}, 2, {500, 500}).then(unlock);
 }
 
 // The empty tRNA flies off from the E site.
@@ -51,11 +50,10 @@ void Translation::releaseFirstTRNA() {
   scene.flyOff(1, 1500).then(unlock);
 }
 
-// The other twenty amino acids join. The marks go as the strand's real 3' end comes into view.
+// The other twenty amino acids join.
 void Translation::elongate() {
   lock();
   scene.elongateFrom(3, unlock);
-  fadeOut({prime3, prime5}, {38000, 1000});
 }
 
 }  // namespace corvalis

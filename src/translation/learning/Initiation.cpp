@@ -50,7 +50,7 @@ void Translation::pointOutAnticodon() {
   lock();
   fadeOut(bondPanel, {1, 500});
   fadeIn(scene.tRNA(1), {500, 500});
-  place(codonFrame, scene.tRNA(1).position() + Point{0, 34});
+  place(codonFrame, scene.tRNA(1).position() + TRNAGroup::anticodonOffset);
   fadeIn({codonFrame, anticodon}, {1000, 500}).then(unlock);
 }
 

@@ -29,7 +29,7 @@ void Translation::zoomOnGene() {
   fadeIn(chromosomes, {11000, 2000});
   tween(chromosome11, {.at = fromCenter(0, -22), .scale = 1, .alpha = 1}, {13000, 2000});
   fadeOut(chromosomes, {13000, 2000});
-  fadeIn(chromosomeFrame, {15500, 500});
+  fadeIn({chromosomeFrame, insulinGeneNames}, {15500, 500});
   blink(chromosomeFrame, {0, 1, 0, 1}, {17000, 500}).then(unlock);
 }
 
@@ -38,7 +38,7 @@ void Translation::transcribeGene() {
   lock();
   fadeIn(scene.backgroundCell, {1000, 2000});
   fadeIn(scene.mRNALast, {2000, 2000}).then(unlock);
-  fadeOut({chromosome11, chromosomeFrame}, {4000, 500});
+  fadeOut({chromosome11, chromosomeFrame, insulinGeneNames}, {4000, 500});
 }
 
 // The mRNA travels out into the cytoplasm.

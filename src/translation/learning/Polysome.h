@@ -1,4 +1,5 @@
-// Three ribosomes on one mRNA, seen from afar.
+// Three ribosomes on one mRNA, seen from afar. The farther one has come from the 5' end, the longer its
+// chain.
 #pragma once
 
 #include "content/Content.h"
@@ -8,30 +9,43 @@ namespace corvalis {
 class Polysome : public Content {
 public:
   explicit Polysome(const Context& given) : Content(given) {
-    apply({.at = screen.center(), .scale = 0.4});
-    for (const double middle : {-578, 0, 578}) picture("img/stripe.png", {579, 17}, {middle, 0}, shown);
+    apply({.at = screen.center(), .scale = farScale});
   }
 
   /// The subunits of the third ribosome come in from below and above.
   Cue assembleThirdRibosome() {
-    tweenFrom(ribosomeDownLast3, {.at = Point{0, 300}}, {2000, 3000});
-    return tweenFrom(ribosomeTopLast3, {.at = Point{0, -500}}, {2000, 5000});
+    tweenFrom(ribosomeDownLast3, {.at = Point{-330, 170}}, {2000, 3000});
+    return tweenFrom(ribosomeTopLast3, {.at = Point{-330, -540}}, {2000, 5000});
   }
 
 private:
-  Image& smallSubunit(double middle) {
-    return picture("img/ribosomeBOTTOM.png", {187, 73}, {middle, screen.centerY - 125}, shown);
-  }
-  Image& largeSubunit(double middle) {
-    return picture("img/ribosomeUP.png", {193, 127}, {middle, screen.centerY - 220}, shown);
-  }
+  static constexpr double farScale = 0.4;
+  /// From one ribosome to the next.
+  static constexpr double spacing = 475;
 
-  Image& ribosomeDownLast1 = smallSubunit(screen.left - 477);
-  Image& ribosomeTopLast1 = largeSubunit(screen.left - 472);
+  // Each takes the x of the ribosome's P site.
+  Image& smallSubunit(double site) {
+    return picture("img/ribosomeBOTTOM.png", {187, 73}, {site - 10, 35}, shown);
+  }
+  Image& largeSubunit(double site) {
+    return picture("img/ribosomeUP.png", {193, 127}, {site - 5, -60}, shown);
+  }
+  Image& chain(const char* path, double site) { return picture(path, {280, 360}, {site - 115, -181}, shown); }
+
+  Image& stripe(double middle) { return picture("img/stripe.png", {579, 17}, {middle, 0}, shown); }
+
+  Image& ribosomeDownLast1 = smallSubunit(spacing);
+  Image& ribosomeTopLast1 = largeSubunit(spacing);
   Image& ribosomeDownLast2 = smallSubunit(0);
   Image& ribosomeTopLast2 = largeSubunit(0);
-  Image& ribosomeDownLast3 = smallSubunit(screen.left + 473);
-  Image& ribosomeTopLast3 = largeSubunit(screen.left + 478);
+  Image& ribosomeDownLast3 = smallSubunit(-spacing);
+  Image& ribosomeTopLast3 = largeSubunit(-spacing);
+  Image& longChain = chain("img/longChain.png", spacing);
+  Image& shortChain = chain("img/shortChain.png", 0);
+  Image& stripeLast1 = stripe(-578);
+  Image& stripeLast2 = stripe(0);
+  Image& stripeLast3 = stripe(578);
+  Image& names = picture("img/polysomeNames.png", {240, 164}, {}, {.scale = 1 / farScale, .alpha = 1});
 };
 
 }  // namespace corvalis

@@ -17,7 +17,8 @@ void Translation::enlargeProtein() {
   lock();
   if (isRevisited()) arrow.bounce();
   show(mRNABig);
-  fadeOut({introMRNA, mRNAt, insuline, protein, arrow}, {1000, 2000}).then([this] { arrow.halt(); });
+  hide(insuline);
+  fadeOut({introMRNA, mRNAt, protein, arrow}, {1000, 2000}).then([this] { arrow.halt(); });
   tween(mRNABig, {.at = fromCenter(0, -24), .scale = 1}, {1000, 2000}).then(unlock);
 }
 
@@ -63,20 +64,21 @@ void Translation::growPolypeptide() {
   Cue lastArrival;
   for (int number = 1; number <= foldedChain.balls.size(); ++number) {
     Node& ball = foldedChain.balls[number - 1];
-    tweenFrom(ball, {.alpha = 0}, {500 * number, 0});
+    tweenFrom(ball, {.alpha = 0}, {500 * number, 300});
     lastArrival = tweenFrom(ball, {.at = entryPointOfBall(number)}, {500 * number, 1500});
   }
   lastArrival.then(unlock);
   fadeIn(polypeptideDescription, {12000, 500});
 }
 
-// The first comes from the right, the last three from the left, and all the others from below.
+// The first comes from the right, the last three from the left, and all the others from below, clear of the
+// caption.
 Point Translation::entryPointOfBall(int number) const {
   const Point home = foldedChain.balls[number - 1].position();
   const int stillToCome = foldedChain.balls.size() - number;
   if (number == 1) return {screen.right + 40, home.y};
-  if (stillToCome < 3) return {screen.left - 25, screen.centerY + 50 * stillToCome};
-  return {home.x - 80, screen.bottom};
+  if (stillToCome < 3) return {screen.left - 25, screen.centerY + 35 * stillToCome};
+  return {home.x - 80, screen.bottom - 87};
 }
 
 // The side chains of two cysteines blink.

@@ -23,7 +23,7 @@ void Translation::releaseChain() {
   scene.breakUp().then(unlock);
 }
 
-// Two ribosomes on one mRNA are joined by a third.
+// Two ribosomes at work on one mRNA are joined by a third, at the 5' end.
 void Translation::showPolysome() {
   lock();
   if (isRevisited()) set(foldedChain, InsulinAChainLayout::closeUp);
@@ -55,7 +55,9 @@ void Translation::secreteInsulin() {
     set(foldedChain, {.at = langerhans.position(), .scale = 0.01});
   });
   fadeIn({langerhans, foldedChain, isletsOfLangerhansDescription}, {1500, 1500});
-  tween(foldedChain, {.at = Point{-20, 45}, .scale = 0.5}, {3500, 1000}).then(unlock);
+  place(insulinDescription, fromCenter(-180, 48));
+  fadeIn(insulinDescription, {4000, 500});
+  tween(foldedChain, besideIslet, {3500, 1000}).then(unlock);
 }
 
 // The lesson is over.

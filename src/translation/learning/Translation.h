@@ -78,19 +78,19 @@ private:
   Image& introMRNA = picture("img/mRNA.png", {424, 49}, fromCenter(13, -105));
   Image& insuline = picture("img/insuline.png", {215, 150}, fromCenter(0, 6));
   HintArrow& arrow = panel<HintArrow>("img/arrow.png", Size{32, 28}, fromCenter(0, -60), Point{0, 10});
-  Image& protein = picture("img/protein.png", {19, 54}, fromCenter(230, 20));
-  Image& mRNAt = picture("img/mRNAt.png", {19, 54}, fromCenter(230, -90));
+  Image& protein = picture("img/protein.png", {54, 19}, fromCenter(140, 20));
+  Image& mRNAt = picture("img/mRNAt.png", {54, 19}, fromCenter(140, -71));
   Image& mRNABig = picture("img/mRNABig.png", {295, 209}, fromCenter(0, 6), {.scale = 0.72});
 
   // Amino acids and their chains.
-  Image& aminoacids = picture("img/aminoacids.png", {351, 205}, fromCenter(0, -23));
+  Image& aminoacids = picture("img/aminoacids.png", {351, 205}, fromCenter(16, -37), {.scale = 1.15});
   Image& aminoacidsBase =
       picture("img/aminoacidsBase.png", {293, 228}, fromCenter(-130, -97), {.scale = 0.35});
   Image& Formula = picture("img/Formula.png", {258, 134}, fromCenter(0, -63));
   Image& H2NOH = picture("img/H2NOH.png", {258, 134}, fromCenter(0, -63));
   Image& Rest = picture("img/Rest.png", {258, 134}, fromCenter(0, -63));
   Image& description = picture("img/description.png", {229, 49}, fromCenter(-70, -100));
-  AminoAcidPair& formulas = panel<AminoAcidPair>(0);
+  AminoAcidPair& formulas = panel<AminoAcidPair>(1.7, 15);
   InsulinAChainLayout& foldedChain = panel<InsulinAChainLayout>();
   Image& polypeptideDescription = picture("img/polypeptideDescription.png", {91, 15}, fromCenter(20, -90));
   Image& insulinDescription = picture("img/insulinDescription.png", {51, 12}, fromCenter(60, -100));
@@ -104,13 +104,14 @@ private:
   Image& nucleus = picture("img/nucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
   Image& chromosomes = picture("img/chromosomes.png", {413, 192}, fromCenter(0, -15));
   Image& chromosome11 = picture("img/chromosome11.png", {38, 199}, fromCenter(153, -72), {.scale = 0.22});
-  Rectangle& chromosomeFrame = outline({38, 15}, fromCenter(0, -100), yellow);
+  Rectangle& chromosomeFrame = outline({38, 15}, fromCenter(0, -110), yellow);
+  Image& insulinGeneNames = picture("img/insulinGeneNames.png", {320, 199}, fromCenter(0, -22));
 
   // The ribosome at work.
   TranslationSceneData& scene = add<TranslationSceneData>(context, TranslationSceneData::Variant::Lesson);
   Rectangle& codonFrame = outline({47, 20}, startCodon, frameBlue);
   Image& codon = picture("img/codon.png", {50, 12}, {screen.left + 140, screen.centerY - 14});
-  Image& anticodon = picture("img/anticodon.png", {87, 12}, fromCenter(0, -5));
+  Image& anticodon = picture("img/anticodon.png", {87, 12}, fromCenter(0, -8));
   Polysome& threeRibosomeGroup = panel<Polysome>();
 
   // Labels and close-ups.
@@ -119,8 +120,6 @@ private:
   Image& isletsOfLangerhansDescription =
       picture("img/isletsOfLangerhansDescription.png", {157, 16}, fromCenter(-80, -100));
   Image& pancreasDescription = picture("img/pancreasDescription.png", {71, 12}, fromCenter(110, 50));
-  Image& prime3 = picture("img/prime3.png", {11, 12}, {screen.right - 11, screen.centerY - 21});
-  Image& prime5 = picture("img/prime5.png", {11, 12}, {screen.left + 11, screen.centerY - 21});
   Text& stopLabel =
       with(add<Text>("STOP", onStrand(184) + Point{0, 20}, TextStyle{.font = {12}, .color = yellow}),
            {.alpha = 0});

@@ -1,0 +1,51 @@
+// What turns a row of ribosomes into a polysome: their growing chains, and the names on it.
+#include "biology/ModelMrna.h"
+#include "motifs/AminoAcidBall.h"
+#include "motifs/Body.h"
+#include "motifs/Label.h"
+#include "motifs/TransferRna.h"
+#include "translation/Chapters.h"
+
+namespace corvalis::art {
+namespace {
+
+/// A tRNA on the origin, and the `length` amino acids that wind up from it. They are too small for letters.
+void growingChain(Svg& svg, int length) {
+  // clang-format off
+  const Points course{{0, -50}, {2, -90}, {-14, -130}, {-50, -150}, {-80, -180}, {-70, -220}, {-85, -258},
+                      {-125, -268}, {-160, -245}, {-200, -255}, {-225, -290}};
+  // clang-format on
+  const Points places = spacedAlong(course, 21.5);
+  transferRna(svg, insulin::codons.at(length - 1));
+  for (int i = 0; i < length; ++i) {
+    bead(svg, places.at(length - 1 - i), aminoAcidRadius, colorOf(insulin::aminoAcidNumber(i + 1)));
+  }
+}
+
+void addChain(Album& album, const std::string& name, int length) {
+  constexpr Point tRNAPlace{115, 135};
+  const auto draw = [=](Svg& svg) { svg.placed(tRNAPlace, 1, [&] { growingChain(svg, length); }); };
+  album.add(name, {280, 360}, draw, 0.4);
+}
+
+/// About the middle ribosome.
+void names(Svg& svg) {
+  leader(svg, {30, -70}, {2, -70});
+  label(svg, Point{58, -70}, "growing chain");
+  leader(svg, {94, 20}, {94, 2});
+  label(svg, Point{94, 24}, "mRNA");
+  arrow(svg, {{-46, 46}, {46, 46}});
+  svg.text({-56, 46}, "5'", {.size = 12});
+  svg.text({57, 46}, "3'", {.size = 12});
+  svg.text({0, 60}, "ribosomes move this way", {.color = navy});
+}
+
+}  // namespace
+
+void addPolysome(Album& album) {
+  addChain(album, "shortChain", 9);
+  addChain(album, "longChain", 19);
+  album.add("polysomeNames", {240, 164}, names);
+}
+
+}  // namespace corvalis::art
