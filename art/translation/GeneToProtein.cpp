@@ -14,7 +14,7 @@ void messenger(Svg& svg) {
   constexpr int codonCount = 9;
   for (int codon = 0; codon < codonCount; ++codon) {
     for (int place = 0; place < 3; ++place) {
-      const double x = -4 + (codon - codonCount / 2) * 41.5 + (place - 1) * 13.2;
+      const double x = -170 + codon * 41.5 + (place - 1) * 13.2;
       base(svg, baseOf(insulin::codons.at(codon)[place]), backbone(x),
            bearing(backbone(x - 1), backbone(x + 1)) + pointingUp, {.width = 11});
     }

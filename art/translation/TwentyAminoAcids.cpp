@@ -92,7 +92,7 @@ SideChain sideChainOf(AminoAcid acid) {
     case Pro: return chain.to(-22).to(40).to(140).backToBall();
     case Phe: return chain.to(25).to(-30).ring(-90, "=-=-=-");
     case Tyr: return chain.to(25).to(-30).ring(-90, "=-=-=-").atCorner(3).to(-30, "OH");
-    case Trp: return chain.to(-28).to(12).ring(-12, "-=--=", {{3, "NH"}}).atCorner(1).ring(-60, "-=-=- ");
+    case Trp: return chain.to(-28).to(12).ring(-4, "-=--=", {{3, "NH"}}).atCorner(1).ring(-52, "-=-=- ");
     case Ser: return chain.to(-15).to(35, "OH");
     case Thr: return chain.to(0).twig(-50, "OH").to(40, "CH_3");
     case Cys: return chain.to(-15).to(35, "SH");

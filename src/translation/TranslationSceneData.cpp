@@ -85,6 +85,7 @@ Cue TranslationSceneData::breakUp() {
   tween(releaseFactor, {.y = screen.top - releaseFactor.size.height}, {1000, 2000});
   moveTo(tRNA(chainLength), TRNAGroup::exitPoint(screen), {1000, 2000});
   tween(mRNAStrand, {.x = screen.left - insulin::strandLength}, {1000, 1000});
+  fadeOut(mRNAStrand, {2000, 0});  // Beside a notch, the screen goes on beyond its safe edge.
   moveTo(ribosomeTop, {screen.right + clearance.width, screen.top - clearance.height}, {1000, 2000});
   return tween(ribosomeDown, {.x = screen.right + clearance.width}, {1000, 2000});
 }

@@ -58,7 +58,7 @@ void expectChainComplete(Learner& learner) {
   EXPECT_TRUE(canGoBack(learner));
   learner.wait(501);
   EXPECT_EQ(learner.placeOf(tRNA(22)), siteP(learner));
-  EXPECT_EQ(learner.placeOf("img/ballgly.png"), siteP(learner) + Point(1, -50));
+  EXPECT_EQ(learner.placeOf("img/ballgly.png"), (siteP(learner) + Point{1, -50}));
   EXPECT_NEAR(codonX(learner, 23), siteP(learner).x + 41, 0.5);
   int balls = 0;
   for (const Mark& mark : learner.frame().marks) {

@@ -146,7 +146,7 @@ TEST(TranslationExercise, TheRibosomeMovesOnlyToTheRight) {
   learner.lift(start + Point{60, 0});
   learner.settle();
   EXPECT_EQ(learner.placeOf("img/ribosomeDown.png"), start);
-  EXPECT_EQ(learner.placeOf("img/trna1.png"), learner.siteA - Point(82, 0));
+  EXPECT_EQ(learner.placeOf("img/trna1.png"), (learner.siteA - Point{82, 0}));
 }
 
 TEST(TranslationExercise, TheRibosomeGlidesBackInEveryCycle) {

@@ -68,11 +68,10 @@ Captions TranslationInteractNew::captionList() {
       // 24 to 26
       formPeptideBond, moveRibosome, releaseTRNA,
       // 27
-      "Now watch the ribosome repeat this cycle 18 more times, adding one amino acid for each "
-      "codon.",
+      "Now watch the ribosome repeat this cycle 18 more times, adding one amino acid for each codon.",
       // 28
-      "UAG is a stop codon, and no tRNA matches it. Drag the release factor into the blue pocket marked A, to set the "
-      "chain free.",
+      "UAG is a stop codon, and no tRNA matches it. Drag the release factor into the blue pocket "
+      "marked A, to set the chain free.",
       // 29
       "Met is cut off and the chain folds. Tap the side chain of cysteine (Cys) in the yellow circle: it "
       "ends in sulfur (S).",

@@ -125,8 +125,8 @@ Captions Translation::captionList() {
       "Many ribosomes can read one mRNA at once, each building its own chain. GTP, a molecule like ATP, "
       "supplies the energy to deliver each tRNA and move the ribosome.",
       // 41
-      "In finished insulin, the A chain is joined to the B chain by two disulfide bridges. A real cell makes both "
-      "chains as one polypeptide, then cuts it.",
+      "In finished insulin, the A chain is joined to the B chain by two disulfide bridges. A real cell "
+      "makes both chains as one polypeptide, then cuts it.",
       // 42
       "The beta cells of the islet release insulin into the blood, which carries it around the body. The "
       "instructions in a gene have become a working protein.",

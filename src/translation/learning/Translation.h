@@ -68,8 +68,8 @@ private:
   void secreteInsulin();
   void finish();
 
-  /// On the strand, so far from the left edge.
-  [[nodiscard]] Point onStrand(double dx) const { return {screen.left + dx, screen.centerY + 11}; }
+  /// On the strand's letters, so far from the left edge.
+  [[nodiscard]] Point onStrand(double dx) const { return {screen.left + dx, screen.centerY + 9}; }
 
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
   const Point startCodon = onStrand(142);
@@ -121,7 +121,7 @@ private:
       picture("img/isletsOfLangerhansDescription.png", {157, 16}, fromCenter(-80, -100));
   Image& pancreasDescription = picture("img/pancreasDescription.png", {71, 12}, fromCenter(110, 50));
   Text& stopLabel =
-      with(add<Text>("STOP", onStrand(184) + Point{0, 20}, TextStyle{.font = {12}, .color = yellow}),
+      with(add<Text>("STOP", onStrand(184) + Point{0, 22}, TextStyle{.font = {12}, .color = yellow}),
            {.alpha = 0});
   BreakingBindingTRNA& bondPanel = panel<BreakingBindingTRNA>();
   FormulasJoin& peptidePanel = panel<FormulasJoin>();
