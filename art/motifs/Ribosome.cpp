@@ -39,10 +39,13 @@ void rnaAndProteins(Svg& svg, const Box& box, Color color) {
   }
 }
 
+Points fitted(const Points& unitOutline, const Box& box) {
+  return transformed(unitOutline, Transform::placing(box.center(), 0, box.width() / 2, box.height() / 2));
+}
+
 /// A subunit's body with `hollows` cut into it.
 void subunit(Svg& svg, const Points& unitOutline, const Box& box, Color color, const Svg::Drawing& hollows) {
-  const Points outline =
-      transformed(unitOutline, Transform::placing(box.center(), 0, box.width() / 2, box.height() / 2));
+  const Points outline = fitted(unitOutline, box);
   protein(svg, outline, color);
   svg.clipped(Path::blob(outline), [&] {
     rnaAndProteins(svg, box, color);
@@ -88,6 +91,13 @@ void smallSubunit(Svg& svg, const Box& box, double pSiteX) {
       bed(svg, pSiteX + site * insulin::codonShift, box.top, box.top + box.height() * 0.62);
     }
   });
+}
+
+void distantRibosome(Svg& svg, const Box& box) {
+  const double cleft = box.top + box.height() * 0.63;
+  body(svg, Path::blob(fitted(smallOutline, {box.left, cleft, box.right, box.bottom})), smallSubunitColor,
+       0.7);
+  body(svg, Path::blob(fitted(largeOutline, {box.left, box.top, box.right, cleft})), largeSubunitColor, 0.7);
 }
 
 }  // namespace corvalis::art

@@ -14,4 +14,7 @@ void largeSubunit(Svg& svg, const Box& box, double pSiteX);
 /// Fills `box`. The mRNA lies along its top, over three beds, the middle one at `pSiteX`.
 void smallSubunit(Svg& svg, const Box& box, double pSiteX);
 
+/// Both subunits uncut, filling `box`: a ribosome seen from too far off to show its sites.
+void distantRibosome(Svg& svg, const Box& box);
+
 }  // namespace corvalis::art

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "motifs/Enzyme.h"
-#include "motifs/Strand.h"
+#include "motifs/Fork.h"
 
 namespace corvalis::art::bubble {
 namespace {
 
-Base letterAt(std::string_view repeat, int index) {
-  const int length = static_cast<int>(repeat.size());
-  return baseOf(repeat[(index % length + length) % length]);
-}
+/// Where the strands pass from the polymerase's picture to that of the open DNA.
+constexpr double handover = exitX - pitch / 2;
 
 /// The bases of both strands at `x`. They pair where the strands are close enough.
 void facingBases(Svg& svg, const Helix& strands, double x, Base first, BaseShape shape) {
@@ -31,27 +29,10 @@ void facingBases(Svg& svg, const Helix& strands, double x, Base first, BaseShape
   });
 }
 
-constexpr double closingLength = 74;
-
-Helix closingStrands(const Opening& opening) {
-  const Helix& closed = opening.closed;
-  const double bend = opening.firstBase + 9;
-  const double rejoin = opening.rejoin;
-  const auto shut = [=](double x) { return ease(x, bend, bend + closingLength); };
-  const double flat = 360 * std::round(closed.twist(bend + closingLength / 4) / 360);
-  Helix strands = closed;
-  strands.from = opening.from;
-  strands.rise = 0;
-  strands.radius = [=](double x) { return std::lerp(radius, closed.radius(x), shut(x)); };
-  strands.groove = [=](double x) { return std::lerp(180.0, closed.groove(x), shut(x)); };
-  strands.twist = [=](double x) { return std::lerp(flat, closed.twist(x), ease(x, bend + 10, rejoin - 20)); };
-  return strands;
-}
-
 Helix partingStrands() {
   return {.from = -45,
           .to = exitX + pitch,
-          .radius = [](double x) { return std::lerp(18.0, radius, ease(x, -12, exitX - 2)); },
+          .radius = [](double x) { return std::lerp(18.0, radius, ease(x, -14, handover)); },
           .twist = [](double x) { return -140 * (1 - ease(x, -44, 2)); },
           .groove = 180,
           .rise = 0};
@@ -65,32 +46,26 @@ Path chamber() {
 
 }  // namespace
 
-std::string transcript(int count) {
-  std::string read;
-  for (int i = 0; i < count; ++i) read += letterOf(letterAt(templateRepeat, i));
-  return partnersOf(read, NucleicAcid::RNA);
-}
-
 std::string transcriptFromLeft(int count) {
-  const std::string letters = transcript(count);
-  return {letters.rbegin(), letters.rend()};
+  std::string letters;
+  for (int i = count - 1; i >= 0; --i) letters += letterOf(modelGene::transcriptAt(i));
+  return letters;
 }
 
 void openStrands(Svg& svg, const Opening& opening) {
-  const Helix& closed = opening.closed;
-  const Helix strands = closingStrands(opening);
-  svg.fill(Path::rectangle({opening.from, -radius, closed.to, radius}), white);
-  for (int i = -2; opening.firstBase - i * pitch > opening.from; ++i) {
-    const double letterSize = i < -1 ? 0 : opening.letterSize;
-    const BaseShape shape = i < -1 ? BaseShape{8.5, 20, letterSize} : BaseShape{.letterSize = letterSize};
-    facingBases(svg, strands, opening.firstBase - i * pitch, letterAt(templateRepeat, i), shape);
-  }
-  const double firstPaired = opening.firstBase + 2.6 * pitch;
-  for (int pair = static_cast<int>(std::ceil(firstPaired / closed.rise)); pair * closed.rise < closed.to;
-       ++pair) {
-    facingBases(svg, strands, pair * closed.rise, letterAt(closed.sequence, pair), {closed.pairWidth, 30, 0});
-  }
-  helix(svg, strands);
+  const std::string fromLeft(modelGene::templateRepeat.rbegin(), modelGene::templateRepeat.rend());
+  Helix closed = opening.closed;
+  closed.from = opening.from;
+  svg.fill(Path::rectangle({closed.from, -radius, closed.to, radius}), white);
+  fork(svg, {.closed = closed,
+             .upperY = -radius,
+             .lowerY = radius,
+             .shoulder = opening.neck - 39,
+             .neck = opening.neck,
+             .sequence = fromLeft,
+             .lastBase = opening.firstBase,
+             .pitch = pitch,
+             .shape = {.letterSize = opening.letterSize}});
 }
 
 void polymerase(Svg& svg, double letterSize) {
@@ -98,7 +73,7 @@ void polymerase(Svg& svg, double letterSize) {
   const Helix strands = partingStrands();
   const Path outline = Path::blob(transformed(
       rnaPolymerase.outline, Transform::placing(box.center(), 0, box.width() / 2 - 1, box.height() / 2 - 1)));
-  svg.fill(Path::rectangle({0, -radius - 4, box.right, radius + 4}), white);
+  svg.fill(Path::rectangle({0, -radius - 4, handover, radius + 4}), white);
   enzyme(svg, rnaPolymerase, box, 0);
   svg.clipped(outline, [&] {
     svg.fill(chamber(), svg.linear({-40, 0}, {box.right, 0},
@@ -107,9 +82,9 @@ void polymerase(Svg& svg, double letterSize) {
                                     {1, lighter(rnaPolymerase.color, 0.6)}}));
   });
   svg.clipped(chamber(), [&] {
-    svg.clipped(Path::rectangle({box.left, box.top, box.right + 1, box.bottom}), [&] {
-      for (int i = 0; i < 5; ++i) {
-        facingBases(svg, strands, exitX - i * pitch, letterAt(templateRepeat, i + 2),
+    svg.clipped(Path::rectangle({box.left, box.top, handover + 1, box.bottom}), [&] {
+      for (int i = 1; i < 5; ++i) {
+        facingBases(svg, strands, exitX - i * pitch, modelGene::templateAt(i + 2),
                     {.letterSize = letterSize});
       }
       helix(svg, strands);

@@ -40,14 +40,14 @@ void unnamedBubble(Svg& svg) {
   constexpr int basesRead = 12;  // Before the one at `exit`.
   withSoftEnds(svg, svg.bounds().right, [&] {
     helix(svg, parentHelix());
-    bubble::openStrands(svg, {exit + 5, exit + basesRead * bubble::pitch, 235});
+    bubble::openStrands(svg, {exit - bubble::pitch, exit + basesRead * bubble::pitch, 189});
   });
   svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg); });
-  youngRna(svg, {exit, bubble::rnaY}, "C" + bubble::transcriptFromLeft(basesRead).substr(0, 2));
+  youngRna(svg, {exit, bubble::rnaY}, bubble::transcriptFromLeft(basesRead + 1).substr(0, 3));
   endMark(svg, {-121, -78.5}, "5'");
   endMark(svg, {-121, 78.5}, "3'");
-  endMark(svg, {141, -63}, "3'");
-  endMark(svg, {141, 63}, "5'");
+  endMark(svg, {178, -68}, "3'");
+  endMark(svg, {178, 68}, "5'");
 }
 
 /// A whole gene, far off, in six stretches that lie under the question's grey fields. A beam leads from one

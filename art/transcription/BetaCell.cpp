@@ -1,7 +1,8 @@
 // A beta cell: whole, its nucleus alone, and the way from the nucleus into the cytoplasm.
 #include "motifs/Body.h"
 #include "motifs/Label.h"
-#include "transcription/BodyAndGene.h"
+#include "motifs/Ribosome.h"
+#include "transcription/Chapters.h"
 #include "transcription/Organelles.h"
 #include "transcription/Tissue.h"
 
@@ -62,6 +63,12 @@ void wholeCell(Svg& svg) {
   namePart(svg, {74, 88}, "stored insulin", {76, 55});
 }
 
+void namedNucleus(Svg& svg) {
+  openedNucleus(svg);
+  namePart(svg, {-84, -101}, "nucleus", {-80, -58});
+  namePart(svg, {91, -101}, "DNA", {46, -58});
+}
+
 /// The double membrane of the nucleus in section, between two pores.
 void envelope(Svg& svg, const Points& course) {
   const Path path = Path::curve(course);
@@ -117,19 +124,21 @@ void wayOutOfTheNucleus(Svg& svg) {
            {250, -60}, {222, -38}, {254, -22}, {200, -18}, {186, 56}, {172, -148}, {204, -150}, {256, -104}})
     insulinGranule(svg, at, 7);
   int index = 0;
-  for (const Point at :
-       Points{{34, -84}, {66, -112}, {44, -56}, {150, -116}, {56, 22}, {78, 58}, {156, 56}, {182, -44}})
-    freeRibosome(svg, at, 90 * scatter(++index) - 45);
+  for (const Point at : Points{{30, -80}, {66, -108}, {150, -112}, {74, 54}, {146, 52}, {168, -50}})
+    svg.placed(Transform::placing(at, 60 * scatter(++index) - 30), [&] {
+      distantRibosome(svg, Box::around({}, {17, 18}));
+    });
   label(svg, Point{-136, -126}, "nucleus");
   label(svg, Point{110, -142}, "cytoplasm");
-  namePart(svg, {4, 2}, "nuclear pore", {-48, -14});
+  namePart(svg, {4, 2}, "nuclear pore", {-50, -28});
+  namePart(svg, {132, 20}, "ribosome", {143, 46});
 }
 
 }  // namespace
 
 void addBetaCell(Album& album) {
   album.add("cell", {246, 200}, wholeCell);
-  album.add("nucleus", {223, 224}, openedNucleus);
+  album.add("nucleus", {223, 224}, namedNucleus);
   album.add("backgroundCell", {570, 360}, wayOutOfTheNucleus);
 }
 

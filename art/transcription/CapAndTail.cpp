@@ -3,7 +3,7 @@
 #include "motifs/Label.h"
 #include "motifs/Nucleotide.h"
 #include "motifs/WindingStrand.h"
-#include "transcription/RnaSynthesis.h"
+#include "transcription/Chapters.h"
 
 namespace corvalis::art {
 namespace {
@@ -34,6 +34,11 @@ void addTriphosphate(Molecule& molecule) {
   molecule.branch(last, "end", {-bond, 0}, "O");
 }
 
+/// Lets a strand fade out before the card's edge, lest it seem to run on into the strand behind the card.
+void fadingOut(Svg& svg, double from, double to, const Svg::Drawing& drawing) {
+  svg.masked(svg.linear({from, 0}, {to, 0}, {{0, white}, {1, white.faded(0)}}), drawing);
+}
+
 void capCloseUp(Svg& svg) {
   card(svg, svg.bounds());
   svg.text({-78, -78}, "The 5' cap", title);
@@ -45,7 +50,7 @@ void capCloseUp(Svg& svg) {
   svg.fill(Path::rectangle({end.x - 7, end.y - 27, 20, end.y + 27}, 10), lighter(phosphateColor, 0.6));
   svg.draw(Path::ellipse(cap["methyl"] - Point{5, 0}, 13, 9), {.fill = lighter(amber, 0.45)});
   svg.line(end - Point{6, 0}, end - Point{16, 0}, ink, 1.2);
-  svg.clipped(Path::rectangle({-157.5, -50, 0, 50}), [&] {
+  fadingOut(svg, -136, -153, [&] {
     strand(svg, {" CAU", end - Point{74, 0}, pointingDown, rna, 17, {12, 24, 10}, 6.5, 7});
   });
   cap.draw(svg);
@@ -62,8 +67,8 @@ void tailCloseUp(Svg& svg) {
   constexpr double y = -16;
   constexpr double pitch = 15;
   svg.fill(Path::rectangle({-88, y - 9, 50, y + 31}, 7), lighter(amber, 0.62));
-  svg.clipped(Path::rectangle({-104, -50, 104, 50}), [&] {
-    strand(svg, {"AAAAA AAAGACU", {-78, y}, pointingDown, rna, pitch, {11.5, 23, 10}, 6.5, 4});
+  fadingOut(svg, 80, 98, [&] {
+    strand(svg, {"AAAAA AAAGACC", {-78, y}, pointingDown, rna, pitch, {11.5, 23, 10}, 6.5, 4});
   });
   for (const double aside : {-4, 0, 4}) svg.fill(Path::circle({-78 + 5 * pitch + aside, y + 13}, 1.1), navy);
   svg.text({-95, y}, "3'", {.size = 11, .color = rna});

@@ -6,7 +6,7 @@
 #include "motifs/AminoAcidBall.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
-#include "transcription/BodyAndGene.h"
+#include "transcription/Chapters.h"
 
 namespace corvalis::art {
 namespace {

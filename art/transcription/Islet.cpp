@@ -1,7 +1,7 @@
 // An islet of Langerhans under a magnifying glass, among the clusters of cells that make digestive juice.
 #include "motifs/Body.h"
 #include "motifs/Label.h"
-#include "transcription/BodyAndGene.h"
+#include "transcription/Chapters.h"
 #include "transcription/Tissue.h"
 
 namespace corvalis::art {

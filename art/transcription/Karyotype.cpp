@@ -3,7 +3,7 @@
 
 #include "motifs/Chromosome.h"
 #include "motifs/Label.h"
-#include "transcription/BodyAndGene.h"
+#include "transcription/Chapters.h"
 
 namespace corvalis::art {
 namespace {
@@ -97,13 +97,13 @@ struct Gene {
 };
 
 constexpr std::array<Gene, 3> genes{{
-    {"INS", "insulin gene", Color::hex(0xF2707F), -86, 12, -78},
+    {"INS", "insulin gene", Color::hex(0xF2707F), -88, 12, -78},
     {"PAX6", "eye formation", Color::hex(0x4CC3A5), -56, 6, -47},
     {"PGR", "progesterone receptor", Color::hex(0x4CC3A5), 48, 6, 48},
 }};
 
 void chromosome11(Svg& svg) {
-  Chromosome chromosome = stained(autosomeBands[10], 197, 36);
+  Chromosome chromosome = stained(autosomeBands[10], 194, 30);
   chromosome.centromere = 0.5 - 21 / chromosome.length;
   for (const Gene& gene : genes) {
     chromosome.bands.push_back({0.5 + (gene.y - gene.height / 2) / chromosome.length,

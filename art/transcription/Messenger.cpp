@@ -3,7 +3,7 @@
 #include "motifs/Label.h"
 #include "motifs/TranscriptionBubble.h"
 #include "motifs/WindingStrand.h"
-#include "transcription/RnaSynthesis.h"
+#include "transcription/Chapters.h"
 
 namespace corvalis::art {
 namespace {
@@ -25,30 +25,23 @@ void tail(Svg& svg, const Points& course) {
   }
 }
 
-void windingMessenger(Svg& svg, const Points& course) {
+/// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it.
+void finishedMessenger(Svg& svg) {
+  const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
+  const Points course = sample(-72, 56, 14, wave);
   windingStrand(svg, {.course = course,
                       .sequence = "AUGAACUGCUACAAUGAGCUGCAG",
                       .pitch = 10.4,
                       .shape = {6.2, 13, 0},
                       .thickness = 5.5});
-}
-
-/// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it.
-void finishedMessenger(Svg& svg) {
-  const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
-  const Points course = sample(-72, 56, 14, wave);
-  windingMessenger(svg, course);
   tail(svg, {course.back(), {8, 68}, {-5, 79}, {-23, 82}, {-42, 73}});
   cap(svg, course.front() + Point{5, -7});
 }
 
-/// It keeps to the lower left, so that at half size it lies in the hollow between insulin's chains.
+/// Its name is large enough to be read at half size.
 void namedMessenger(Svg& svg) {
-  const Points course{{-44, -36}, {-38, -16}, {-20, -2}, {4, 6}, {26, 18}, {40, 38}, {41, 60}};
-  windingMessenger(svg, course);
-  tail(svg, {course.back(), {34, 74}, {20, 83}, {2, 84}, {-20, 77}});
-  cap(svg, course.front() + Point{-2, -7});
-  label(svg, Point{-16, 40}, "mRNA", 16);
+  finishedMessenger(svg);
+  label(svg, Box::around({-28, 36}, {63, 28}), "mRNA", 18);
 }
 
 /// Without letters, bases up, as far as `reach` to either side of `middle`.

@@ -109,13 +109,6 @@ void golgiApparatus(Svg& svg, Point center, double rotation, double scale) {
   });
 }
 
-void freeRibosome(Svg& svg, Point center, double rotation) {
-  svg.placed(Transform::placing(center, rotation), [&] {
-    body(svg, Path::ellipse({0, 3.4}, 4.8, 2.6), Color::hex(0x8FD9C4), 0.6);
-    body(svg, Path("M-5.4 1.6 C-7 -7.5 7 -7.5 5.4 1.6 Q0 2.8 -5.4 1.6 Z"), Color::hex(0x93BDE3), 0.6);
-  });
-}
-
 void insulinGranule(Svg& svg, Point center, double radius) {
   svg.draw(Path::circle(center, radius), {.fill = white.faded(0.85), .stroke = insulinColor, .width = 0.6});
   bead(svg, center + Point{0.06, 0.08} * radius, radius * 0.58, insulinColor);

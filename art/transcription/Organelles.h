@@ -23,9 +23,6 @@ void roughReticulum(Svg& svg, const Points& course, double thickness = 5);
 /// A stack of sacs some 50 units high that sheds its vesicles to the right before it is turned.
 void golgiApparatus(Svg& svg, Point center, double rotation, double scale = 1);
 
-/// Its large subunit on its small one, some 12 units across.
-void freeRibosome(Svg& svg, Point center, double rotation);
-
 /// A vesicle with a dense core of stored insulin.
 void insulinGranule(Svg& svg, Point center, double radius);
 

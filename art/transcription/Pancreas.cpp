@@ -1,6 +1,6 @@
 // The pancreas from the front: its head in the bend of the duodenum, its duct, and islets dotted through it.
 #include "motifs/Body.h"
-#include "transcription/BodyAndGene.h"
+#include "transcription/Chapters.h"
 #include "transcription/Tissue.h"
 
 namespace corvalis::art {

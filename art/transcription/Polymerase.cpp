@@ -1,58 +1,39 @@
 // RNA polymerase at work: one bubble close up, and the smaller ones that follow each other along a gene.
-#include "motifs/Body.h"
 #include "motifs/Enzyme.h"
 #include "motifs/TranscriptionBubble.h"
 #include "motifs/WindingStrand.h"
-#include "transcription/RnaSynthesis.h"
+#include "transcription/Chapters.h"
 
 namespace corvalis::art {
 namespace {
 
-/// The picture of the open DNA lies on the closed helix at two places this far apart, a little less than a
-/// turn.
-constexpr double jump = 120;
-
-/// What the open DNA may cover. Each strand is cut at its crest, where it meets the helix beneath both before
-/// and after the jump, and the rest is cut between two base pairs.
-Path aboveTheSeam(const Box& bounds) {
-  constexpr double lowerCrest = 235;
-  constexpr double upperCrest = 249;
-  constexpr double betweenLetters = 245.7;  // Of the row under the exercise's gene.
-  const Helix beneath = parentHelix();
-  Points corners{{bounds.left, bounds.top}, {upperCrest, bounds.top}};
-  for (const Point& onStrand : sample(upperCrest, lowerCrest, 8, [&](double x) {
-         return Point{x, beneath.strandAt(1, x - jump).y - beneath.thickness * 0.6};
-       })) {
-    corners.push_back(onStrand);
-  }
-  corners.insert(corners.end(), {{lowerCrest, 32},
-                                 {betweenLetters, 32},
-                                 {betweenLetters, bounds.bottom},
-                                 {bounds.left, bounds.bottom}});
-  return Path::polygon(corners);
-}
-
+/// It reaches the edge of the screen until it has moved on by one repeat. It then ends on the parent helix,
+/// so it closes into the helix as that lies beneath it there.
 void openDna(Svg& svg) {
-  svg.clipped(aboveTheSeam(svg.bounds()),
-              [&] { bubble::openStrands(svg, {.from = -290, .firstBase = 106, .rejoin = 235}); });
+  Helix beneath = parentHelix();
+  beneath.twist = turnEvery(126, modelGene::repeatLength);
+  beneath.firstPair = modelGene::repeatLength;
+  bubble::openStrands(svg, {.from = -290, .firstBase = 106, .neck = 182.5, .closed = beneath});
 }
 
-/// One RNA nucleotide of any kind: a base without a letter, its ribose, and its phosphate on the 5' side.
-void rnaNucleotide(Svg& svg) {
-  const Point root{0, 12};
-  body(svg, Path::rectangle({-5.75, -9.6, 5.75, root.y}, 2.2), lighter(rna, 0.25), 0.7);
-  tube(svg, Path::polyline({root - Point{8, 0}, root + Point{8, 0}}), rna, 5);
-  body(svg, Path::roundedPolygon(sample(-90, 198, 5, [&](double a) { return root + polar(6.2, a); }), 1.2),
-       rna, 0.7);
-  bead(svg, root + Point{8.4, 0}, 2.7, phosphateColor);
+/// A base on its share of the backbone.
+void rnaNucleotide(Svg& svg, Base which) {
+  strand(svg, {std::string(1, letterOf(which)), {0, 10}, pointingUp, rna, bubble::pitch, {}, 6.5, 8.2});
 }
 
 /// It fades out at the left, where the bubble goes on inside the polymerase.
 void bubbleHighlight(Svg& svg) {
-  svg.masked(svg.linear({-63.5, 0}, {-42, 0}, {{0, white.faded(0)}, {1, white}}), [&] {
-    svg.draw(Path("M-70-75.3H8C40-75.3 46-30 61 0C46 30 40 75.3 8 75.3H-70"),
+  svg.masked(svg.linear({-85, 0}, {-64, 0}, {{0, white.faded(0)}, {1, white}}), [&] {
+    svg.draw(Path("M-90-75.3H16C58-75.3 58-34 83 0C58 34 58 75.3 16 75.3H-90"),
              {.fill = amber.faded(0.1), .stroke = amber, .width = 3.4});
   });
+}
+
+/// Lies under the helix. It is taller than the polymerase that stops on it, so that its name stays in view.
+void terminator(Svg& svg) {
+  svg.draw(Path::rectangle({-35, -91, 35, 91}, 7),
+           {.fill = lighter(amber, 0.62), .stroke = amber, .width = 1.4});
+  svg.text({0, -79}, "terminator", {.size = 11.5});
 }
 
 // The far view. Its two bubbles lie three turns apart, so that one picture closes into the helix at both.
@@ -80,13 +61,9 @@ void farBubble(Svg& svg) {
   const double exit = farPolymeraseX + bubble::exitX;
   const double lastPaired = exit + 6 * bubble::pitch;
   svg.placed({}, farScale, [&] {
-    bubble::openStrands(svg, {-160, lastPaired + bubble::pitch, 105, farHelix(), 0});
-    bases(svg, {bubble::transcriptFromLeft(8).substr(0, 7),
-                {exit, bubble::rnaY},
-                pointingUp,
-                rna,
-                bubble::pitch,
-                farBase});
+    bubble::openStrands(svg, {-160, lastPaired, 50.4, farHelix(), 0});
+    bases(svg,
+          {bubble::transcriptFromLeft(7), {exit, bubble::rnaY}, pointingUp, rna, bubble::pitch, farBase});
     const double y = bubble::rnaY;
     windingStrand(svg, {.course = {{-160, y},
                                    {-110, y},
@@ -104,10 +81,15 @@ void farBubble(Svg& svg) {
   });
 }
 
+/// It brings along the base that it is reading, which lies beyond the edge of its bubble's picture.
 void farPolymerase(Svg& svg) {
+  constexpr double exit = bubble::exitX;
   svg.placed({0, 2}, farScale, [&] {
+    svg.clipped(Path::rectangle({exit - bubble::pitch, -80, exit + bubble::pitch / 2, 80}), [&] {
+      bubble::openStrands(svg, {0, exit + 6 * bubble::pitch, 189, parentHelix(), 0});
+    });
     bubble::polymerase(svg, 0);
-    strand(svg, {"C", {bubble::exitX, bubble::rnaY}, pointingUp, rna, bubble::pitch, farBase, 6.5, 9});
+    strand(svg, {"C", {exit, bubble::rnaY}, pointingUp, rna, bubble::pitch, farBase, 6.5, 9});
   });
   svg.text({0, -48}, "RNA polymerase", {.size = 9.5});
 }
@@ -119,8 +101,12 @@ void addPolymerase(Album& album) {
   for (const char* name : {"helicaseRNA", "helicaseRNAOld"})
     album.add(name, {150, 177}, [](Svg& svg) { bubble::polymerase(svg); });
   album.add("unwinded", {570, 177}, openDna);
-  album.add("nucleotideStick", {23, 38}, rnaNucleotide);
-  album.add("bubblehighlight", {127, 154}, bubbleHighlight);
+  for (const Base which : {Base::A, Base::C, Base::G, Base::U}) {
+    album.add(std::string("nucleotideStick") + letterOf(which), {23, 38},
+              [which](Svg& svg) { rnaNucleotide(svg, which); });
+  }
+  album.add("terminator", {72, 184}, terminator);
+  album.add("bubblehighlight", {170, 154}, bubbleHighlight);
   album.add("DNATranscriptionLearn", {570, 33}, farGene);
   album.add("DNArozwiniete", {161, 104}, farBubble);
   album.add("enzym", {87, 108}, farPolymerase);

@@ -5,7 +5,7 @@
 #include "motifs/Label.h"
 #include "motifs/Molecule.h"
 #include "motifs/Strand.h"
-#include "transcription/RnaSynthesis.h"
+#include "transcription/Chapters.h"
 
 namespace corvalis::art {
 namespace {
@@ -15,22 +15,22 @@ constexpr std::string_view tata = "TATATAT";
 
 void tataPairs(Svg& svg, Point center) {
   constexpr double pitch = 14.4;
-  constexpr double apart = 20.5;
-  const BaseShape shape{.width = 11.5, .length = 16.5};
+  constexpr double apart = 21.5;
+  const BaseShape shape{.width = 11.5, .length = 15.5, .deepestJoint = 3.2};
   const double left = center.x - 3 * pitch;
   strand(svg, {partnersOf(tata), {left, center.y - apart}, pointingDown, parentDna, pitch, shape, 4.5, 7});
   strand(svg, {tata, {left, center.y + apart}, pointingUp, parentDna, pitch, shape, 4.5, 7});
   for (std::size_t pair = 0; pair < tata.size(); ++pair) {
     for (const double aside : {-3, 3}) {
       const Point middle{left + pitch * static_cast<double>(pair) + aside, center.y};
-      hydrogenBond(svg, middle - Point{0, 2.6}, middle + Point{0, 2.6}, 1.4);
+      hydrogenBond(svg, middle - Point{0, 4}, middle + Point{0, 4}, 1.4);
     }
   }
 }
 
 /// Lies under the helix's run of A-T pairs, where the factor lands, and shows that stretch enlarged below it.
 void tataBox(Svg& svg) {
-  const Box patch{-53, -33, 1, 32};
+  const Box patch{-45, -33, -5, 32};
   svg.fill(Path::polygon({{patch.left, 26}, {patch.right, 26}, {68, 39}, {-70, 41}}), lighter(amber, 0.8));
   svg.draw(Path::rectangle(patch, 7), {.fill = lighter(amber, 0.62), .stroke = amber, .width = 1.4});
   svg.draw(Path::rectangle({-73.5, 38, 73.5, 89.5}, 8),
@@ -68,23 +68,23 @@ void transcriptionFactor(Svg& svg) {
 
 // The exercise's gene is the parent helix, placed so that the bubble closes into it. Two copies of its
 // picture overlap, forty base pairs apart.
-constexpr double bubbleX = -45;  ///< This and the next three: centres of pictures, from the screen's centre.
+constexpr double firstPairX = -51;  ///< From the screen's centre, as are the next three: centres of pictures.
 constexpr double geneX = 16;
 constexpr double lettersX = 0;
 constexpr double furtherLettersX = -445;
-constexpr int tataPair = 12;  ///< Counted to the right from the centre of the bubble's picture.
+constexpr int tataPair = 12;  ///< Counted to the right from the first.
 constexpr int terminatorPair = -34;
 constexpr std::string_view geneTemplate = "TGTACCAGGTCGATATATACGCTGGTAGCTGGTAGCAGGC";
 
 void gene(Svg& svg) {
   Helix dna = parentHelix();
   dna.from = -240;
-  dna.to = 360;
+  dna.to = 366;
   dna.radius = 26.1;  // As near to the parent helix's as the picture's height allows.
   dna.sequence = geneTemplate;
   const double left = svg.bounds().left;  // It shows on the widest screens.
   svg.masked(svg.linear({left, 0}, {left + 24, 0}, {{0, white.faded(0)}, {1, white}}), [&] {
-    svg.placed({bubbleX - geneX, 0}, 1, [&] { helix(svg, dna); });
+    svg.placed({firstPairX - geneX, 0}, 1, [&] { helix(svg, dna); });
   });
 }
 
@@ -94,7 +94,7 @@ void geneLetters(Svg& svg, double pictureX) {
   const Box room = svg.bounds();
   const int period = static_cast<int>(geneTemplate.size());
   for (int pair = -period * 2; pair < period; ++pair) {
-    const Point at{bubbleX + pair * rise - pictureX, 0};
+    const Point at{firstPairX + pair * rise - pictureX, 0};
     const double margin = room.right - std::abs(at.x);
     if (margin < rise / 2) continue;
     if (margin < rise * 1.5) {
@@ -114,7 +114,7 @@ void geneLetters(Svg& svg, double pictureX) {
 void furtherLetters(Svg& svg) {
   const double rise = parentHelix().rise;
   const Box room = svg.bounds();
-  const Box terminator{bubbleX + (terminatorPair - 0.5) * rise - furtherLettersX, room.top, room.right,
+  const Box terminator{firstPairX + (terminatorPair - 0.5) * rise - furtherLettersX, room.top, room.right,
                        room.bottom};
   svg.clipped(Path::rectangle({room.left, room.top, terminator.left, room.bottom}),
               [&] { geneLetters(svg, furtherLettersX); });

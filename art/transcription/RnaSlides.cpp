@@ -3,12 +3,15 @@
 #include "motifs/Nucleotide.h"
 #include "motifs/Strand.h"
 #include "motifs/TranscriptionBubble.h"
-#include "transcription/RnaSynthesis.h"
+#include "transcription/Chapters.h"
 
 namespace corvalis::art {
 namespace {
 
 constexpr Lettering note{.size = 10, .color = navy, .weight = Weight::Regular};
+
+/// Narrower than the two wide slides' pictures, whose corner lies under the menu button.
+constexpr Box wideCard{-184, -102, 196, 102};
 
 Lettering headingOf(NucleicAcid kind) {
   return {.size = 13, .color = kind == NucleicAcid::RNA ? rna : parentDna};
@@ -16,7 +19,7 @@ Lettering headingOf(NucleicAcid kind) {
 
 /// A cytosine nucleotide, placed by the H or OH on its carbon 2', which the lesson frames.
 void nucleotide(Svg& svg, NucleicAcid kind, Point framed) {
-  constexpr double bond = 22;
+  constexpr double bond = 20;
   constexpr double baseBond = 17;
   const bool isRna = kind == NucleicAcid::RNA;
   const Point sugar = framed - polar(1.15 * bond, 54) - Point{isRna ? 4.0 : 0.0, bond};
@@ -28,11 +31,11 @@ void nucleotide(Svg& svg, NucleicAcid kind, Point framed) {
           Attachment::Sugar);
   molecule.bond("O5'", "C5'").bond("C1'", "N1");
   molecule.atom("X2'", molecule["C2'"] + Point{0, bond}, isRna ? "OH" : "H");
-  svg.fill(Path::circle(phosphate, 32), lighter(phosphateColor, 0.6));
+  svg.fill(Path::circle(phosphate, 30), lighter(phosphateColor, 0.6));
   molecule.draw(svg);
   svg.text(molecule["C2'"] + Point{11, 1}, "2'", {.size = 10, .color = teal});
   svg.text(phosphate + Point{0, 41}, "phosphate", note);
-  svg.text(molecule["N3"] + Point{22, -10}, "base", note);
+  svg.text(molecule["C5"] - Point{16, 0}, "base", note);
   svg.text(sugar + Point{0, 3}, "sugar", note);
   const double middle = framed.x - 40;
   svg.text({middle, 72}, isRna ? "RNA: ribose" : "DNA: deoxyribose", headingOf(kind));
@@ -40,8 +43,8 @@ void nucleotide(Svg& svg, NucleicAcid kind, Point framed) {
 }
 
 void sugars(Svg& svg) {
-  card(svg, svg.bounds());
-  svg.line({0, -88}, {0, 88}, haze, 0.8);
+  card(svg, wideCard);
+  svg.line({6, -88}, {6, 88}, haze, 0.8);
   nucleotide(svg, NucleicAcid::DNA, {-66, 43.5});
   nucleotide(svg, NucleicAcid::RNA, {146, 43.5});
 }
@@ -55,8 +58,8 @@ void partnerOfAdenine(Svg& svg, NucleicAcid kind, double x) {
   if (!isRna) {
     const Point methyl = molecule["C7"] - Point{6, 0};
     svg.draw(Path::ellipse(methyl, 15, 11), {.fill = white, .stroke = navy, .width = 0.9});
-    svg.line(methyl - Point{15, 0}, methyl - Point{27, 0}, navy, 0.9);
-    svg.text(methyl - Point{48, 0}, "methyl\ngroup", note);
+    svg.line(methyl - Point{0, 11}, methyl - Point{0, 20}, navy, 0.9);
+    svg.text(methyl - Point{0, 33}, "methyl\ngroup", note);
   }
   molecule.draw(svg);
   svg.text({x, -75}, isRna ? "RNA: uracil" : "DNA: thymine", headingOf(kind));
@@ -67,11 +70,11 @@ void partnerOfAdenine(Svg& svg, NucleicAcid kind, double x) {
 }
 
 void thymineAndUracil(Svg& svg) {
-  card(svg, svg.bounds());
+  card(svg, wideCard);
   partnerOfAdenine(svg, NucleicAcid::DNA, -80);
   svg.line({0, -88}, {0, 88}, haze, 0.8);
   partnerOfAdenine(svg, NucleicAcid::RNA, 80);
-  svg.text({176, 0}, "the same ring,\nwithout the\nmethyl group", note);
+  svg.text({163, 0}, "the same\nring, with\nno methyl\ngroup", note);
 }
 
 /// The RNA between its template and the coding strand, whose letters it repeats.

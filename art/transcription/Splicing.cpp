@@ -1,7 +1,7 @@
 // Exons, introns, and the spliceosome that cuts the introns out. The RNA's 5' end is at the right.
 #include "motifs/Body.h"
 #include "motifs/Strand.h"
-#include "transcription/RnaSynthesis.h"
+#include "transcription/Chapters.h"
 
 namespace corvalis::art {
 namespace {

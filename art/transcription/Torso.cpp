@@ -1,6 +1,6 @@
 // The upper body from the front, with the organs that surround the pancreas showing through.
 #include "motifs/Body.h"
-#include "transcription/BodyAndGene.h"
+#include "transcription/Chapters.h"
 #include "transcription/Tissue.h"
 
 namespace corvalis::art {

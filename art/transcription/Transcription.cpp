@@ -1,12 +1,23 @@
+// The pictures of transcription.
 #include "Pictures.h"
-#include "transcription/BodyAndGene.h"
-#include "transcription/RnaSynthesis.h"
+#include "transcription/Chapters.h"
 
 namespace corvalis::art {
 
 void addTranscription(Album& album) {
-  addBodyAndGene(album);
-  addRnaSynthesis(album);
+  addTorso(album);
+  addPancreas(album);
+  addIslet(album);
+  addBetaCell(album);
+  addKaryotype(album);
+  addInsulin(album);
+  addPointers(album);
+  addPromoter(album);
+  addPolymerase(album);
+  addRnaSlides(album);
+  addMessenger(album);
+  addCapAndTail(album);
+  addSplicing(album);
 }
 
 }  // namespace corvalis::art

@@ -34,6 +34,7 @@ enum class ContentEvent {
 /// The widths of the windows through which pictures are uncovered. Each puts its edge under its enzyme.
 namespace masks {
 inline constexpr double mask = 576;
+inline constexpr double openDna = 612;
 inline constexpr double mask2b = 1752;
 inline constexpr double circlemask = 230;
 }  // namespace masks

@@ -1,15 +1,19 @@
 #include "transcription/GrowingRna.h"
 
-#include <array>
+#include "biology/ModelGene.h"
 
 namespace corvalis {
+namespace {
 
-GrowingRna::GrowingRna(const Context& given, int length, Point first) : Content(given) {
-  static constexpr std::array<double, 20> leftOfFirst{0,   17,  33,  51,  68,  85,  102, 119, 136, 153,
-                                                      170, 187, 205, 222, 238, 255, 273, 290, 307, 323};
+/// From the centre of an upright nucleotide's picture down to its backbone.
+constexpr double backboneDepth = 10;
+
+}  // namespace
+
+GrowingRna::GrowingRna(const Context& given, int length, Point first) : Content(given), first_(first) {
   sticks = Nodes::of(length, [&](int i) -> Node& {
-    const Point at{first.x - leftOfFirst.at(static_cast<std::size_t>(i)), first.y};
-    return picture("img/nucleotideStick.png", {23, 38}, at);
+    const std::string path = std::string("img/nucleotideStick") + letterOf(modelGene::transcriptAt(i));
+    return picture(path + ".png", {23, 38}, first - Point{modelGene::pitch * i, 0});
   });
 }
 
@@ -21,6 +25,17 @@ Cue GrowingRna::grow(int first, int end, int delay, int interval) {
     delay += interval;
   }
   return landing;
+}
+
+void GrowingRna::peel(std::initializer_list<double> slopes, Timing timing) {
+  constexpr double half = modelGene::pitch / 2;
+  int index = static_cast<int>(slopes.size());
+  Point joint = first_ + Point{half - modelGene::pitch * index, backboneDepth};
+  for (const double slope : slopes) {
+    const Point at = joint + polar(half, slope) + polar(backboneDepth, slope - 90);
+    tween(sticks[--index], {.at = at, .rotation = slope}, timing);
+    joint = joint + polar(modelGene::pitch, slope);
+  }
 }
 
 }  // namespace corvalis

@@ -43,12 +43,12 @@ protected:
     EXPECT_LT(distance(learner.placeOf(picture), at), 0.01) << picture;
   }
 
-  /// The x of each yellow frame that shows.
-  std::vector<double> frames() {
-    std::vector<double> places;
+  /// The centre of each yellow frame that shows.
+  std::vector<Point> frames() {
+    std::vector<Point> places;
     learner.app.stage().visit([&places](Node& node) {
       const auto* box = dynamic_cast<const Rectangle*>(&node);
-      if (box != nullptr && box->isShown() && box->strokeWidth > 0) places.push_back(box->x);
+      if (box != nullptr && box->isShown() && box->strokeWidth > 0) places.push_back(box->position());
     });
     return places;
   }
@@ -103,6 +103,24 @@ TEST_F(TranscriptionStep, NearMissesGlideHomeOrStayPut) {
     EXPECT_EQ(learner.step(), step) << piece;
     expectAt(piece, rest);
   }
+}
+
+TEST_F(TranscriptionStep, FramesShowWhereToDrop) {
+  const auto dropInFirstFrame = [this](const char* piece) {
+    ASSERT_FALSE(frames().empty()) << piece;
+    drop(piece, frames().front() + Point{5, 5});
+  };
+  reach(3);
+  dropInFirstFrame(factor);
+  dropInFirstFrame(freePolymerase);
+  ASSERT_EQ(learner.step(), 5);
+  EXPECT_THAT(frames(), IsEmpty());
+
+  reach(11);
+  dropInFirstFrame("img/tail.png");
+  dropInFirstFrame("img/cap.png");
+  EXPECT_EQ(learner.step(), 12);
+  EXPECT_THAT(frames(), SizeIs(1));  // The first intron's.
 }
 
 TEST_F(TranscriptionStep, FactorCanBeDockedBeforeItsEntryEnds) {

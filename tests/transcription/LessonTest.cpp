@@ -43,8 +43,8 @@ TEST(TranscriptionLesson, HintArrowBouncesThroughItsStepsInBothDirections) {
       learner.wait(20);
       places.insert(learner.placeOf(hintArrow).x);
     }
-    EXPECT_NEAR(*places.begin(), 215, 0.2) << "step " << learner.step();
-    EXPECT_NEAR(*places.rbegin(), 225, 0.2) << "step " << learner.step();
+    EXPECT_NEAR(*places.begin(), 175, 0.2) << "step " << learner.step();
+    EXPECT_NEAR(*places.rbegin(), 185, 0.2) << "step " << learner.step();
   };
   openLesson(learner, transcription);
   watchLessonUpTo(learner, 7);
@@ -57,6 +57,25 @@ TEST(TranscriptionLesson, HintArrowBouncesThroughItsStepsInBothDirections) {
     EXPECT_TRUE(canGoBack(learner)) << "step " << step << " is not replayed";
     expectFullSwing();
   }
+}
+
+TEST(TranscriptionLesson, RnaComplementsTheTemplateAndItsOldEndHangsFree) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 28);
+  std::map<double, char> letters;
+  std::map<double, double> heights;
+  for (const char letter : {'A', 'C', 'G', 'U'}) {
+    for (const auto& sight : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png")) {
+      letters[sight.box.center().x] = letter;
+      heights[sight.box.center().x] = sight.box.center().y;
+    }
+  }
+  std::string fromLeft;
+  for (const auto& [x, letter] : letters) fromLeft += letter;
+  EXPECT_EQ(fromLeft, "GACCAUCGACCAU");
+  EXPECT_NEAR(heights.begin()->second, 114, 0.01);
+  EXPECT_GT(heights.rbegin()->second, 180);
 }
 
 TEST(TranscriptionLesson, HurryingPastTheTataBoxLeavesNothingBehind) {

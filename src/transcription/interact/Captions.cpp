@@ -9,20 +9,20 @@ Captions TranscriptionInteract::captionList() {
       "Your blood glucose is rising, and this cell needs more insulin. The insulin gene is on chromosome "
       "11: find pair 11 in the top row and tap it.",
       // 2
-      "The insulin gene lies at the tip of this chromosome's short arm. Tap the red band near the top to "
+      "On chromosome 11, the insulin gene lies at the tip of the short arm. Tap the red band at the top to "
       "zoom in on its DNA.",
       // 3
-      "A transcription factor switches the gene on by binding to its promoter. Drag the green factor down "
-      "until it sits on top of the DNA, above the yellow letters TATATAT.",
+      "A transcription factor switches the gene on by binding to the TATA box in its promoter. Drag the "
+      "green factor into the yellow frame, above the letters TATATAT.",
       // 4
-      "The factor guides RNA polymerase to the start of the gene. Drag the polymerase onto the DNA in the "
-      "middle of the screen, to the left of the factor.",
+      "The factor guides RNA polymerase to the start of the gene. Drag the polymerase into the yellow frame "
+      "on the DNA, to the left of the factor.",
       // 5
-      "RNA polymerase opens the DNA. Tap the hydrogen bonds between the two strands to break them, one base "
+      "RNA polymerase opens the DNA. Break the hydrogen bonds (the dashed lines) by tapping them, one base "
       "pair at a time, from right to left.",
       // 6
-      "Drag each RNA nucleotide under its partner on the template strand, starting from the right. U goes "
-      "under A, A under T, C under G, and G under C.",
+      "Drag each RNA nucleotide into the box under its partner on the template strand, starting from the "
+      "right. U goes under A, A under T, C under G, and G under C.",
       // 7
       "Once all six nucleotides are paired, link them up. From right to left, tap the two spare phosphates "
       "(P) below each one: losing them gives the energy for the link.",
@@ -30,14 +30,14 @@ Captions TranscriptionInteract::captionList() {
       "The mRNA grows as RNA polymerase travels along the template strand from 3' to 5'. Drag the "
       "polymerase to the left, toward the terminator at the end of the gene.",
       // 9
-      "RNA polymerase has reached the terminator, and the mRNA is complete. Tap the violet strand to free "
-      "it from the template.",
+      "RNA polymerase has reached the terminator, and the mRNA is complete. Tap the mRNA, the strand with "
+      "the violet backbone, to free it from the template.",
       // 10
       "RNA polymerase has done its work. Tap it to release it from the DNA, so that it can transcribe "
       "another gene.",
       // 11
-      "Both ends of the mRNA need protecting. Drag the blue cap to the right (5') tip of the violet "
-      "backbone. Line up the yellow poly-A tail with its left (3') tip.",
+      "Both ends of the mRNA need protecting. Drag the blue cap into the frame at the 5' end, and the poly-A "
+      "tail into the frame at the 3' end. Each snaps into place when it sits right inside.",
       // 12
       "Introns do not code for the protein, so they are cut out. Drag the spliceosome onto the gray intron "
       "in the yellow frame.",

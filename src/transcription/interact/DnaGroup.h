@@ -15,7 +15,7 @@ public:
   Image& baseStrip = picture("img/AGCT.png", {570, 12}, fromCenter(0, 30));
   Image& extraBaseStrip = picture("img/additionalCGAT.png", {258, 11}, fromCenter(-445, 30), shown);
   Image& unwound =
-      maskedPicture("img/unwinded.png", {570, 177}, fromCenter(-45, -10), masks::mask, {.maskX = 398});
+      maskedPicture("img/unwinded.png", {570, 177}, fromCenter(-45, -10), masks::openDna, {.maskX = 398});
   Image& largePolymerase = picture("img/helicaseRNAOld.png", {150, 177}, fromCenter(-1, -10));
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(189, -100));
   GrowingRna& rna = add<GrowingRna>(context, 20, fromCenter(61, -46));

@@ -7,6 +7,7 @@ namespace corvalis {
 void TranscriptionInteract::breakBonds() {
   lock();
   place(dna.freePolymerase, polymeraseDock);
+  hide(polymeraseFrame);
   fadeOut(transcriptionFactor, {1, 500});
   crossFade(dna.freePolymerase, {dna.unwound, dna.largePolymerase}, {1000, 1});
   fadeIn(daughterStrand, {2001, 1000}).then(unlock);

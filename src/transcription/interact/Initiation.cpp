@@ -15,6 +15,7 @@ void TranscriptionInteract::findGene() {
   fadeIn(chromosome11Highlight, {1, 500});
   fadeIn(chromosome11, {500, 1000});
   tween(chromosome11, {.at = fromCenter(-180, -22), .scale = 1}, {1500, 2000});
+  fadeIn(chromosome11Name, {5000, 1000});
   fadeOut({karyotype, chromosome11Highlight, setLabels}, {4000, 2000}).then(unlock).then([this] {
     onTap(geneTapArea, nextStep);
   });
@@ -25,10 +26,10 @@ void TranscriptionInteract::bindFactor() {
   lock();
   show(zoomBand);
   tween(zoomBand, {.at = fromCenter(0, -11), .scale = 1}, {1000, 1000});
-  fadeOut(chromosome11, {1000, 1000});
+  fadeOut({chromosome11, chromosome11Name}, {1000, 1000});
   fadeIn(dna.piece, {2000, 0});
   fadeOut(zoomBand, {2000, 2000});
-  fadeIn(transcriptionFactor, {2000, 1000});
+  fadeIn({transcriptionFactor, factorFrame}, {2000, 1000});
   fadeIn(dna.baseStrip, {4000, 1000}).then(unlock);
 
   const auto judge = [this](Point) {
@@ -41,7 +42,8 @@ void TranscriptionInteract::bindFactor() {
 // The factor settles, and the learner drags RNA polymerase to its side.
 void TranscriptionInteract::bindPolymerase() {
   place(transcriptionFactor, factorDock);
-  show(dna.freePolymerase);
+  hide(factorFrame);
+  show({dna.freePolymerase, polymeraseFrame});
   const auto judge = [this](Point) {
     if (isWithin(dna.freePolymerase.position(), polymeraseDock, dna.freePolymerase.size)) nextStep();
   };

@@ -14,18 +14,20 @@ void TranscriptionInteract::addCapAndTail() {
   fadeOut({dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip}, {1000, 1000});
   tween(dna.rna, {.x = -65}, {3000, 1000});
   tween(newMrna, {.y = screen.centerY + 8, .xScale = 0.73, .yScale = 1.5, .alpha = 0.5}, {4000, 0});
-  fadeIn(newMrna, {4001, 1000}).then([this] { hide(dna.rna); });
+  crossFade(dna.rna, newMrna, {4001, 1000});
   tween(newMrna, {.y = screen.centerY - 10, .scale = 1}, {5000, 1000}).then(unlock).then([this] {
-    show({threePrime, fivePrime, tail, cap});
-    armEndPiece(tail, tailDock);
-    armEndPiece(cap, capDock);
+    show({threePrime, fivePrime});
+    armEndPiece(tail, tailFrame);
+    armEndPiece(cap, capFrame);
   });
 }
 
-void TranscriptionInteract::armEndPiece(Image& piece, Point dock) {
-  const auto judge = [this, &piece, dock](Point) {
-    if (!isWithin(piece.position(), dock, piece.size)) return;
-    place(piece, dock);
+void TranscriptionInteract::armEndPiece(Image& piece, Node& frame) {
+  show({piece, frame});
+  const auto judge = [this, &piece, &frame](Point) {
+    if (!isWithin(piece.position(), frame.position(), piece.size)) return;
+    place(piece, frame.position());
+    hide(frame);
     disarm(piece);
     if (tail.position() == tailDock && cap.position() == capDock) nextStep();
   };

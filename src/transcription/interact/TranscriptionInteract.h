@@ -33,7 +33,7 @@ private:
 
   // Processing.cpp
   void addCapAndTail();
-  void armEndPiece(Image& piece, Point dock);
+  void armEndPiece(Image& piece, Node& frame);
   void cutFirstIntron();
   void cutSecondIntron();
   void cutThirdIntron();
@@ -55,16 +55,21 @@ private:
   Rectangle& chromosome11Highlight = tapArea({40, 80}, fromCenter(158, -75));
   Image& karyotype = picture("img/chromosomes.png", {413, 192}, fromCenter(0, -15), shown);
   Image& chromosome11 = picture("img/chromosome11.png", {38, 199}, fromCenter(153, -72), {.scale = 0.22});
+  Image& chromosome11Name = picture("img/chromosome11Name.png", {90, 12}, fromCenter(-116, -20));
   Rectangle& geneTapArea = tapArea({40, 20}, fromCenter(-180, -112));
+  Rectangle& factorFrame = outline({128, 54}, factorDock, gold);
+  Rectangle& polymeraseFrame = outline({98, 99}, polymeraseDock, gold);
   Image& transcriptionFactor = picture("img/transcriptionFactor.png", {128, 54}, factorHome);
   DnaGroup& dna = add<DnaGroup>(context);
   Rectangle& zoomBand =
       rectangle({570, 61}, fromCenter(-181, -111), yellow, {.xScale = 0.07, .yScale = 0.09});
 
   // From the pre-mRNA to the cytoplasm.
+  Rectangle& tailFrame = outline({70, 16}, tailDock, gold);
+  Rectangle& capFrame = outline({28, 22}, capDock, gold);
   Image& newMrna = picture("img/mRNANew.png", {341, 36}, fromCenter(0, -10));
-  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(200, -45));
-  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(-200, -45));
+  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(165, -38));
+  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(-165, -38));
   Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-50, 60));
   Image& cap = picture("img/cap.png", {24, 18}, fromCenter(50, 60));
   Image& zoomedMrna =

@@ -10,8 +10,8 @@ Captions Transcription::captionList() {
       "divided into 46 chromosomes: 22 pairs called autosomes, and two sex chromosomes (XX or, as here, "
       "XY).",
       // 2
-      "A gene is a stretch of DNA with the instructions for one product, usually a protein. Most "
-      "chromosomes carry many hundreds of genes. Watch three light up on chromosome 11.",
+      "A gene is a stretch of DNA with the instructions for one product, usually a protein. Most chromosomes "
+      "carry many hundreds of genes. Three on chromosome 11 are marked in red and green.",
       // 3
       "Each protein has a gene that codes for it. The gene for the protein insulin is called INS. It lies "
       "in the red band, at the tip of the short arm of chromosome 11.",
@@ -22,8 +22,8 @@ Captions Transcription::captionList() {
       "The mRNA travels out of the nucleus to a ribosome, one of the cell's protein builders. The ribosome "
       "reads the message and joins amino acids into a protein: here, insulin.",
       // 6
-      "This lesson follows the first part of that journey. You will see how the insulin gene is transcribed "
-      "into mRNA, and how the mRNA is made ready to leave the nucleus.",
+      "This lesson follows the first part of that journey, the yellow arrow. You will see how the insulin "
+      "gene is transcribed into mRNA, and how the mRNA is made ready to leave the nucleus.",
       // 7
       "The second part, in which a ribosome reads the mRNA and builds the protein, is called translation. "
       "It has a lesson of its own, which follows this one.",
@@ -31,21 +31,20 @@ Captions Transcription::captionList() {
       "Insulin is a hormone that tells cells to take up glucose, a sugar, from the blood. It is made in the "
       "pancreas, by beta cells. These sit in small clusters called the islets of Langerhans.",
       // 9
-      "Insulin is made of two chains of amino acids, held together by sulfur bridges. The A chain (green) "
-      "is 21 amino acids long, and the B chain (blue) is 30.",
+      "Insulin is made of two chains of amino acids, held together by disulfide bridges (S-S). The A chain "
+      "(green) is 21 amino acids long, and the B chain (blue) is 30.",
       // 10
       "One gene codes for both chains, but we will follow just the A chain. Each ball is one amino acid. "
       "Their order is set by the order of the bases in the gene.",
       // 11
-      "After a meal, the glucose level in your blood rises and beta cells release their stored insulin. The "
-      "rise also sends a signal to each beta cell's nucleus: more insulin is needed, so transcribe its "
-      "gene.",
+      "After a meal, your blood glucose rises and beta cells release their stored insulin. The rise also "
+      "sends a signal to each beta cell's nucleus: more insulin is needed, so transcribe its gene.",
       // 12
       "In the nucleus, the signal activates transcription factors: proteins that bind to DNA and switch a "
       "gene on. Several work together at the insulin gene. The green shape stands for them.",
       // 13
-      "Just before the gene lies its promoter, shown in yellow. This stretch of DNA is not copied. It is "
-      "where transcription factors bind, and it marks where transcription will start.",
+      "Just before the gene lies its promoter, shown in yellow. This stretch of DNA is not transcribed. It "
+      "is where transcription factors bind, and it marks where transcription will start.",
       // 14
       "Many promoters, including this one, have a run of A-T base pairs called the TATA box. A "
       "transcription factor recognizes the TATA box and settles on it.",
@@ -65,8 +64,8 @@ Captions Transcription::captionList() {
       "RNA polymerase holds on to the template strand at the start of the gene. It travels along it from "
       "the 3' end toward the 5' end, which here is from right to left.",
       // 20
-      "The mRNA is built from RNA nucleotides (violet), each pairing with an exposed base. No primer is "
-      "needed. Every new nucleotide joins the 3' end, so the mRNA grows from 5' to 3'.",
+      "The mRNA (violet backbone) is built from RNA nucleotides, each pairing with an exposed base. No "
+      "primer is needed. Every new one joins the 3' end, so the mRNA grows from 5' to 3'.",
       // 21
       "Like a DNA nucleotide, an RNA nucleotide has a phosphate, a sugar and a base. But its sugar is "
       "ribose, which has an OH group where DNA's deoxyribose has only an H.",
@@ -80,14 +79,14 @@ Captions Transcription::captionList() {
       "The other strand is not read. It is called the coding strand, because it spells out the same code as "
       "the mRNA: the same bases in the same order, except that the mRNA has U for T.",
       // 25
-      "The short stretch of opened DNA is called the transcription bubble. It travels along the gene with "
-      "RNA polymerase, and the mRNA grows inside it.",
+      "The short stretch of opened DNA (yellow) is called the transcription bubble. It travels along the "
+      "gene with RNA polymerase, and the mRNA grows inside it.",
       // 26
       "RNA polymerase moves on, adding one nucleotide after another. Behind it, the oldest part of the mRNA "
       "lets go of the template and the two DNA strands meet,",
       // 27
       "so that the hydrogen bonds between their bases form again and the DNA winds back into a double "
-      "helix. The gene is left just as it was.",
+      "helix. The gene is unchanged.",
       // 28
       "The mRNA keeps growing until RNA polymerase reaches the terminator, or termination sequence. This "
       "stretch of DNA at the far end of the gene is the signal to stop transcribing.",
@@ -104,8 +103,8 @@ Captions Transcription::captionList() {
       "The new strand, called pre-mRNA, is not ready to leave the nucleus. First it is modified in three "
       "ways: it gets a cap, it gets a tail, and some parts are cut out.",
       // 33
-      "A cap is added to the 5' end. This 5' cap is a modified guanine nucleotide, which carries an extra "
-      "methyl group and is linked to the mRNA by three phosphates.",
+      "A cap is added to the 5' end. This 5' cap is a modified guanine nucleotide: a guanosine with an extra "
+      "methyl group, linked to the mRNA by three phosphates.",
       // 34
       "The cap protects the mRNA from enzymes that would break it down. It also helps the mRNA out of the "
       "nucleus, and later shows the ribosome where to attach.",

@@ -3,7 +3,7 @@
 
 namespace corvalis {
 
-// The polymerase moves on, five nucleotides join, and the DNA closes behind them.
+// The polymerase moves on, five nucleotides join, the oldest ones let go, and the DNA closes behind them.
 void Transcription::elongate() {
   lock();
   hide({textTemplateStrand, textCodingStrand, threePrime, fivePrime, threeFiveText});
@@ -11,12 +11,14 @@ void Transcription::elongate() {
   tween(boundPolymerase, {.x = 164}, {1, 1000});
   tween(unwoundDna, {.maskX = 269}, {1, 1000});
   rna.grow(3, 8, 2001);
+  rna.peel({28, 54, 67, 70, 70, 66}, {5001, 1500});
   tween(unwoundDna, {.x = screen.centerX - 120, .maskX = 390}, {6501, 1}).then(unlock);
 }
 
-// The polymerase reaches the end of the gene, and the last five nucleotides join.
+// The polymerase reaches the terminator, and the last five nucleotides join.
 void Transcription::reachTerminator() {
   lock();
+  fadeIn(terminator, {1, 500});
   tween(boundPolymerase, {.x = 78}, {1, 1000});
   tween(unwoundDna, {.maskX = 309}, {1, 1000});
   rna.grow(8, 13, 1000).then(unlock);
@@ -27,7 +29,7 @@ void Transcription::releaseRna() {
   lock();
   set(freePolymerase, {.at = fromCenter(-167, -10), .alpha = 1});
   fadeOut({unwoundDna, boundPolymerase}, {1000, 1});
-  fadeOut(dna, {2000, 1000});
+  fadeOut({dna, terminator}, {2000, 1000});
   moveTo(freePolymerase, {screen.left - 98, screen.top - 99}, {2000, 1000}).then(unlock);
 }
 

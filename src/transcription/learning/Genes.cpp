@@ -17,6 +17,7 @@ void Transcription::pickOutChromosome11() {
   blinkThrice(chromosome11Highlight, 0);
   tween(chromosome11, enlarged, {3000, 2000});
   fadeOut({karyotype, autosomes, sexChromosomes}, {4000, 2000});
+  fadeIn(chromosome11Name, {5000, 1000});
   blink(geneLines[0], {1, 0}, {6500, 500});
   blink(geneLines[1], {1, 0}, {7500, 500});
   blink(geneLines[2], {1, 0}, {8500, 500}).then(unlock);
@@ -30,7 +31,7 @@ void Transcription::nameGenes() {
   fadeIn(geneLines[0], {3000, 1000}).then(unlock);
 }
 
-// An mRNA grows out of the gene, and an arrow points to it.
+// An mRNA grows out of the gene, and an arrow points from the gene to it.
 void Transcription::copyGeneToMrna() {
   lock();
   fadeIn(mRNAlast2, {1, 2500});
@@ -39,18 +40,20 @@ void Transcription::copyGeneToMrna() {
   fadeIn(hintArrow, {3000, 1000}).then(unlock);
 }
 
-// The mRNA shrinks, and insulin grows around it. Coming back, the learner finds that already done.
+// The mRNA shrinks beside its gene, and insulin grows. Coming back, the learner finds that already done.
 void Transcription::showProteinProduct() {
-  const Change shrunk{.at = fromCenter(110, -5), .scale = 0.5};
-  const Change grown{.scale = 0.7, .alpha = 1};
+  const Change shrunk{.at = fromCenter(-6, -106), .scale = 0.5};
+  const Change grown{.scale = 0.5, .alpha = 1};
   keepArrowBouncing();
   if (isRevisited()) {
     set(mRNAlast2, shrunk);
     set(insulinPicture, grown);
+    show(arrowToInsulin);
     return;
   }
   lock();
   tween(mRNAlast2, shrunk, {1, 1000});
+  fadeIn(arrowToInsulin, {2001, 2000});
   tween(insulinPicture, grown, {2001, 2000}).then(unlock);
 }
 

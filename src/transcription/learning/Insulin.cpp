@@ -7,19 +7,20 @@ namespace corvalis {
 void Transcription::findPancreas() {
   lock();
   hintArrow.halt();
-  fadeOut({chromosome11, geneNames, geneLines[0], insulinPicture, mRNAlast2, hintArrow}, {1000, 1000});
+  fadeOut({chromosome11, chromosome11Name, geneNames, geneLines[0]}, {1000, 1000});
+  fadeOut({hintArrow, mRNAlast2, arrowToInsulin, insulinPicture}, {1000, 1000});
   fadeIn(silhouette, {1000, 2000});
   fadeIn(organShade, {3000, 2000});
   fadeIn(pancreas, {5000, 2000}).then([this] { hide(organShade); });
   tween(pancreas, {.y = screen.centerY - 22, .scale = 1}, {8000, 2000});
-  fadeOut(silhouette, {10000, 1500});
+  crossFade(silhouette, pancreasName, {10000, 1500});
   fadeIn(islets, {12000, 2000}).then(unlock);
 }
 
 // The whole protein appears, and its chains flash one after the other.
 void Transcription::showBothChains() {
   lock();
-  crossFade({pancreas, islets}, {layout, chainA, chainB}, {1000, 1000});
+  crossFade({pancreas, pancreasName, islets}, {layout, chainA, chainB}, {1000, 1000});
   blink(chainACircles, {1, 0}, {2000, 400});
   blink(chainBCircles, {1, 0}, {2800, 400}).then(unlock);
 }

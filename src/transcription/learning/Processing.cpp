@@ -10,9 +10,10 @@ void Transcription::showPreMrna() {
   fadeOut({distantDna, rightBubble, leftBubble, rightEnzyme, leftEnzyme}, {1, 1000}).then(unlock);
 }
 
-// The 5' end blinks, and a window on the cap grows out of it.
+// The 5' end blinks and gets its cap, and a window on the cap grows out of it.
 void Transcription::addCap() {
   lock();
+  fadeIn(cap, {3001, 0});
   openWindow(capWindow, rectangleHighlight1, fromCenter(200, -20)).then(unlock);
 }
 
@@ -29,7 +30,7 @@ void Transcription::showExonsAndIntrons() {
   lock();
   closeWindow(tailWindow, fromCenter(-200, -20));
   tween(mRNAZoomed, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
-    hide({preMrna, tail, threePrimeRedmRNA, fivePrimeRedmRNA});
+    hide({preMrna, cap, tail, threePrimeRedmRNA, fivePrimeRedmRNA});
   });
   tween(mRNAZoomed, {.y = row.exon1.y}, {2000, 1000});
   fadeIn(row.tiles, {3001, 1000}).then([this] { hide(mRNAZoomed); });

@@ -63,7 +63,7 @@ private:
   Cue openWindow(Node& window, Node& highlight, Point end);
   void closeWindow(Node& window, Point end);
 
-  Rectangle& geneLine(double width, Point at) { return rectangle({width + 3, 4}, at, yellow); }
+  Rectangle& geneLine(double width, double dy) { return rectangle({width, 4}, fromCenter(-180, dy), yellow); }
   Text& words(std::string_view text, Point at, const TextStyle& style) {
     return with(add<Text>(text, at, style), {.alpha = 0});
   }
@@ -83,19 +83,21 @@ private:
   Image& autosomes = picture("img/autosomes.png", {21, 175}, fromCenter(-220, -15));
   Image& geneNames = picture("img/genesNames.png", {118, 184}, fromCenter(-100, -22));
   Image& chromosome11 = picture("img/chromosome11.png", {38, 199}, {}, inTheSet);
-  Nodes geneLines{geneLine(30, fromCenter(-180, -112)), geneLine(38, fromCenter(-181, -78)),
-                  geneLine(38, fromCenter(-181, 26))};
+  Image& chromosome11Name = picture("img/chromosome11Name.png", {90, 12}, fromCenter(-116, -20));
+  Nodes geneLines{geneLine(27, -110), geneLine(30, -78), geneLine(30, 26)};
 
   // Insulin, and where it is made.
   InsulinAChainLayout& layout = with(panel<InsulinAChainLayout>(), InsulinAChainLayout::overview);
   Image& chainA = picture("img/AChain.png", {61, 12}, fromCenter(-50, -100));
   Image& chainB = picture("img/BChain.png", {60, 12}, fromCenter(-50, 50));
-  Image& insulinPicture = picture("img/insulinProtein.png", {430, 297}, fromCenter(87, -23), {.scale = 0.05});
+  Image& insulinPicture = picture("img/insulinProtein.png", {430, 297}, fromCenter(126, 6), {.scale = 0.05});
+  Image& arrowToInsulin = picture("img/arrowToInsulin.png", {124, 100}, fromCenter(84, -94));
   HintArrow& hintArrow =
-      panel<HintArrow>("img/arrowTranscription.png", Size{28, 32}, fromCenter(-15, 20), Point{-10, 0});
+      panel<HintArrow>("img/arrowTranscription.png", Size{28, 32}, fromCenter(-55, -100), Point{-10, 0});
   Image& silhouette = picture("img/humanSilhouette.png", {169, 220}, fromCenter(0, -12));
   Image& organShade = picture("img/organShade.png", {74, 48}, fromCenter(0, 50));
   Image& pancreas = picture("img/organ.png", {303, 194}, fromCenter(0, 50), {.scale = 0.25});
+  Image& pancreasName = picture("img/pancreasDescription.png", {71, 12}, fromCenter(-62, 18));
   Image& islets = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
   Image& cell = picture("img/cell.png", {246, 200}, fromCenter(60, -70), {.scale = 0.05});
   Image& nucleus = picture("img/nucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
@@ -103,26 +105,27 @@ private:
   // The gene and its polymerase.
   Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(151, -10));
   Rectangle& promoterHighlight = rectangle({160, 61}, fromCenter(158, -11), yellow);
+  Image& terminator = picture("img/terminator.png", {72, 184}, fromCenter(-199, -14));
   Image& dna = picture("img/DNA.png", {570, 65}, fromCenter(0, -10));
   Image& transcriptionFactor =
       picture("img/transcriptionFactor.png", {128, 54}, {screen.right - 108, screen.top + 40});
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(35, -10));
   Rectangle& zoomBand =
-      rectangle({570, 61}, fromCenter(-181, -108), yellow, {.xScale = 0.07, .yScale = 0.09});
+      rectangle({570, 61}, fromCenter(-181, -110), yellow, {.xScale = 0.07, .yScale = 0.09});
   Image& unwoundDna =
-      maskedPicture("img/unwinded.png", {570, 177}, fromCenter(0, -10), masks::mask, {.maskX = 390});
+      maskedPicture("img/unwinded.png", {570, 177}, fromCenter(0, -10), masks::openDna, {.maskX = 390});
   Image& boundPolymerase = picture("img/helicaseRNA.png", {150, 177}, fromCenter(44, -10));
   Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(135, -108));
   Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(65, -108));
   Text& threeFiveText = words("3'          5'", fromCenter(62, -18),
                               {.font = {13, Weight::Regular}, .color = black, .anchor = {0, 0.5}});
-  Image& threePrimeRedmRNA = picture("img/prime3.png", {11, 12}, fromCenter(-200, -45));
-  Image& fivePrimeRedmRNA = picture("img/prime5.png", {11, 12}, fromCenter(200, -45));
+  Image& threePrimeRedmRNA = picture("img/prime3.png", {11, 12}, fromCenter(-165, -38));
+  Image& fivePrimeRedmRNA = picture("img/prime5.png", {11, 12}, fromCenter(165, -38));
   Text& textTemplateStrand =
       words("template strand", fromCenter(100, -130), {.font = {12}, .color = darkGrey});
-  Text& textCodingStrand = words("coding strand", fromCenter(100, 20), {.font = {12}, .color = darkGrey});
+  Text& textCodingStrand = words("coding strand", fromCenter(118, 20), {.font = {12}, .color = darkGrey});
   Rectangle& slideTextTemplate = outline({120, 25}, fromCenter(98, -130), gold);
-  Rectangle& slideTextCoding = outline({120, 25}, fromCenter(98, 20), gold);
+  Rectangle& slideTextCoding = outline({90, 25}, fromCenter(118, 20), gold);
   GrowingRna& rna = add<GrowingRna>(context, 13, fromCenter(106, -46));
 
   // RNA beside DNA.
@@ -148,12 +151,13 @@ private:
   Image& ribosomeDownLast1 = ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(0, 0), 0.5);
 
   // The pre-mRNA.
-  Image& bubbleHighlight = picture("img/bubblehighlight.png", {127, 154}, fromCenter(109, -10));
+  Image& bubbleHighlight = picture("img/bubblehighlight.png", {170, 154}, fromCenter(127, -10));
   Rectangle& rectangleHighlight1 = rectangle({50, 50}, fromCenter(175, -20), amber);
   Rectangle& rectangleHighlight2 = rectangle({50, 50}, fromCenter(-160, -20), amber);
   Image& preMrna = picture("img/mRNATranscriptionLearn.png", {341, 36}, fromCenter(0, -10));
   Image& capWindow = picture("img/mRNAWindow.png", {318, 206}, fromCenter(0, -20));
   Image& tailWindow = picture("img/polyAtail.png", {211, 137}, fromCenter(0, -20));
+  Image& cap = picture("img/cap.png", {24, 18}, fromCenter(182, -19));
   Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-200, -20));
   Image& mRNAZoomed =
       picture("img/mRNAZoomed.png", {570, 50}, fromCenter(-10, -19), {.xScale = 0.6, .yScale = 0.35});

@@ -1,7 +1,7 @@
-#include "transcription/BodyAndGene.h"
-
+// The names and arrows that are laid over the body, the gene and insulin.
 #include "motifs/Body.h"
 #include "motifs/Label.h"
+#include "transcription/Chapters.h"
 
 namespace corvalis::art {
 namespace {
@@ -24,16 +24,19 @@ void hintArrow(Svg& svg) {
   body(svg, Path::roundedPolygon(corners, 2.5), amber);
 }
 
+/// Leads from the shrunken mRNA, at its left, down to the protein that is made from it.
+void translationArrow(Svg& svg) {
+  arrow(svg, {{-60, -14}, {-20, -12}, {14, 2}, {28, 26}}, navy, 2.4);
+  svg.text({-26, -25}, "translation", {.size = 11, .color = navy});
+  label(svg, Point{32, 39}, "insulin", 11);
+}
+
 }  // namespace
 
-void addBodyAndGene(Album& album) {
-  addTorso(album);
-  addPancreas(album);
-  addIslet(album);
-  addBetaCell(album);
-  addKaryotype(album);
-  addInsulin(album);
+void addPointers(Album& album) {
   album.add("arrowTranscription", {28, 32}, hintArrow);
+  album.add("arrowToInsulin", {124, 100}, translationArrow);
+  addName(album, "chromosome11Name", {90, 12}, "chromosome 11");
   addName(album, "pancreasDescription", {71, 12}, "Pancreas");
   album.add("isletsOfLangerhansDescription", {157, 16}, isletName);
   addName(album, "insulinDescription", {51, 12}, "Insulin");
