@@ -131,7 +131,7 @@ void wayOutOfTheNucleus(Svg& svg) {
   label(svg, Point{-136, -126}, "nucleus");
   label(svg, Point{110, -142}, "cytoplasm");
   namePart(svg, {4, 2}, "nuclear pore", {-50, -28});
-  namePart(svg, {132, 20}, "ribosome", {143, 46});
+  namePart(svg, {32, -52}, "ribosome", {30, -76});
 }
 
 }  // namespace

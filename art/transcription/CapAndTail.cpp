@@ -77,11 +77,11 @@ void tailCloseUp(Svg& svg) {
   svg.text({-19, 43}, "about 200\nadenine nucleotides", {.size = 11, .color = navy});
 }
 
-/// Its stub, at the left, meets the backbone.
+/// Its flat side, at the left, meets the backbone.
 void capPiece(Svg& svg) {
-  tube(svg, Path::polyline({{-14, -1}, {-6, -1}}), rna, 6.5);
-  body(svg, Path("M-7-8.3H1C14.7-8.3 14.7 8.3 1 8.3H-7Q-9.5 8.3-9.5 6V-6Q-9.5-8.3-7-8.3Z"), colorOf(Base::G));
-  svg.text({0.6, -0.8}, "cap", {.size = 9.5});
+  body(svg, Path("M-9-8.3H1C14.7-8.3 14.7 8.3 1 8.3H-9Q-11.5 8.3-11.5 6V-6Q-11.5-8.3-9-8.3Z"),
+       colorOf(Base::G));
+  svg.text({-0.4, -0.8}, "cap", {.size = 9.5});
 }
 
 /// White, for the app to tint.

@@ -39,6 +39,15 @@ void tataBox(Svg& svg) {
   svg.text({55, 63.7}, "TATA\nbox", {.size = 11});
 }
 
+/// Lies below the helix: the promoter at the right, and the gene running on from it to the left.
+void promoterName(Svg& svg) {
+  constexpr Lettering name{.size = 11.5, .color = navy};
+  bracket(svg, {138, -5}, {-21, -5});
+  svg.text({58, 3}, "promoter", name);
+  arrow(svg, {{-28, -5}, {-138, -5}}, navy, 1.1);
+  svg.text({-80, 3}, "insulin gene", name);
+}
+
 /// A saddle that sits astride the helix, with two helper subunits.
 void transcriptionFactor(Svg& svg) {
   const Color helper = Color::hex(0x6CC3BE);
@@ -73,6 +82,7 @@ constexpr double geneX = 16;
 constexpr double lettersX = 0;
 constexpr double furtherLettersX = -445;
 constexpr int tataPair = 12;  ///< Counted to the right from the first.
+constexpr int lastPair = 22;  ///< The open DNA covers the letters up to here.
 constexpr int terminatorPair = -34;
 constexpr std::string_view geneTemplate = "TGTACCAGGTCGATATATACGCTGGTAGCTGGTAGCAGGC";
 
@@ -93,11 +103,11 @@ void geneLetters(Svg& svg, double pictureX) {
   const double rise = parentHelix().rise;
   const Box room = svg.bounds();
   const int period = static_cast<int>(geneTemplate.size());
-  for (int pair = -period * 2; pair < period; ++pair) {
+  for (int pair = -period * 2; pair <= lastPair; ++pair) {
     const Point at{firstPairX + pair * rise - pictureX, 0};
     const double margin = room.right - std::abs(at.x);
     if (margin < rise / 2) continue;
-    if (margin < rise * 1.5) {
+    if (margin < rise * 1.5 || pair == lastPair) {
       for (const double aside : {-4, 0, 4}) svg.fill(Path::circle(at + Point{aside, 0}, 1), navy);
       continue;
     }
@@ -126,6 +136,7 @@ void furtherLetters(Svg& svg) {
 
 void addPromoter(Album& album) {
   album.add("tataBox", {150, 181}, tataBox);
+  album.add("promoterName", {280, 20}, promoterName);
   album.add("transcriptionFactor", {128, 54}, transcriptionFactor);
   album.add("DNATranscriptionInteract", {570, 58}, gene);
   album.add("AGCT", {570, 12}, [](Svg& svg) { geneLetters(svg, lettersX); });

@@ -72,7 +72,7 @@ void partnerOfAdenine(Svg& svg, NucleicAcid kind, double x) {
 void thymineAndUracil(Svg& svg) {
   card(svg, wideCard);
   partnerOfAdenine(svg, NucleicAcid::DNA, -80);
-  svg.line({0, -88}, {0, 88}, haze, 0.8);
+  svg.line({6, -88}, {6, 88}, haze, 0.8);
   partnerOfAdenine(svg, NucleicAcid::RNA, 80);
   svg.text({163, 0}, "the same\nring, with\nno methyl\ngroup", note);
 }

@@ -27,7 +27,7 @@ Cue GrowingRna::grow(int first, int end, int delay, int interval) {
   return landing;
 }
 
-void GrowingRna::peel(std::initializer_list<double> slopes, Timing timing) {
+void GrowingRna::bend(std::initializer_list<double> slopes, Timing timing) {
   constexpr double half = modelGene::pitch / 2;
   int index = static_cast<int>(slopes.size());
   Point joint = first_ + Point{half - modelGene::pitch * index, backboneDepth};

@@ -14,9 +14,8 @@ public:
   /// `delay`, and the others follow `interval` apart. The cue is the last one's landing.
   Cue grow(int first, int end, int delay, int interval = 500);
 
-  /// Bends the 5' end away from the template: one nucleotide for each of `slopes`, in degrees downhill,
-  /// beginning next to those that stay paired.
-  void peel(std::initializer_list<double> slopes, Timing timing);
+  /// Bends the 5' end: one nucleotide for each of `slopes`, in degrees downhill, from the straight part on.
+  void bend(std::initializer_list<double> slopes, Timing timing);
 
   /// From the 5' end.
   Nodes sticks;

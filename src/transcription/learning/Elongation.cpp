@@ -11,7 +11,7 @@ void Transcription::elongate() {
   tween(boundPolymerase, {.x = 164}, {1, 1000});
   tween(unwoundDna, {.maskX = 269}, {1, 1000});
   rna.grow(3, 8, 2001);
-  rna.peel({28, 54, 67, 70, 70, 66}, {5001, 1500});
+  rna.bend({28, 54, 67, 70, 70, 66}, {5001, 1500});
   tween(unwoundDna, {.x = screen.centerX - 120, .maskX = 390}, {6501, 1}).then(unlock);
 }
 
@@ -29,6 +29,8 @@ void Transcription::releaseRna() {
   lock();
   set(freePolymerase, {.at = fromCenter(-167, -10), .alpha = 1});
   fadeOut({unwoundDna, boundPolymerase}, {1000, 1});
+  rna.bend({0, 0, 0, 0, 0, 0}, {1, 1000});
+  tween(rna, {.y = -20}, {1000, 1000});
   fadeOut({dna, terminator}, {2000, 1000});
   moveTo(freePolymerase, {screen.left - 98, screen.top - 99}, {2000, 1000}).then(unlock);
 }

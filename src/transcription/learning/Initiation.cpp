@@ -19,12 +19,13 @@ void Transcription::zoomOnGene() {
 // The promoter lights up.
 void Transcription::markPromoter() {
   lock();
+  fadeIn(promoterName, {1000, 1000});
   fadeTo(promoterHighlight, 0.7, {1000, 1000}).then(unlock);
 }
 
 // The TATA box is picked out, and the factor settles on it. The learner need not wait for that.
 void Transcription::bindFactor() {
-  crossFade(promoterHighlight, tataBox, {1000, 1000});
+  crossFade({promoterHighlight, promoterName}, tataBox, {1000, 1000});
   moveTo(transcriptionFactor, fromCenter(121, -50), {2000, 1000}).then(unlock);
 }
 

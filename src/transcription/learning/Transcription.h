@@ -105,6 +105,7 @@ private:
   // The gene and its polymerase.
   Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(151, -10));
   Rectangle& promoterHighlight = rectangle({160, 61}, fromCenter(158, -11), yellow);
+  Image& promoterName = picture("img/promoterName.png", {280, 20}, fromCenter(100, 34));
   Image& terminator = picture("img/terminator.png", {72, 184}, fromCenter(-199, -14));
   Image& dna = picture("img/DNA.png", {570, 65}, fromCenter(0, -10));
   Image& transcriptionFactor =
@@ -119,8 +120,6 @@ private:
   Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(65, -108));
   Text& threeFiveText = words("3'          5'", fromCenter(62, -18),
                               {.font = {13, Weight::Regular}, .color = black, .anchor = {0, 0.5}});
-  Image& threePrimeRedmRNA = picture("img/prime3.png", {11, 12}, fromCenter(-165, -38));
-  Image& fivePrimeRedmRNA = picture("img/prime5.png", {11, 12}, fromCenter(165, -38));
   Text& textTemplateStrand =
       words("template strand", fromCenter(100, -130), {.font = {12}, .color = darkGrey});
   Text& textCodingStrand = words("coding strand", fromCenter(118, 20), {.font = {12}, .color = darkGrey});
@@ -154,6 +153,8 @@ private:
   Image& bubbleHighlight = picture("img/bubblehighlight.png", {170, 154}, fromCenter(127, -10));
   Rectangle& rectangleHighlight1 = rectangle({50, 50}, fromCenter(175, -20), amber);
   Rectangle& rectangleHighlight2 = rectangle({50, 50}, fromCenter(-160, -20), amber);
+  Image& threePrimeRedmRNA = picture("img/prime3.png", {11, 12}, fromCenter(-165, -38));
+  Image& fivePrimeRedmRNA = picture("img/prime5.png", {11, 12}, fromCenter(165, -38));
   Image& preMrna = picture("img/mRNATranscriptionLearn.png", {341, 36}, fromCenter(0, -10));
   Image& capWindow = picture("img/mRNAWindow.png", {318, 206}, fromCenter(0, -20));
   Image& tailWindow = picture("img/polyAtail.png", {211, 137}, fromCenter(0, -20));
