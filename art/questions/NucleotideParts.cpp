@@ -4,7 +4,7 @@
 
 #include "motifs/Body.h"
 #include "motifs/Nucleotide.h"
-#include "questions/ReplicationQuestions.h"
+#include "questions/Chapters.h"
 
 namespace corvalis::art {
 namespace {

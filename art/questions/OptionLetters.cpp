@@ -3,7 +3,7 @@
 #include <string>
 
 #include "motifs/Label.h"
-#include "questions/ReplicationQuestions.h"
+#include "questions/Chapters.h"
 
 namespace corvalis::art {
 

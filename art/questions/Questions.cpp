@@ -1,8 +1,6 @@
 // The pictures of the tests.
 #include "Pictures.h"
-#include "questions/ReplicationQuestions.h"
-#include "questions/TranscriptionQuestions.h"
-#include "questions/TranslationQuestions.h"
+#include "questions/Chapters.h"
 
 namespace corvalis::art {
 

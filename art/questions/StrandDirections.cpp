@@ -2,7 +2,7 @@
 #include "motifs/Body.h"
 #include "motifs/Fork.h"
 #include "motifs/Label.h"
-#include "questions/ReplicationQuestions.h"
+#include "questions/Chapters.h"
 
 namespace corvalis::art {
 namespace {

@@ -1,9 +1,9 @@
-#include "questions/TranscriptionQuestions.h"
-
+// The pictures of the transcription test.
 #include "motifs/Body.h"
 #include "motifs/Label.h"
 #include "motifs/TranscriptionBubble.h"
 #include "motifs/WindingStrand.h"
+#include "questions/Chapters.h"
 
 namespace corvalis::art {
 namespace {

@@ -1,8 +1,8 @@
-#include "questions/TranslationQuestions.h"
-
+// The pictures that only the translation test shows.
 #include "motifs/AminoAcidModel.h"
 #include "motifs/Body.h"
 #include "motifs/Ribosome.h"
+#include "questions/Chapters.h"
 
 namespace corvalis::art {
 namespace {

@@ -36,7 +36,7 @@ void translationArrow(Svg& svg) {
 void addPointers(Album& album) {
   album.add("arrowTranscription", {28, 32}, hintArrow);
   album.add("arrowToInsulin", {124, 100}, translationArrow);
-  addName(album, "chromosome11Name", {90, 12}, "chromosome 11");
+  addName(album, "chromosome11Name", {90, 12}, "Chromosome 11");
   addName(album, "pancreasDescription", {71, 12}, "Pancreas");
   album.add("isletsOfLangerhansDescription", {157, 16}, isletName);
   addName(album, "insulinDescription", {51, 12}, "Insulin");

@@ -1,4 +1,4 @@
-// The pictures of the replication test, and the option letters that all tests share.
+// The groups of pictures that only the tests show, one to a file.
 #pragma once
 
 #include "kit/Album.h"
@@ -9,5 +9,7 @@ void addOptionLetters(Album& album);
 void addNucleotideParts(Album& album);
 void addBaseTiles(Album& album);
 void addStrandDirections(Album& album);
+void addTranscriptionQuestions(Album& album);
+void addTranslationQuestions(Album& album);
 
 }  // namespace corvalis::art
