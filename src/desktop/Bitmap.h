@@ -1,26 +1,21 @@
-// Pixels in memory, as red, green, blue and alpha bytes. The colours are multiplied by alpha, so that
-// scaling and turning them leaves no fringe.
+// Pixels in memory. The colours are multiplied by alpha, so that scaling and turning them leaves no fringe.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "desktop/Sdl.h"
-
 namespace corvalis {
+
+/// Alpha, red, green and blue, from the highest byte down.
+using Pixel = std::uint32_t;
 
 struct Bitmap {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> bytes;
-
-  /// Empty if there is no surface.
-  [[nodiscard]] static Bitmap from(const Surface& surface);
+  std::vector<Pixel> pixels;  ///< Row by row.
 
   /// Half as wide and half as high, rounded up.
   [[nodiscard]] Bitmap halved() const;
-
-  [[nodiscard]] Texture upload(SDL_Renderer* renderer) const;
 };
 
 }  // namespace corvalis

@@ -1,29 +1,47 @@
 #include "desktop/Desktop.h"
 
-#include <random>
-
 #include "platform/FrameClock.h"
 
 namespace corvalis {
+namespace {
 
-Desktop::Desktop() : app_({canvas_, audio_, device_, mail_, analytics_}, std::random_device()()) {
-  window_.setIcon(assetFolder() / "img/AppIcon.png");
+// Milliseconds.
+constexpr int frameLength = 1000 / framesPerSecond;
+/// A resting app still looks at the wall clock now and then, for the break.
+constexpr int longestRest = 100;
+
+}  // namespace
+
+Desktop::Desktop(const Setup& setup)
+    : window_(setup.hiddenSize),
+      canvas_(window_, viewport_, setup.assets),
+      audio_(setup.assets),
+      device_(viewport_, setup.assets, setup.documents),
+      mail_(setup.documents),
+      app_({canvas_, audio_, device_, mail_, analytics_}, setup.seed) {
+  window_.setIcon(setup.assets / "img/AppIcon.png");
+  app_.draw();
+  app_.onSystemEvent(SystemEvent::Start);
 }
 
 void Desktop::run() {
-  constexpr int frameLength = 1000 / framesPerSecond;
   FrameClock clock;
-  app_.onSystemEvent(SystemEvent::Start);
   while (isRunning_) {
     const Uint64 frameStart = SDL_GetTicks64();
-    const int elapsed = clock.elapsedUntil(static_cast<std::int64_t>(frameStart));
-    if (!isSuspended_) app_.advance(elapsed);
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
-    if (!isSuspended_) app_.draw();
+    const bool hasDrawn = runFrame(clock.elapsedUntil(static_cast<std::int64_t>(frameStart)));
     const auto spent = static_cast<int>(SDL_GetTicks64() - frameStart);
     if (spent < frameLength) SDL_Delay(frameLength - spent);
+    const bool isResting = isSuspended_ || (!hasDrawn && app_.stage().timeline().isIdle());
+    if (isResting) SDL_WaitEventTimeout(nullptr, longestRest);
   }
   app_.onSystemEvent(SystemEvent::Exit);
+}
+
+bool Desktop::runFrame(int elapsed) {
+  if (!isSuspended_) app_.advance(elapsed);
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+  if (canvas_.isIncomplete()) app_.stage().invalidate();
+  return !isSuspended_ && app_.draw();
 }
 
 // SDL reports the first finger on a touch screen as the left mouse button, and no other finger.
@@ -54,9 +72,11 @@ void Desktop::handleWindow(const SDL_WindowEvent& event) {
   const bool resumes = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_EXPOSED;
   if (isSuspended_ ? resumes : suspends) {
     isSuspended_ = suspends;
+    app_.stage().touches().abandonTouch();
     app_.onSystemEvent(suspends ? SystemEvent::Suspend : SystemEvent::Resume);
   }
   viewport_.resize(window_.pixels());
+  canvas_.invalidate();
   app_.stage().invalidate();
 }
 

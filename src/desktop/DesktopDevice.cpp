@@ -1,6 +1,7 @@
 #include "desktop/DesktopDevice.h"
 
 #include <ctime>
+#include <iostream>
 
 #include "desktop/Console.h"
 #include "desktop/Sdl.h"

@@ -9,10 +9,18 @@ namespace {
 constexpr int eventChannel = 0;
 constexpr int channelCount = 12;
 
+/// A file of more bytes would take more than a frame to decode.
+constexpr std::uintmax_t longestWhole = 100'000;
+
+bool openDevice() {
+  // Where there is no sound card, ALSA has many lines of its own to say about it.
+  const MutedConsole muted;
+  return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path assets)
-    : assets_(std::move(assets)), isOpen_(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+SdlAudio::SdlAudio(std::filesystem::path assets) : assets_(std::move(assets)), isOpen_(openDevice()) {
   if (isOpen_) {
     Mix_AllocateChannels(channelCount);
   } else {
@@ -21,19 +29,27 @@ SdlAudio::SdlAudio(std::filesystem::path assets)
 }
 
 SdlAudio::~SdlAudio() {
-  chunks_.clear();
+  sounds_.clear();
   if (isOpen_) Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::play(const std::string& path, Playback playback) {
-  Mix_Chunk* chunk = chunkFor(path);
-  if (chunk == nullptr) return;
+  const Sound& sound = soundAt(path);
   stop(playback.channel);
-  Mix_VolumeChunk(chunk, volumes_.try_emplace(playback.channel, MIX_MAX_VOLUME).first->second);
-  if (playback.fadeIn > 0) {
-    Mix_FadeInChannel(playback.channel, chunk, playback.repeats, playback.fadeIn);
-  } else {
-    Mix_PlayChannel(playback.channel, chunk, playback.repeats);
+  if (sound.stream) {
+    streamChannel_ = playback.channel;
+    Mix_VolumeMusic(volumeOf(playback.channel));
+    const int times = playback.repeats == Playback::forever ? -1 : playback.repeats + 1;
+    Mix_FadeInMusic(sound.stream.get(), times, playback.fadeIn);
+  } else if (sound.whole) {
+    Mix_VolumeChunk(sound.whole.get(), volumeOf(playback.channel));
+    if (playback.fadeIn > 0) {
+      Mix_FadeInChannel(playback.channel, sound.whole.get(), playback.repeats, playback.fadeIn);
+    } else {
+      Mix_PlayChannel(playback.channel, sound.whole.get(), playback.repeats);
+    }
   }
 }
 
@@ -42,15 +58,18 @@ void SdlAudio::playEventSound(const std::string& path) {
 }
 
 void SdlAudio::pause(int channel) {
-  if (isOpen_) Mix_Pause(channel);
+  if (isOpen_) channel == streamChannel_ ? Mix_PauseMusic() : Mix_Pause(channel);
 }
 
 void SdlAudio::resume(int channel) {
-  if (isOpen_) Mix_Resume(channel);
+  if (isOpen_) channel == streamChannel_ ? Mix_ResumeMusic() : Mix_Resume(channel);
 }
 
 void SdlAudio::stop(int channel) {
   if (isOpen_) Mix_HaltChannel(channel);
+  if (channel != streamChannel_) return;
+  Mix_HaltMusic();
+  streamChannel_.reset();
 }
 
 void SdlAudio::stopAll() {
@@ -58,20 +77,32 @@ void SdlAudio::stopAll() {
 }
 
 void SdlAudio::setVolume(int channel, double volume) {
-  if (!isOpen_) return;
-  // A fade works through the channel's volume and would undo this, so the sound's own volume is used.
   volumes_[channel] = static_cast<int>(volume * MIX_MAX_VOLUME);
-  if (Mix_Playing(channel) != 0) Mix_VolumeChunk(Mix_GetChunk(channel), volumes_[channel]);
+  if (channel == streamChannel_) {
+    Mix_VolumeMusic(volumeOf(channel));
+  } else if (isOpen_ && Mix_Playing(channel) != 0) {
+    // A fade works through the channel's volume and would undo this, so the sound's own volume is used.
+    Mix_VolumeChunk(Mix_GetChunk(channel), volumeOf(channel));
+  }
 }
 
-Mix_Chunk* SdlAudio::chunkFor(const std::string& path) {
-  if (!isOpen_) return nullptr;
-  const auto [entry, isNew] = chunks_.try_emplace(path);
-  if (isNew) {
-    entry->second.reset(Mix_LoadWAV((assets_ / path).c_str()));
-    if (!entry->second) warn("cannot load the sound " + path + " (" + Mix_GetError() + ")");
+const SdlAudio::Sound& SdlAudio::soundAt(const std::string& path) {
+  const auto [entry, isNew] = sounds_.try_emplace(path);
+  Sound& sound = entry->second;
+  if (!isNew || !isOpen_) return sound;
+  const std::filesystem::path file = assets_ / path;
+  if (std::error_code missing; file_size(file, missing) > longestWhole && !missing) {
+    sound.stream.reset(Mix_LoadMUS(file.c_str()));
+  } else {
+    sound.whole.reset(Mix_LoadWAV(file.c_str()));
   }
-  return entry->second.get();
+  if (!sound.stream && !sound.whole) warn("cannot load the sound " + path + " (" + Mix_GetError() + ")");
+  return sound;
+}
+
+int SdlAudio::volumeOf(int channel) const {
+  const auto found = volumes_.find(channel);
+  return found != volumes_.end() ? found->second : MIX_MAX_VOLUME;
 }
 
 }  // namespace corvalis

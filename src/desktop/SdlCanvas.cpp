@@ -1,161 +1,161 @@
 #include "desktop/SdlCanvas.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <array>
 
-#include "desktop/Console.h"
-#include "platform/Density.h"
+#include "desktop/Damage.h"
+#include "desktop/Mesh.h"
 
 namespace corvalis {
 namespace {
 
-SDL_Color toSdl(Color color) {
-  const auto byte = [](double part) {
-    return static_cast<Uint8>(std::lround(std::clamp(part, 0.0, 1.0) * 255));
-  };
-  return {byte(color.red), byte(color.green), byte(color.blue), byte(color.alpha)};
+/// Textures are kept up to this many times the window's pixels.
+constexpr double textureBudget = 3;
+
+/// Time enough to load a small picture that is shown as soon as it is named.
+constexpr std::chrono::milliseconds longestWait{8};
+
+/// How often what is drawn at `zoom` can be halved and still have nearly a texel for each pixel. With more
+/// than two texels to the pixel it would shimmer.
+int halvingsAt(double zoom) {
+  constexpr double most = 8;
+  return static_cast<int>(std::clamp(std::floor(-std::log2(0.95 * zoom)), -most, most));
 }
 
-SDL_FPoint toSdl(Point point) {
-  return {static_cast<float>(point.x), static_cast<float>(point.y)};
+/// Along the axis that is enlarged most.
+double zoomOf(const Transform& transform) {
+  return std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
 }
 
-std::array<Point, 4> cornersOf(const Box& box) {
-  return {{{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
+/// Maps `from` onto `to`.
+Transform fitting(const Box& from, const Box& to) {
+  const double across = to.width() / from.width();
+  const double down = to.height() / from.height();
+  return Transform::placing({to.left - from.left * across, to.top - from.top * down}, 0, across, down);
+}
+
+Box cropped(Size whole, const Box& shares) {
+  return Transform::placing({}, 0, whole.width, whole.height)(shares);
+}
+
+bool hidesAll(const Mark& mark, const Box& area) {
+  return mark.kind == Mark::Kind::Rectangle && mark.color.alpha == 1 && mark.transform.b == 0 &&
+         mark.transform(mark.box).intersection(area) == area;
+}
+
+SDL_Rect rounded(const Box& box) {
+  const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+  return {whole(box.left), whole(box.top), whole(box.right) - whole(box.left),
+          whole(box.bottom) - whole(box.top)};
+}
+
+void setColor(SDL_Renderer* renderer, Color color) {
+  const SDL_Color bytes = toSdl(color);
+  SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
 }
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(Window& window, const Viewport& viewport, std::filesystem::path assets)
-    : window_(window), viewport_(viewport), assets_(std::move(assets)) {
-  if (TTF_WasInit() == 0) TTF_Init();
-  for (const auto& [weight, name] :
-       {std::pair{Weight::Regular, "Roboto-Regular.ttf"}, {Weight::Bold, "Roboto-Bold.ttf"}}) {
-    fonts_[weight].reset(TTF_OpenFont((assets_ / "font" / name).c_str(), 12));
-    if (!fonts_[weight]) throw StartFailure(std::string("cannot load the font ") + name);
-    TTF_SetFontHinting(fonts_[weight].get(), TTF_HINTING_LIGHT_SUBPIXEL);
-  }
-}
-
-void SdlCanvas::keepReady(const std::vector<std::string>& paths) {
-  std::erase_if(pictures_, [&](const auto& entry) {
-    return std::find(paths.begin(), paths.end(), entry.first) == paths.end();
-  });
+SdlCanvas::SdlCanvas(Window& window, const Viewport& viewport, const std::filesystem::path& assets)
+    : renderer_(window.renderer()),
+      viewport_(viewport),
+      typesetter_(assets),
+      pictures_(assets, densityFor(viewport.scale())),
+      keepsFrames_(window.keepsFrames()) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // The driver compiles its shaders at their first use, which should not be in the middle of a fade.
+  paintText({.kind = Mark::Kind::Text, .content = "Corvalis"}, {});
 }
 
 void SdlCanvas::present(const Frame& frame) {
-  paint(frame);
-  SDL_RenderPresent(window_.renderer());
+  paint(frame, longestWait);
+  SDL_RenderPresent(renderer_);
+  kept_ = keepsFrames_ && !isIncomplete_ ? std::optional(frame) : std::nullopt;
 }
 
 void SdlCanvas::paint(const Frame& frame) {
-  SDL_Renderer* renderer = window_.renderer();
-  const SDL_Color background = toSdl(frame.background);
-  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
-  SDL_RenderClear(renderer);
-  const Box visible = viewport_.toPixels()(viewport_.visibleArea());
-  const auto whole = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
-  const SDL_Rect clip{whole(visible.left), whole(visible.top), whole(visible.width()),
-                      whole(visible.height())};
-  SDL_RenderSetClipRect(renderer, &clip);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  invalidate();
+  paint(frame, std::chrono::minutes(1));
+}
 
-  if (lines_.size() > 64) lines_.clear();
-  for (const Mark& mark : frame.marks) {
+void SdlCanvas::paint(const Frame& frame, std::chrono::milliseconds patience) {
+  const std::span<const Mark> marks = paintGround(frame);
+  std::vector<std::string> paths;
+  for (const Mark& mark : marks) {
+    if (mark.kind == Mark::Kind::Picture) paths.push_back(mark.content);
+  }
+  isIncomplete_ = !pictures_.await(paths, PictureLoader::Clock::now() + patience);
+
+  textures_.beginFrame(textureBudget * viewport_.pixels().width * viewport_.pixels().height);
+  for (const Mark& mark : marks) {
     const Transform toPixels = viewport_.toPixels() * mark.transform;
-    if (mark.kind == Mark::Kind::Picture) {
-      paintPicture(mark, toPixels);
-    } else if (mark.kind == Mark::Kind::Text) {
-      paintText(mark, toPixels);
-    } else {
-      paintShape(mark, toPixels);
+    switch (mark.kind) {
+      case Mark::Kind::Picture:
+        paintPicture(mark, toPixels);
+        break;
+      case Mark::Kind::Text:
+        paintText(mark, toPixels);
+        break;
+      case Mark::Kind::Rectangle:
+        Mesh(toPixels, mark.color).addBox(mark.box).draw(renderer_);
+        break;
+      case Mark::Kind::Ellipse:
+        Mesh(toPixels, mark.color).addEllipse(mark.box).draw(renderer_);
+        break;
     }
   }
+}
+
+std::span<const Mark> SdlCanvas::paintGround(const Frame& frame) {
+  Box area = viewport_.visibleArea();
+  if (kept_ && kept_->background == frame.background) {
+    const Box damage = damageBetween(*kept_, frame);
+    const double edges = 4 / viewport_.scale();
+    area = area.intersection(Box::around(damage.center(), {damage.width() + edges, damage.height() + edges}));
+    if (area.isEmpty()) return {};
+  } else {
+    setColor(renderer_, frame.background);
+    SDL_RenderClear(renderer_);
+  }
+
+  const auto backdrop = std::find_if(frame.marks.rbegin(), frame.marks.rend(), [&](const Mark& mark) {
+    return hidesAll(mark, viewport_.visibleArea());
+  });
+  const SDL_Rect pixels = rounded(viewport_.toPixels()(area));
+  SDL_RenderSetClipRect(renderer_, &pixels);
+  setColor(renderer_, backdrop != frame.marks.rend() ? backdrop->color : frame.background);
+  SDL_RenderFillRect(renderer_, &pixels);
+  return {backdrop.base(), frame.marks.end()};
 }
 
 void SdlCanvas::paintPicture(const Mark& mark, const Transform& toPixels) {
-  const std::vector<Level>& levels = levelsOf(mark.content);
-  if (levels.empty()) return;
-  // The smallest level that still has nearly a texel for each pixel.
-  const double width = std::hypot(toPixels.a, toPixels.b) * mark.box.width() / mark.crop.width();
-  const double height = std::hypot(toPixels.c, toPixels.d) * mark.box.height() / mark.crop.height();
-  const Level* best = &levels.front();
-  for (const Level& level : levels) {
-    if (level.pixels.width >= 0.95 * width && level.pixels.height >= 0.95 * height) best = &level;
-  }
-  paintQuad(best->texture.get(), mark.crop, mark.box, toPixels, mark.color);
+  const PackedBitmap* picture = pictures_.find(mark.content);
+  if (picture == nullptr) return;
+  const Box source = cropped(picture->size(), mark.crop);
+  const int halvings = std::max(0, halvingsAt(zoomOf(toPixels * fitting(source, mark.box))));
+  const std::string name = mark.content + " " + std::to_string(halvings);
+  const InkedTexture* texture = textures_.find(name);
+  if (texture == nullptr) texture = &textures_.add(name, *picture, halvings);
+
+  const double shrinking = std::exp2(-halvings);
+  const Box texels = cropped({shrinking, shrinking}, source);
+  Mesh(toPixels * fitting(texels, mark.box), mark.color, *texture).addInkWithin(texels).draw(renderer_);
 }
 
 void SdlCanvas::paintText(const Mark& mark, const Transform& toPixels) {
-  const double scale = viewport_.scale();
-  TTF_Font* font = fonts_.at(mark.font.weight).get();
-  Level& line = lines_[{mark.content, mark.font.weight, mark.font.size * scale}];
-  if (!line.texture) {
-    // SDL takes whole points only, so the size is given as the resolution of a 1-point font.
-    const auto dotsPerInch = static_cast<unsigned>(std::lround(mark.font.size * scale * 72));
-    TTF_SetFontSizeDPI(font, 1, dotsPerInch, dotsPerInch);
-    const Bitmap bitmap =
-        Bitmap::from(Surface(TTF_RenderUTF8_Blended(font, mark.content.c_str(), toSdl(white))));
-    line = {bitmap.upload(window_.renderer()),
-            {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)}};
-  }
-  // Drawn pixel for pixel, unless a group scales it.
-  Transform placement = toPixels * Transform::placing({mark.box.left, mark.box.top}, 0, 1 / scale, 1 / scale);
+  // Set for the display, so that it is drawn pixel for pixel unless a group scales it.
+  const double texelsPerUnit = viewport_.scale() * std::exp2(-halvingsAt(zoomOf(mark.transform)));
+  const Font font{mark.font.size * texelsPerUnit, mark.font.weight};
+  const std::string name =
+      mark.content + (font.weight == Weight::Bold ? " bold " : " ") + std::to_string(font.size);
+  const InkedTexture* texture = textures_.find(name);
+  if (texture == nullptr) texture = &textures_.add(name, typesetter_.set(mark.content, font));
+
+  const double top = mark.box.top + mark.font.ascent() - std::ceil(font.ascent()) / texelsPerUnit;
+  Transform placement =
+      toPixels * Transform::placing({mark.box.left, top}, 0, 1 / texelsPerUnit, 1 / texelsPerUnit);
   placement.tx = std::round(placement.tx);
   placement.ty = std::round(placement.ty);
-  paintQuad(line.texture.get(), {0, 0, 1, 1}, {0, 0, line.pixels.width, line.pixels.height}, placement,
-            mark.color);
-}
-
-void SdlCanvas::paintShape(const Mark& mark, const Transform& toPixels) {
-  // A fan of triangles, and round it a rim one pixel wide that fades out. Upright edges need no rim.
-  const bool isEllipse = mark.kind == Mark::Kind::Ellipse;
-  const double feather = isEllipse || toPixels.b != 0 ? 0.5 / std::hypot(toPixels.a, toPixels.b) : 0;
-  const int sides = isEllipse ? 96 : 4;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  for (int i = 0; i < sides; ++i) {
-    const Point outwards = isEllipse ? polar(1, 360.0 * i / sides) : cornersOf({-1, -1, 1, 1}).at(i);
-    for (const double side : {-1, 1}) {
-      const Point point{outwards.x * (mark.box.width() / 2 + side * feather),
-                        outwards.y * (mark.box.height() / 2 + side * feather)};
-      vertices.push_back(
-          {toSdl(toPixels(mark.box.center() + point)), toSdl(mark.color.faded(side < 0 ? 1 : 0)), {}});
-    }
-    const int here = 2 * i;
-    const int next = 2 * ((i + 1) % sides);
-    if (i > 0 && next > 0) indices.insert(indices.end(), {0, here, next});
-    if (feather > 0) indices.insert(indices.end(), {here, here + 1, next + 1, here, next + 1, next});
-  }
-  SDL_RenderGeometry(window_.renderer(), nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
-}
-
-void SdlCanvas::paintQuad(SDL_Texture* texture, const Box& crop, const Box& box, const Transform& toPixels,
-                          Color color) {
-  if (texture == nullptr) return;
-  const SDL_Color tint = toSdl(transparent.mixedWith({color.red, color.green, color.blue}, color.alpha));
-  std::array<SDL_Vertex, 4> vertices{};
-  for (std::size_t i = 0; i < vertices.size(); ++i)
-    vertices.at(i) = {toSdl(toPixels(cornersOf(box).at(i))), tint, toSdl(cornersOf(crop).at(i))};
-  constexpr std::array indices{0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(window_.renderer(), texture, vertices.data(), vertices.size(), indices.data(),
-                     indices.size());
-}
-
-const std::vector<SdlCanvas::Level>& SdlCanvas::levelsOf(const std::string& path) {
-  const auto [entry, isNew] = pictures_.try_emplace(path);
-  if (!isNew) return entry->second;
-  Bitmap bitmap =
-      Bitmap::from(Surface(IMG_Load((assets_ / densityFor(viewport_.scale()).fileFor(path)).c_str())));
-  if (bitmap.bytes.empty()) warn("cannot load the picture " + path + " (" + IMG_GetError() + ")");
-  for (int level = 0; level < 5 && !bitmap.bytes.empty(); ++level, bitmap = bitmap.halved()) {
-    entry->second.push_back({bitmap.upload(window_.renderer()),
-                             {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)}});
-  }
-  return entry->second;
+  Mesh(placement, mark.color, *texture).addInkWithin(cropped(texture->size, mark.crop)).draw(renderer_);
 }
 
 }  // namespace corvalis

@@ -1,13 +1,13 @@
 // Paints the engine's frames in a window.
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <filesystem>
-#include <map>
-#include <tuple>
+#include <optional>
+#include <span>
 
-#include "desktop/Bitmap.h"
+#include "desktop/PictureLoader.h"
+#include "desktop/TextureCache.h"
+#include "desktop/Typesetter.h"
 #include "desktop/Window.h"
 #include "platform/Canvas.h"
 #include "platform/Viewport.h"
@@ -17,33 +17,37 @@ namespace corvalis {
 class SdlCanvas : public Canvas {
 public:
   /// Follows `viewport` as it changes. Throws StartFailure if the font is missing.
-  SdlCanvas(Window& window, const Viewport& viewport, std::filesystem::path assets);
+  SdlCanvas(Window& window, const Viewport& viewport, const std::filesystem::path& assets);
 
-  void keepReady(const std::vector<std::string>& paths) override;
+  void keepReady(const std::vector<std::string>& paths) override { pictures_.keepReady(paths); }
+
+  /// A picture that is still being loaded does not hold the frame up, but is left out of it.
   void present(const Frame& frame) override;
+  /// Whether the last frame lacked such a picture, and so has to be presented again.
+  [[nodiscard]] bool isIncomplete() const { return isIncomplete_; }
+  [[nodiscard]] bool isLoading() { return pictures_.isBusy(); }
 
-  /// Paints without presenting, for `Window::capture`.
+  /// Has all of the next frame painted: the window has lost or outgrown the last one.
+  void invalidate() { kept_.reset(); }
+
+  /// Waits for all the frame's pictures and paints it without presenting it, for `Window::capture`.
   void paint(const Frame& frame);
 
 private:
-  struct Level {
-    Texture texture;
-    Size pixels;
-  };
-
+  void paint(const Frame& frame, std::chrono::milliseconds patience);
+  /// Clears what has to be painted, confines painting to it, and returns the marks that may show there.
+  [[nodiscard]] std::span<const Mark> paintGround(const Frame& frame);
   void paintPicture(const Mark& mark, const Transform& toPixels);
   void paintText(const Mark& mark, const Transform& toPixels);
-  void paintShape(const Mark& mark, const Transform& toPixels);
-  void paintQuad(SDL_Texture* texture, const Box& crop, const Box& box, const Transform& toPixels,
-                 Color color);
-  const std::vector<Level>& levelsOf(const std::string& path);
 
-  Window& window_;
+  SDL_Renderer* renderer_;
   const Viewport& viewport_;
-  std::filesystem::path assets_;
-  std::map<Weight, Owned<TTF_Font, TTF_CloseFont>> fonts_;
-  std::map<std::string, std::vector<Level>> pictures_;
-  std::map<std::tuple<std::string, Weight, double>, Level> lines_;
+  Typesetter typesetter_;
+  PictureLoader pictures_;
+  TextureCache textures_{renderer_};
+  const bool keepsFrames_;
+  std::optional<Frame> kept_;  ///< What the window holds, if that is known.
+  bool isIncomplete_ = false;
 };
 
 }  // namespace corvalis

@@ -1,14 +1,27 @@
 #include "desktop/Window.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <string_view>
 
 namespace corvalis {
+namespace {
+
+// A graphics card swaps buffers, so what it has presented is lost. Mesa's software renderer, for which every
+// pixel counts, has only one, and copies it to the screen.
+bool hasOneBuffer() {
+  if (SDL_GL_GetCurrentContext() == nullptr || SDL_GetCurrentVideoDriver() == std::string_view("wayland"))
+    return false;
+  const auto describe = reinterpret_cast<const char* (*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+  return std::string_view(describe(GL_RENDERER)).starts_with("llvmpipe");
+}
+
+}  // namespace
 
 Window::Video::Video(bool needsDisplay) {
-  if (!needsDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (!needsDisplay) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartFailure("no display");
@@ -27,10 +40,16 @@ Window::Window(std::optional<Size> hiddenSize) : video_(!hiddenSize) {
   if (hiddenSize) place = {0, 0, static_cast<int>(hiddenSize->width), static_cast<int>(hiddenSize->height)};
   const Uint32 flags =
       hiddenSize ? SDL_WINDOW_HIDDEN : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_.reset(SDL_CreateWindow("Corvalis", place.x, place.y, place.w, place.h, flags));
+  // A window that is not made for OpenGL from the start would be made again for the renderer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    if (!window_)
+      window_.reset(SDL_CreateWindow("Corvalis", place.x, place.y, place.w, place.h, flags | kind));
+  }
   if (!window_) throw StartFailure("cannot open a window");
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, hiddenSize ? 0 : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) throw StartFailure("cannot draw in the window");
+  keepsFrames_ = hasOneBuffer();
 }
 
 Size Window::pixels() const {

@@ -20,6 +20,9 @@ public:
   /// The pixel under a point of the window, which differs on displays of high density.
   [[nodiscard]] Point toPixels(Point inWindow) const;
 
+  /// Whether a frame is still there to be painted over once it has been presented.
+  [[nodiscard]] bool keepsFrames() const { return keepsFrames_; }
+
   void setIcon(const std::filesystem::path& file);
 
   /// What has been drawn since the last frame was presented.
@@ -36,6 +39,7 @@ private:
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  bool keepsFrames_ = false;
 };
 
 }  // namespace corvalis

@@ -4,7 +4,7 @@
 
 int main() {
   try {
-    corvalis::Desktop().run();
+    corvalis::Desktop({}).run();
     return 0;
   } catch (const std::exception& error) {
     corvalis::warn(error.what());
