@@ -44,11 +44,12 @@ void PictureLoader::keepReady(const std::vector<std::string>& paths) {
 bool PictureLoader::await(const std::vector<std::string>& paths, Clock::time_point deadline) {
   std::unique_lock lock(mutex_);
   for (const std::string& path : paths) {
-    if (entries_.try_emplace(path).second || std::erase(queue_, path) > 0) {
-      queue_.push_front(path);
-      changed_.notify_all();
-    }
+    if (entries_.try_emplace(path).second) queue_.push_back(path);
   }
+  std::stable_partition(queue_.begin(), queue_.end(), [&](const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+  });
+  if (!queue_.empty()) changed_.notify_all();
   return changed_.wait_until(lock, deadline, [&] {
     return std::all_of(paths.begin(), paths.end(),
                        [this](const std::string& path) { return entries_.at(path).isDone; });
