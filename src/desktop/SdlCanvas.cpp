@@ -90,7 +90,7 @@ void SdlCanvas::paint(const Frame& frame, std::chrono::milliseconds patience) {
     const Transform toPixels = viewport_.toPixels() * mark.transform;
     switch (mark.kind) {
       case Mark::Kind::Picture:
-        paintPicture(mark, toPixels);
+        paintPicture(mark, toPixels, patience == longestWait);
         break;
       case Mark::Kind::Text:
         paintText(mark, toPixels);
@@ -127,14 +127,22 @@ std::span<const Mark> SdlCanvas::paintGround(const Frame& frame) {
   return {backdrop.base(), frame.marks.end()};
 }
 
-void SdlCanvas::paintPicture(const Mark& mark, const Transform& toPixels) {
+void SdlCanvas::paintPicture(const Mark& mark, const Transform& toPixels, bool isInAHurry) {
   const PackedBitmap* picture = pictures_.find(mark.content);
   if (picture == nullptr) return;
   const Box source = cropped(picture->size(), mark.crop);
   const int halvings = std::max(0, halvingsAt(zoomOf(toPixels * fitting(source, mark.box))));
   const std::string name = mark.content + " " + std::to_string(halvings);
   const InkedTexture* texture = textures_.find(name);
-  if (texture == nullptr) texture = &textures_.add(name, *picture, halvings);
+  if (texture == nullptr) {
+    // Making a backdrop's texture takes one frame and filling it the next. Its fade hides the delay.
+    const bool isBackdrop = mark.box.height() >= contentSize.height && mark.box.width() >= contentSize.width;
+    if (isInAHurry && isBackdrop && textures_.reserve(name, *picture, halvings)) {
+      isIncomplete_ = true;
+      return;
+    }
+    texture = &textures_.add(name, *picture, halvings);
+  }
 
   const double shrinking = std::exp2(-halvings);
   const Box texels = cropped({shrinking, shrinking}, source);

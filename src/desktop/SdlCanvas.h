@@ -37,7 +37,7 @@ private:
   void paint(const Frame& frame, std::chrono::milliseconds patience);
   /// Clears what has to be painted, confines painting to it, and returns the marks that may show there.
   [[nodiscard]] std::span<const Mark> paintGround(const Frame& frame);
-  void paintPicture(const Mark& mark, const Transform& toPixels);
+  void paintPicture(const Mark& mark, const Transform& toPixels, bool isInAHurry);
   void paintText(const Mark& mark, const Transform& toPixels);
 
   SDL_Renderer* renderer_;

@@ -22,29 +22,38 @@ void TextureCache::beginFrame(double budget) {
 
 const InkedTexture* TextureCache::find(const std::string& name) {
   const auto entry = entries_.find(name);
-  if (entry == entries_.end()) return nullptr;
+  if (entry == entries_.end() || !entry->second.isFilled) return nullptr;
   entry->second.lastShown = frame_;
   return &entry->second.content;
 }
 
 const InkedTexture& TextureCache::add(const std::string& name, const PackedBitmap& bitmap, int halvings) {
+  reserve(name, bitmap, halvings);
+  Entry& entry = entries_.at(name);
+  InkedTexture& content = entry.content;
+  int top = 0;
+  bitmap.unpack(std::max(bandHeight, 1 << halvings), [&](Bitmap band) {
+    for (int i = 0; i < halvings; ++i) band = band.halved();
+    const SDL_Rect place{0, top, band.width, band.height};
+    SDL_UpdateTexture(content.texture.get(), &place, band.pixels.data(), 4 * band.width);
+    top += band.height;
+  });
+  // Halving spreads the ink beyond its areas.
+  content.inkedAreas =
+      halvings == 0 ? bitmap.inkedAreas() : std::vector{Box{0, 0, content.size.width, content.size.height}};
+  entry.lastShown = frame_;
+  entry.isFilled = true;
+  return content;
+}
+
+bool TextureCache::reserve(const std::string& name, const PackedBitmap& bitmap, int halvings) {
+  if (entries_.contains(name)) return false;
   const int shrinking = 1 << halvings;
   const Size size{std::ceil(bitmap.size().width / shrinking), std::ceil(bitmap.size().height / shrinking)};
   makeRoomFor(areaOf(size));
   texels_ += areaOf(size);
-
-  Texture texture = create(size);
-  int top = 0;
-  bitmap.unpack(std::max(bandHeight, shrinking), [&](Bitmap band) {
-    for (int i = 0; i < halvings; ++i) band = band.halved();
-    const SDL_Rect place{0, top, band.width, band.height};
-    SDL_UpdateTexture(texture.get(), &place, band.pixels.data(), 4 * band.width);
-    top += band.height;
-  });
-  // Halving spreads the ink beyond its areas.
-  std::vector<Box> inked =
-      halvings == 0 ? bitmap.inkedAreas() : std::vector{Box{0, 0, size.width, size.height}};
-  return (entries_[name] = {{std::move(texture), size, std::move(inked)}, frame_}).content;
+  entries_[name] = {{create(size), size, {}}, frame_};
+  return true;
 }
 
 void TextureCache::makeRoomFor(double texels) {

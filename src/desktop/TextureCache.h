@@ -28,10 +28,15 @@ public:
   [[nodiscard]] const InkedTexture* find(const std::string& name);
   const InkedTexture& add(const std::string& name, const PackedBitmap& bitmap, int halvings = 0);
 
+  /// Makes an empty texture for the next `add` of this name to fill. Returns false if it has been made
+  /// already.
+  bool reserve(const std::string& name, const PackedBitmap& bitmap, int halvings);
+
 private:
   struct Entry {
     InkedTexture content;
     std::int64_t lastShown;
+    bool isFilled = false;
   };
 
   void makeRoomFor(double texels);

@@ -100,6 +100,8 @@ void Bench::measureActivities(Desktop& desktop) {
   Samples lateness;
   for (const Tape& tape : tapes_.activities) {
     Samples floor = floorFrames();
+    // The X server is still taking the floor's window down, which is no work of the app's.
+    std::this_thread::sleep_for(200ms);
     Samples animating;
     Stopwatch sinceComplete;
     tape.play(
