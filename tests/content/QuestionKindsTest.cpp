@@ -144,6 +144,26 @@ TEST(RotateQuestion, ACancelledTouchPutsThePictureBackAndLetsGo) {
   EXPECT_EQ(learner.finalScore(), 10);
 }
 
+TEST(DragQuestions, ATapThatCatchesAPieceOnItsWayBackIsNoAnswer) {
+  for (const auto& [topic, number, score] :
+       {std::tuple{replication, 2, 6}, {replication, 4, 5}, {translation, 8, 0}}) {
+    SCOPED_TRACE(number);
+    Candidate learner(topic, number);
+    const Target piece = learner.target();
+    errInQuestion(learner, topic, number);
+    learner.wait(300);
+    const Point caught = learner.target().position;
+    ASSERT_TRUE(caught != piece.position || piece.node->rotation != 0) << "on its way back";
+    learner.tap(caught);
+    learner.wait(1250);
+    EXPECT_FALSE(learner.sees(cross)) << "shown again";
+    learner.settle();
+    EXPECT_EQ(learner.target().position, piece.position);
+    EXPECT_EQ(piece.node->rotation, 0);
+    EXPECT_EQ(learner.finalScore(), score);
+  }
+}
+
 TEST(HotspotQuestion, WhileACrossFadesEachCountsInItsOwnWay) {
   struct Case {
     int topic;

@@ -38,9 +38,10 @@ void RotateQuestion::rotateObj(const Touch& touch) {
 }
 
 // The piece snaps to the nearest quarter turn. Short of half a turn, one that is exactly on an eighth stays
-// unjudged, as it is after a mere tap.
+// unjudged. So does a touch that turned nothing: a piece that it caught turning back goes on turning back.
 void RotateQuestion::judge() {
   constexpr double sunk = 12;
+  if (piece_.rotation == grabbedAt_) return turnBack({1, 500});
   const double turned = std::abs(piece_.rotation);
   if (turned > 135) {
     turnTo(-180, sunk);
@@ -51,8 +52,12 @@ void RotateQuestion::judge() {
   countMistake();
   if (turned < 45) return turnTo(0);
   piece_.rotation > 0 ? turnTo(90, sunk) : turnTo(-90);
-  tween({piece_, words_}, {.rotation = 0}, {500, 700});
-  tween(piece_, {.y = screen.centerY}, {500, 700});
+  turnBack({500, 700});
+}
+
+void RotateQuestion::turnBack(Timing timing) {
+  tween({piece_, words_}, {.rotation = 0}, timing);
+  tween(piece_, {.y = screen.centerY}, timing);
 }
 
 void RotateQuestion::turnTo(double angle, double sunk) {

@@ -32,6 +32,7 @@ private:
   void judge();
   /// `sunk` is how far below its start it comes to lie.
   void turnTo(double angle, double sunk = 0);
+  void turnBack(Timing timing);
 
   Group& reference_ = group(fromCenter(-120, 0), shown);
   Group& piece_ = group(fromCenter(120, 0), shown);

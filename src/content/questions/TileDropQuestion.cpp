@@ -17,7 +17,9 @@ TileDropQuestion::TileDropQuestion(const Context& given, const Entry& entry)
   addTile('A', {-185, entry.upperRow + 102}, -40);
   addTile('G', {-65, entry.upperRow + 102}, 40);
   for (Tile& tile : tiles_) {
-    onDrag(tile.picture, {.comesToFront = true, .onDrop = [this, &tile](Point) { judge(tile); }});
+    onDrag(tile.picture, {.comesToFront = true,
+                          .onGrab = [&tile] { grab(tile); },
+                          .onDrop = [this, &tile](Point) { judge(tile); }});
   }
 }
 
@@ -35,8 +37,9 @@ void TileDropQuestion::addTile(char letter, Point at, double side) {
   tiles_.push_back({letter, figure({path, tileSize, at}), placeOf(at), side});
 }
 
+// A tap is no answer: a tile that was caught on its way back just goes on home.
 void TileDropQuestion::judge(Tile& tile) {
-  tile.glide.cancel();
+  if (tile.picture.position() == tile.grabbedAt) return glideHome(tile);
   for (Place& target : places_) {
     const Point center = target.area.position();
     if (!isWithin(tile.picture.position(), center, target.area.size)) continue;
@@ -54,6 +57,16 @@ void TileDropQuestion::judge(Tile& tile) {
     }
     break;
   }
+  glideHome(tile);
+}
+
+// It stops gliding back, shrinking included.
+void TileDropQuestion::grab(Tile& tile) {
+  tile.glide.cancel();
+  tile.grabbedAt = tile.picture.position();
+}
+
+void TileDropQuestion::glideHome(Tile& tile) {
   tile.glide = tween(tile.picture, {.at = tile.start, .scale = 1}, {500, 500});
 }
 

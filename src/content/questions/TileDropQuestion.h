@@ -36,6 +36,7 @@ private:
     Shape& picture;
     Point start;
     double side;  ///< Where it lies in a bin, from the middle.
+    Point grabbedAt{};
     Cue glide{};
   };
 
@@ -47,7 +48,9 @@ private:
 
   void addTarget(const Target& target);
   void addTile(char letter, Point at, double side);
+  static void grab(Tile& tile);
   void judge(Tile& tile);
+  void glideHome(Tile& tile);
 
   Targets kind_;
   std::vector<Place> places_;

@@ -23,12 +23,17 @@ SlideQuestion::SlideQuestion(const Context& given, const Prompt& prompt)
   const auto slide = [this](Point wanted) {
     if (std::abs(wanted.x - screen.centerX) < reach) set(ribosome_, {.x = wanted.x});
   };
-  onDrag(ribosome_, {.onMove = slide, .onDrop = [this](Point) { judge(); }});
+  onDrag(
+      ribosome_,
+      {.onGrab = [this] { grabbedX_ = ribosome_.x; }, .onMove = slide, .onDrop = [this](Point) { judge(); }});
 }
 
-// A ribosome that has not left its place gives no answer.
+// A ribosome that has not left its place gives no answer, nor does a mere tap: one that it caught on its way
+// back goes on back.
 void SlideQuestion::judge() {
-  if (ribosome_.x < startx_) {
+  if (ribosome_.x == grabbedX_) {
+    tween(ribosome_, {.x = startx_}, {1, 500});
+  } else if (ribosome_.x < startx_) {
     countMistake();
     cross_.flash();
     tween(ribosome_, {.x = startx_}, {1, 500});

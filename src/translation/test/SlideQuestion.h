@@ -16,6 +16,7 @@ private:
 
   Shape& ribosome_ = figure({"img/rybosome.png", {181, 177}, {1, 34}});
   const double startx_ = ribosome_.x;
+  double grabbedX_ = startx_;  ///< Where the ribosome stood when the latest touch took it.
   Image& tick_ = tick({-137, -60});
   Cross& cross_ = cross({137, -50});
 };
