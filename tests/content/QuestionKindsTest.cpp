@@ -227,6 +227,17 @@ TEST(LabelDropQuestion, ASiteCountsOncePerFadeAndNotOnceItIsFilled) {
   EXPECT_EQ(learner.finalScore(), 5);
 }
 
+TEST(LabelDropQuestion, ATapOnALabelThatGlidesOverAnotherSiteDropsNothingThere) {
+  Candidate learner(translation, 7);
+  learner.drop("img/ECircle.png", 62, 0);
+  learner.wait(600);
+  ASSERT_NEAR(learner.placeOf("img/ECircle.png").x, learner.at(11, 0).x, 5) << "over the P site";
+  learner.tap("img/ECircle.png");
+  learner.settle();
+  EXPECT_EQ(learner.placeOf("img/ECircle.png"), learner.at(-200, -10));
+  EXPECT_EQ(learner.finalScore(), 5);
+}
+
 TEST(SlideQuestion, ATapIsNoAnswerAndTheRibosomeKeepsWithinReach) {
   const char* const ribosome = "img/rybosome.png";
   Candidate learner(translation, 8);

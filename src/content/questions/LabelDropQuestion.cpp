@@ -15,17 +15,25 @@ LabelDropQuestion::LabelDropQuestion(const Context& given, const Entry& entry)
 }
 
 void LabelDropQuestion::armLabels() {
-  for (const Target& own : targets_) {
+  for (Target& own : targets_) {
     if (own.isFilled()) continue;
-    onDrag(own.label, {.comesToFront = true, .onDrop = [this, &own](Point) { judge(own); }});
+    onDrag(own.label, {.comesToFront = true,
+                       .onGrab = [&own] { own.grabbedAt = own.label.position(); },
+                       .onDrop = [this, &own](Point) { judge(own); }});
   }
 }
 
+// A tap is no answer: a label that was caught on its way back just goes on home.
 void LabelDropQuestion::judge(const Target& own) {
+  if (own.label.position() == own.grabbedAt) return goHome(own);
   for (const Target& target : targets_) {
     if (!isWithin(own.label.position(), target.box.position(), target.box.size)) continue;
     return &target == &own ? accept(own) : reject(own, target);
   }
+  goHome(own);
+}
+
+void LabelDropQuestion::goHome(const Target& own) {
   moveTo(own.label, own.start, {1, 500});
 }
 

@@ -42,12 +42,14 @@ private:
     Point start;  ///< Of the label.
     Image& tick;
     Cross& cross;
+    Point grabbedAt{};  ///< Where the label stood when the latest touch took it.
 
     [[nodiscard]] bool isFilled() const { return tick.isShown(); }
   };
 
   void armLabels();
   void judge(const Target& own);
+  void goHome(const Target& own);
   void accept(const Target& own);
   void reject(const Target& own, const Target& hit);
 
