@@ -238,11 +238,17 @@ TEST(LabelDropQuestion, ATapOnALabelThatGlidesOverAnotherSiteDropsNothingThere) 
   EXPECT_EQ(learner.finalScore(), 5);
 }
 
-TEST(SlideQuestion, ATapIsNoAnswerAndTheRibosomeKeepsWithinReach) {
+TEST(SlideQuestion, NeitherATapNorASlideBackToTheStartIsAnAnswerAndTheRibosomeKeepsWithinReach) {
   const char* const ribosome = "img/rybosome.png";
   Candidate learner(translation, 8);
   learner.tap(ribosome);
   EXPECT_FALSE(canGoOn(learner));
+  learner.press(learner.at(0, 34));
+  learner.slide(learner.at(20, 34));
+  learner.slide(learner.at(0, 34));
+  learner.lift(learner.at(0, 34));
+  EXPECT_FALSE(canGoOn(learner));
+  EXPECT_FALSE(learner.sees(cross));
   learner.press(learner.at(-40, 34));
   learner.slide(learner.at(60, 60));
   EXPECT_NEAR(learner.placeOf(ribosome).x, learner.at(42, 34).x, 2);
