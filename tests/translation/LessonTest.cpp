@@ -89,6 +89,22 @@ TEST_F(TranslationLessonStep, TheReleaseFactorCanBeLeftOnItsWay) {
   EXPECT_EQ(log.take(), lockedFor(3000));
 }
 
+TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItLeavesStraightUp) {
+  reach(36);
+  const Point dock{learner.screen().left + 184, learner.screen().centerY - 31};
+  tapNext(learner);
+  learner.wait(200);
+  tapNext(learner);
+  learner.wait(200);
+  tapNext(learner);
+  learner.wait(1000);
+  EXPECT_EQ(learner.placeOf("img/releaseFactor.png"), dock);
+  for (int time = 0; time < 1500; time += 100) {
+    learner.wait(100);
+    EXPECT_EQ(learner.placeOf("img/releaseFactor.png").x, dock.x);
+  }
+}
+
 TEST_F(TranslationLessonStep, GoingBackFromTheEndHidesEndAndZoomsOutOfTheChainAgain) {
   reach(42);
   SignalLog log(learner);

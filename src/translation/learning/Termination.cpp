@@ -17,9 +17,15 @@ void Translation::bindReleaseFactor() {
   moveTo(scene.releaseFactor, scene.releaseFactorDock, {1000, 1500}).then(unlock);
 }
 
-// Everything flies apart, and the chain is left on its own.
+// Everything flies apart, and the chain is left on its own. A release factor that the learner hurried past
+// reaches the A site first, so that it leaves straight upwards from there.
 void Translation::releaseChain() {
   lock();
+  Image& factor = scene.releaseFactor;
+  if (factor.position() != scene.releaseFactorDock || factor.alpha < 1) {
+    stop(factor);
+    tween(factor, {.at = scene.releaseFactorDock, .alpha = 1}, {1, 900});
+  }
   scene.breakUp().then(unlock);
 }
 
