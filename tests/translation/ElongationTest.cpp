@@ -1,6 +1,8 @@
 // The automatic elongation, in the lesson and in the exercise, and the genetic code that it follows.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "biology/ModelMrna.h"
 #include "content/ActivityChecks.h"
 
@@ -101,14 +103,24 @@ TEST(Elongation, KeepsItsScheduleInTheExerciseAndLeadsOn) {
 }
 
 TEST(Elongation, LeavesNoTraceAfterRestart) {
-  Learner learner;
-  beginExerciseRun(learner);
-  learner.wait(30000);
-  chooseFromMenuBar(learner, MenuItem::Restart);
-  learner.wait(30000);
-  EXPECT_EQ(learner.step(), 1);
-  EXPECT_FALSE(canGoBack(learner));
-  EXPECT_FALSE(learner.sees("img/ballmet.png"));
+  const auto beginLessonRun = [](Learner& learner) {
+    learner.frameLength = 100;
+    openLesson(learner, translation);
+    watchLessonUpTo(learner, 34);
+    tapNext(learner);
+  };
+  for (const auto& begin : {std::function<void(Learner&)>{beginLessonRun}, std::function{beginExerciseRun}}) {
+    Learner learner;
+    begin(learner);
+    learner.wait(30000);
+    chooseFromMenuBar(learner, MenuItem::Restart);
+    // Past the end that the old run would have reached.
+    learner.wait(30000);
+    EXPECT_EQ(learner.step(), 1);
+    EXPECT_FALSE(canGoBack(learner));
+    EXPECT_FALSE(learner.sees("img/ballmet.png"));
+    EXPECT_FALSE(learner.sees("img/trna22.png"));
+  }
 }
 
 TEST(ModelMrna, CodesForMethionineAndTheAChainAndThenStops) {
