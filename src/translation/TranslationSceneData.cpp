@@ -42,7 +42,8 @@ Cue TranslationSceneData::stretchMRNA() {
 
 void TranslationSceneData::liftChainFrom(int number) {
   show(polypeptideGroup);
-  bringToFront(polypeptideGroup);
+  // Over all but the strand: as the chain grows, it must not hide the codons that are still to be read.
+  bringToFront({polypeptideGroup, mRNAStrand});
   hide(tRNA(number).ball);
 }
 

@@ -63,9 +63,13 @@ void expectChainComplete(Learner& learner) {
   EXPECT_EQ(learner.placeOf("img/ballgly.png"), (siteP(learner) + Point{1, -50}));
   EXPECT_NEAR(codonX(learner, 23), siteP(learner).x + 41, 0.5);
   int balls = 0;
+  bool isStrandDrawn = false;
   for (const Mark& mark : learner.frame().marks) {
     const bool isOnScreen = mark.transform(mark.box).bottom > learner.screen().top;
     balls += mark.content.starts_with("img/ball") ? 1 : 0;
+    // The chain hangs behind the strand, so that it hides none of the codons.
+    isStrandDrawn = isStrandDrawn || mark.content.starts_with("img/mRNApart");
+    EXPECT_FALSE(isStrandDrawn && mark.content.starts_with("img/ball")) << mark.content;
     EXPECT_FALSE(mark.content.starts_with("img/grey")) << mark.content;
     EXPECT_FALSE(isOnScreen && mark.content.starts_with("img/trna") && mark.content != tRNA(22))
         << mark.content;
