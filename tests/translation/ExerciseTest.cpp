@@ -192,6 +192,16 @@ TEST(TranslationExercise, AnAbandonedPanelLeadsNowhere) {
   learner.wait(5000);
   EXPECT_EQ(learner.step(), 7);
   EXPECT_FALSE(learner.sees("img/tRNABox.png"));
+
+  // Nor does one that was left when its step is done again, with a new panel.
+  learner.reach(10);
+  learner.tap("img/highlight1.png");
+  learner.tap("img/highlight2.png");
+  tapPrev(learner);
+  ASSERT_EQ(learner.step(), 9);
+  learner.reach(10);
+  learner.wait(11000);
+  EXPECT_EQ(learner.step(), 10);
 }
 
 TEST(TranslationExercise, PrevIsLockedOnlyFromTheSecondBridge) {
