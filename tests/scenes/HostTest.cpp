@@ -91,6 +91,28 @@ TEST_F(Hosts, ATestAddsScoresExactlyAndSkipsNoQuestion) {
   }
 }
 
+TEST_F(Hosts, RestartOrExitAsTheLastQuestionFadesDropsThatPass) {
+  for (const MenuItem item : {MenuItem::Restart, MenuItem::Exit}) {
+    openTest(learner, replication);
+    for (int question = 0; question < 10; ++question) {
+      learner.settle();
+      learner.tap(partlyRightSpot);
+      tapNext(learner);
+    }
+    learner.wait(500);
+    chooseFromMenuBar(learner, item);
+    learner.settle();
+    EXPECT_NE(learner.scene(), finalScreen);
+    if (item == MenuItem::Exit) {
+      EXPECT_EQ(learner.scene(), topicScreen);
+      continue;
+    }
+    takeSmallTest(learner, 0);
+    EXPECT_TRUE(learner.reads("Corvalis: DNA Replication Test 100 %")) << learner.words();
+    learner.tap("img/done.png");
+  }
+}
+
 TEST_F(Hosts, RestartInTheMiddleOfATweenStartsAfresh) {
   openLesson(learner, replication);
   watchStep(learner);
@@ -125,6 +147,18 @@ TEST_F(Hosts, ExitWithAPieceInTheHandOrDuringTheLastFadeLeadsHomeAndStaysThere) 
     EXPECT_TRUE(learner.sees("img/background.png"));
     EXPECT_THAT(learner.platform.readyPictures, testing::Not(testing::Contains(piece)));
   }
+}
+
+TEST_F(Hosts, RestartWithAPieceInTheHandPutsItBackOnce) {
+  openExercise(learner, replication);
+  learner.tap(piece);
+  learner.tap("img/mainMenuButton.png");
+  learner.drag(pieceHome, {31, 62.5});
+  learner.settle();
+  EXPECT_EQ(learner.scene(), "scene05InteractScreen");
+  EXPECT_EQ(learner.words(), "first");
+  EXPECT_EQ(learner.sightsOf(piece).size(), 1);
+  EXPECT_EQ(learner.placeOf(piece), pieceHome);
 }
 
 TEST_F(Hosts, TheMenuStripHighlightsChoosesOnceAndIsInertWhenClosed) {
