@@ -1,6 +1,5 @@
 #include "Pieces.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -45,10 +44,10 @@ std::string_view noteAt(std::string_view line, int eighth) {
   return note == ".." ? std::string_view() : note;
 }
 
-/// When an eighth, counted through the whole waltz, falls: at 72 beats a minute, slowing over the last bars.
+/// When an eighth, counted through the whole waltz, falls: at 72 beats a minute, which holds across the
+/// repeat, so that the last bar flows into the first as it would at a repeat sign.
 double onsetOf(int eighth) {
-  const int intoEnding = std::max(0, eighth - (eighthCount - 2 * eighthsInBar));
-  return 0.12 + eighth * 30.0 / 72 + 0.005 * intoEnding * intoEnding;
+  return 0.12 + eighth * 30.0 / 72;
 }
 
 /// Every phrase of four bars grows towards its middle, and the first beat of a bar leans a little.
@@ -81,14 +80,13 @@ void play(Track& track, const Bar& bar, int first) {
 }  // namespace
 
 Track music() {
-  constexpr double breath = 1.1;
-  Track track(onsetOf(eighthCount) + breath);
+  Track track(onsetOf(eighthCount) - onsetOf(0));
   for (int first = 0; const Bar& bar : waltz) {
     play(track, bar, first);
     first += eighthsInBar;
   }
   track.reverberate(2.4, 0.6);
-  track.taper(0.1, 0.3);
+  track.taper(0.01, 0.01);
   track.normalize(-13);
   return track;
 }

@@ -5,7 +5,7 @@
 
 namespace corvalis::sound {
 
-/// A slow waltz that comes to rest and draws breath before it begins again.
+/// A slow waltz of sixteen bars whose last bar, a held chord, leads back into the first without a pause.
 [[nodiscard]] Track music();
 
 [[nodiscard]] Track click();

@@ -30,7 +30,7 @@ public:
   void add(const Samples& note, double start, double gain, double pan = 0);
   /// Adds a hall whose echoes take `decay` to fall by 60 dB.
   void reverberate(double decay, double gain);
-  /// Fades both ends to silence, so that the padding of an MP3 makes no seam.
+  /// Fades both ends to silence, so that a player that pads an MP3 with a moment of silence makes no click.
   void taper(double fadeIn, double fadeOut);
   void normalize(double peakDecibels);
 
