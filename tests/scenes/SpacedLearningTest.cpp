@@ -1,6 +1,8 @@
 // The chain of lesson, break, exercise, break, test and score.
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "scenes/SmallTopics.h"
 
 namespace corvalis {
@@ -80,6 +82,25 @@ TEST_F(SpacedLearning, ALongSuspensionEndsTheBreakButOnlyASecondOneTimesOut) {
   pass(3600);
   EXPECT_TRUE(learner.reads("10:00"));
   learner.waitForScene("scene03MenuTranslationScreen");
+}
+
+TEST_F(SpacedLearning, AWallClockSetBackLengthensTheBreakUntilItTimesOut) {
+  const auto secondsLeft = [this] {
+    std::smatch clock;
+    const std::string words = learner.words();
+    EXPECT_TRUE(std::regex_search(words, clock, std::regex(R"((\d\d):(\d\d))"))) << words;
+    return 60 * std::stoi(clock[1]) + std::stoi(clock[2]);
+  };
+  reachFirstBreak(transcription);
+  const int before = secondsLeft();
+  learner.platform.wallMilliseconds -= 120'000;
+  learner.wait(40);
+  EXPECT_NEAR(secondsLeft(), before + 120, 1);
+  EXPECT_EQ(learner.scene(), breakScreen);
+  learner.platform.wallMilliseconds -= 500'000;
+  learner.wait(40);
+  EXPECT_TRUE(learner.app.navigator().isChanging());
+  learner.waitForScene("scene03MenuTranscriptionScreen");
 }
 
 TEST_F(SpacedLearning, TheFirstChoiceCountsEvenIfItsTouchIsCancelled) {
