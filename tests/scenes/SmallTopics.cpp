@@ -87,7 +87,8 @@ void doSmallExercise(Learner& learner) {
 void takeSmallTest(Learner& learner, int partlyRight) {
   for (int question = 0; question < 10; ++question) {
     learner.settle();
-    learner.tap(question < partlyRight ? partlyRightSpot : pieceHome);
+    // The partly right answers come last, where adding in floating point would fall short of 88.
+    learner.tap(question >= 10 - partlyRight ? partlyRightSpot : pieceHome);
     // A bouncing finger: both touches arrive within one frame.
     tapNext(learner);
     tapNext(learner);
