@@ -197,6 +197,24 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
 }
 
 TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
+  const auto expectNoneUnderPolymerase = [this](int step) {
+    const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
+    for (const Sight& protein : learner.sightsOf("img/SSB.png"))
+      EXPECT_TRUE(protein.box.intersection(enzyme).isEmpty()) << "step " << step;
+  };
+  reach(10);
+  expectNoneUnderPolymerase(10);
+  ASSERT_EQ(count("img/SSB.png"), 5);
+  Point finger = learner.placeOf("img/polymerase3.png");
+  learner.press(finger);
+  for (int across = 0; across < 150; across += 10) {
+    finger = finger - Point{10, 0};
+    learner.slide(finger);
+    learner.wait(500);
+    expectNoneUnderPolymerase(10);
+  }
+  EXPECT_EQ(count("img/SSB.png"), 4);
+  learner.lift(finger);
   reach(11);
   ASSERT_EQ(count("img/SSB.png"), 3);
   for (const Sight& protein : learner.sightsOf("img/SSB.png")) EXPECT_EQ(protein.box.center().y, 210);

@@ -87,6 +87,12 @@ TEST_F(ReplicationLessonSteps, PolymeraseCarriesItsNameAndHidesTheGrowingEnd) {
 }
 
 TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
+  begin(17);
+  for (int moment = 0; moment < 5500; moment += 100, learner.wait(100)) {
+    const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
+    for (const Sight& protein : learner.sightsOf("img/SSB.png"))
+      EXPECT_TRUE(protein.box.intersection(enzyme).isEmpty()) << moment << " ms into step 17";
+  }
   watchLessonUpTo(learner, 22);
   const std::vector<Sight> proteins = learner.sightsOf("img/SSB.png");
   ASSERT_THAT(proteins, SizeIs(3));

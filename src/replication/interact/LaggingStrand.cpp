@@ -7,14 +7,9 @@ namespace corvalis {
 void ReplicationInteract::bringPrimases() {
   lock();
   if (isRevisited()) buildLeadingTo(places.leadingPauseX);
-  const auto shed = [this](int site, int delay) {
-    for (Node& protein : bindingProteins) {
-      if (targetUnder(protein, bindingSites[site]) != nullptr) fadeOut(protein, {delay, 500});
-    }
-  };
-  shed(2, 250);
-  shed(1, 1000);
-  shed(0, 2000);
+  shed(2, {250, 500});
+  shed(1, {1000, 500});
+  shed(0, {2000, 500});
   buildLeadingTo(places.leadingEndX, {1, 3000}).then([this] { offerPrimases(); });
 }
 

@@ -39,7 +39,8 @@ void ReplicationInteract::joinBackbone() {
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDMIDDLE, nextStep);
 }
 
-// She bonds them to the template. Then the close-up fades, and the polymerase moves on a little.
+// She bonds them to the template. Then the close-up fades, and the polymerase moves on a little, as far as
+// the first binding protein, which lets go.
 void ReplicationInteract::formHydrogenBonds() {
   pairingPanel.startBonding();
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFINISH, [this] {
@@ -47,13 +48,21 @@ void ReplicationInteract::formHydrogenBonds() {
     fadeOut(pairingPanel, {1, 1000});
     buildLeadingTo(polymerase3.x);
     buildLeadingTo(places.leadingPauseX, {1000, 2500}).then(unlock).then(nextStep);
+    shed(2, {2350, 500});
   });
 }
 
-// The learner pulls the polymerase to the left, and the new strand grows behind it.
+// The learner pulls the polymerase to the left, and the new strand grows behind it. Each binding protein
+// that it reaches lets go.
 void ReplicationInteract::extendLeadingStrand() {
-  slide(polymerase3, Grip::Offset,
-        [this](double wanted) { buildLeadingTo(std::min(wanted, polymerase3.x)); });
+  slide(polymerase3, Grip::Offset, [this](double wanted) {
+    const double from = polymerase3.x;
+    buildLeadingTo(std::min(wanted, from));
+    for (int site = 0; site < 3; ++site) {
+      const double reached = bindingSites[site].x + reachesProtein;
+      if (from >= reached && polymerase3.x < reached) shed(site, {1, 400});
+    }
+  });
 }
 
 void ReplicationInteract::buildLeadingTo(double polymeraseX) {

@@ -23,6 +23,9 @@ private:
   static constexpr double lit = 0.8;
   /// The mask offset at which the sealing strand reaches just past the nick.
   static constexpr double sealedToNick = -320;
+  /// Polymerase III, moving left along the upper template, reaches a binding protein when it comes this
+  /// close.
+  static constexpr double reachesProtein = 43;
 
   static Captions captionList();
 
@@ -45,6 +48,8 @@ private:
   void unzipTo(double forkX);
   void coatSingleStrands();
   void armBindingProtein(int index);
+  /// The binding protein that lies on the site lets go.
+  void shed(int site, Timing timing);
 
   // LeadingStrand.cpp
   void bringPolymerase();

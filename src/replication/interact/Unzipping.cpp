@@ -84,6 +84,12 @@ void ReplicationInteract::armBindingProtein(int index) {
   onDrag(bindingProteins[index], {.comesToFront = true, .onDrop = judge});
 }
 
+void ReplicationInteract::shed(int site, Timing timing) {
+  for (Node& protein : bindingProteins) {
+    if (targetUnder(protein, bindingSites[site]) != nullptr) fadeOut(protein, timing);
+  }
+}
+
 // So small a picture needs a larger area to be picked up by.
 Group& ReplicationInteract::bindingProtein() {
   Group& protein = group({screen.centerX + 190, screen.top + 30});

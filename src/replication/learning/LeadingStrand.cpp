@@ -3,13 +3,15 @@
 
 namespace corvalis {
 
-// Polymerase III lands on the 3' end of the upper template, with its name below it, and sets off.
+// Polymerase III lands on the 3' end of the upper template, with its name below it, and sets off. The
+// binding protein that it reaches lets go.
 void Replication::bringPolymerase() {
   lock();
   show({polymerase3, captionsPolymerase3});
   moveTo(polymerase3, places.leadingStart, {1, 3000});
   moveTo(captionsPolymerase3, places.leadingStart + toPolymeraseLabel, {1, 3000});
   tween({polymerase3, captionsPolymerase3}, {.x = places.leadingPauseX}, {3000, 2500});
+  fadeOut(bindingProteins[2], {4050, 500});
   tween(leadingStrand, {.maskX = leadingMaskAt(places.leadingPauseX)}, {3000, 2500}).then(unlock);
 }
 
@@ -35,7 +37,6 @@ void Replication::extendLeadingStrand() {
   tween(pairingPanel, {.at = polymerase3.position(), .scale = 0.1, .alpha = 0}, {1, 1000});
   tween({polymerase3, captionsPolymerase3}, {.x = places.leadingEndX}, {1000, 3000});
   tween(leadingStrand, {.maskX = leadingMaskAt(places.leadingEndX)}, {1000, 3000}).then(unlock);
-  fadeOut(bindingProteins[2], {750, 500});
   fadeOut(bindingProteins[1], {1750, 500});
   fadeOut(bindingProteins[0], {2750, 500});
   crossFade(captionsPolymerase3, newEnds, {4001, 1000});
