@@ -6,6 +6,7 @@
 #include "content/ActivityChecks.h"
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
+#include "replication/ForkPlaces.h"
 
 namespace corvalis {
 namespace {
@@ -197,27 +198,30 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
 }
 
 TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
-  const auto expectNoneUnderPolymerase = [this](int step) {
-    const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
-    for (const Sight& protein : learner.sightsOf("img/SSB.png"))
-      EXPECT_TRUE(protein.box.intersection(enzyme).isEmpty()) << "step " << step;
+  // She pulls the polymerase, or either of the two, a long way to the left.
+  const auto pullLeft = [this](Point finger) {
+    learner.press(finger);
+    for (int across = 0; across < 120; across += 10) {
+      finger = finger - Point{10, 0};
+      learner.slide(finger);
+      learner.wait(500);
+      for (const Sight& enzyme : learner.sightsOf("img/polymerase3.png")) {
+        for (const Sight& protein : learner.sightsOf("img/SSB.png"))
+          EXPECT_TRUE(protein.box.intersection(enzyme.box).isEmpty()) << "step " << learner.step();
+      }
+    }
+    learner.lift(finger);
   };
   reach(10);
-  expectNoneUnderPolymerase(10);
   ASSERT_EQ(count("img/SSB.png"), 5);
-  Point finger = learner.placeOf("img/polymerase3.png");
-  learner.press(finger);
-  for (int across = 0; across < 150; across += 10) {
-    finger = finger - Point{10, 0};
-    learner.slide(finger);
-    learner.wait(500);
-    expectNoneUnderPolymerase(10);
-  }
+  pullLeft(learner.placeOf("img/polymerase3.png"));
   EXPECT_EQ(count("img/SSB.png"), 4);
-  learner.lift(finger);
   reach(11);
   ASSERT_EQ(count("img/SSB.png"), 3);
   for (const Sight& protein : learner.sightsOf("img/SSB.png")) EXPECT_EQ(protein.box.center().y, 210);
+  reach(14);
+  pullLeft(rightPrimer + onPrimer);
+  EXPECT_EQ(count("img/SSB.png"), 1);
   reach(15);
   EXPECT_EQ(count("img/SSB.png"), 0);
 }

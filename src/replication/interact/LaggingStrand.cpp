@@ -64,7 +64,8 @@ void ReplicationInteract::putOutSite(int side) {
   fadeOut(primerSites[side], {1, 2000});
 }
 
-// The learner pulls either polymerase along; the other keeps pace, and a fragment grows behind each.
+// The learner pulls either polymerase along; the other keeps pace, and a fragment grows behind each. Each
+// binding protein that one of them reaches lets go.
 void ReplicationInteract::buildFragments() {
   placeLaggingPolymerases();
   show(fragments);
@@ -72,10 +73,16 @@ void ReplicationInteract::buildFragments() {
   for (const int side : {right, left}) {
     putOutSite(side);
     slide(laggingPolymerases[side], Grip::CenterAtOnce, [this, side, spacing](double wanted) {
+      const double from = laggingPolymerases[right].x;
       const double rightX = side == right ? wanted : wanted + spacing;
       set(laggingPolymerases[right], {.x = rightX});
       set(laggingPolymerases[left], {.x = rightX - spacing});
       set(fragments, {.maskX = rightX + 135});
+      for (int site = 3; site < 6; ++site) {
+        // The left fragment's polymerase is the one that comes to the leftmost site.
+        const double reached = bindingSites[site].x + reachesProtein + (site == 3 ? spacing : 0);
+        if (from >= reached && rightX < reached) shed(site, {1, 400});
+      }
     });
   }
 }

@@ -23,8 +23,7 @@ private:
   static constexpr double lit = 0.8;
   /// The mask offset at which the sealing strand reaches just past the nick.
   static constexpr double sealedToNick = -320;
-  /// Polymerase III, moving left along the upper template, reaches a binding protein when it comes this
-  /// close.
+  /// A polymerase III, moving left along a template, reaches a binding protein when it comes this close.
   static constexpr double reachesProtein = 43;
 
   static Captions captionList();
