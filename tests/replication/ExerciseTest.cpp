@@ -198,17 +198,20 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
 }
 
 TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
+  const auto expectNoneUnderAPolymerase = [this] {
+    for (const Sight& enzyme : learner.sightsOf("img/polymerase3.png")) {
+      for (const Sight& protein : learner.sightsOf("img/SSB.png"))
+        EXPECT_TRUE(protein.box.intersection(enzyme.box).isEmpty()) << "step " << learner.step();
+    }
+  };
   // She pulls the polymerase, or either of the two, a long way to the left.
-  const auto pullLeft = [this](Point finger) {
+  const auto pullLeft = [&](Point finger) {
     learner.press(finger);
     for (int across = 0; across < 120; across += 10) {
       finger = finger - Point{10, 0};
       learner.slide(finger);
       learner.wait(500);
-      for (const Sight& enzyme : learner.sightsOf("img/polymerase3.png")) {
-        for (const Sight& protein : learner.sightsOf("img/SSB.png"))
-          EXPECT_TRUE(protein.box.intersection(enzyme.box).isEmpty()) << "step " << learner.step();
-      }
+      expectNoneUnderAPolymerase();
     }
     learner.lift(finger);
   };
@@ -216,7 +219,10 @@ TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) 
   ASSERT_EQ(count("img/SSB.png"), 5);
   pullLeft(learner.placeOf("img/polymerase3.png"));
   EXPECT_EQ(count("img/SSB.png"), 4);
-  reach(11);
+  for (int moment = 0; moment < 3000; moment += 100) {
+    learner.wait(100);
+    expectNoneUnderAPolymerase();
+  }
   ASSERT_EQ(count("img/SSB.png"), 3);
   for (const Sight& protein : learner.sightsOf("img/SSB.png")) EXPECT_EQ(protein.box.center().y, 210);
   reach(14);

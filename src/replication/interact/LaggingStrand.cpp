@@ -1,4 +1,6 @@
 // Primase and polymerase III make two Okazaki fragments.
+#include <algorithm>
+
 #include "replication/interact/ReplicationInteract.h"
 
 namespace corvalis {
@@ -6,11 +8,20 @@ namespace corvalis {
 // The leading strand is finished, shedding its binding proteins, and the learner brings in two primases.
 void ReplicationInteract::bringPrimases() {
   lock();
-  if (isRevisited()) buildLeadingTo(places.leadingPauseX);
-  shed(2, {250, 500});
-  shed(1, {1000, 500});
-  shed(0, {2000, 500});
-  buildLeadingTo(places.leadingEndX, {1, 3000}).then([this] { offerPrimases(); });
+  const double from = isRevisited() ? places.leadingPauseX : polymerase3.x;
+  const double to = places.leadingEndX;
+  constexpr int duration = 3000;
+  constexpr int letGo = 400;
+  for (int site = 0; site < 3; ++site) {
+    const double reached = bindingSites[site].x + reachesProtein;
+    if (from < reached) continue;
+    if (isRevisited()) show(proteinsOn(site));
+    // Gone by the time the polymerase arrives.
+    const int arrival = static_cast<int>(duration * (from - reached) / (from - to));
+    shed(site, {std::max(1, arrival - letGo), letGo});
+  }
+  if (isRevisited()) buildLeadingTo(from);
+  buildLeadingTo(to, {1, duration}).then([this] { offerPrimases(); });
 }
 
 void ReplicationInteract::offerPrimases() {

@@ -48,7 +48,7 @@ void ReplicationInteract::formHydrogenBonds() {
     fadeOut(pairingPanel, {1, 1000});
     buildLeadingTo(polymerase3.x);
     buildLeadingTo(places.leadingPauseX, {1000, 2500}).then(unlock).then(nextStep);
-    shed(2, {2350, 500});
+    shed(2, {2150, 400});
   });
 }
 

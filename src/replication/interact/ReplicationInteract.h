@@ -47,7 +47,9 @@ private:
   void unzipTo(double forkX);
   void coatSingleStrands();
   void armBindingProtein(int index);
-  /// The binding protein that lies on the site lets go.
+  /// The binding protein that the learner put on the site, if she has put one there.
+  [[nodiscard]] Nodes proteinsOn(int site) const;
+  /// It lets go.
   void shed(int site, Timing timing);
 
   // LeadingStrand.cpp

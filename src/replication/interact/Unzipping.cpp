@@ -84,10 +84,16 @@ void ReplicationInteract::armBindingProtein(int index) {
   onDrag(bindingProteins[index], {.comesToFront = true, .onDrop = judge});
 }
 
-void ReplicationInteract::shed(int site, Timing timing) {
+Nodes ReplicationInteract::proteinsOn(int site) const {
+  Nodes found;
   for (Node& protein : bindingProteins) {
-    if (targetUnder(protein, bindingSites[site]) != nullptr) fadeOut(protein, timing);
+    if (targetUnder(protein, bindingSites[site]) != nullptr) found.add(protein);
   }
+  return found;
+}
+
+void ReplicationInteract::shed(int site, Timing timing) {
+  fadeOut(proteinsOn(site), timing);
 }
 
 // So small a picture needs a larger area to be picked up by.
