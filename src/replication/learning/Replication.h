@@ -128,7 +128,6 @@ private:
   Image& captionsReplicationFork = picture("img/labelreplicationFork.png", {156, 29}, fromCenter(100, -20));
   Image& captionsPolymerase3 =
       picture("img/labelPolymerase3.png", {100, 29}, places.polymeraseHome + toPolymeraseLabel);
-  Image& captionsRNAPrimer = picture("img/labelRNAPrimer.png", {115, 30}, fromCenter(-126, -20));
   /// Three for the upper strand from the left, then three for the lower.
   Nodes bindingProteins = Nodes::of(6, [this](int) -> Node& {
     return picture("img/SSB.png", {42, 60}, {screen.centerX + 190, screen.top + 30});
@@ -147,6 +146,8 @@ private:
                 picture("img/primer.png", {30, 32}, places.primers[1])};
   Nodes primases{picture("img/primaseNew.png", {74, 103}, places.supply),
                  picture("img/primaseNew.png", {74, 103}, places.supply)};
+  /// Above the primases, which still sit on the primers when it shows.
+  Image& captionsRNAPrimer = picture("img/labelRNAPrimer.png", {115, 30}, fromCenter(-126, -20));
   Nodes laggingPolymerases{picture("img/polymerase3.png", {44, 76}, places.supply),
                            picture("img/polymerase3.png", {44, 76}, places.supply)};
   Image& largePolymeraseI = picture("img/polymeraseINew.png", {104, 142}, places.supply);
