@@ -225,6 +225,15 @@ TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) 
   }
   ASSERT_EQ(count("img/SSB.png"), 3);
   for (const Sight& protein : learner.sightsOf("img/SSB.png")) EXPECT_EQ(protein.box.center().y, 210);
+  // Coming back, she sees the polymerase set off again from where it paused, and the same proteins let go.
+  reach(12);
+  tapPrev(learner);
+  EXPECT_EQ(count("img/SSB.png"), 5);
+  for (int moment = 0; moment < 3000; moment += 100) {
+    learner.wait(100);
+    expectNoneUnderAPolymerase();
+  }
+  EXPECT_EQ(count("img/SSB.png"), 3);
   reach(14);
   pullLeft(rightPrimer + onPrimer);
   EXPECT_EQ(count("img/SSB.png"), 1);
