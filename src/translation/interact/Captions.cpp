@@ -73,17 +73,17 @@ Captions TranslationInteractNew::captionList() {
       "UAG is a stop codon, and no tRNA matches it. Drag the release factor into the blue pocket "
       "marked A, to set the chain free.",
       // 29
-      "Met is cut off and the chain folds. Tap the side chain of cysteine (Cys) in the yellow circle: it "
-      "ends in sulfur (S).",
+      "Met is cut off and the chain folds. The side chain of cysteine (Cys) ends in SH. Tap the SH in the "
+      "yellow circle.",
       // 30
-      "Now tap the side chain of the other Cys, in the yellow circle. The two sulfur atoms will form a "
+      "Now tap the SH of the other Cys, in the yellow circle. Their two sulfur (S) atoms will form a "
       "disulfide bridge.",
       // 31
-      "Two more disulfide bridges join the A chain to the B chain. Tap the side chains in both yellow "
-      "rings to make them.",
+      "Insulin has a second chain, the B chain (blue). Two more disulfide bridges join it to the A chain "
+      "(green): tap both yellow rings to make them.",
       // 32
-      "The insulin is ready. Drag it out of the islet to the left side of the screen, to release it into "
-      "the blood.",
+      "The insulin is ready, and beta cells release it into the blood. Drag it out of the islet, into the "
+      "left half of the screen.",
   };
   // clang-format on
   return captions;
