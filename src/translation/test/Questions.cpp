@@ -20,7 +20,7 @@ const QuestionFactory Question001 = ask<ChoiceQuestion>({
     .rows = {-58, -19, 22, 62}});
 
 const QuestionFactory Question002 = ask<ChoiceQuestion>({
-    .prompt = {"2. This is alanine. Tap the part that differs in other amino acids.", {358, 27}},
+    .prompt = {"2. This is alanine. Tap the part that differs between amino acids.", {358, 27}},
     .pictures = {{.centerpiece = {"img/aminoacidC.png", {97, 97}, {0, 20}},
                   .parts = {{"img/aminoacidH.png", {79, 52}, {-2, -48}},
                             {"img/aminoacidR.png", {64, 62}, {0, 90}},
@@ -93,7 +93,7 @@ const QuestionFactory Question009 = ask<HandoverQuestion>(
 
 // The one in the E site.
 const QuestionFactory Question010 = ask<ExitQuestion>(
-    {"10. Tap the tRNA that will leave the ribosome next.\n(The chain is hidden.)",
+    {"10. Tap the tRNA that will leave the ribosome next.\n(The chain of amino acids is not shown.)",
      {298, 52}, -120});
 
 const QuestionFactory Question011 = ask<ChoiceQuestion>({
