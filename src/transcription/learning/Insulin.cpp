@@ -32,15 +32,19 @@ void Transcription::zoomOnChainA() {
   tween(layout, InsulinAChainLayout::closeUp, {2000, 1000}).then(unlock);
 }
 
-// A beta cell grows out of the islet, and its nucleus out of the cell.
+// A beta cell grows out of the islet, and the view goes on into its nucleus. The cell swells with the
+// nucleus, which never leaves its place in it, and melts away before it can cover the caption.
 void Transcription::zoomOnNucleus() {
   lock();
   fadeOut(layout, {1000, 1000});
   fadeIn(islets, {1000, 2000});
-  tween(cell, {.at = fromCenter(23, -20), .scale = 1, .alpha = 1}, {3000, 2000});
+  tween(cell, {.at = cellInView, .scale = 1, .alpha = 1}, {3000, 2000});
   fadeOut(islets, {5000, 2000});
-  tween(nucleus, {.at = fromCenter(40, -24), .scale = 1, .alpha = 1}, {8000, 2000});
-  fadeOut(cell, {10000, 2000}).then(unlock);
+  fadeIn(nucleus, {8000, 400});
+  tween(nucleus, {.at = nucleusInView, .scale = 1}, {8000, 2000});
+  tween(cell, {.at = nucleusInView - nucleusInCell * cellToNucleus, .scale = cellToNucleus}, {8000, 2000});
+  fadeOut(cell, {8000, 800});
+  after(12000).then(unlock);
 }
 
 }  // namespace corvalis

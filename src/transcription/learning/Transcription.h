@@ -100,7 +100,13 @@ private:
   Image& pancreasName = picture("img/pancreasDescription.png", {71, 12}, fromCenter(-62, 18));
   Image& islets = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
   Image& cell = picture("img/cell.png", {246, 200}, fromCenter(60, -70), {.scale = 0.05});
-  Image& nucleus = picture("img/nucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
+  // The nucleus sets out as the one drawn in the cell, whose radius is 41 units against its own 107.
+  static constexpr double cellToNucleus = 107.0 / 41;
+  const Point cellInView = fromCenter(23, -20);
+  const Point nucleusInCell{-31, -14};
+  const Point nucleusInView = fromCenter(40, -24);
+  Image& nucleus =
+      picture("img/nucleus.png", {223, 224}, cellInView + nucleusInCell, {.scale = 1 / cellToNucleus});
 
   // The gene and its polymerase.
   Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(151, -10));
