@@ -18,7 +18,9 @@ void DaughterStrand::start() {
 }
 
 void DaughterStrand::dropCodingStrand() {
+  // It fades as it falls, and is gone by the time it would leave the frame for the caption.
   tween({codingStrand_, links}, {.y = screen.bottom}, {1, 2500});
+  fadeOut({codingStrand_, links}, {1, 400});
   // The links return unseen, to serve the RNA.
   tween(links, {.y = links[0].y, .alpha = 0}, {2501, 0});
   show(pieces);
