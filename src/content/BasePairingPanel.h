@@ -37,8 +37,10 @@ protected:
   [[nodiscard]] bool isStrandComplete() const;
   /// Puts every piece into a slot at once.
   void completeStrand();
-  /// Once all pieces are placed: each tap, from the right, releases a pyrophosphate and makes a link.
-  void awaitPyrophosphates(Callback onJoined) { awaitPyrophosphate(lastPair, std::move(onJoined)); }
+  /// Once all pieces are placed: each tap, from `first` leftwards, releases a pyrophosphate and makes a link.
+  void awaitPyrophosphates(Callback onJoined, int first = lastPair) {
+    awaitPyrophosphate(first, std::move(onJoined));
+  }
   /// The circles take a tap each, from the right. The one whose turn it is shows at `opacity`.
   void awaitCircles(double opacity, std::function<void(int pair)> onTapped) {
     awaitCircle(lastPair, opacity, std::move(onTapped));

@@ -175,6 +175,19 @@ TEST_F(TranscriptionStep, PlacingGFirstMovesOnButTheStrandMustStillBeCompleted) 
   reach(8);
 }
 
+TEST_F(TranscriptionStep, TheRnasFirstNucleotideKeepsItsThreePhosphates) {
+  reach(7);
+  for (const int left : {5, 4, 3, 2, 1}) {
+    move();
+    EXPECT_THAT(learner.sightsOf("img/P2.png"), SizeIs(left));
+  }
+  const std::vector<Sight> kept = learner.sightsOf("img/P2.png");
+  ASSERT_THAT(kept, SizeIs(1));
+  EXPECT_NEAR(kept.front().box.center().x, learner.placeOf("img/Unucleotide.png").x - 14, 0.01);
+  learner.settle();
+  EXPECT_EQ(learner.step(), 8);
+}
+
 TEST_F(TranscriptionStep, PolymeraseGoesOnlyForwardsAndStopsAtTheTerminator) {
   reach(8);
   const Point start = learner.placeOf(boundPolymerase);

@@ -24,8 +24,8 @@ Captions TranscriptionInteract::captionList() {
       "Drag each RNA nucleotide into the box under its partner on the template strand, starting from the "
       "right. U goes under A, A under T, C under G, and G under C.",
       // 7
-      "Once all six nucleotides are paired, link them up. From right to left, tap the two spare phosphates "
-      "(P) below each one: losing them gives the energy for the link.",
+      "Link the nucleotides from right to left: tap the two spare phosphates (P) under each one after the "
+      "first, which keeps all three. Losing them gives the energy for the link.",
       // 8
       "The mRNA grows as RNA polymerase travels along the template strand from 3' to 5'. Drag the "
       "polymerase to the left, toward the terminator at the end of the gene.",

@@ -37,7 +37,8 @@ void DaughterStrand::restartMiddle() {
 
 void DaughterStrand::restartFinish() {
   completeStrand();
-  awaitPyrophosphates([this] { dispatch(PanelEvent::DAUGHTERSTRANDFINISH); });
+  // The RNA's first nucleotide, at its 5' end, joins none before it, and so keeps all three phosphates.
+  awaitPyrophosphates([this] { dispatch(PanelEvent::DAUGHTERSTRANDFINISH); }, lastPair - 1);
 }
 
 }  // namespace corvalis

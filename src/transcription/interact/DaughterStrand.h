@@ -14,7 +14,8 @@ public:
   void start();
   /// The RNA nucleotides go to their partners in any order. DAUGHTERSTRANDMIDDLE comes with the G.
   void restartMiddle();
-  /// With all six in place, taps release the pyrophosphates. DAUGHTERSTRANDFINISH comes with the last.
+  /// With all six in place, taps release the pyrophosphates of all but the first, from the right.
+  /// DAUGHTERSTRANDFINISH comes with the last.
   void restartFinish();
 
 private:
