@@ -32,14 +32,15 @@ void Transcription::zoomOnChainA() {
   tween(layout, InsulinAChainLayout::closeUp, {2000, 1000}).then(unlock);
 }
 
-// A beta cell grows out of the islet, and the view goes on into its nucleus. The cell swells with the
-// nucleus, which never leaves its place in it, and melts away before it can cover the caption.
+// A beta cell grows out of the islet, which gives way to it at once, lest their labels mingle. Then the view
+// goes on into the nucleus: the cell swells with it, so that the nucleus never leaves its place in the cell,
+// and melts away before it can cover the caption.
 void Transcription::zoomOnNucleus() {
   lock();
   fadeOut(layout, {1000, 1000});
   fadeIn(islets, {1000, 2000});
   tween(cell, {.at = cellInView, .scale = 1, .alpha = 1}, {3000, 2000});
-  fadeOut(islets, {5000, 2000});
+  fadeOut(islets, {3000, 1200});
   fadeIn(nucleus, {8000, 400});
   tween(nucleus, {.at = nucleusInView, .scale = 1}, {8000, 2000});
   tween(cell, {.at = nucleusInView - nucleusInCell * cellToNucleus, .scale = cellToNucleus}, {8000, 2000});
