@@ -1,6 +1,8 @@
 // The pre-mRNA as a row of exons and introns, and the spliceosome that works its way along it.
 #pragma once
 
+#include <algorithm>
+
 #include "content/Content.h"
 
 namespace corvalis {
@@ -12,16 +14,22 @@ public:
 
   static constexpr Size tileSize{104, 50};
 
+  /// The row starts at the screen's left edge, or further left where the screen is too narrow to show the
+  /// last intron whole once the first has been cut out and the row has closed up to five tiles.
+  const double left = std::min(screen.left, screen.right - 5 * tileSize.width - 4);
+  /// Where the enlarged strand lies, letter over letter, when the tiles take its place.
+  const double strandX = left + 230;
+
   [[nodiscard]] Point placeOf(int number) const {
-    return {screen.left + tileSize.width * (number - 0.5), screen.centerY + 53};
+    return {left + tileSize.width * (number - 0.5), screen.centerY + 53};
   }
   [[nodiscard]] Node& frameAt(int number) const { return yellowBoxExonIntron[number - 1]; }
 
   // Where the spliceosome waits, where it makes its three cuts, how high it lifts, and where it leaves.
   const Point home = fromCenter(170, -100);
-  const Point firstCut{screen.left + 158, screen.centerY - 24};
-  const Point secondCut{screen.left + 368, screen.centerY - 24};
-  const Point thirdCut{screen.left + 468, screen.centerY - 24};
+  const Point firstCut{left + 158, screen.centerY - 24};
+  const Point secondCut{left + 368, screen.centerY - 24};
+  const Point thirdCut{left + 468, screen.centerY - 24};
   const Change lifted{.y = screen.centerY - 74};
   const Point exit{screen.right + 125, screen.top + 104};
 

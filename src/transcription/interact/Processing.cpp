@@ -40,7 +40,7 @@ void TranscriptionInteract::cutFirstIntron() {
   tween(zoomedMrna, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
     hide({threePrime, fivePrime, newMrna, tail, cap});
   });
-  tween(zoomedMrna, {.y = row.exon1.y}, {2000, 1000});
+  tween(zoomedMrna, {.x = row.strandX, .y = row.exon1.y}, {2000, 1000});
   fadeIn({row.spliceosome, row.tiles}, {3001, 1000}).then(unlock).then([this] {
     hide(zoomedMrna);
     show(row.frameAt(2));

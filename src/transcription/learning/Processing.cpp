@@ -32,7 +32,7 @@ void Transcription::showExonsAndIntrons() {
   tween(mRNAZoomed, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
     hide({preMrna, cap, tail, threePrimeRedmRNA, fivePrimeRedmRNA});
   });
-  tween(mRNAZoomed, {.y = row.exon1.y}, {2000, 1000});
+  tween(mRNAZoomed, {.x = row.strandX, .y = row.exon1.y}, {2000, 1000});
   fadeIn(row.tiles, {3001, 1000}).then([this] { hide(mRNAZoomed); });
   blink({row.frameAt(1), row.frameAt(3), row.frameAt(5)}, {1, 0, 1, 0}, {5001, 500});
   blink({row.frameAt(2), row.frameAt(4), row.frameAt(6)}, {1, 0, 1, 0}, {8001, 500}).then(unlock);
