@@ -24,6 +24,19 @@ TEST(TranscriptionExercise, GoesBackFromEveryStep) {
   for (const Size display : displays::all) expectExerciseGoesBack(transcription, display, {});
 }
 
+TEST(TranscriptionExercise, TheLastIntronShowsWholeOnEveryDisplay) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openExercise(learner, transcription);
+    doExerciseUpTo(learner, transcription, 14);
+    learner.settle();
+    const std::vector<Sight> introns = learner.sightsOf("img/intron.png");
+    ASSERT_THAT(introns, SizeIs(1));
+    EXPECT_GE(introns.front().box.left, learner.screen().left) << display.width;
+    EXPECT_LE(introns.front().box.right, learner.screen().right) << display.width;
+  }
+}
+
 class TranscriptionStep : public testing::Test {
 protected:
   TranscriptionStep() { openExercise(learner, transcription); }

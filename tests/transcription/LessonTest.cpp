@@ -59,6 +59,28 @@ TEST(TranscriptionLesson, HintArrowBouncesThroughItsStepsInBothDirections) {
   }
 }
 
+TEST(TranscriptionLesson, TheZoomIntoTheNucleusKeepsItInItsPlaceInTheCell) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 10);
+  tapNext(learner);
+  learner.wait(8000);
+  // The cell melts away in the first 800 ms of the zoom.
+  for (int waited = 100; waited < 800; waited += 100) {
+    learner.wait(100);
+    const std::vector<Sight> cells = learner.sightsOf("img/cell.png");
+    const std::vector<Sight> nuclei = learner.sightsOf("img/nucleus.png");
+    ASSERT_FALSE(cells.empty() || nuclei.empty()) << waited;
+    const Box cell = cells.front().box;
+    const Box nucleus = nuclei.front().box;
+    // In the cell's own picture, 246 units wide, the nucleus has a radius of 41 units at (-31, -14).
+    const double scale = (cell.right - cell.left) / 246;
+    const Point expected = cell.center() + Point{-31, -14} * scale;
+    EXPECT_LT(distance(nucleus.center(), expected), 0.5) << waited;
+    EXPECT_NEAR((nucleus.right - nucleus.left) / 223 * 107, 41 * scale, 0.5) << waited;
+  }
+}
+
 TEST(TranscriptionLesson, RnaComplementsTheTemplateAndItsOldEndHangsFree) {
   Learner learner;
   openLesson(learner, transcription);
