@@ -68,7 +68,7 @@ public:
   void draw(Svg& svg) const { molecule_.draw(svg); }
 
 private:
-  Molecule molecule_{7.5};
+  Molecule molecule_{7.9};
   Color tint_;
   std::string tip_ = "0";
   bool tipIsLettered_ = false;
@@ -99,7 +99,7 @@ SideChain sideChainOf(AminoAcid acid) {
     case Asn: case Asp: return chain.to(20).to(-30).twig(-90, "O", twice).to(20, acidOrAmide);
     case Gln: case Glu: return chain.to(-15).to(45).to(-15).twig(-75, "O", twice).to(35, acidOrAmide);
     case Lys: return chain.to(-15).to(35).to(-30).to(35).to(-25, "NH_2");
-    case Arg: return chain.to(-15).to(40).to(-30).to(32, "N").twig(90, "H").to(-25).twig(-80, "NH", twice).to(40, "NH_2");
+    case Arg: return chain.to(-15).to(40).to(-30).to(32, "N").twig(90, "H").to(-25).twig(-70, "NH", twice).to(40, "NH_2");
     case His: return chain.to(20).to(-30).ring(-66, "-=--=", {{1, "N"}, {3, "NH"}}, 11);
   }
   // clang-format on
