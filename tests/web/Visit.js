@@ -42,8 +42,11 @@ export class Visit {
   #devTools;
   #finger;
 
-  /** The visit ends with `test`. The page is not loaded until `open`. */
-  static async prepare(test, device) {
+  /**
+   * The visit ends with `test`. The page is not loaded until `open`. In real time the page keeps its own
+   * clocks, and the cues wait for it.
+   */
+  static async prepare(test, device, { isRealTime = false } = {}) {
     const visit = new Visit();
     const { server, address } = await serve(built("web"), 0);
     const browser = await launchChromium();
@@ -68,7 +71,7 @@ export class Visit {
     page.on("console", (line) => (line.type() === "log" ? visit.log : visit.complaints).push(line.text()));
     page.on("pageerror", (error) => visit.complaints.push(String(error)));
     page.on("request", (request) => visit.requests.push(request.url()));
-    await page.addInitScript(installProbe, seed);
+    await page.addInitScript(installProbe, { seed, isRealTime });
     return visit;
   }
 

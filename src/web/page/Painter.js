@@ -42,7 +42,8 @@ export class Painter {
   #scale = 1;
 
   constructor(canvas, pictures) {
-    this.#context = canvas.getContext("2d");
+    // Every frame covers the whole canvas, so the page behind it need not be blended in.
+    this.#context = canvas.getContext("2d", { alpha: false });
     this.#pictures = pictures;
   }
 
