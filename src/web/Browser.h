@@ -22,8 +22,11 @@ public:
   /// Returns whether the app has swallowed it.
   bool onBackKey();
   void onResize(Size pixels);
-  /// Has the next frame painted in any case.
-  void invalidate() { app_.stage().invalidate(); }
+  /// Has the next frame painted whole in any case.
+  void invalidate() {
+    canvas_.forget();
+    app_.stage().invalidate();
+  }
 
 private:
   Viewport viewport_;

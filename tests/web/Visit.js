@@ -115,9 +115,12 @@ export class Visit {
     }, milliseconds);
   }
 
-  /** Of the frame that was painted last: all its text, and the middle of each picture. */
+  /** Of the frame on the screen: all its text, and the middle of each picture. */
   sight() {
-    return this.page.evaluate(() => ({ words: probe.lines.join(" "), pictures: probe.pictures }));
+    return this.page.evaluate(async () => {
+      await probe.repaint();
+      return { words: probe.lines.join(" "), pictures: probe.pictures };
+    });
   }
 
   async expectSight({ sight: name, words, pictures }) {

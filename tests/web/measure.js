@@ -7,11 +7,13 @@ import { tablet, uprightPhone } from "./devices.js";
 import { rehearse, Visit } from "./Visit.js";
 
 const slowdown = Number(process.env.SLOWDOWN ?? 4);
+/** At least. */
 const lessonPlayed = 60_000;
 
 const quantile = (sorted, share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
 const ms = (value) => `${value.toFixed(1)} ms`;
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const percent = (share) => `${Math.round(share * 100)} %`;
 
 async function measure(device, topic) {
   const ends = [];
@@ -23,7 +25,9 @@ async function measure(device, topic) {
 
     const cues = rehearse(device, topic);
     const lessonFrom = cues.find((cue) => cue.sight?.endsWith("-01")).time;
-    const lessonTo = lessonFrom + lessonPlayed;
+    // It ends on a sight, so that what it shows at its end is known.
+    const lastSight = cues.find((cue) => cue.sight && cue.time >= lessonFrom + lessonPlayed);
+    const lessonTo = lastSight.time;
     await visit.send("Performance.enable");
     const metrics = async () => {
       const { metrics } = await visit.send("Performance.getMetrics");
@@ -44,12 +48,12 @@ async function measure(device, topic) {
     await runTo(lessonTo);
     const atEnd = await metrics();
     const shareOf = (name) => (atEnd[name] - atStart[name]) / (atEnd.Timestamp - atStart.Timestamp);
-    const lesson = await visit.page.evaluate(
-      (from) => ({ frames: probe.frames.slice(from), words: probe.lines.join(" ") }),
-      framesBefore,
-    );
-    const expected = cues.findLast((cue) => cue.sight && cue.time <= lessonTo);
-    if (lesson.words !== expected.words) throw new Error(`the learner lost her way before ${expected.sight}`);
+    const lesson = await visit.page.evaluate(async (from) => {
+      const frames = probe.frames.slice(from);
+      await probe.repaint();
+      return { frames, words: probe.lines.join(" ") };
+    }, framesBefore);
+    if (lesson.words !== lastSight.words) throw new Error(`the learner has lost her way: "${lesson.words}"`);
 
     const pictureCount = Object.keys(
       await (await fetch(`${visit.address}img/pictures${device.density}.json`)).json(),
@@ -86,20 +90,20 @@ for (const [device, topic] of [
 ]) {
   const { topicScreenAt, before, inAll, gaps, took, busy, scripted } = await measure(device, topic);
   const [sortedGaps, sortedTook] = [gaps, took].map((list) => list.toSorted((a, b) => a - b));
-  const late = gaps.filter((gap) => gap > 1.5 * (1000 / 60)).length;
+  const late = gaps.filter((gap) => gap > 1.5 * (1000 / 60)).length / gaps.length;
+  const seconds = gaps.reduce((sum, gap) => sum + gap, 0) / 1000;
   const { width, height } = device.viewport;
   console.log(`${device.kind}, ${width} by ${height}, ${slowdown} times slower:`);
   console.log(`  fetched ${megabytes(before)} before the topic screen, ${megabytes(inAll)} in all`);
   console.log(`  topic screen painted ${ms(topicScreenAt)} after the page was opened`);
   console.log(
-    `  ${gaps.length} frames in a lesson's first minute: between frames ${ms(quantile(sortedGaps, 0.5))} ` +
-      `median, ${ms(quantile(sortedGaps, 0.95))} at the 95th percentile, ${ms(sortedGaps.at(-1))} at most; ` +
-      `${late} frames late`,
+    `  ${gaps.length} frames in ${seconds.toFixed(0)} s of a lesson: ` +
+      `${ms(quantile(sortedGaps, 0.5))} apart at the median, ${ms(quantile(sortedGaps, 0.95))} at the ` +
+      `95th percentile, ${ms(sortedGaps.at(-1))} at most; ${percent(late)} of them later than 25 ms`,
   );
   console.log(
     `  the app's own work in a frame: ${ms(quantile(sortedTook, 0.5))} median, ` +
       `${ms(quantile(sortedTook, 0.95))} at the 95th percentile, ${ms(sortedTook.at(-1))} at most`,
   );
-  const percent = (share) => `${Math.round(share * 100)} %`;
   console.log(`  the page's thread was busy ${percent(busy)} of the time, ${percent(scripted)} in scripts`);
 }

@@ -64,6 +64,42 @@ test("a lesson waits for a picture that is late, and no time passes for it meanw
   await visit.expectSight(firstStep);
 });
 
+test("a frame painted over where it has changed is the frame painted whole", async (context) => {
+  const visit = await visitTopicScreen(context);
+  const sights = cues.filter((cue) => cue.sight);
+  // Into the lesson: its first steps fade, move and grow pictures over and beside each other.
+  const lessonStart = cues.slice(0, cues.indexOf(sights[5]));
+  let frames = 0;
+  for (const cue of lessonStart) {
+    const mismatches = await visit.page.evaluate(async (time) => {
+      const canvas = document.querySelector("canvas");
+      const context = canvas.getContext("2d");
+      const read = () => context.getImageData(0, 0, canvas.width, canvas.height).data;
+      const isBusy = () => canvas.getAttribute("aria-busy") === "true";
+      const found = [];
+      for (let frame = 0; probe.now < time; ++frame) {
+        await probe.frame(Math.min(40, time - probe.now));
+        // A frame that waits for pictures is not painted, and the next is painted whole.
+        if (isBusy()) {
+          while (isBusy()) await new Promise((resolve) => setTimeout(resolve, 5));
+          continue;
+        }
+        if (frame % 4 !== 3) continue;
+        const piecemeal = read();
+        await probe.repaint();
+        const whole = read();
+        const differing = whole.filter((value, index) => Math.abs(value - piecemeal[index]) > 2).length;
+        if (differing > 0) found.push(`${differing} values at ${probe.now} ms`);
+      }
+      return found;
+    }, cue.time);
+    assert.deepEqual(mismatches, []);
+    frames += 1;
+    if (cue.touch) await visit.touch(cue.touch, cue);
+  }
+  assert.ok(frames > 0);
+});
+
 test("a fetch that fails is logged and tried again, and does not stop the app", async (context) => {
   const visit = await visitTopicScreen(context, async (page) => {
     await page.route("**/corvalis.wasm", (route) => route.fulfill({ status: 503 }), { times: 1 });
@@ -77,7 +113,7 @@ test("a fetch that fails is logged and tried again, and does not stop the app", 
   await visit.page.unrouteAll();
   await eventually(
     visit,
-    (count) => probe.frame(0) && probe.pictures.length === count,
+    (count) => probe.repaint() && probe.pictures.length === count,
     topicScreen.pictures.length,
   );
 });

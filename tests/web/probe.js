@@ -29,6 +29,11 @@ export function installProbe({ seed, isRealTime = false }) {
         probe.frames.push({ at: now, took: performance.now() - began });
       });
     probe.runTo = (time) => until(() => probe.now >= time);
+    probe.repaint = () => {
+      const framesBefore = probe.frames.length;
+      canvas().dispatchEvent(new Event("contextrestored"));
+      return until(() => probe.frames.length > framesBefore + 1);
+    };
     // The app's time when the page last heard of the finger, which may be long after it was sent.
     for (const type of ["pointerdown", "pointermove", "pointerup"])
       addEventListener(type, () => (probe.touchedAt = probe.now), { capture: true });
@@ -57,6 +62,12 @@ export function installProbe({ seed, isRealTime = false }) {
     }
   };
 
+  /** The app paints over only what has changed. This has the next frame painted whole, to be seen whole. */
+  probe.repaint = async () => {
+    canvas().dispatchEvent(new Event("contextrestored"));
+    await probe.frame(0);
+  };
+
   probe.setHidden = (isHidden) => {
     Object.defineProperty(document, "hidden", { value: isHidden, configurable: true });
     document.dispatchEvent(new Event("visibilitychange"));
@@ -65,7 +76,7 @@ export function installProbe({ seed, isRealTime = false }) {
   watchPainting();
 
   /**
-   * Keeps in `probe` the words and the pictures' middles of the frame that was painted last, and the sound.
+   * Keeps in `probe` the words and the pictures' middles of what was painted last, and the sound.
    * It lies within, because the page is given the probe's text alone.
    */
   function watchPainting() {
@@ -77,7 +88,7 @@ export function installProbe({ seed, isRealTime = false }) {
       };
     };
     const context2d = CanvasRenderingContext2D.prototype;
-    // Every frame begins by clipping to the visible area.
+    // Every frame begins by clipping to what it paints.
     watch(context2d, "clip", () => {
       Object.assign(probe, { pictures: [], lines: [] });
       probe.firstPaintedAt ??= performance.now();

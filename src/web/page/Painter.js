@@ -47,16 +47,16 @@ export class Painter {
     this.#pictures = pictures;
   }
 
-  /** Clears the canvas, and confines the frame to the visible area. Both are given in pixels. */
-  begin({ width, height }, visibleArea, background) {
+  /** Clears what is `painted` over, and confines the frame to `clip`. All are given in pixels. */
+  begin({ width, height }, painted, clip, background) {
     const context = this.#context;
     if (context.canvas.width !== width || context.canvas.height !== height) {
       Object.assign(context.canvas, { width, height });
     }
     context.save();
-    this.rectangle({ left: 0, top: 0, right: width, bottom: height }, background);
+    this.rectangle(painted, background);
     context.beginPath();
-    context.rect(...rectangleOf(visibleArea));
+    context.rect(...rectangleOf(clip));
     context.clip();
     // The app measures its lines unhinted and without kerning.
     context.fontKerning = "none";
