@@ -89,7 +89,7 @@ for (const [device, topic] of [
   [tablet, 3],
 ]) {
   const { topicScreenAt, before, inAll, gaps, took, busy, scripted } = await measure(device, topic);
-  const [sortedGaps, sortedTook] = [gaps, took].map((list) => list.toSorted((a, b) => a - b));
+  const [sortedGaps, sortedTook] = [gaps, took].map((list) => [...list].sort((a, b) => a - b));
   const late = gaps.filter((gap) => gap > 1.5 * (1000 / 60)).length / gaps.length;
   const seconds = gaps.reduce((sum, gap) => sum + gap, 0) / 1000;
   const { width, height } = device.viewport;
