@@ -12,15 +12,15 @@ void namePointingAt(Svg& svg, Point center, std::string_view name, Point thing) 
 }
 
 void startingLabels(Svg& svg) {
-  namePointingAt(svg, {-150, -20}, "Helicase", {-194, -20});
-  namePointingAt(svg, {-30, -8}, "Parent DNA", {-30, 13});
-  namePointingAt(svg, {125, -20}, "Origin of replication", {125, 1.5});
+  namePointingAt(svg, {-150, -20}, "helicase", {-194, -20});
+  namePointingAt(svg, {-30, -8}, "parent DNA", {-30, 13});
+  namePointingAt(svg, {125, -20}, "origin of replication", {125, 1.5});
 }
 
 /// It points at the origin while helicase is still on its way there.
 void helicaseLabel(Svg& svg) {
   leader(svg, {}, {0, 12});
-  label(svg, {-50, -14, 50, 4}, "Helicase starts here", 9.5);
+  label(svg, {-50, -14, 50, 4}, "helicase starts here", 9.5);
 }
 
 void polymeraseLabel(Svg& svg) {
@@ -37,7 +37,7 @@ void forkDirection(Svg& svg) {
     svg.stroke(Path::polyline(sample(-54, -18, 24, course)), parentDna, 2);
   }
   svg.placed({-41, 0}, 0.25, [&] { helicase(svg, Box::around({}, {48, 80})); });
-  svg.text({29, -5.5}, "Replication fork", {.size = 10.5, .color = navy});
+  svg.text({29, -5.5}, "replication fork", {.size = 10.5, .color = navy});
   svg.text({29, 6}, "moved left from here", {.size = 9, .color = navy, .weight = Weight::Regular});
 }
 
@@ -78,8 +78,8 @@ void addForkLabels(Album& album) {
   });
   album.add("labelPolymerase3", {100, 29}, polymeraseLabel);
   album.add("labelreplicationFork", {156, 29}, forkDirection);
-  album.add("leadingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "5'", "Leading template", "3'"); });
-  album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "3'", "Lagging template", "5'"); });
+  album.add("leadingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "5'", "leading template", "3'"); });
+  album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "3'", "lagging template", "5'"); });
   album.add("prime3", {11, 12}, [](Svg& svg) { endMark(svg, "3'"); });
   album.add("prime5", {11, 12}, [](Svg& svg) { endMark(svg, "5'"); });
   album.add("circleZoom", {93, 93}, fragmentsMeeting);

@@ -78,13 +78,13 @@ void karyotype(Svg& svg) {
 
 void autosomesLabel(Svg& svg) {
   bracket(svg, {5, 75}, {5, -86.5}, 4.5);
-  svg.text({-4, -6}, "Autosomes (22 pairs)", {.size = 11, .color = navy, .rotation = -90});
+  svg.text({-4, -6}, "autosomes (22 pairs)", {.size = 11, .color = navy, .rotation = -90});
 }
 
 void sexChromosomesLabel(Svg& svg) {
   svg.fill(Path::rectangle({-25, -45, 15, 26}, 6), mist);
   bracket(svg, {15, 27}, {-25, 27}, 4.5);
-  svg.text({-3, 37}, "Sex chromosomes", {.size = 11, .color = navy});
+  svg.text({-3, 37}, "sex chromosomes", {.size = 11, .color = navy});
 }
 
 struct Gene {

@@ -15,7 +15,7 @@ void addName(Album& album, std::string picture, Size size, std::string_view word
 
 /// It stands above the insulin, so an arrow says what it names.
 void isletName(Svg& svg) {
-  svg.text({2, -0.8}, "Islet of Langerhans", {.size = 12, .color = navy, .halo = white});
+  svg.text({2, -0.8}, "islet of Langerhans", {.size = 12, .color = navy, .halo = white});
   arrow(svg, {{59, 0}, {77, 0}}, navy, 1.4);
 }
 
@@ -36,8 +36,8 @@ void translationArrow(Svg& svg) {
 void addPointers(Album& album) {
   album.add("arrowTranscription", {28, 32}, hintArrow);
   album.add("arrowToInsulin", {124, 100}, translationArrow);
-  addName(album, "chromosome11Name", {90, 12}, "Chromosome 11");
-  addName(album, "pancreasDescription", {71, 12}, "Pancreas");
+  addName(album, "chromosome11Name", {90, 12}, "chromosome 11");
+  addName(album, "pancreasDescription", {71, 12}, "pancreas");
   album.add("isletsOfLangerhansDescription", {157, 16}, isletName);
   addName(album, "insulinDescription", {51, 12}, "Insulin");
   addName(album, "AChain", {61, 12}, "A chain");

@@ -34,7 +34,7 @@ void insulinGeneNames(Svg& svg) {
   label(svg, Point{96, -88}, "INS, the insulin gene", 11);
   bracket(svg, {-31, -23}, {-31, -97});
   svg.text({-37, -60}, "short arm", {.size = 11, .color = navy, .align = Align::Right});
-  svg.text({32, 40}, "Chromosome 11", {.size = 12, .color = navy, .align = Align::Left});
+  svg.text({32, 40}, "chromosome 11", {.size = 12, .color = navy, .align = Align::Left});
 }
 
 /// It marks two side chains without veiling them.
@@ -55,7 +55,7 @@ void addGeneToProtein(Album& album) {
     body(svg, Path::roundedPolygon(corners, 2.5), lighter(navy, 0.15));
   });
   album.add("polypeptideDescription", {91, 15}, [](Svg& svg) {
-    svg.text({0, -0.8}, "Polypeptide", {.size = 12, .color = navy});
+    svg.text({0, -0.8}, "polypeptide", {.size = 12, .color = navy});
   });
   album.add("insulinGeneNames", {320, 199}, insulinGeneNames);
   album.add("bridgeRing", {60, 60}, bridgeRing);
