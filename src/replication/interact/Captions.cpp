@@ -19,8 +19,8 @@ Captions ReplicationInteract::captionList() {
       "Helicase breaks the hydrogen bonds that hold the two strands together. Tap the dashed bonds between "
       "each pair of bases, working from right to left.",
       // 3
-      "Now drag helicase to the left to unzip more of the DNA. Each separated strand will be the template "
-      "for a new one.",
+      "Now drag helicase to the left to unzip more of the DNA. Where it parts the strands, they form a Y: "
+      "the replication fork. Each separated strand will be the template for a new one.",
       // 4
       "Single-strand binding proteins (SSB) stop the strands from pairing up again. Drag a green SSB from "
       "the top right onto the middle of each yellow circle.",
@@ -40,8 +40,8 @@ Captions ReplicationInteract::captionList() {
       "Hydrogen bonds hold the new strand to its template: two between A and T, three between G and C. Tap "
       "the yellow circle at each pair to form them.",
       // 10
-      "The leading strand is built continuously, following the fork. Drag polymerase III to the left to "
-      "make it longer.",
+      "The leading strand is built continuously, following the fork, which helicase has moved off to the "
+      "left. Drag polymerase III to the left to make it longer.",
       // 11
       "The other new strand, the lagging strand, is built in short pieces. Each piece needs a primer, made "
       "by primase. Drag a pink primase from the top right onto each yellow circle.",
