@@ -21,16 +21,19 @@ void ReplicationInteract::showBubbles() {
 // The bubbles are a little larger, and wait for another tap.
 void ReplicationInteract::growBubbles(int strip) {
   lock();
-  fadeOut(bubbles[strip - 1], {1, 350});
-  fadeIn(bubbles[strip], {350, 350}).then(unlock).then([this, strip] { onTap(bubbles[strip], nextStep); });
+  bringOnStrip(strip).then(unlock).then([this, strip] { onTap(bubbles[strip], nextStep); });
 }
 
 // The last two forks meet.
 void ReplicationInteract::finishCopying() {
   lock();
-  crossFade(bubbles[9], bubbles[10], {350, 350}).then(unlock).then([this] {
-    dispatch(ContentEvent::LEARNFINISH);
-  });
+  bringOnStrip(10).then(unlock).then([this] { dispatch(ContentEvent::LEARNFINISH); });
+}
+
+// The new strip comes in over the one before, which fades out behind it, so that the DNA never blinks.
+Cue ReplicationInteract::bringOnStrip(int strip) {
+  fadeIn(bubbles[strip], {1, 500});
+  return fadeOut(bubbles[strip - 1], {200, 500});
 }
 
 }  // namespace corvalis

@@ -84,6 +84,8 @@ private:
   void showBubbles();
   void growBubbles(int strip);
   void finishCopying();
+  /// Ends as the strip before has gone.
+  Cue bringOnStrip(int strip);
 
   Image& supplied(std::string path, Size size) { return picture(std::move(path), size, places.supply); }
   Image& newLowerStrand(double dx, double maskOffset) {
