@@ -17,8 +17,9 @@ public:
     const double lower = screen.centerY + (areParents ? 40 : -26);
     for (const Point at : {Point{right, upper}, Point{left, lower}})
       picture("img/prime3.png", {11, 12}, at, shown);
-    for (const Point at : {Point{left, upper}, Point{right, lower}})
-      picture("img/prime5.png", {11, 12}, at, shown);
+    // The leading strand's 5' end stands level with it, clear of the primer site below.
+    const Point lowerRight = areParents ? Point{right, lower} : screen.fromCenter(158, -37);
+    for (const Point at : {Point{left, upper}, lowerRight}) picture("img/prime5.png", {11, 12}, at, shown);
   }
 };
 
