@@ -52,9 +52,11 @@ void ReplicationInteract::layPrimers() {
   });
 }
 
-// The primases leave, and the learner brings a polymerase III to each primer.
+// The primases leave, passing behind the binding proteins on their way down, and the learner brings a
+// polymerase III to each primer.
 void ReplicationInteract::dockOnPrimers() {
   lock();
+  bringToFront(bindingProteins);
   moveTo(primases, {screen.left - 70, screen.centerY + 80}, {1000, 2000}).then(unlock);
   hide(primerSites);
   lightingUp = {fadeTo(primerSites[right], lit, {1000, 2000}), fadeTo(primerSites[left], lit, {1000, 2000})};
