@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/ActivityChecks.h"
 #include "learner/Moves.h"
@@ -266,6 +267,53 @@ TEST_F(ReplicationExerciseSteps, PolymerasesRushedOntoOnePrimerShareOutAndLeaveN
   ASSERT_THAT(learner.targets(), SizeIs(2));
   EXPECT_EQ(std::abs(learner.targets()[0].position.x - learner.targets()[1].position.x), 265);
   for (const Mark& mark : learner.frame().marks) EXPECT_NE(mark.kind, Mark::Kind::Ellipse);
+}
+
+TEST_F(ReplicationExerciseSteps, TheLeadingStrandsEndMarkKeepsClearOfThePrimerSiteBelow) {
+  reach(11);
+  learner.settle();
+  const std::vector<Sight> marks = learner.sightsOf("img/prime5.png");
+  ASSERT_FALSE(marks.empty());
+  for (const Sight& mark : marks) {
+    const Point nearest{std::clamp(rightPrimer.x, mark.box.left, mark.box.right),
+                        std::clamp(rightPrimer.y, mark.box.top, mark.box.bottom)};
+    EXPECT_GT(std::hypot(nearest.x - rightPrimer.x, nearest.y - rightPrimer.y), 40);
+  }
+}
+
+TEST_F(ReplicationExerciseSteps, LeavingPrimasesPassBehindTheBindingProteins) {
+  reach(12);
+  learner.settle();
+  for (const Point primase : {rightPrimer, leftPrimer}) learner.carry(learner.target(), primase);
+  ASSERT_EQ(learner.step(), 13);
+  learner.wait(2000);
+  // From the bottom up.
+  std::vector<std::string> drawn;
+  for (const Mark& mark : learner.frame().marks) drawn.push_back(mark.content);
+  const auto primase = std::find(drawn.rbegin(), drawn.rend(), "img/primase.png");
+  const auto protein = std::find(drawn.begin(), drawn.end(), "img/SSB.png");
+  ASSERT_NE(primase, drawn.rend());
+  ASSERT_NE(protein, drawn.end());
+  EXPECT_LE(primase.base(), protein) << "a primase leaves over a binding protein";
+}
+
+TEST_F(ReplicationExerciseSteps, GrowingBubblesComeInWithoutABlink) {
+  for (const int step : {23, 31}) {
+    reach(step);
+    learner.settle();
+    const std::string older = "img/buuble" + std::to_string(step - 21) + ".png";
+    const std::string newer = "img/buuble" + std::to_string(step - 20) + ".png";
+    learner.frameLength = 20;
+    learner.tap(learner.target().grip);
+    for (int moment = 0; moment <= 700; moment += 20) {
+      const double uncovered = (1 - learner.opacityOf(older)) * (1 - learner.opacityOf(newer));
+      EXPECT_LT(uncovered, 0.1) << "at step " << step << ", " << moment << " ms after the tap";
+      learner.wait(20);
+    }
+    learner.frameLength = 100;
+    EXPECT_EQ(learner.opacityOf(older), 0);
+    EXPECT_EQ(learner.opacityOf(newer), 1);
+  }
 }
 
 TEST_F(ReplicationExerciseSteps, GoingBackFromTheEndTakesEndAway) {
