@@ -26,7 +26,7 @@ Captions ReplicationInteract::captionList() {
       "the top right onto the middle of each yellow circle.",
       // 5
       "DNA polymerase III (Pol III) builds the new strand, reading its template from 3' to 5'. Drag it from "
-      "the top right onto the yellow circle, at the 3' end of the upper strand.",
+      "the top right onto the yellow circle at the right end of the upper strand, its 3' end.",
       // 6
       "Polymerase III is in place. Tap it to see up close how it builds the first of the two new strands, "
       "the leading strand.",
