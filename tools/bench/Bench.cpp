@@ -98,6 +98,7 @@ void Bench::measureActivities(Desktop& desktop) {
   Samples all;
   Samples allOfFloor;
   Samples lateness;
+  std::string worstPlace;
   for (const Tape& tape : tapes_.activities) {
     Samples floor = floorFrames();
     // The X server is still taking the floor's window down, which is no work of the app's.
@@ -113,6 +114,8 @@ void Bench::measureActivities(Desktop& desktop) {
           touch();
           const bool hasDrawn = desktop.runFrame(elapsed);
           const double spent = stopwatch.elapsed();
+          if (all.isEmpty() || spent > all.worst())
+            worstPlace = tape.name() + ", " + desktop.app().navigator().sceneName();
           all.add(spent);
           if (hasDrawn && !desktop.app().navigator().isChanging()) animating.add(spent);
           lateness.add(wasIncomplete ? sinceComplete.elapsed() : 0);
@@ -123,6 +126,7 @@ void Bench::measureActivities(Desktop& desktop) {
     table_.expectRatio({"median frame, " + tape.name(), animating.median(), "ms", floor.median()}, 2);
   }
   table_.expectUnder({"worst frame", all.worst(), "ms", allOfFloor.worst()}, 50);
+  Table::note("in " + worstPlace);
   Table::mention({"99.9th percentile of frames", all.quantile(0.999), "ms", allOfFloor.quantile(0.999)});
   Table::mention({"longest wait for a picture", lateness.worst(), "ms"});
   table_.expectRatio({"peak memory", peakMemoryOf(getpid()), "MB", floorMemory_}, 2);

@@ -31,6 +31,7 @@ public:
     return sorted_.at(static_cast<std::size_t>(share * (static_cast<double>(sorted_.size()) - 1)));
   }
   [[nodiscard]] double median() const { return quantile(0.5); }
+  [[nodiscard]] bool isEmpty() const { return sorted_.empty(); }
   [[nodiscard]] double worst() const { return quantile(1); }
 
 private:

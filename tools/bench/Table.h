@@ -36,6 +36,9 @@ public:
     std::puts("");
   }
 
+  /// Where the reading above it was taken.
+  static void note(const std::string& text) { std::printf("%-46s %s\n", "", text.c_str()); }
+
   [[nodiscard]] bool isAllMet() const { return isAllMet_; }
 
 private:
