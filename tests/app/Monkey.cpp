@@ -69,7 +69,7 @@ void Monkey::dragSomething() {
 
 // Single phases in any order, as a faulty screen or a second finger may cause.
 void Monkey::fidget() {
-  learner_.app.onTouch(static_cast<TouchPhase>(random_.between(0, 3)), oneIn(2) ? anywhere() : onAPiece());
+  learner_.touch(static_cast<TouchPhase>(random_.between(0, 3)), oneIn(2) ? anywhere() : onAPiece());
 }
 
 void Monkey::useMenuBar() {
