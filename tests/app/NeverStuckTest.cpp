@@ -20,15 +20,28 @@ int setting(const char* name, int usual) {
   return value != nullptr ? std::stoi(value) : usual;
 }
 
-/// Each question's ladder, by its number of steps.
-void expectScoreOnItsLadder(Learner& learner) {
-  constexpr std::array ladders{"344324444424444", "4442242444", "44444432234"};
-  const std::map<char, std::vector<int>> rungs{{'2', {10, 0}}, {'3', {10, 5, 0}}, {'4', {10, 6, 2, 0}}};
-  if (const Question* question = learner.find<Question>()) {
+/// The question being asked scores a value of its ladder, and once it has earned points it keeps them.
+class ScoreWatch {
+public:
+  void look(Learner& learner) {
+    constexpr std::array ladders{"344324444424444", "4442242444", "44444432234"};
+    const std::map<char, std::vector<int>> rungs{{'2', {10, 0}}, {'3', {10, 5, 0}}, {'4', {10, 6, 2, 0}}};
+    const Question* question = learner.find<Question>();
+    if (question == nullptr) return;
+    const int score = question->score().tenths;
     const char ladder = ladders.at(hostedTopic(learner) - 1)[questionNumber(learner) - 1];
-    EXPECT_THAT(rungs.at(ladder), testing::Contains(question->score().tenths));
+    EXPECT_THAT(rungs.at(ladder), testing::Contains(score));
+    // A question that scores nothing may be a new one where an old one was.
+    if (score == 0) {
+      earned_.erase(question);
+    } else if (const auto [earned, isFirst] = earned_.try_emplace(question, score); !isFirst) {
+      EXPECT_EQ(earned->second, score) << "question " << questionNumber(learner);
+    }
   }
-}
+
+private:
+  std::map<const Question*, int> earned_;
+};
 
 /// How often "Done" was sent in each visit to a scene, the present one last.
 std::vector<int> donesPerVisit(const Learner& learner) {
@@ -81,9 +94,10 @@ void surviveBurst(int topic, Kind kind, std::uint64_t seed) {
   openAtRandomStep(learner, random, topic, kind);
 
   Monkey monkey(learner, random);
+  ScoreWatch scores;
   for (int event = 0; event < eventsPerBurst; ++event) {
     monkey.act();
-    expectScoreOnItsLadder(learner);
+    scores.look(learner);
   }
   learner.frameLength = 500;
   learner.cancel({});
