@@ -81,8 +81,9 @@ constexpr double firstPairX = -51;  ///< From the screen's centre, as are the ne
 constexpr double geneX = 16;
 constexpr double lettersX = 0;
 constexpr double furtherLettersX = -445;
-constexpr int tataPair = 12;  ///< Counted to the right from the first.
-constexpr int lastPair = 22;  ///< The open DNA covers the letters up to here.
+constexpr int tataPair = 12;     ///< Counted to the right from the first.
+constexpr int rnaStartPair = 9;  ///< Under the RNA's first nucleotide.
+constexpr int lastPair = 22;     ///< The open DNA covers the letters up to here.
 constexpr int terminatorPair = -34;
 constexpr std::string_view geneTemplate = "TGTACCAGGTCGATATATACGCTGGTAGCTGGTAGCAGGC";
 
@@ -98,14 +99,15 @@ void gene(Svg& svg) {
   });
 }
 
-/// The coding strand's letters, each under its base pair. Dots stand for those that do not fit.
-void geneLetters(Svg& svg, double pictureX) {
+/// The coding strand's letters, each under its base pair, in the band `row`. Dots stand for those that do not
+/// fit.
+void geneLetters(Svg& svg, double pictureX, Box row) {
   const double rise = parentHelix().rise;
-  const Box room = svg.bounds();
   const int period = static_cast<int>(geneTemplate.size());
+  const double middle = row.center().y;
   for (int pair = -period * 2; pair <= lastPair; ++pair) {
-    const Point at{firstPairX + pair * rise - pictureX, 0};
-    const double margin = room.right - std::abs(at.x);
+    const Point at{firstPairX + pair * rise - pictureX, middle};
+    const double margin = row.right - std::abs(at.x);
     if (margin < rise / 2) continue;
     if (margin < rise * 1.5 || pair == lastPair) {
       for (const double aside : {-4, 0, 4}) svg.fill(Path::circle(at + Point{aside, 0}, 1), navy);
@@ -114,10 +116,28 @@ void geneLetters(Svg& svg, double pictureX) {
     const Base letter = partnerOf(baseOf(geneTemplate[(pair + period * 2) % period]));
     const bool isTata = pair >= tataPair && pair < tataPair + static_cast<int>(tata.size());
     svg.fill(
-        Path::rectangle(Box::around(at, {isTata ? rise + 0.4 : rise - 1.6, room.height()}), isTata ? 0 : 2.5),
+        Path::rectangle(Box::around(at, {isTata ? rise + 0.4 : rise - 1.6, row.height()}), isTata ? 0 : 2.5),
         isTata ? amber : lighter(colorOf(letter), 0.55));
     svg.text(at, std::string(1, letterOf(letter)), {.size = 9.5});
   }
+}
+
+/// Above, the letters; below them the names of what they spell: the gene, which runs to the left from where
+/// its RNA starts, and its promoter at the right, which holds the TATA box in amber.
+void lettersAndNames(Svg& svg) {
+  const Box room = svg.bounds();
+  geneLetters(svg, lettersX, {room.left, room.top, room.right, room.top + 12});
+  const double rise = parentHelix().rise;
+  const auto pairX = [rise](double pair) { return firstPairX + pair * rise - lettersX; };
+  constexpr Lettering name{.size = 9.5, .color = navy};
+  const double line = room.top + 15;
+  const double words = line + 8.5;
+  bracket(svg, {room.right - 4, line}, {pairX(rnaStartPair + 0.5), line}, 3);
+  const double tataMiddle = pairX(tataPair + (static_cast<double>(tata.size()) - 1) / 2);
+  // Under the amber letters, and short enough to show on the narrowest screen.
+  svg.text({tataMiddle, words}, "promoter with TATA box", name);
+  arrow(svg, {{pairX(rnaStartPair), line + 1}, {pairX(rnaStartPair - 14), line + 1}}, navy, 1.1);
+  svg.text({pairX(rnaStartPair - 7), words}, "insulin gene", name);
 }
 
 /// The letters beyond the gene. The terminator's name stays in view when the polymerase has stopped on it.
@@ -127,7 +147,7 @@ void furtherLetters(Svg& svg) {
   const Box terminator{firstPairX + (terminatorPair - 0.5) * rise - furtherLettersX, room.top, room.right,
                        room.bottom};
   svg.clipped(Path::rectangle({room.left, room.top, terminator.left, room.bottom}),
-              [&] { geneLetters(svg, furtherLettersX); });
+              [&] { geneLetters(svg, furtherLettersX, room); });
   svg.fill(Path::rectangle(terminator, 2.5), amber);
   svg.text({terminator.left + 36, -0.3}, "terminator", {.size = 12});
 }
@@ -139,7 +159,7 @@ void addPromoter(Album& album) {
   album.add("promoterName", {280, 20}, promoterName);
   album.add("transcriptionFactor", {128, 54}, transcriptionFactor);
   album.add("DNATranscriptionInteract", {570, 58}, gene);
-  album.add("AGCT", {570, 12}, [](Svg& svg) { geneLetters(svg, lettersX); });
+  album.add("AGCT", {570, 34}, lettersAndNames);
   album.add("additionalCGAT", {258, 11}, furtherLetters);
 }
 

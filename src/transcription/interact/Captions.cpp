@@ -12,8 +12,8 @@ Captions TranscriptionInteract::captionList() {
       "On chromosome 11, the insulin gene lies at the tip of the short arm. Tap the red band at the top to "
       "zoom in on its DNA.",
       // 3
-      "A transcription factor switches the gene on by binding to the TATA box in its promoter. Drag the "
-      "green factor into the yellow frame, above the letters TATATAT.",
+      "A transcription factor switches the gene on by binding to its promoter, the DNA just before it, at "
+      "the TATA box. Drag the factor into the yellow frame, above the amber letters TATATAT.",
       // 4
       "The factor guides RNA polymerase to the start of the gene. Drag the polymerase into the yellow frame "
       "on the DNA, to the left of the factor.",
@@ -30,25 +30,26 @@ Captions TranscriptionInteract::captionList() {
       "The mRNA grows as RNA polymerase travels along the template strand from 3' to 5'. Drag the "
       "polymerase to the left, toward the terminator at the end of the gene.",
       // 9
-      "RNA polymerase has reached the terminator, and the mRNA is complete. Tap the mRNA, the strand with "
-      "the violet backbone, to free it from the template.",
+      "RNA polymerase has reached the terminator. The new strand, called pre-mRNA, is complete: tap it (the "
+      "violet backbone) to free it from the template.",
       // 10
       "RNA polymerase has done its work. Tap it to release it from the DNA, so that it can transcribe "
       "another gene.",
       // 11
-      "Both ends of the mRNA need protecting. Drag the blue cap into the frame at the 5' end, and the poly-A "
+      "Both ends of the pre-mRNA need protecting. Drag the blue cap into the frame at the 5' end, and the "
+      "poly-A "
       "tail into the frame at the 3' end. Each snaps into place when it sits right inside.",
       // 12
-      "Introns do not code for the protein, so they are cut out. Drag the spliceosome onto the gray intron "
-      "in the yellow frame.",
+      "Here the strand is shown larger and turned round, its 5' end at the left. Its introns do not code for "
+      "the protein, so they are cut out. Drag the spliceosome onto the gray intron in the yellow frame.",
       // 13
       "The first intron is gone, and the exons on either side are joined. Now drag the spliceosome onto the "
       "next intron, in the yellow frame.",
       // 14
       "One intron is left in this model strand. Drag the spliceosome onto it, in the yellow frame at the "
-      "right, so that only exons remain.",
+      "right. With only exons left, the pre-mRNA becomes mRNA.",
       // 15
-      "The mRNA is finished. Drag it to the right, through the nuclear pore and into the cytoplasm, where a "
+      "The mRNA is ready. Drag it to the right, through the nuclear pore and into the cytoplasm, where a "
       "ribosome will translate it.",
   };
   return captions;

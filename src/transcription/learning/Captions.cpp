@@ -41,7 +41,7 @@ Captions Transcription::captionList() {
       "sends a signal to each beta cell's nucleus: more insulin is needed, so transcribe its gene.",
       // 12
       "In the nucleus, the signal activates transcription factors: proteins that bind to DNA and switch a "
-      "gene on. Several work together at the insulin gene. The green shape stands for them.",
+      "gene on. Several work together at the insulin gene. The teal shape stands for them.",
       // 13
       "Just before the gene lies its promoter, shown in yellow. This stretch of DNA is not transcribed. It "
       "is where transcription factors bind, and it marks where transcription will start.",
@@ -100,24 +100,24 @@ Captions Transcription::captionList() {
       "so when a cell needs a lot of one protein, it transcribes the gene over and over. A beta cell holds "
       "tens of thousands of copies of the insulin mRNA.",
       // 32
-      "The new strand, called pre-mRNA, is not ready to leave the nucleus. First it is modified in three "
-      "ways: it gets a cap, it gets a tail, and some parts are cut out.",
+      "Fresh from the gene, the new strand is called pre-mRNA: it is not yet ready to leave the nucleus. "
+      "First it gets a cap, then a tail, and some parts are cut out.",
       // 33
       "A cap is added to the 5' end. This 5' cap is a modified guanine nucleotide: a guanosine with an extra "
-      "methyl group, linked to the mRNA by three phosphates.",
+      "methyl group, linked to the pre-mRNA by three phosphates.",
       // 34
-      "The cap protects the mRNA from enzymes that would break it down. It also helps the mRNA out of the "
+      "The cap protects the strand from enzymes that would break it down. It also helps it out of the "
       "nucleus, and later shows the ribosome where to attach.",
       // 35
       "The 3' end gets a poly-A tail: a chain of about 200 adenine nucleotides. The tail protects this end, "
       "so that the message lasts long enough to be read many times.",
       // 36
-      "Not all of the strand is message. The parts that stay in the finished mRNA are called exons "
+      "Not all of the pre-mRNA is message. The parts that stay in the finished mRNA are called exons "
       "(violet). Between them lie introns (gray), which do not code for the protein and must be removed.",
       // 37
       "A spliceosome, a machine made of RNA and proteins, cuts out each intron and joins the exons "
-      "together. This is called splicing. Our model strand has three introns; the real insulin gene has "
-      "two.",
+      "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
+      "insulin gene has two.",
       // 38
       "The finished mRNA leaves the nucleus through a pore. In the cytoplasm, a ribosome takes hold of it "
       "to translate it into insulin. All this is going on in your pancreas right now.",
