@@ -116,5 +116,30 @@ TEST(TranscriptionLesson, HurryingPastTheTataBoxLeavesNothingBehind) {
   EXPECT_FALSE(learner.sees("img/transcriptionFactor.png"));
 }
 
+// The cell, the islet and the pancreas come into view from three times their size: none may show while it is
+// still so large that it reaches past the screen's bottom edge, over the caption.
+TEST(TranscriptionLesson, TheViewDrawsBackWithoutHidingTheLastCaption) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openLesson(learner, transcription);
+    watchLessonUpTo(learner, 37);
+    tapNext(learner);
+    ASSERT_EQ(learner.step(), 38);
+    int seen = 0;
+    for (int waited = 0; waited < 14000; waited += 20) {
+      learner.wait(20);
+      for (const char* picture : {"img/cell.png", "img/langerhans.png", "img/organ.png"}) {
+        for (const Sight& sight : learner.sightsOf(picture)) {
+          if (sight.opacity > 0.5) ++seen;
+          if (sight.box.bottom > learner.screen().bottom) {
+            EXPECT_LT(sight.opacity, 0.05) << picture << " at " << waited << " ms, " << display.width;
+          }
+        }
+      }
+    }
+    EXPECT_GT(seen, 0);  // They do show, once small enough.
+  }
+}
+
 }  // namespace
 }  // namespace corvalis

@@ -76,14 +76,19 @@ void Transcription::leaveNucleus() {
     hide(ribosomeStrandGroup);
   });
 
-  const Change inView{.scale = 1, .alpha = 1};
+  // Each comes into view from three times its size, but shows only in the last quarter of that second, once
+  // it has shrunk enough to leave the caption readable.
+  const auto zoomOut = [this](Node& picture, int from) {
+    tween(picture, {.scale = 1}, {from, 1000});
+    return fadeIn(picture, {from + 750, 250});
+  };
   const Change farAway{.scale = 0.01, .alpha = 0};
   set({cell, islets, pancreas}, {.at = fromCenter(23, -20), .scale = 3, .alpha = 0});
-  tween(cell, inView, {7000, 1000});
+  zoomOut(cell, 7000);
   tween(cell, farAway, {9000, 2000});
-  tween(islets, inView, {10000, 1000});
+  zoomOut(islets, 10000);
   tween(islets, farAway, {12000, 2000});
-  tween(pancreas, inView, {13000, 1000}).then(unlock);
+  zoomOut(pancreas, 13000).then(unlock);
 }
 
 // The lesson is over.
