@@ -54,7 +54,7 @@ void capCloseUp(Svg& svg) {
     strand(svg, {" CAU", end - Point{74, 0}, pointingDown, rna, 17, {12, 24, 10}, 6.5, 7});
   });
   cap.draw(svg);
-  svg.text({-128, end.y - 14}, "mRNA", {.size = 10, .color = rna});
+  svg.text({-124, end.y - 14}, "pre-mRNA", {.size = 10, .color = rna});
   svg.text({-128, end.y + 38}, "5' end", {.size = 10, .color = rna});
   svg.text({-38, end.y + 38}, "three phosphates", note);
   svg.text({86, 84}, "methylated guanosine", note);
@@ -72,7 +72,7 @@ void tailCloseUp(Svg& svg) {
   });
   for (const double aside : {-4, 0, 4}) svg.fill(Path::circle({-78 + 5 * pitch + aside, y + 13}, 1.1), navy);
   svg.text({-95, y}, "3'", {.size = 11, .color = rna});
-  svg.text({77, y - 13}, "mRNA", {.size = 10, .color = rna});
+  svg.text({72, y - 13}, "pre-mRNA", {.size = 10, .color = rna});
   bracket(svg, {50, 24}, {-88, 24});
   svg.text({-19, 43}, "about 200\nadenine nucleotides", {.size = 11, .color = navy});
 }

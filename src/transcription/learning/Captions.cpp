@@ -91,7 +91,8 @@ Captions Transcription::captionList() {
       "The mRNA keeps growing until RNA polymerase reaches the terminator, or termination sequence. This "
       "stretch of DNA at the far end of the gene is the signal to stop transcribing.",
       // 29
-      "At the terminator, the new mRNA is released and RNA polymerase leaves the DNA. The helix closes, and "
+      "At the terminator, the new RNA strand is released and RNA polymerase leaves the DNA. The helix "
+      "closes, and "
       "the enzyme is free to transcribe this gene again, or another one.",
       // 30
       "A gene need not wait for one copy to be finished. Several RNA polymerases can follow one another "
