@@ -40,7 +40,7 @@ Captions TranscriptionInteract::captionList() {
       "poly-A "
       "tail into the frame at the 3' end. Each snaps into place when it sits right inside.",
       // 12
-      "Here the strand is shown larger and turned round, its 5' end at the left. Its introns do not code for "
+      "A longer model strand is shown now, turned round: its 5' end is at the left. Introns do not code for "
       "the protein, so they are cut out. Drag the spliceosome onto the gray intron in the yellow frame.",
       // 13
       "The first intron is gone, and the exons on either side are joined. Now drag the spliceosome onto the "
