@@ -125,18 +125,18 @@ TEST(TranscriptionLesson, TheViewDrawsBackWithoutHidingTheLastCaption) {
     watchLessonUpTo(learner, 37);
     tapNext(learner);
     ASSERT_EQ(learner.step(), 38);
+    std::set<std::string> oversized;
     int seen = 0;
     for (int waited = 0; waited < 14000; waited += 20) {
       learner.wait(20);
       for (const char* picture : {"img/cell.png", "img/langerhans.png", "img/organ.png"}) {
         for (const Sight& sight : learner.sightsOf(picture)) {
           if (sight.opacity > 0.5) ++seen;
-          if (sight.box.bottom > learner.screen().bottom) {
-            EXPECT_LT(sight.opacity, 0.05) << picture << " at " << waited << " ms, " << display.width;
-          }
+          if (sight.box.bottom > learner.screen().bottom && sight.opacity >= 0.05) oversized.insert(picture);
         }
       }
     }
+    EXPECT_THAT(oversized, testing::IsEmpty()) << display.width;
     EXPECT_GT(seen, 0);  // They do show, once small enough.
   }
 }
