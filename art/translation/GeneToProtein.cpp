@@ -1,4 +1,6 @@
 // From the insulin gene by way of its mRNA to the folded protein: the opening picture, and names and marks.
+#include <array>
+
 #include "biology/Insulin.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
@@ -37,11 +39,35 @@ void insulinGeneNames(Svg& svg) {
   svg.text({32, 40}, "chromosome 11", {.size = 12, .color = navy, .align = Align::Left});
 }
 
-/// It marks two side chains without veiling them.
-void bridgeRing(Svg& svg) {
-  const Path ring = Path::circle({}, 27);
-  svg.draw(ring, {.fill = amber.faded(0.12), .stroke = outlineOf(amber), .width = 5});
-  svg.stroke(ring, amber, 3.8);
+/// Where `Ry` draws the two SH groups of one bridge between the chains, from the middle of its ring.
+struct Thiols {
+  Point first;
+  Point second;
+};
+
+/// A7 to B7, and A20 to B19.
+constexpr std::array<Thiols, 2> bridgesBetweenChains{{
+    {{-9.05, -11.3}, {12.91, 10.73}},
+    {{11.6, -15.6}, {-10.74, 8.74}},
+}};
+
+/// It rings the two SH groups of one bridge, tightly enough to leave their neighbours on the chains clear.
+void bridgeRing(Svg& svg, const Thiols& thiols) {
+  constexpr double radius = 12;  // the SH bead's 9.8, and a little room
+  const Point middle = between(thiols.first, thiols.second, 0.5);
+  const double length = distance(thiols.first, thiols.second);
+  svg.placed(Transform::placing(middle, bearing(thiols.first, thiols.second)), [&] {
+    const Path ring = Path::rectangle(Box::around({}, {length + 2 * radius, 2 * radius}), radius);
+    svg.draw(ring, {.fill = amber.faded(0.12), .stroke = outlineOf(amber), .width = 4});
+    svg.stroke(ring, amber, 3);
+  });
+}
+
+/// White over the ribosome's pale blue, with a soft dark rim that lets its edge be seen there.
+void siteHalo(Svg& svg) {
+  constexpr double radius = 30;
+  svg.blurred(1, [&] { svg.stroke(Path::circle({}, radius + 0.8), ink.faded(0.8), 2.6); });
+  svg.fill(Path::circle({}, radius), white);
 }
 
 }  // namespace
@@ -58,7 +84,11 @@ void addGeneToProtein(Album& album) {
     svg.text({0, -0.8}, "polypeptide", {.size = 12, .color = navy});
   });
   album.add("insulinGeneNames", {320, 199}, insulinGeneNames);
-  album.add("bridgeRing", {60, 60}, bridgeRing);
+  for (int bridge = 0; bridge < 2; ++bridge) {
+    album.add("bridgeRing" + std::to_string(bridge + 1), {60, 60},
+              [bridge](Svg& svg) { bridgeRing(svg, bridgesBetweenChains.at(bridge)); });
+  }
+  album.add("siteHalo", {66, 66}, siteHalo);
 }
 
 }  // namespace corvalis::art

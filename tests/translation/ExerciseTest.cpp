@@ -117,6 +117,16 @@ TEST(TranslationExercise, APieceCaughtOnItsWayBackStaysDocked) {
   EXPECT_FALSE(canGoBack(learner));
 }
 
+TEST(TranslationExercise, TheWhiteCircleTakesTapsWithinItsRoundOnly) {
+  Student learner(7);
+  learner.wait(1000);
+  const Point amino = learner.siteA + Point{-41, -50};
+  learner.tap(amino + Point{24, -24});
+  EXPECT_EQ(learner.step(), 7);
+  learner.tap(amino + Point{20, -20});
+  EXPECT_EQ(learner.step(), 8);
+}
+
 TEST(TranslationExercise, TheChainAndTheInsulinStayWhereTheyAreDropped) {
   Student learner(9);
   const Point besideCircle = learner.siteA + Point{30, -50};

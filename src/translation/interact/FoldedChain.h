@@ -17,9 +17,10 @@ public:
 
   /// Covers the two bridges to the B chain with their side chains, still apart.
   Image& insulinRGroups = picture("img/Ry.png", {430, 297}, {260, 185});
-  /// Rings, since a filled circle on top of that picture would veil its letters.
-  Image& circleRDown1 = picture("img/bridgeRing.png", {60, 60}, fromCenter(-89, 25));
-  Image& circleRDown2 = picture("img/bridgeRing.png", {60, 60}, fromCenter(153, 110));
+  /// Rings round the two SH groups of each bridge, since a filled circle on top of that picture would veil
+  /// its letters.
+  Image& circleRDown1 = picture("img/bridgeRing1.png", {60, 60}, fromCenter(-89, 25));
+  Image& circleRDown2 = picture("img/bridgeRing2.png", {60, 60}, fromCenter(153, 110));
 };
 
 }  // namespace corvalis

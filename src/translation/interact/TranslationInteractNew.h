@@ -8,6 +8,17 @@
 
 namespace corvalis {
 
+/// The white circle over the amino acid in the P site. A soft dark rim lets it be seen on the pale blue
+/// ribosome; it takes touches within its circle only.
+class SiteHalo : public Image {
+public:
+  static constexpr double radius = 30;
+
+  explicit SiteHalo(Point at) : Image("img/siteHalo.png", {66, 66}, at) {}
+
+  bool hitTest(Point point, std::vector<Node*>& /*takers*/) override { return distance(point, {}) <= radius; }
+};
+
 class TranslationInteractNew : public Exercise {
 public:
   explicit TranslationInteractNew(const Context& given);
@@ -54,11 +65,6 @@ private:
   void secreteInsulin();
   void finish();
 
-  /// Over the amino acid of the tRNA in this site.
-  Circle& siteCircle(Point site, Color fill) {
-    return with(scene.add<Circle>(30, site + TRNAGroup::ballOffset, fill), {.alpha = 0});
-  }
-
   /// Where the three tRNAs of a choice wait: the right one at the first.
   std::array<double, 3> tRNASlots{screen.centerX + 210, screen.centerX + 160, screen.centerX + 110};
   /// The numbers of the two wrong tRNAs in the latest choice.
@@ -67,8 +73,10 @@ private:
 
   // The ribosome at work.
   TranslationSceneData& scene = add<TranslationSceneData>(context, TranslationSceneData::Variant::Exercise);
-  Circle& circleASite = siteCircle(scene.siteA, amber);
-  Circle& circleFieldDivide = siteCircle(scene.siteP, white);
+  // Over the amino acids of the tRNAs in the A and the P site.
+  Circle& circleASite =
+      with(scene.add<Circle>(SiteHalo::radius, scene.siteA + TRNAGroup::ballOffset, amber), {.alpha = 0});
+  SiteHalo& circleFieldDivide = with(scene.add<SiteHalo>(scene.siteP + TRNAGroup::ballOffset), {.alpha = 0});
   FoldedChain& foldedChain = panel<FoldedChain>();
 
   // The pancreas.
