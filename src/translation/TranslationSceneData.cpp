@@ -73,18 +73,26 @@ Cue TranslationSceneData::flyIn(int number, Timing timing) {
     place(tRNA(number), TRNAGroup::entryPoint(screen));
     fadeIn(tRNA(number), {timing.delay, 0});
   }
+  // On its way it passes in front of the chain that hangs from the ribosome, and under the strand.
+  after(timing.delay).then([this, number] { bringToFront({tRNA(number), mRNAStrand}); });
   return moveTo(tRNA(number), siteA, timing);
 }
 
 Cue TranslationSceneData::flyOff(int number, int duration) {
-  return moveTo(tRNA(number), TRNAGroup::exitPoint(screen), {1, duration});
+  return leaveByTopLeft(number, {1, duration});
+}
+
+Cue TranslationSceneData::leaveByTopLeft(int number, Timing timing) {
+  fadeOut(tRNA(number), {timing.delay, timing.duration / 5});
+  return moveTo(tRNA(number), TRNAGroup::exitPoint(screen), timing);
 }
 
 Cue TranslationSceneData::breakUp() {
   const Size clearance = ribosomeTop.size;
   fadeOut({prime5, prime3}, {500, 500});
   tween(releaseFactor, {.y = screen.top - releaseFactor.size.height}, {1000, 2000});
-  moveTo(tRNA(chainLength), TRNAGroup::exitPoint(screen), {1000, 2000});
+  fadeOut(releaseFactor, {1000, 250});  // before it reaches the chain above it
+  leaveByTopLeft(chainLength, {1000, 2000});
   tween(mRNAStrand, {.x = screen.left - insulin::strandLength}, {1000, 1000});
   fadeOut(mRNAStrand, {2000, 0});  // Beside a notch, the screen goes on beyond its safe edge.
   moveTo(ribosomeTop, {screen.right + clearance.width, screen.top - clearance.height}, {1000, 2000});

@@ -79,10 +79,17 @@ private:
   /// The ribosome keeps its distance from the left edge, however wide the screen is.
   [[nodiscard]] Point fromLeft(double dx, double dy) const { return {screen.left + dx, screen.centerY + dy}; }
 
-  /// The mark of the 3' end waits at the right edge until that end comes into view, and then follows it.
+  /// The mark of the 3' end waits at the right edge until that end comes into view, and then follows it
+  /// until the small subunit, on which it would lie, leaves it no room.
   [[nodiscard]] double prime3X(int shifts) const {
-    return std::min(screen.right - 11, strandX(shifts) + insulin::strandLength + 7);
+    constexpr double halfMark = 5.5;
+    const double besideRibosome = smallSubunitDock.x + ribosomeDown.size.width / 2 + halfMark + 3;
+    return std::min(screen.right - 2 * halfMark,
+                    std::max(besideRibosome, strandX(shifts) + insulin::strandLength + 7));
   }
+
+  /// A spent tRNA fades as it leaves by the top left corner, before it reaches the menu button there.
+  Cue leaveByTopLeft(int number, Timing timing);
 
   void runCycle(int number, const Pace& pace, const Listener& onShifted);
 

@@ -1,6 +1,8 @@
 // The translation lesson, as a learner pages through it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "content/ActivityChecks.h"
 
 namespace corvalis {
@@ -67,7 +69,10 @@ TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
   reach(17);
   EXPECT_LT(learner.placeOf("img/prime5.png").x, learner.placeOf("img/prime3.png").x);
   watchLessonUpTo(learner, 35);
-  EXPECT_NEAR(learner.placeOf("img/prime3.png").x, learner.sightsOf("img/mRNApart3.png").at(0).box.right, 10);
+  // The end of the strand now lies on the small subunit, and the mark stands just beyond it.
+  const Box mark = learner.sightsOf("img/prime3.png").at(0).box;
+  EXPECT_GT(mark.left, learner.sightsOf("img/ribosomeDown.png").at(0).box.right);
+  EXPECT_LT(mark.left - learner.sightsOf("img/mRNApart3.png").at(0).box.right, 35);
   watchLessonUpTo(learner, 39);
   EXPECT_FALSE(learner.sees("img/prime5.png") || learner.sees("img/prime3.png"));
 }
@@ -99,9 +104,35 @@ TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItLeavesStraightUp
   tapNext(learner);
   learner.wait(1000);
   EXPECT_EQ(learner.placeOf("img/releaseFactor.png"), dock);
-  for (int time = 0; time < 1500; time += 100) {
-    learner.wait(100);
+  while (learner.sees("img/releaseFactor.png")) {
     EXPECT_EQ(learner.placeOf("img/releaseFactor.png").x, dock.x);
+    learner.wait(100);
+  }
+}
+
+TEST_F(TranslationLessonStep, WhatLeavesIsGoneBeforeItCrossesTheMenuButtonOrTheChain) {
+  reach(33);
+  const auto overlaps = [this](const std::string& picture, const Box& box) {
+    const auto sights = learner.sightsOf(picture);
+    return std::any_of(sights.begin(), sights.end(),
+                       [&](const Sight& sight) { return !sight.box.intersection(box).isEmpty(); });
+  };
+  const Box menuButton = learner.sightsOf("img/mainMenuButton.png").at(0).box;
+  for (const int step : {34, 35, 39}) {
+    watchLessonUpTo(learner, step - 1);
+    tapNext(learner);
+    while (!canGoBack(learner)) {
+      learner.wait(100);
+      for (int number = 1; number <= 22; ++number) {
+        ASSERT_FALSE(overlaps("img/trna" + std::to_string(number) + ".png", menuButton))
+            << step << " " << number;
+      }
+      for (const auto& factor : learner.sightsOf("img/releaseFactor.png")) {
+        for (const char* acid :
+             {"met", "asn", "cys", "tyr", "glu", "leu", "gln", "ser", "ile", "thr", "val", "gly"})
+          ASSERT_FALSE(overlaps("img/ball" + std::string(acid) + ".png", factor.box)) << acid;
+      }
+    }
   }
 }
 
