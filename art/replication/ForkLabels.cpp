@@ -48,8 +48,9 @@ void templateName(Svg& svg, std::string_view left, std::string_view name, std::s
   svg.text({49, 0}, right, {.size = 9.5, .color = teal});
 }
 
+/// Small enough that its white rim stays inside the picture.
 void endMark(Svg& svg, std::string_view end) {
-  svg.text({0.1, 0}, end, {.size = 13, .halo = white});
+  svg.text({0.1, 0}, end, {.size = 10.5, .halo = white});
 }
 
 /// A ring about the place where one Okazaki fragment runs up to the primer of the next, and their name.

@@ -19,6 +19,11 @@ constexpr Box closedBridge = Box::around({189, 130}, {81, 27});
 constexpr Color sulfurColor = Color::hex(0xEBCB34);
 constexpr Color bondColor = Color::hex(0x9A7B14);
 constexpr double beadScale = 0.96;
+// Beads near the window's edge are moved in just enough that the ribbon about them keeps its outline, with
+// a little room to spare; the ribbon is then a sleeve that hugs them.
+constexpr double beadInset = 13;
+constexpr double ribbonWidth = 28;
+constexpr double ribbonInset = ribbonWidth / 2 + 2;
 
 enum class Letters { Shown, Hidden };
 
@@ -40,21 +45,21 @@ Point residueB(std::size_t number) {
          (1 / insulin::overviewScale);
 }
 
-/// The middle of a band `width` wide behind the first `count` residues of a chain.
-Points courseOf(Residue residue, std::size_t count, double width) {
+/// The middle of a band behind the first `count` residues of a chain, kept `inset` from the window's edges.
+Points courseOf(Residue residue, std::size_t count, double inset) {
   Points course;
-  for (std::size_t i = 1; i <= count; ++i) course.push_back(fitted(residue(i), width / 2 + 0.2));
+  for (std::size_t i = 1; i <= count; ++i) course.push_back(fitted(residue(i), inset));
   return course;
 }
 
 /// The beads of one chain on a ribbon of its own colour.
 void chain(Svg& svg, std::string_view sequence, Residue residue, Color ribbon, Letters letters) {
-  const Path course = Path::curve(courseOf(residue, sequence.size(), 31));
-  svg.stroke(course, darker(ribbon, 0.25), 31);
-  svg.stroke(course, lighter(ribbon, 0.4), 28);
+  const Path course = Path::curve(courseOf(residue, sequence.size(), ribbonInset));
+  svg.stroke(course, darker(ribbon, 0.25), ribbonWidth);
+  svg.stroke(course, lighter(ribbon, 0.4), ribbonWidth - 3);
   for (std::size_t i = 0; i < sequence.size(); ++i) {
     const AminoAcid acid = aminoAcidOf(sequence[i]);
-    svg.placed(fitted(residue(i + 1), 11.5), beadScale, [&] {
+    svg.placed(fitted(residue(i + 1), beadInset), beadScale, [&] {
       if (letters == Letters::Shown) {
         aminoAcidBall(svg, {}, acid);
       } else {
@@ -67,8 +72,9 @@ void chain(Svg& svg, std::string_view sequence, Residue residue, Color ribbon, L
 /// A glow that lets the molecule stand out where it lies on the islet.
 void whiteBacking(Svg& svg) {
   constexpr double margin = 54;
-  Points outline = courseOf(residueB, insulin::chainB.size(), margin);
-  for (const Point corner : {Point{270, 110}, residueA(1)}) outline.push_back(fitted(corner, margin / 2));
+  // Its faint rim ends a little short of the window's edge, so that nowhere is it cut off straight.
+  Points outline = courseOf(residueB, insulin::chainB.size(), margin / 2 + 2);
+  for (const Point corner : {Point{270, 110}, residueA(1)}) outline.push_back(fitted(corner, margin / 2 + 2));
   const Path shape = Path::roundedPolygon(outline, 40);
   for (double width = margin; width > 26; width -= 3) svg.stroke(shape, white.faded(0.24), width);
   svg.draw(shape, {.fill = white, .stroke = white, .width = 26});

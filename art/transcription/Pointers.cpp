@@ -6,10 +6,11 @@
 namespace corvalis::art {
 namespace {
 
-/// A picture that is nothing but a name.
+/// A picture that is nothing but a name. Its letters, rim and all, fit inside the picture's 12 units of
+/// height.
 void addName(Album& album, std::string picture, Size size, std::string_view words) {
   album.add(std::move(picture), size, [words](Svg& svg) {
-    svg.text({0, -0.8}, words, {.size = 12, .color = navy, .halo = white});
+    svg.text({0, 0.2}, words, {.size = 11, .color = navy, .halo = white});
   });
 }
 
