@@ -30,6 +30,8 @@ inline constexpr Color phosphateColor = Color::hex(0xF6A58E);
 [[nodiscard]] constexpr Color outlineOf(Color fill) {
   return darker(fill, 0.4);
 }
+/// Teal dark enough for small letters on mist or white (5.5:1 on mist).
+inline constexpr Color tealLettering = darker(teal, 0.2);
 
 [[nodiscard]] constexpr Color colorOf(Base base) {
   switch (base) {

@@ -1,5 +1,7 @@
 #include "motifs/SchematicNucleotide.h"
 
+#include <algorithm>
+
 #include "motifs/Body.h"
 #include "motifs/Molecule.h"
 #include "motifs/Strand.h"
@@ -8,7 +10,8 @@ namespace corvalis::art {
 
 void phosphateBall(Svg& svg, Point center, double radius) {
   body(svg, Path::circle(center, radius), phosphateColor);
-  svg.text(center, "P", {.size = radius * 1.35});
+  // The letter stays readable on the smaller balls, where it fills more of them.
+  svg.text(center, "P", {.size = std::max(9.0, radius * 1.35)});
 }
 
 void sugarPentagon(Svg& svg, Point center, double radius, double pointing) {

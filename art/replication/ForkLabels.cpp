@@ -44,8 +44,8 @@ void forkDirection(Svg& svg) {
 /// A template's name between those of its two ends.
 void templateName(Svg& svg, std::string_view left, std::string_view name, std::string_view right) {
   label(svg, Box::around({}, {115, 17}), name, 9.5);
-  svg.text({-48, 0}, left, {.size = 9.5, .color = teal});
-  svg.text({49, 0}, right, {.size = 9.5, .color = teal});
+  svg.text({-48, 0}, left, {.size = 9.5, .color = tealLettering});
+  svg.text({49, 0}, right, {.size = 9.5, .color = tealLettering});
 }
 
 /// Small enough that its white rim stays inside the picture.

@@ -10,8 +10,18 @@ namespace {
 
 constexpr Lettering note{.size = 10, .color = navy, .weight = Weight::Regular};
 
-/// Narrower than the two wide slides' pictures, whose corner lies under the menu button.
+/// The two wide slides are drawn about the middle of the screen; their card stands a little right of it,
+/// clear of the menu button, and fills their picture.
 constexpr Box wideCard{-184, -102, 196, 102};
+
+void addWideSlide(Album& album, std::string name, void (*draw)(Svg&)) {
+  album.add(std::move(name), wideCard.size(), [=](Svg& svg) {
+    svg.placed(wideCard.center() * -1, 1, [&] {
+      card(svg, wideCard);
+      draw(svg);
+    });
+  });
+}
 
 Lettering headingOf(NucleicAcid kind) {
   return {.size = 13, .color = kind == NucleicAcid::RNA ? rna : parentDna};
@@ -33,7 +43,7 @@ void nucleotide(Svg& svg, NucleicAcid kind, Point framed) {
   molecule.atom("X2'", molecule["C2'"] + Point{0, bond}, isRna ? "OH" : "H");
   svg.fill(Path::circle(phosphate, 30), lighter(phosphateColor, 0.6));
   molecule.draw(svg);
-  svg.text(molecule["C2'"] + Point{11, 1}, "2'", {.size = 10, .color = teal});
+  svg.text(molecule["C2'"] + Point{11, 1}, "2'", {.size = 10, .color = tealLettering});
   svg.text(phosphate + Point{0, 41}, "phosphate", note);
   svg.text(molecule["C5"] - Point{16, 0}, "base", note);
   svg.text(sugar + Point{0, 3}, "sugar", note);
@@ -43,7 +53,6 @@ void nucleotide(Svg& svg, NucleicAcid kind, Point framed) {
 }
 
 void sugars(Svg& svg) {
-  card(svg, wideCard);
   svg.line({6, -88}, {6, 88}, haze, 0.8);
   nucleotide(svg, NucleicAcid::DNA, {-66, 43.5});
   nucleotide(svg, NucleicAcid::RNA, {146, 43.5});
@@ -70,7 +79,6 @@ void partnerOfAdenine(Svg& svg, NucleicAcid kind, double x) {
 }
 
 void thymineAndUracil(Svg& svg) {
-  card(svg, wideCard);
   partnerOfAdenine(svg, NucleicAcid::DNA, -80);
   svg.line({6, -88}, {6, 88}, haze, 0.8);
   partnerOfAdenine(svg, NucleicAcid::RNA, 80);
@@ -107,8 +115,8 @@ void threeStrands(Svg& svg) {
 }  // namespace
 
 void addRnaSlides(Album& album) {
-  album.add("slide1", {449, 204}, sugars);
-  album.add("slide2", {449, 204}, thymineAndUracil);
+  addWideSlide(album, "slide1", sugars);
+  addWideSlide(album, "slide2", thymineAndUracil);
   album.add("slide3", {331, 208}, threeStrands);
 }
 

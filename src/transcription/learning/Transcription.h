@@ -134,8 +134,8 @@ private:
   GrowingRna& rna = add<GrowingRna>(context, 13, fromCenter(106, -46));
 
   // RNA beside DNA.
-  Image& sugarSlide = picture("img/slide1.png", {449, 204}, fromCenter(0, -22));
-  Image& baseSlide = picture("img/slide2.png", {449, 204}, fromCenter(0, -22));
+  Image& sugarSlide = picture("img/slide1.png", {380, 204}, fromCenter(6, -22));
+  Image& baseSlide = picture("img/slide2.png", {380, 204}, fromCenter(6, -22));
   Image& strandSlide = picture("img/slide3.png", {331, 208}, fromCenter(0, -22));
 
   // The whole gene from afar.
