@@ -56,7 +56,7 @@ void openStrands(Svg& svg, const Opening& opening) {
   const std::string fromLeft(modelGene::templateRepeat.rbegin(), modelGene::templateRepeat.rend());
   Helix closed = opening.closed;
   closed.from = opening.from;
-  svg.fill(Path::rectangle({closed.from, -radius, closed.to, radius}), white);
+  if (opening.hidesBeneath) svg.fill(Path::rectangle({closed.from, -radius, closed.to, radius}), white);
   fork(svg, {.closed = closed,
              .upperY = -radius,
              .lowerY = radius,

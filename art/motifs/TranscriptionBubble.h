@@ -25,6 +25,7 @@ struct Opening {
   double neck;       ///< As in a `Fork`.
   Helix closed = parentHelix();
   double letterSize = 9;
+  bool hidesBeneath = true;  ///< Whether it lies on a white ground that hides what is drawn before it.
 };
 
 /// The open strands, and the helix that they close into, as far as `opening.closed` goes.

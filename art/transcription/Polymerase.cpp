@@ -56,28 +56,41 @@ void farGene(Svg& svg) {
   svg.placed({farBubbleX, 0}, farScale, [&] { helix(svg, farHelix()); });
 }
 
-/// The RNA lies on the template at the left, then peels off and trails out of the bubble.
+/// The RNA lies on the template at the left, then peels off, passes behind the coding strand, and trails away
+/// beneath the bubble.
 void farBubble(Svg& svg) {
   const double exit = farPolymeraseX + bubble::exitX;
   const double lastPaired = exit + 6 * bubble::pitch;
+  const double y = bubble::rnaY;
+  const WindingStrand released{.course = {{-160, y},
+                                          {-110, y},
+                                          {-70, y},
+                                          {-50, y},
+                                          {-34, -12},
+                                          {-26, 14},
+                                          {-22, 44},
+                                          {-19, 72},
+                                          {-10, 96},
+                                          {12, 110},
+                                          {44, 114},
+                                          {80, 108}},
+                               .sequence = "       UCG   AUCGACC",
+                               .pitch = bubble::pitch,
+                               .shape = {8.5, 14, 0}};
+  const bubble::Opening opening{-160, lastPaired, 50.4, farHelix(), 0};
+  // Where the RNA crosses it, the coding strand lies in front: its backbone as drawn, its bases drawn again.
+  // The window's sides lie in the gaps beside the two bases that the RNA passes behind.
+  const Path crossing = Path::rectangle({-26.5, 30, -9.5, 66});
   svg.placed({}, farScale, [&] {
-    bubble::openStrands(svg, {-160, lastPaired, 50.4, farHelix(), 0});
-    bases(svg,
-          {bubble::transcriptFromLeft(7), {exit, bubble::rnaY}, pointingUp, rna, bubble::pitch, farBase});
-    const double y = bubble::rnaY;
-    windingStrand(svg, {.course = {{-160, y},
-                                   {-110, y},
-                                   {-70, y},
-                                   {-50, y},
-                                   {-30, -14},
-                                   {-18, 18},
-                                   {-8, 56},
-                                   {14, 84},
-                                   {46, 88},
-                                   {78, 78}},
-                        .sequence = "       UCGACCAUCGAC",
-                        .pitch = bubble::pitch,
-                        .shape = {8.5, 14, 0}});
+    windingStrand(svg, released);
+    bubble::openStrands(svg, opening);
+    bases(svg, {bubble::transcriptFromLeft(7), {exit, y}, pointingUp, rna, bubble::pitch, farBase});
+    svg.clipped(Path::rectangle({-160, -90, 250, bubble::radius - 5}), [&] { windingStrand(svg, released); });
+    svg.clipped(crossing, [&] {
+      bubble::Opening front = opening;
+      front.hidesBeneath = false;
+      bubble::openStrands(svg, front);
+    });
   });
 }
 
@@ -108,7 +121,7 @@ void addPolymerase(Album& album) {
   album.add("terminator", {72, 184}, terminator);
   album.add("bubblehighlight", {170, 154}, bubbleHighlight);
   album.add("DNATranscriptionLearn", {570, 33}, farGene);
-  album.add("DNArozwiniete", {161, 104}, farBubble);
+  album.add("DNArozwiniete", {161, 134}, farBubble);
   album.add("enzym", {87, 108}, farPolymerase);
 }
 

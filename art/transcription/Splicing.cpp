@@ -41,21 +41,32 @@ void unsplicedRna(Svg& svg) {
     stretchOf(svg, (i % 2 == 0 ? exon : intron).letters, -178 + i * tile.width, rna, 1);
 }
 
-/// One of the spliceosome's particles: a ring of seven proteins about a hairpin of small RNA.
-void particle(Svg& svg, Point center, double radius, double lean, Color color) {
+/// One of the many proteins that make up the spliceosome: a knobbly lump, longer one way than the other.
+void subunit(Svg& svg, Point center, Size size, double lean, Color color) {
+  const Transform turned = Transform::placing(center, lean);
   protein(svg,
           sample(0, 345, 24,
                  [&](double angle) {
-                   return center +
-                          polar(radius * (0.97 + 0.035 * std::cos(radians(7 * (angle - lean)))), angle);
+                   const double wobble = 1 + 0.05 * std::cos(radians(3 * angle + lean));
+                   return turned(Point{size.width / 2 * std::cos(radians(angle)),
+                                       size.height / 2 * std::sin(radians(angle))} *
+                                 wobble);
                  }),
           color);
-  svg.placed(Transform::placing(center, lean, radius / 22, radius / 22), [&] {
-    for (const double y : {-2, 1, 4}) svg.line({-2.5, y}, {2.5, y}, rna, 0.9);
-    svg.stroke(Path("M-10 8Q-2.5 11-2.5 5V-3.5C-9-14 9-14 2.5-3.5V5Q2.5 11 10 8"), rna, 1.9);
-  });
 }
 
+/// One of its small nuclear RNAs: a single violet strand that winds over the proteins, its bases on one side.
+void smallNuclearRna(Svg& svg, const Points& course, std::string_view letters) {
+  const Points places = spacedAlong(course, 6.2);
+  for (std::size_t i = 0; i < places.size() && i + 1 < places.size(); ++i) {
+    const double along = bearing(places[i], places[i + 1]);
+    const Point root = between(places[i], places[i + 1], 0.5);
+    const Color color = colorOf(baseOf(letters[i % letters.size()]));
+    svg.line(root, root + polar(5.5, along + 90), outlineOf(color), 3.1);
+    svg.line(root, root + polar(5.1, along + 90), color, 2.1);
+  }
+  tube(svg, Path::curve(course), rna, 3);
+}
 /// Open, and pointing down from `pivot`.
 void scissors(Svg& svg, Point pivot) {
   for (const double side : {-1, 1}) {
@@ -67,30 +78,36 @@ void scissors(Svg& svg, Point pivot) {
   svg.fill(Path::circle(pivot, 1.1), navy);
 }
 
-/// Five particles on a protein scaffold that arches over the intron.
+/// A large complex of many proteins and a few small RNAs. It arches over the intron that it cuts out, whose
+/// ends it holds in the notch below.
 void spliceosome(Svg& svg) {
+  subunit(svg, {-34, -25}, {34, 26}, -25, Color::hex(0x9CCBEE));
+  subunit(svg, {0, -35}, {38, 22}, 0, Color::hex(0xA9DDB8));
+  subunit(svg, {33, -24}, {32, 26}, 30, Color::hex(0xF4C9A8));
+  subunit(svg, {48, 6}, {20, 34}, 8, Color::hex(0xC4BDF5));
+  subunit(svg, {-48, 10}, {20, 34}, -8, Color::hex(0x8FD3CE));
+  subunit(svg, {-38, 41}, {28, 16}, 8, Color::hex(0xF2B8CB));
+  subunit(svg, {38, 41}, {28, 16}, -8, Color::hex(0xA9C4F0));
   protein(svg,
-          {{0, -42},
-           {36, -34},
-           {55, -10},
-           {60, 22},
-           {52, 47},
-           {32, 48},
-           {22, 26},
-           {0, 15},
-           {-22, 26},
-           {-32, 48},
-           {-52, 47},
-           {-60, 22},
-           {-55, -10},
-           {-36, -34}},
+          {{0, -32},
+           {32, -27},
+           {48, -8},
+           {50, 20},
+           {46, 38},
+           {30, 40},
+           {20, 24},
+           {0, 16},
+           {-20, 24},
+           {-30, 40},
+           {-46, 38},
+           {-50, 20},
+           {-48, -8},
+           {-32, -27}},
           Color::hex(0xBBD0EE));
-  particle(svg, {-35, -25}, 19, -35, Color::hex(0x9CCBEE));
-  particle(svg, {35, -25}, 19, 35, Color::hex(0xA9DDB8));
-  particle(svg, {0, -31}, 20, 0, Color::hex(0xF4B6C8));
-  particle(svg, {-42, 30}, 19, -10, Color::hex(0x8FD3CE));
-  particle(svg, {42, 30}, 19, 10, Color::hex(0xC4BDF5));
-  svg.text({0, 1}, "spliceosome", {.size = 12.5});
+  smallNuclearRna(svg, {{-36, -15}, {-22, -23}, {-6, -25}, {10, -22}, {24, -24}, {36, -16}}, "UACUAAC");
+  smallNuclearRna(svg, {{-38, 36}, {-42, 22}, {-34, 10}}, "GAUAC");
+  smallNuclearRna(svg, {{34, 10}, {42, 22}, {38, 36}}, "CAGUA");
+  svg.text({0, 2}, "spliceosome", {.size = 12.5});
   scissors(svg, {0, 34.5});
 }
 

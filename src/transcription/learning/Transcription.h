@@ -141,9 +141,9 @@ private:
   // The whole gene from afar.
   Image& distantDna = picture("img/DNATranscriptionLearn.png", {570, 33}, fromCenter(0, -10));
   Image& rightBubble =
-      maskedPicture("img/DNArozwiniete.png", {161, 104}, fromCenter(160, -10), masks::mask, {.maskX = 267});
+      maskedPicture("img/DNArozwiniete.png", {161, 134}, fromCenter(160, -10), masks::mask, {.maskX = 267});
   Image& leftBubble =
-      maskedPicture("img/DNArozwiniete.png", {161, 104}, fromCenter(-42, -10), masks::mask, {.maskX = 267});
+      maskedPicture("img/DNArozwiniete.png", {161, 134}, fromCenter(-42, -10), masks::mask, {.maskX = 267});
   Image& rightEnzyme = picture("img/enzym.png", {87, 108}, fromCenter(104, -12));
   Image& leftEnzyme = picture("img/enzym.png", {87, 108}, fromCenter(-98, -12));
 
