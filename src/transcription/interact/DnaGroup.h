@@ -11,7 +11,7 @@ public:
   using Content::Content;
 
   Image& piece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(16, -10));
-  Image& leftPiece = picture("img/DNATranscriptionInteract.png", {570, 59}, fromCenter(-488, -10));
+  Image& leftPiece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(-488, -10));
   Image& baseStrip = picture("img/AGCT.png", {570, 34}, fromCenter(0, 41));
   Image& extraBaseStrip = picture("img/additionalCGAT.png", {258, 11}, fromCenter(-445, 30), shown);
   Image& unwound =
