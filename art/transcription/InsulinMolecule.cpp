@@ -19,11 +19,11 @@ constexpr Box closedBridge = Box::around({189, 130}, {81, 27});
 constexpr Color sulfurColor = Color::hex(0xEBCB34);
 constexpr Color bondColor = Color::hex(0x9A7B14);
 constexpr double beadScale = 0.96;
-// Beads near the window's edge are moved in just enough that the ribbon about them keeps its outline, with
-// a little room to spare; the ribbon is then a sleeve that hugs them.
-constexpr double beadInset = 13;
+// Beads near the window's edge move in just far enough to fit, so that they stay over the layout's balls
+// within a unit and a half; the ribbon about them keeps its outline a little way inside the edge.
+constexpr double beadInset = 12;
 constexpr double ribbonWidth = 28;
-constexpr double ribbonInset = ribbonWidth / 2 + 2;
+constexpr double ribbonInset = ribbonWidth / 2 + 1.5;
 
 enum class Letters { Shown, Hidden };
 
