@@ -17,6 +17,13 @@ extern "C" int dlclose(void* /*library*/) noexcept {
   return 0;
 }
 
+// The graphics driver keeps thread-local data in the libraries that it loads. Where the address space happens
+// to lay them out, the leak checker misreads the bounds of those blocks at exit and crashes; it need not look
+// there, since nothing of ours lives in them.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+  return "intercept_tls_get_addr=0";
+}
+
 namespace corvalis {
 
 Sandbox::Sandbox()
