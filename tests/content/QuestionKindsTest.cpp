@@ -285,6 +285,33 @@ TEST(SnapshotQuestions, ACrossThatOutlastsTheAnswerFadesAndArmsNothing) {
   EXPECT_THAT(learner.targets(), testing::IsEmpty());
 }
 
+TEST(SnapshotQuestions, TheAnswerLightsThePSiteUpWhiteBehindItsTransferRna) {
+  const char* const pSite = "img/trna2.png";
+  Candidate learner(translation, 9);
+  // Between the ribosome and the tRNA, so that the one is hidden and the other still shows.
+  const auto isLitBehindTheTransferRna = [&learner, pSite](Point spot) {
+    bool isOverTheRibosome = false;
+    for (const Mark& mark : learner.frame().marks) {
+      const bool isPicture = mark.kind == Mark::Kind::Picture;
+      if (isPicture && mark.content == pSite) return false;
+      if (isPicture && mark.content == "img/rybosome.png") isOverTheRibosome = true;
+      if (isOverTheRibosome && !isPicture && mark.color == white && mark.transform(mark.box).contains(spot))
+        return true;
+    }
+    return false;
+  };
+  const Box outline = learner.sightsOf(pSite).back().box;
+  const Point center = outline.center();
+  const std::vector<Point> spots{
+      {center.x, outline.top + 4}, center, {center.x, outline.bottom - 3}, {outline.left + 2, center.y}};
+  for (const Point spot : spots) EXPECT_FALSE(isLitBehindTheTransferRna(spot));
+  learner.tap("img/ballasn.png");
+  for (const Point spot : spots) EXPECT_TRUE(isLitBehindTheTransferRna(spot)) << spot.x << ", " << spot.y;
+  EXPECT_EQ(learner.opacityOf("img/v.png"), 1);
+  EXPECT_EQ(learner.opacityOf("img/ballasn.png"), 1);
+  EXPECT_EQ(learner.finalScore(), 10);
+}
+
 TEST(SnapshotQuestions, EveryWrongTransferRnaCountsAndTheSpentOneLeavesEmpty) {
   Candidate learner(translation, 10);
   EXPECT_FALSE(learner.sees("img/greytyr.png"));

@@ -4,7 +4,7 @@
 #include "content/questions/ChoiceQuestion.h"
 #include "content/questions/LabelDropQuestion.h"
 #include "translation/test/SlideQuestion.h"
-#include "translation/test/SnapshotHotspots.h"
+#include "translation/test/SnapshotHotspotQuestion.h"
 
 namespace corvalis {
 namespace {
@@ -86,15 +86,41 @@ const QuestionFactory Question008 = ask<SlideQuestion>(
     {"8. An amino acid has just joined the chain. Which way does the ribosome move next? Drag it that way "
      "along the mRNA.", {398, 62}, -120});
 
-// The one in the P site.
-const QuestionFactory Question009 = ask<HandoverQuestion>(
-    {"9. The next peptide bond is about to form. Tap the amino acid that must let go of its tRNA to make "
-     "this bond.", {388, 52}, -120});
+using Site = SnapshotHotspotQuestion::Site;
 
-// The one in the E site.
-const QuestionFactory Question010 = ask<ExitQuestion>(
-    {"10. Tap the tRNA that will leave the ribosome next.\n(The chain of amino acids is not shown.)",
-     {298, 52}, -120});
+// The amino acid on the tRNA in the P site.
+const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
+    .prompt = {"9. The next peptide bond is about to form. Tap the amino acid that must let go of its tRNA to make "
+               "this bond.", {388, 52}, -120},
+    .ladder = Ladder::TwoStep,
+    .ribosome = {{"img/rybosome.png", {181, 177}, {0, 30}}},
+    .sites = {{{.tRNA = 1, .at = {-31, 18}, .ball = {}, .mark = {-37, -50},
+                .zone = {{{50, 100}, {-40, 6}}}},
+               {.tRNA = 2, .at = {10, 18}, .ball = BallColor::Colored, .mark = {10, -62},
+                .zone = {{{38, 65}, {9, 27}}}},
+               {.tRNA = 3, .at = {51, 18}, .ball = BallColor::Grey, .mark = {60, -62},
+                .zone = {{{50, 100}, {62, 6}}}}}},
+    .cap = {{19, {9, -3}}},
+    .chain = {{"img/ballmet.png", ballSize, {-10, -44}}},
+    .strand = {-173, 65},
+    .targets = SnapshotHotspotQuestion::Targets::AminoAcids,
+    .correct = Site::P,
+    .answer = SnapshotHotspotQuestion::Answer::LightsUp});
+
+// The tRNA in the E site, whose amino acid has long since joined the chain.
+const QuestionFactory Question010 = ask<SnapshotHotspotQuestion>({
+    .prompt = {"10. Tap the tRNA that will leave the ribosome next.\n(The chain of amino acids is not shown.)",
+               {298, 52}, -120},
+    .ladder = Ladder::ThreeStep,
+    .ribosome = {{"img/ribosomeTop.png", {193, 127}, {-4, -15}},
+                 {"img/ribosomeDown.png", {187, 73}, {-8, 79}}},
+    .sites = {{{.tRNA = 4, .at = {-40, -1}, .ball = {}, .mark = {-37, -78}},
+               {.tRNA = 5, .at = {1, -1}, .ball = BallColor::Grey, .mark = {3, -78}},
+               {.tRNA = 6, .at = {42, -1}, .ball = BallColor::Grey, .mark = {45, -78}}}},
+    .strand = {-305.5, 47},
+    .targets = SnapshotHotspotQuestion::Targets::TRNAs,
+    .correct = Site::E,
+    .answer = SnapshotHotspotQuestion::Answer::Leaves});
 
 const QuestionFactory Question011 = ask<ChoiceQuestion>({
     .prompt = {"11. What happens at termination? Choose the best answer.", {358, 27}},

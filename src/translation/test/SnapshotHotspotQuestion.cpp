@@ -1,0 +1,64 @@
+#include "translation/test/SnapshotHotspotQuestion.h"
+
+#include <cstddef>
+
+namespace corvalis {
+
+SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Entry& entry)
+    : Question(given, entry.prompt, entry.ladder), answer_(entry.answer) {
+  for (const Figure& piece : entry.ribosome) figure(piece);
+
+  const auto correct = static_cast<std::size_t>(entry.correct);
+  tick_ = tick(entry.sites[correct].mark);
+  std::array<Callback, 3> answers;
+  for (std::size_t site = 0; site < answers.size(); ++site) {
+    if (site == correct)
+      answers[site] = [this] { onGoodAnswer(); };
+    else
+      answers[site] = [this, &mark = cross(entry.sites[site].mark)] { onBadAnswer(mark); };
+  }
+
+  // The correct zone is white, for it is half of the patch that lights up.
+  for (std::size_t site = 0; site < answers.size(); ++site) {
+    const std::optional<Area>& zone = entry.sites[site].zone;
+    if (!zone) continue;
+    Shape& area = site == correct ? rectangle(zone->size, placeOf(zone->at), white, {.alpha = unseen})
+                                  : figure({.size = zone->size, .at = zone->at, .opacity = unseen});
+    zones_.push_back({area, answers[site]});
+    if (site == correct) patch_.add(area);
+  }
+  if (entry.cap) patch_.add(circle(entry.cap->radius, placeOf(entry.cap->at), white));
+
+  for (const Figure& piece : entry.chain) figure(piece);
+  for (std::size_t site = 0; site < answers.size(); ++site) {
+    const Place& place = entry.sites[site];
+    const Point at = placeOf(place.at);
+    auto& tRNA = place.ball ? add<TRNAGroup>(place.tRNA, at, *place.ball) : add<TRNAGroup>(place.tRNA, at);
+    if (!place.ball) hide(tRNA.ball);
+    if (entry.targets == Targets::TRNAs)
+      onTap(tRNA, answers[site]);
+    else if (place.ball)
+      onTap(tRNA.ball, answers[site]);
+    if (site == correct) leaver_ = tRNA;
+  }
+  add<MRNAStrand>(placeOf(entry.strand));
+}
+
+void SnapshotHotspotQuestion::armZones() {
+  for (const Zone& zone : zones_) onTap(zone.area, zone.answer);
+}
+
+void SnapshotHotspotQuestion::onGoodAnswer() {
+  show(tick_);
+  if (answer_ == Answer::LightsUp) show(patch_);
+  if (answer_ == Answer::Leaves) moveTo(leaver_, TRNAGroup::exitPoint(screen), {1, 1000});
+  solve();
+}
+
+void SnapshotHotspotQuestion::onBadAnswer(Cross& mark) {
+  for (const Zone& zone : zones_) disarm(zone.area);
+  countMistake();
+  mark.swell().then(thisTurn([this] { armZones(); }));
+}
+
+}  // namespace corvalis
