@@ -40,15 +40,17 @@ PackedBitmap::PackedBitmap(SDL_Surface& surface)
   lengths_.shrink_to_fit();
 }
 
-void PackedBitmap::unpack(int bandHeight, const std::function<void(Bitmap)>& onBand) const {
-  std::size_t run = 0;
-  for (int top = 0; top < height_; top += bandHeight) {
-    Bitmap band{width_, std::min(bandHeight, height_ - top), {}};
+PackedBitmap::Cursor PackedBitmap::unpack(int bandHeight, const std::function<bool(Bitmap)>& onBand,
+                                          Cursor from) const {
+  while (from.top < height_) {
+    Bitmap band{width_, std::min(bandHeight, height_ - from.top), {}};
     band.pixels.resize(static_cast<std::size_t>(band.width) * band.height);
-    for (auto next = band.pixels.begin(); next != band.pixels.end(); ++run)
-      next = std::fill_n(next, lengths_[run], colors_[run]);
-    onBand(std::move(band));
+    for (auto next = band.pixels.begin(); next != band.pixels.end(); ++from.run)
+      next = std::fill_n(next, lengths_[from.run], colors_[from.run]);
+    from.top += band.height;
+    if (!onBand(std::move(band))) break;
   }
+  return from;
 }
 
 std::vector<Box> PackedBitmap::inkedAreas() const {

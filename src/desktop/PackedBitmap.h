@@ -14,13 +14,21 @@ namespace corvalis {
 
 class PackedBitmap {
 public:
+  /// Where unpacking has got to.
+  struct Cursor {
+    int top = 0;
+    std::size_t run = 0;
+  };
+
   PackedBitmap() = default;
   explicit PackedBitmap(SDL_Surface& surface);
 
   [[nodiscard]] Size size() const { return {1.0 * width_, 1.0 * height_}; }
 
-  /// Hands out all rows from the top down, `bandHeight` at a time.
-  void unpack(int bandHeight, const std::function<void(Bitmap band)>& onBand) const;
+  /// Hands out the rows from `from` down, `bandHeight` at a time, for as long as `onBand` returns true.
+  /// Returns where the next band would start.
+  Cursor unpack(int bandHeight, const std::function<bool(Bitmap band)>& onBand, Cursor from) const;
+  [[nodiscard]] bool isDone(const Cursor& cursor) const { return cursor.top >= height_; }
 
   /// Boxes that do not overlap, and hold every pixel that is not clear and its neighbours.
   [[nodiscard]] std::vector<Box> inkedAreas() const;

@@ -19,9 +19,11 @@ public:
   /// Follows `viewport` as it changes. Throws StartFailure if the font is missing.
   SdlCanvas(Window& window, const Viewport& viewport, const std::filesystem::path& assets);
 
-  void keepReady(const std::vector<std::string>& paths) override { pictures_.keepReady(paths); }
+  void keepReady(const std::vector<std::string>& paths) override;
 
-  /// A picture that is still being loaded does not hold the frame up, but is left out of it.
+  /// A picture that is still being loaded does not hold the frame up, but is left out of it; so is what
+  /// fades in while the frame's time for making textures is spent. A frame that leaves time to spare spends
+  /// some of it on the textures of pictures that are yet to show.
   void present(const Frame& frame) override;
   /// Whether the last frame lacked such a picture, and so has to be presented again.
   [[nodiscard]] bool isIncomplete() const { return isIncomplete_; }
@@ -35,10 +37,12 @@ public:
 
 private:
   void paint(const Frame& frame, std::chrono::milliseconds patience);
+  void prepareAhead(TextureCache::Clock::time_point deadline);
   /// Clears what has to be painted, confines painting to it, and returns the marks that may show there.
   [[nodiscard]] std::span<const Mark> paintGround(const Frame& frame);
-  void paintPicture(const Mark& mark, const Transform& toPixels, bool isInAHurry);
-  void paintText(const Mark& mark, const Transform& toPixels);
+  /// What `mayWait` may be left out of a frame that has spent its time for making textures.
+  void paintPicture(const Mark& mark, const Transform& toPixels, bool isInAHurry, bool mayWait);
+  void paintText(const Mark& mark, const Transform& toPixels, bool mayWait);
 
   SDL_Renderer* renderer_;
   const Viewport& viewport_;
@@ -48,6 +52,9 @@ private:
   const bool keepsFrames_;
   std::optional<Frame> kept_;  ///< What the window holds, if that is known.
   bool isIncomplete_ = false;
+  std::vector<std::string> coming_;  ///< The pictures that may show, in the order they were named.
+  /// Past this, a frame makes no more textures than it must. Never, while waiting for a capture.
+  TextureCache::Clock::time_point makingEnds_ = TextureCache::Clock::time_point::max();
 };
 
 }  // namespace corvalis

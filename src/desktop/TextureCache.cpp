@@ -24,47 +24,75 @@ const InkedTexture* TextureCache::find(const std::string& name) {
   const auto entry = entries_.find(name);
   if (entry == entries_.end() || !entry->second.isFilled) return nullptr;
   entry->second.lastShown = frame_;
+  entry->second.isAhead = false;
   return &entry->second.content;
 }
 
 const InkedTexture& TextureCache::add(const std::string& name, const PackedBitmap& bitmap, int halvings) {
-  reserve(name, bitmap, halvings);
-  Entry& entry = entries_.at(name);
+  return *fill(name, bitmap, halvings, Clock::time_point::max());
+}
+
+const InkedTexture* TextureCache::fill(const std::string& name, const PackedBitmap& bitmap, int halvings,
+                                       Clock::time_point deadline) {
+  Entry& entry = *entryFor(name, bitmap, halvings, false);
+  entry.lastShown = frame_;
+  entry.isAhead = false;
+  goOnFilling(entry, bitmap, halvings, deadline);
+  return entry.isFilled ? &entry.content : nullptr;
+}
+
+bool TextureCache::fillAhead(const std::string& name, const PackedBitmap& bitmap, int halvings,
+                             Clock::time_point deadline) {
+  Entry* entry = entryFor(name, bitmap, halvings, true);
+  if (entry == nullptr) return false;
+  goOnFilling(*entry, bitmap, halvings, deadline);
+  return entry->isFilled;
+}
+
+TextureCache::Entry* TextureCache::entryFor(const std::string& name, const PackedBitmap& bitmap, int halvings,
+                                            bool isAhead) {
+  if (const auto found = entries_.find(name); found != entries_.end()) return &found->second;
+  const int shrinking = 1 << halvings;
+  const Size size{std::ceil(bitmap.size().width / shrinking), std::ceil(bitmap.size().height / shrinking)};
+  if (!makeRoomFor(areaOf(size), isAhead) && isAhead) return nullptr;
+  texels_ += areaOf(size);
+  return &(entries_[name] = {.content = {create(size), size, {}}, .lastShown = frame_, .isAhead = isAhead});
+}
+
+void TextureCache::goOnFilling(Entry& entry, const PackedBitmap& bitmap, int halvings,
+                               Clock::time_point deadline) {
+  if (entry.isFilled) return;
   InkedTexture& content = entry.content;
-  int top = 0;
-  bitmap.unpack(std::max(bandHeight, 1 << halvings), [&](Bitmap band) {
-    for (int i = 0; i < halvings; ++i) band = band.halved();
-    const SDL_Rect place{0, top, band.width, band.height};
-    SDL_UpdateTexture(content.texture.get(), &place, band.pixels.data(), 4 * band.width);
-    top += band.height;
-  });
+  entry.filled = bitmap.unpack(
+      std::max(bandHeight, 1 << halvings),
+      [&](Bitmap band) {
+        const int top = entry.filled.top >> halvings;
+        entry.filled.top += band.height;
+        for (int i = 0; i < halvings; ++i) band = band.halved();
+        const SDL_Rect place{0, top, band.width, band.height};
+        SDL_UpdateTexture(content.texture.get(), &place, band.pixels.data(), 4 * band.width);
+        return Clock::now() < deadline;
+      },
+      entry.filled);
+  if (!bitmap.isDone(entry.filled)) return;
   // Halving spreads the ink beyond its areas.
   content.inkedAreas =
       halvings == 0 ? bitmap.inkedAreas() : std::vector{Box{0, 0, content.size.width, content.size.height}};
-  entry.lastShown = frame_;
   entry.isFilled = true;
-  return content;
 }
 
-bool TextureCache::reserve(const std::string& name, const PackedBitmap& bitmap, int halvings) {
-  if (entries_.contains(name)) return false;
-  const int shrinking = 1 << halvings;
-  const Size size{std::ceil(bitmap.size().width / shrinking), std::ceil(bitmap.size().height / shrinking)};
-  makeRoomFor(areaOf(size));
-  texels_ += areaOf(size);
-  entries_[name] = {{create(size), size, {}}, frame_};
-  return true;
-}
-
-void TextureCache::makeRoomFor(double texels) {
-  while (!entries_.empty() && texels_ + texels > budget_) {
-    const auto stalest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-      return a.second.lastShown < b.second.lastShown;
-    });
-    if (stalest->second.lastShown >= frame_ - 1) return;
+bool TextureCache::makeRoomFor(double texels, bool sparesAhead) {
+  while (texels_ + texels > budget_) {
+    auto stalest = entries_.end();
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+      if (sparesAhead && entry->second.isAhead) continue;
+      if (stalest == entries_.end() || entry->second.lastShown < stalest->second.lastShown) stalest = entry;
+    }
+    if (stalest == entries_.end() || stalest->second.lastShown >= frame_ - 1) return false;
     texels_ -= areaOf(stalest->second.content.size);
     entries_.erase(stalest);
   }
+  return true;
 }
 
 Texture TextureCache::create(Size size) const {

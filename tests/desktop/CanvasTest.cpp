@@ -176,6 +176,52 @@ TEST_F(CanvasTest, TexturesAreKeptWithinTheBudgetUnlessTheyAreBeingShown) {
   EXPECT_EQ(made, "abcda");
 }
 
+TEST_F(CanvasTest, TexturesMadeAheadTakeOnlyRoomThatNothingShownOrMadeAheadHolds) {
+  TextureCache textures(window.renderer());
+  const PackedBitmap texel(*Surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888)));
+  const auto now = TextureCache::Clock::now();
+  textures.beginFrame(3);
+  textures.add("shown", texel);
+  EXPECT_TRUE(textures.fillAhead("a", texel, 0, now));
+  EXPECT_TRUE(textures.fillAhead("b", texel, 0, now));
+  EXPECT_FALSE(textures.fillAhead("c", texel, 0, now));
+  for (int frame = 0; frame < 3; ++frame) textures.beginFrame(3);
+  // Only the texture shown long ago makes way.
+  EXPECT_TRUE(textures.fillAhead("c", texel, 0, now));
+  EXPECT_FALSE(textures.fillAhead("d", texel, 0, now));
+  EXPECT_EQ(textures.find("shown"), nullptr);
+  for (const char* name : {"a", "b", "c"}) EXPECT_NE(textures.find(name), nullptr) << name;
+}
+
+TEST_F(CanvasTest, ATextureFilledABandAtATimeIsShownOnlyWhenFull) {
+  sandbox.writePicture("img/tall.png", 3, 70,
+                       [](int x, int y) { return x == 1 ? opaqueWhite : 0xFF000000U | y; });
+  PictureLoader pictures(sandbox.folder, densityFor(1));
+  ASSERT_TRUE(pictures.await({"img/tall.png"}, PictureLoader::Clock::now() + std::chrono::minutes(1)));
+  const PackedBitmap& tall = *pictures.find("img/tall.png");
+  TextureCache textures(window.renderer());
+  textures.beginFrame(1000);
+  // A deadline that has passed lets one band of 32 rows through at each call.
+  const auto passed = TextureCache::Clock::now();
+  EXPECT_EQ(textures.fill("tall", tall, 0, passed), nullptr);
+  EXPECT_EQ(textures.fill("tall", tall, 0, passed), nullptr);
+  EXPECT_EQ(textures.find("tall"), nullptr);
+  EXPECT_NE(textures.fill("tall", tall, 0, passed), nullptr);
+
+  // Unpacking that stops after each band and takes up again where it stopped misses nothing.
+  std::vector<Pixel> once;
+  std::vector<Pixel> banded;
+  const auto into = [](std::vector<Pixel>& pixels, bool goesOn) {
+    return [&pixels, goesOn](const Bitmap& band) {
+      pixels.insert(pixels.end(), band.pixels.begin(), band.pixels.end());
+      return goesOn;
+    };
+  };
+  tall.unpack(70, into(once, true), {});
+  for (PackedBitmap::Cursor next; !tall.isDone(next);) next = tall.unpack(32, into(banded, false), next);
+  EXPECT_EQ(banded, once);
+}
+
 TEST_F(CanvasTest, TextStandsOnItsBaselineAndIsSharpWhenEnlarged) {
   for (const double scale : {1, 4}) {
     const Font font{80 / scale};
