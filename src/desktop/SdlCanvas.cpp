@@ -119,6 +119,7 @@ void SdlCanvas::paint(const Frame& frame, std::chrono::milliseconds patience) {
                                  [&](const Mark& mark) { return coversAll(mark, viewport_.visibleArea()); });
   const auto unveiled = veil == marks.rend() ? marks.begin() : veil.base() - 1;
   const bool isInAHurry = patience == longestWait;
+  hasSetALine_ = false;
   for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
     const Transform toPixels = viewport_.toPixels() * mark->transform;
     const bool mayWait = isInAHurry && (mark < unveiled || mark->color.alpha < 1);
@@ -196,11 +197,13 @@ void SdlCanvas::paintText(const Mark& mark, const Transform& toPixels, bool mayW
       mark.content + (font.weight == Weight::Bold ? " bold " : " ") + std::to_string(font.size);
   const InkedTexture* texture = textures_.find(name);
   if (texture == nullptr) {
-    if (mayWait && TextureCache::Clock::now() >= makingEnds_) {
+    // One line a frame at the least, so that a slow computer sets all before the fade ends.
+    if (mayWait && hasSetALine_ && TextureCache::Clock::now() >= makingEnds_) {
       isIncomplete_ = true;
       return;
     }
     texture = &textures_.add(name, typesetter_.set(mark.content, font));
+    hasSetALine_ = true;
   }
 
   const double top = mark.box.top + mark.font.ascent() - std::ceil(font.ascent()) / texelsPerUnit;

@@ -55,6 +55,7 @@ private:
   std::vector<std::string> coming_;  ///< The pictures that may show, in the order they were named.
   /// Past this, a frame makes no more textures than it must. Never, while waiting for a capture.
   TextureCache::Clock::time_point makingEnds_ = TextureCache::Clock::time_point::max();
+  bool hasSetALine_ = false;  ///< In this frame.
 };
 
 }  // namespace corvalis
