@@ -6,10 +6,13 @@ namespace {
 /// From the top of the ball to the foot of the anticodon.
 constexpr Size tRNAWithBall{41, 103};
 
-constexpr std::array<Point, chainLength> ballPlaces{{
-    {320, 70}, {301, 83},  {282, 97},  {263, 111}, {249, 93}, {239, 73}, {220, 60}, {201, 73},
-    {189, 93}, {173, 110}, {150, 108}, {132, 93},  {119, 74}, {109, 54}, {99, 34},  {89, 14},
-    {79, -7},  {69, -27},  {49, -37},  {26, -35},  {10, -20}, {0, 0},
+/// The path of the chain, from the amino acid in the P site: up between the P and A sites and out of the top
+/// of the large subunit, along the ribosome's top towards the 3' end, and back above itself. The incoming
+/// tRNAs pass below it. Place n holds the ball that joined n amino acids before the newest.
+constexpr std::array<Point, chainLength> chainPath{{
+    {0, 0},     {20, -22},  {41, -35},  {64, -35},  {87, -35},  {110, -35}, {133, -35}, {156, -35},
+    {179, -35}, {202, -35}, {225, -35}, {248, -35}, {271, -35}, {294, -35}, {314, -48}, {294, -60},
+    {271, -60}, {248, -60}, {225, -60}, {202, -60}, {179, -60}, {156, -60},
 }};
 
 }  // namespace
@@ -28,15 +31,21 @@ Point TRNAGroup::exitPoint(const Screen& screen) {
 }
 
 Point TRNAGroup::entryPoint(const Screen& screen) {
-  return {screen.right + tRNAWithBall.width, screen.top + tRNAWithBall.height};
+  return {screen.right + tRNAWithBall.width, screen.centerY - 45};
 }
 
-PolypeptideGroup::PolypeptideGroup(int length, Point at) : Group(at) {
+PolypeptideGroup::PolypeptideGroup(int length, Point at, Newest newest) : Group(at) {
   for (int number = 1; number <= chainLength; ++number) {
-    balls_.add(
-        add<Image>(ballPicture(insulin::aminoAcidNumber(number)), ballSize, ballPlaces.at(number - 1)));
-    if (number > length) ball(number).alpha = 0;
+    const bool isShown = number <= length;
+    balls_.add(add<Image>(ballPicture(insulin::aminoAcidNumber(number)), ballSize,
+                          ballPlace(number, isShown ? length : number, isShown ? newest : Newest::InASite)));
+    if (!isShown) ball(number).alpha = 0;
   }
+}
+
+Point PolypeptideGroup::ballPlace(int number, int length, Newest newest) {
+  if (number == length && newest == Newest::InASite) return {insulin::codonShift, 0};
+  return chainPath.at(length - number);
 }
 
 MRNAStrand::MRNAStrand(Point at) : Group(at) {

@@ -36,17 +36,26 @@ public:
 
   /// Where a spent tRNA flies to: just beyond the top left corner.
   [[nodiscard]] static Point exitPoint(const Screen& screen);
-  /// Where a fresh one comes from: just beyond the right edge.
+  /// Where a fresh one comes from: just beyond the right edge, low enough to pass under the chain.
   [[nodiscard]] static Point entryPoint(const Screen& screen);
 
   Image& body;
   Image& ball;
 };
 
-/// The growing chain, of which the first `length` balls show.
+/// The growing chain, of which the first `length` balls show. Its origin is the place of the amino acid on
+/// the tRNA in the P site. The chain leaves the ribosome through its large subunit, and each amino acid that
+/// joins it pushes it one place further along its path, so that it never hangs over the mRNA.
 class PolypeptideGroup : public Group {
 public:
-  PolypeptideGroup(int length, Point at);
+  /// Where the newest ball stands: on the tRNA in the P site, or on the one in the A site, a codon to the
+  /// right.
+  enum class Newest { InPSite, InASite };
+
+  PolypeptideGroup(int length, Point at, Newest newest = Newest::InPSite);
+
+  /// Where ball `number` stands while the newest is ball `length`.
+  [[nodiscard]] static Point ballPlace(int number, int length, Newest newest);
 
   [[nodiscard]] Node& ball(int number) const { return balls_[number - 1]; }
 

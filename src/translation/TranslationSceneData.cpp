@@ -1,18 +1,6 @@
 #include "translation/TranslationSceneData.h"
 
 namespace corvalis {
-namespace {
-
-/// From the left edge and the centre line. The first puts methionine on the tRNA in the P site; each of the
-/// others puts its amino acid on the tRNA in the A site.
-constexpr std::array<Point, chainLength> waypoints{{
-    {-177, -156}, {-117, -169}, {-98, -183}, {-79, -197}, {-64, -180}, {-55, -160}, {-36, -145}, {-17, -159},
-    {-4, -179},   {12, -196},   {35, -194},  {52, -179},  {66, -160},  {76, -140},  {86, -120},  {96, -100},
-    {106, -79},   {116, -59},   {135, -49},  {158, -51},  {174, -66},  {185, -86},
-}};
-
-}  // namespace
-
 TranslationSceneData::TranslationSceneData(const Context& given, Variant variant)
     : Content(given), variant_(variant) {
   place(tRNA(2), fromCenter(110, -85));
@@ -23,10 +11,6 @@ TranslationSceneData::TranslationSceneData(const Context& given, Variant variant
     place(ribosomeDown, fromCenter(120, -105));
     ribosomeTop.toFront();
   }
-}
-
-Point TranslationSceneData::chainWaypoint(int number) const {
-  return fromLeft(0, 0) + waypoints.at(number - 1);
 }
 
 Cue TranslationSceneData::stretchMRNA() {
@@ -49,20 +33,29 @@ void TranslationSceneData::liftChainFrom(int number) {
 
 void TranslationSceneData::lengthenChain(int number) {
   hide(tRNA(number).ball);
-  show(polypeptideGroup.ball(number));
+  set(polypeptideGroup.ball(number), {.at = chainPlace(number, number), .alpha = 1});
+}
+
+void TranslationSceneData::joinChainTo(int number) {
+  place(polypeptideGroup, ballSpotP);
+  for (int older = 1; older < number; ++older) place(polypeptideGroup.ball(older), chainPlace(older, number));
+  lengthenChain(number);
 }
 
 Cue TranslationSceneData::attachAminoAcid(int number, int duration) {
   liftChainFrom(number - 1);
-  return moveTo(polypeptideGroup, chainWaypoint(number), {1, duration}).then([this, number] {
-    lengthenChain(number);
-  });
+  Cue moved;
+  for (int older = 1; older < number; ++older)
+    moved = moveTo(polypeptideGroup.ball(older), chainPlace(older, number), {1, duration});
+  return moved.then([this, number] { lengthenChain(number); });
 }
 
 Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
   moveTo(tRNA(shift), siteE, timing);
   moveTo(tRNA(shift + 1), siteP, timing);
-  tween(polypeptideGroup, {.x = chainWaypoint(shift + 1).x - insulin::codonShift}, timing);
+  const int newest = shift + 1;
+  moveTo(polypeptideGroup.ball(newest),
+         PolypeptideGroup::ballPlace(newest, newest, PolypeptideGroup::Newest::InPSite), timing);
   tween(prime3, {.x = prime3X(shift)}, timing);
   return tween(mRNAStrand, {.x = strandX(shift)}, timing);
 }

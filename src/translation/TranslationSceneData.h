@@ -19,8 +19,6 @@ public:
 
   [[nodiscard]] TRNAGroup& tRNA(int number) const { return static_cast<TRNAGroup&>(tRNAGroups[number - 1]); }
 
-  /// Where the chain stands when amino acid `number` has just joined it.
-  [[nodiscard]] Point chainWaypoint(int number) const;
   [[nodiscard]] double strandX(int shifts) const { return screen.left - insulin::strandTravel(shifts); }
 
   /// The curled mRNA turns, stretches and becomes the strand of codons, with its ends marked.
@@ -30,8 +28,11 @@ public:
   void liftChainFrom(int number);
   /// The grey ball of tRNA `number` becomes the chain's newest.
   void lengthenChain(int number);
-  /// The chain passes from the P site to amino acid `number`, in the A site.
+  /// The chain passes from the P site to amino acid `number`, in the A site, and moves one place along its
+  /// path.
   Cue attachAminoAcid(int number, int duration);
+  /// The chain is at once where `attachAminoAcid` would leave it, wherever it was.
+  void joinChainTo(int number);
   /// The shift of this number, from 1: both tRNAs, the chain and the strand move one codon to the left.
   Cue shiftOneCodon(int shift, Timing timing);
   Cue flyIn(int number, Timing timing);
@@ -48,10 +49,14 @@ public:
   const Point siteA = siteP + Point{insulin::codonShift, 0};
   const Point siteE = siteP - Point{insulin::codonShift, 0};
   const Point waitingSpot = fromCenter(210, -85);
+  /// Lower than the tRNAs wait, so that the finished chain, above, leaves it room.
+  const Point releaseFactorSpot = fromCenter(210, -45);
   const Point smallSubunitDock = fromLeft(133, 45);
   const Point largeSubunitDock = fromLeft(138, -50);
   const Point releaseFactorDock = siteA + Point{0, 5};
   const Point mRNAStart = fromCenter(-170, -30);
+  /// Where the amino acid on the tRNA in the P site stands.
+  const Point ballSpotP = siteP + TRNAGroup::ballOffset;
 
   Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
   Image& mRNALast = picture("img/mRNALast.png", {126, 184}, mRNAStart);
@@ -65,8 +70,8 @@ public:
   Image& prime3 = picture("img/prime3.png", {11, 12}, {prime3X(0), prime5.y});
   const Nodes tRNAGroups =
       Nodes::of(chainLength, [this](int i) -> Node& { return hidden(add<TRNAGroup>(i + 1, waitingSpot)); });
-  Image& releaseFactor = picture("img/releaseFactor.png", {41, 71}, waitingSpot);
-  PolypeptideGroup& polypeptideGroup = hidden(add<PolypeptideGroup>(1, chainWaypoint(1)));
+  Image& releaseFactor = picture("img/releaseFactor.png", {41, 71}, releaseFactorSpot);
+  PolypeptideGroup& polypeptideGroup = hidden(add<PolypeptideGroup>(1, ballSpotP));
 
 private:
   struct Pace;
@@ -90,6 +95,11 @@ private:
 
   /// A spent tRNA fades as it leaves by the top left corner, before it reaches the menu button there.
   Cue leaveByTopLeft(int number, Timing timing);
+
+  /// Where `ball` stands in the chain of which amino acid `newest` has just joined, in the A site.
+  [[nodiscard]] static Point chainPlace(int ball, int newest) {
+    return PolypeptideGroup::ballPlace(ball, newest, PolypeptideGroup::Newest::InASite);
+  }
 
   void runCycle(int number, const Pace& pace, const Listener& onShifted);
 

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "biology/ModelMrna.h"
 #include "content/ActivityChecks.h"
@@ -60,7 +63,7 @@ void expectChainComplete(Learner& learner) {
   EXPECT_TRUE(canGoBack(learner));
   learner.wait(501);
   EXPECT_EQ(learner.placeOf(tRNA(22)), siteP(learner));
-  EXPECT_EQ(learner.placeOf("img/ballgly.png"), (siteP(learner) + Point{1, -50}));
+  EXPECT_EQ(learner.placeOf("img/ballgly.png"), (siteP(learner) + Point{0, -50}));
   EXPECT_NEAR(codonX(learner, 23), siteP(learner).x + 41, 0.5);
   int balls = 0;
   bool isStrandDrawn = false;
@@ -75,6 +78,37 @@ void expectChainComplete(Learner& learner) {
         << mark.content;
   }
   EXPECT_EQ(balls, 22);
+}
+
+/// What the chain's balls cover in this frame that they must not: the strand, the screen's edge, the menu
+/// button, a tRNA other than the one a ball stands on, or an amino acid still on its tRNA.
+std::vector<std::string> whatTheChainCovers(Learner& learner) {
+  const Screen& screen = learner.screen();
+  const Box visible{screen.left, screen.top, screen.right, screen.bottom};
+  std::vector<Box> balls;
+  std::vector<std::pair<std::string, Box>> others;
+  for (const Mark& mark : learner.frame().marks) {
+    if (mark.kind != Mark::Kind::Picture) continue;
+    const Box box = mark.transform(mark.box);
+    if (mark.content.starts_with("img/ball")) {
+      balls.push_back(box);
+    } else if (mark.content.starts_with("img/mRNApart") || mark.content.starts_with("img/trna") ||
+               mark.content.starts_with("img/grey") || mark.content == "img/mainMenuButton.png") {
+      others.emplace_back(mark.content, box);
+    }
+  }
+  std::vector<std::string> covered;
+  for (const Box& ball : balls) {
+    if (ball.intersection(visible).size() != ball.size()) covered.emplace_back("the screen's edge");
+    for (const auto& [picture, box] : others) {
+      // The newest amino acid sits on the top of its tRNA, and amino acids are round.
+      const bool standsOn = picture.starts_with("img/trna") && ball.bottom <= box.top + 4;
+      const bool isRoundAndApart =
+          picture.starts_with("img/grey") && distance(ball.center(), box.center()) >= ball.width();
+      if (!ball.intersection(box).isEmpty() && !standsOn && !isRoundAndApart) covered.push_back(picture);
+    }
+  }
+  return covered;
 }
 
 void beginExerciseRun(Learner& learner) {
@@ -104,6 +138,29 @@ TEST(Elongation, KeepsItsScheduleInTheExerciseAndLeadsOn) {
   learner.wait(1);
   EXPECT_EQ(learner.step(), 28);
   expectChainComplete(learner);
+}
+
+TEST(Elongation, TheChainCoversNothingAsItGrows) {
+  for (const Size display : displays::all) {
+    Learner lesson(display);
+    lesson.frameLength = 100;
+    openLesson(lesson, translation);
+    watchLessonUpTo(lesson, 30);
+    for (int step = 31; step <= 36; ++step) {
+      tapNext(lesson);
+      while (!canGoBack(lesson)) {
+        lesson.wait(100);
+        ASSERT_THAT(whatTheChainCovers(lesson), testing::IsEmpty()) << step << " at " << display.width;
+      }
+    }
+
+    Learner exercise(display);
+    beginExerciseRun(exercise);
+    while (exercise.step() == 27) {
+      exercise.wait(100);
+      ASSERT_THAT(whatTheChainCovers(exercise), testing::IsEmpty()) << "exercise at " << display.width;
+    }
+  }
 }
 
 TEST(Elongation, LeavesNoTraceAfterRestart) {

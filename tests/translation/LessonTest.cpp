@@ -118,7 +118,7 @@ TEST_F(TranslationLessonStep, WhatLeavesIsGoneBeforeItCrossesTheMenuButtonOrTheC
                        [&](const Sight& sight) { return !sight.box.intersection(box).isEmpty(); });
   };
   const Box menuButton = learner.sightsOf("img/mainMenuButton.png").at(0).box;
-  for (const int step : {34, 35, 39}) {
+  for (const int step : {34, 35, 37, 39}) {
     watchLessonUpTo(learner, step - 1);
     tapNext(learner);
     while (!canGoBack(learner)) {

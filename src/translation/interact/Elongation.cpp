@@ -62,8 +62,7 @@ void TranslationInteractNew::carryChain() {
 // The chain snaps into place, and in a close-up she forms the peptide bond.
 void TranslationInteractNew::formPeptideBond(int number) {
   lock();
-  place(scene.polypeptideGroup, scene.chainWaypoint(number));
-  scene.lengthenChain(number);
+  scene.joinChainTo(number);
   if (isRevisited()) show(circleASite);
   fadeOut(circleASite, {1, 1000});
   auto& peptidePanel = panel<FormulasJoinMet>();

@@ -109,7 +109,8 @@ Captions Translation::captionList() {
       "The empty tRNA leaves the ribosome from the E site. It will pick up another Met and be used again.",
       // 35
       "The cycle repeats: a tRNA arrives, the chain passes to its amino acid, and the ribosome moves on. "
-      "Our model adds the A chain's 21 amino acids after Met.",
+      "Our model adds the A chain's 21 amino acids after Met. The growing chain leaves the ribosome through "
+      "its large subunit.",
       // 36
       "Elongation goes on until a stop codon reaches the A site. Here it is UAG; the other two are UAA and "
       "UGA. Now the last stage begins: termination.",

@@ -17,7 +17,7 @@ SlideQuestion::SlideQuestion(const Context& given, const Prompt& prompt)
   picture("img/prime5.png", {11, 12}, {screen.left + 11, screen.centerY + 41}, shown);
   picture("img/prime3.png", {11, 12}, {screen.right - 11, screen.centerY + 41}, shown);
   hide({add<TRNAGroup>(6, fromCenter(11, 22)).ball, add<TRNAGroup>(7, fromCenter(52, 22)).ball});
-  add<PolypeptideGroup>(7, fromCenter(-168, -88));
+  add<PolypeptideGroup>(7, fromCenter(11, -28), PolypeptideGroup::Newest::InASite);
   add<MRNAStrand>(fromCenter(-336, 69));
 
   const auto slide = [this](Point wanted) {
