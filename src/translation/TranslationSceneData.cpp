@@ -26,7 +26,7 @@ Cue TranslationSceneData::stretchMRNA() {
 
 void TranslationSceneData::liftChainFrom(int number) {
   show(polypeptideGroup);
-  // Over all but the strand: as the chain grows, it must not hide the codons that are still to be read.
+  // Over the ribosome and the tRNAs that stand in it, and under the strand, like every piece of the scene.
   bringToFront({polypeptideGroup, mRNAStrand});
   hide(tRNA(number).ball);
 }
@@ -66,7 +66,7 @@ Cue TranslationSceneData::flyIn(int number, Timing timing) {
     place(tRNA(number), TRNAGroup::entryPoint(screen));
     fadeIn(tRNA(number), {timing.delay, 0});
   }
-  // On its way it passes in front of the chain that hangs from the ribosome, and under the strand.
+  // On its way it passes in front of the ribosome and of the tRNA that is leaving, and under the strand.
   after(timing.delay).then([this, number] { bringToFront({tRNA(number), mRNAStrand}); });
   return moveTo(tRNA(number), siteA, timing);
 }

@@ -70,7 +70,7 @@ void expectChainComplete(Learner& learner) {
   for (const Mark& mark : learner.frame().marks) {
     const bool isOnScreen = mark.transform(mark.box).bottom > learner.screen().top;
     balls += mark.content.starts_with("img/ball") ? 1 : 0;
-    // The chain hangs behind the strand, so that it hides none of the codons.
+    // The chain lies under the strand, so that it could hide none of its codons.
     isStrandDrawn = isStrandDrawn || mark.content.starts_with("img/mRNApart");
     EXPECT_FALSE(isStrandDrawn && mark.content.starts_with("img/ball")) << mark.content;
     EXPECT_FALSE(mark.content.starts_with("img/grey")) << mark.content;
