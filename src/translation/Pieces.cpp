@@ -1,5 +1,7 @@
 #include "translation/Pieces.h"
 
+#include <utility>
+
 namespace corvalis {
 namespace {
 
@@ -14,6 +16,11 @@ constexpr std::array<Point, chainLength> chainPath{{
     {179, -35}, {202, -35}, {225, -35}, {248, -35}, {271, -35}, {294, -35}, {314, -48}, {294, -60},
     {271, -60}, {248, -60}, {225, -60}, {202, -60}, {179, -60}, {156, -60},
 }};
+
+/// Where the path turns back, a ball that moved straight from one place to the next would cut the corner and
+/// run into its neighbours. It passes half-way round the bend instead: these are the places it leaves, and
+/// the points it passes.
+constexpr std::array<std::pair<std::size_t, Point>, 2> roundTheBend{{{13, {305.5, -36}}, {14, {305.5, -59}}}};
 
 }  // namespace
 
@@ -41,6 +48,14 @@ PolypeptideGroup::PolypeptideGroup(int length, Point at, Newest newest) : Group(
                           ballPlace(number, isShown ? length : number, isShown ? newest : Newest::InASite)));
     if (!isShown) ball(number).alpha = 0;
   }
+}
+
+std::optional<Point> PolypeptideGroup::bendOnTheWay(int ball, int newest) {
+  const auto place = static_cast<std::size_t>(newest - 1 - ball);
+  for (const auto& [from, halfWay] : roundTheBend) {
+    if (from == place) return halfWay;
+  }
+  return std::nullopt;
 }
 
 Point PolypeptideGroup::ballPlace(int number, int length, Newest newest) {

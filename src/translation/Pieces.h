@@ -2,6 +2,8 @@
 // `add<TRNAGroup>(6, at)`. tRNAs and amino acids are numbered from 1, in the order in which they join.
 #pragma once
 
+#include <optional>
+
 #include "biology/ModelMrna.h"
 #include "content/Screen.h"
 #include "engine/Nodes.h"
@@ -56,6 +58,8 @@ public:
 
   /// Where ball `number` stands while the newest is ball `length`.
   [[nodiscard]] static Point ballPlace(int number, int length, Newest newest);
+  /// The point that `ball` must pass half-way, if any, as ball `newest` joins and pushes it one place on.
+  [[nodiscard]] static std::optional<Point> bendOnTheWay(int ball, int newest);
 
   [[nodiscard]] Node& ball(int number) const { return balls_[number - 1]; }
 

@@ -45,8 +45,15 @@ void TranslationSceneData::joinChainTo(int number) {
 Cue TranslationSceneData::attachAminoAcid(int number, int duration) {
   liftChainFrom(number - 1);
   Cue moved;
-  for (int older = 1; older < number; ++older)
-    moved = moveTo(polypeptideGroup.ball(older), chainPlace(older, number), {1, duration});
+  for (int older = 1; older < number; ++older) {
+    Node& ball = polypeptideGroup.ball(older);
+    int setOff = 1;
+    if (const auto bend = PolypeptideGroup::bendOnTheWay(older, number)) {
+      moveTo(ball, *bend, {setOff, duration / 2});
+      setOff += duration / 2;
+    }
+    moved = moveTo(ball, chainPlace(older, number), {setOff, duration + 1 - setOff});
+  }
   return moved.then([this, number] { lengthenChain(number); });
 }
 

@@ -80,8 +80,8 @@ void expectChainComplete(Learner& learner) {
   EXPECT_EQ(balls, 22);
 }
 
-/// What the chain's balls cover in this frame that they must not: the strand, the screen's edge, the menu
-/// button, a tRNA other than the one a ball stands on, or an amino acid still on its tRNA.
+/// What the chain's balls cover in this frame that they must not: one another, the strand, the screen's edge,
+/// the menu button, a tRNA other than the one a ball stands on, or an amino acid still on its tRNA.
 std::vector<std::string> whatTheChainCovers(Learner& learner) {
   const Screen& screen = learner.screen();
   const Box visible{screen.left, screen.top, screen.right, screen.bottom};
@@ -98,6 +98,12 @@ std::vector<std::string> whatTheChainCovers(Learner& learner) {
     }
   }
   std::vector<std::string> covered;
+  for (std::size_t i = 0; i < balls.size(); ++i) {
+    for (std::size_t j = i + 1; j < balls.size(); ++j) {
+      // Neighbours may overlap a little, never so far as to hide a name.
+      if (distance(balls[i].center(), balls[j].center()) < 20) covered.emplace_back("another amino acid");
+    }
+  }
   for (const Box& ball : balls) {
     if (ball.intersection(visible).size() != ball.size()) covered.emplace_back("the screen's edge");
     for (const auto& [picture, box] : others) {
