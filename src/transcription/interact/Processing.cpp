@@ -64,8 +64,11 @@ void TranscriptionInteract::cutThirdIntron() {
   fadeOut(row.frameAt(4), {1, 1000});
   fadeOut(row.intron2, {1000, 1000});
   tween(row.spliceosome, row.lifted, {2000, 500}).then([this] { armSpliceosome(row.intron3); });
-  moveTo(row.exon3, row.placeOf(4), {3000, 1000});
-  moveTo(row.intron3, row.placeOf(5), {3000, 1000}).then(unlock).then([this] {
+  place(row.frameAt(5), row.closedPlaceOf(5));
+  moveTo(row.exon1, row.closedPlaceOf(2), {3000, 1000});
+  moveTo(row.exon2, row.closedPlaceOf(3), {3000, 1000});
+  moveTo(row.exon3, row.closedPlaceOf(4), {3000, 1000});
+  moveTo(row.intron3, row.closedPlaceOf(5), {3000, 1000}).then(unlock).then([this] {
     fadeIn(row.frameAt(5), {1, 1000});
   });
 }

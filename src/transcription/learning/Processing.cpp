@@ -52,8 +52,10 @@ void Transcription::splice() {
   moveTo(row.spliceosome, row.secondCut, {5000, 1000});
   fadeOut(row.intron2, {6000, 1000});
   tween(row.spliceosome, row.lifted, {7000, 500});
-  moveTo(row.exon3, row.placeOf(4), {8000, 1000});
-  moveTo(row.intron3, row.placeOf(5), {8000, 1000});
+  moveTo(row.exon1, row.closedPlaceOf(2), {8000, 1000});
+  moveTo(row.exon2, row.closedPlaceOf(3), {8000, 1000});
+  moveTo(row.exon3, row.closedPlaceOf(4), {8000, 1000});
+  moveTo(row.intron3, row.closedPlaceOf(5), {8000, 1000});
 
   moveTo(row.spliceosome, row.thirdCut, {9000, 500});
   fadeOut(row.intron3, {10000, 1000});
