@@ -18,7 +18,7 @@ private:
   const double startx_ = ribosome_.x;
   double grabbedX_ = startx_;  ///< Where the ribosome stood when the latest touch took it.
   Image& tick_ = tick({-137, -60});
-  Cross& cross_ = cross({137, -50});
+  Cross& cross_ = cross({185, -50});  // beyond the far end of the chain
 };
 
 }  // namespace corvalis
