@@ -1,5 +1,6 @@
 // One mitosis of a cell with four chromosomes, in layers and stages that lie in register.
 #include <array>
+#include <utility>
 
 #include "motifs/Body.h"
 #include "motifs/Chromosome.h"
@@ -136,34 +137,41 @@ void cellWithChromosomes(Svg& svg) {
 }  // namespace
 
 void addMitosis(Album& album) {
-  const auto layer = [&](const std::string& name, const std::string& stage,
-                         const std::function<void(Svg&)>& draw, double width = 187) {
-    album.add(name, {width, 177}, [=](Svg& svg) {
-      svg.placed({0, -10}, 1, [&] { draw(svg); });
-      if (!stage.empty()) label(svg, Point{0, 78.5}, stage);
-    });
+  const auto layer = [&](const std::string& name, const std::function<void(Svg&)>& draw, double width = 187) {
+    album.add(name, {width, 177}, [=](Svg& svg) { svg.placed({0, -10}, 1, [&] { draw(svg); }); });
   };
+  // The stages' names are pictures of their own, so that one can give way to the next without the two
+  // showing over each other. Each stands centred under its stage.
+  for (const auto& [name, stage] : {std::pair{"stageInterphase", "interphase"},
+                                    {"stageProphase", "prophase"},
+                                    {"stageMetaphase", "metaphase"},
+                                    {"stageAnaphase", "anaphase"},
+                                    {"stageTelophase", "telophase"},
+                                    {"stageDaughterCells", "two daughter cells"}}) {
+    const std::string words = stage;
+    album.add(name, {110, 20}, [words](Svg& svg) { label(svg, Point{0, 0}, words); });
+  }
   const auto centrosomes = [](Point one, Point other, double spindleHalfWidth) {
     return [=](Svg& svg) {
       if (spindleHalfWidth > 0) spindle(svg, one, other, spindleHalfWidth);
       for (const Point& at : {one, other}) centrosome(svg, at);
     };
   };
-  layer("CellBase", "", [](Svg& svg) {
+  layer("CellBase", [](Svg& svg) {
     cellBody(svg, roundCell({}, 90, 75),
              {{-poleDistance, 0}, {-40, -49}, {0, -58}, {40, -49}, {poleDistance, 0}});
   });
-  layer("NucleusReplicationLearn", "", [](Svg& svg) { nucleusWithPores(svg, {}, nucleusRadius); });
-  layer("centriole", "", centrosomes({-11, -58}, {11, -58}, 0));
-  layer("centriole_2", "", centrosomes({-40, -49}, {40, -49}, 4));
-  layer("centriole_3", "", centrosomes({-poleDistance, 0}, {poleDistance, 0}, 52));
-  layer("chromosomes_1", "interphase", [](Svg& svg) { looseChromatin(svg, {}, nucleusRadius); });
-  layer("chromosomes_2", "prophase", prophase);
-  layer("chromosomes_3", "metaphase", metaphase);
-  layer("chromosomes_4", "anaphase", [](Svg& svg) { anaphase(svg, 23); });
-  layer("chromosomes_5", "anaphase", [](Svg& svg) { anaphase(svg, 45); });
-  layer("AllCell_6", "telophase", telophase, 374);
-  layer("AllCell_7", "two daughter cells", daughterCells, 374);
+  layer("NucleusReplicationLearn", [](Svg& svg) { nucleusWithPores(svg, {}, nucleusRadius); });
+  layer("centriole", centrosomes({-11, -58}, {11, -58}, 0));
+  layer("centriole_2", centrosomes({-40, -49}, {40, -49}, 4));
+  layer("centriole_3", centrosomes({-poleDistance, 0}, {poleDistance, 0}, 52));
+  layer("chromosomes_1", [](Svg& svg) { looseChromatin(svg, {}, nucleusRadius); });
+  layer("chromosomes_2", prophase);
+  layer("chromosomes_3", metaphase);
+  layer("chromosomes_4", [](Svg& svg) { anaphase(svg, 23); });
+  layer("chromosomes_5", [](Svg& svg) { anaphase(svg, 45); });
+  layer("AllCell_6", telophase, 374);
+  layer("AllCell_7", daughterCells, 374);
   album.add("cellMitosis", {190, 184}, cellWithChromosomes);
 }
 

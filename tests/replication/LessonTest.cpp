@@ -47,6 +47,23 @@ TEST(ReplicationLesson, GoesBackFromEveryStep) {
     expectLessonGoesBack(replication, display, {{29, {"img/polymeraseINew.png"}}});
 }
 
+TEST_F(ReplicationLessonSteps, NamesTheStagesOfMitosisOneAtATimeAndInTurn) {
+  const std::vector<std::string> stages{"Interphase", "Prophase",  "Metaphase",
+                                        "Anaphase",   "Telophase", "DaughterCells"};
+  std::vector<std::string> named;
+  do {
+    learner.wait(25);
+    std::vector<std::string> showing;
+    for (const std::string& stage : stages) {
+      if (learner.opacityOf("img/stage" + stage + ".png") > 0) showing.push_back(stage);
+    }
+    ASSERT_LE(showing.size(), 1U) << showing.front() << " and " << showing.back();
+    if (!showing.empty() && (named.empty() || named.back() != showing.front()))
+      named.push_back(showing.front());
+  } while (!canGoOn(learner));
+  EXPECT_EQ(named, stages);
+}
+
 TEST_F(ReplicationLessonSteps, HydrogenBondsBreakFromTheRight) {
   begin(13);
   learner.wait(4000);

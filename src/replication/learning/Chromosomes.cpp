@@ -7,12 +7,23 @@ namespace corvalis {
 void Replication::divideCell() {
   lock();
   crossFade({centrioles[0], chromosomes[0]}, {centrioles[1], chromosomes[1]}, {500, 750});
+  renameStage(1, {500, 750});
   crossFade({centrioles[1], cellNucleus}, centrioles[2], {1250, 500});
   crossFade(chromosomes[1], chromosomes[2], {2250, 500});
+  renameStage(2, {2250, 500});
   crossFade(chromosomes[2], chromosomes[3], {3250, 500});
-  crossFade(chromosomes[3], chromosomes[4], {4250, 500});
+  renameStage(3, {3250, 500});
+  crossFade(chromosomes[3], chromosomes[4], {4250, 500});  // still anaphase
   crossFade({cellBase, chromosomes[4], centrioles[2]}, pinchingCell, {5250, 500});
-  crossFade(pinchingCell, daughterCells, {6250, 500}).then(unlock);
+  renameStage(4, {5250, 500});
+  crossFade(pinchingCell, daughterCells, {6250, 500});
+  renameStage(5, {6250, 500}).then(unlock);
+}
+
+Cue Replication::renameStage(int next, Timing timing) {
+  const int half = timing.duration / 2;
+  fadeOut(stageNames[next - 1], {timing.delay, half});
+  return fadeIn(stageNames[next], {timing.delay + half, timing.duration - half});
 }
 
 // The cell gives way to a close-up of one chromosome.

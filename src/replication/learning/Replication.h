@@ -63,6 +63,11 @@ private:
   Image& cellLayer(std::string path, const Change& look = {}) {
     return picture(std::move(path), {187, 177}, fromCenter(-130, -10), look);
   }
+  Image& stageName(std::string path, double dx, const Change& look = {}) {
+    return picture(std::move(path), {110, 20}, fromCenter(dx, 68.5), look);
+  }
+  /// One stage's name gives way to the next: the first half of the time to go, the second to come.
+  Cue renameStage(int next, Timing timing);
   Rectangle& pairHighlight(double fromLeft) {
     return rectangle({50, 150}, {screen.left + fromLeft, screen.centerY}, amber);
   }
@@ -84,7 +89,12 @@ private:
                     cellLayer("img/chromosomes_5.png")};
   Image& pinchingCell = picture("img/AllCell_6.png", {374, 177}, fromCenter(-38, -10));
   Image& daughterCells = picture("img/AllCell_7.png", {374, 177}, fromCenter(-38, -10));
-  Nodes cellStages{cellBase, cellNucleus, centrioles, chromosomes, pinchingCell, daughterCells};
+  /// Under the cell, and then under the two that it becomes.
+  Nodes stageNames{
+      stageName("img/stageInterphase.png", -130, shown), stageName("img/stageProphase.png", -130),
+      stageName("img/stageMetaphase.png", -130),         stageName("img/stageAnaphase.png", -130),
+      stageName("img/stageTelophase.png", -38),          stageName("img/stageDaughterCells.png", -38)};
+  Nodes cellStages{cellBase, cellNucleus, centrioles, chromosomes, pinchingCell, daughterCells, stageNames};
 
   // From the chromosome down to its DNA.
   Image& dividingCell = picture("img/cellMitosis.png", {190, 184}, fromCenter(145, -40));
