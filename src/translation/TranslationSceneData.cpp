@@ -95,7 +95,8 @@ Cue TranslationSceneData::breakUp() {
   leaveByTopLeft(chainLength, {1000, 2000});
   tween(mRNAStrand, {.x = screen.left - insulin::strandLength}, {1000, 1000});
   fadeOut(mRNAStrand, {2000, 0});  // Beside a notch, the screen goes on beyond its safe edge.
-  moveTo(ribosomeTop, {screen.right + clearance.width, screen.top - clearance.height}, {1000, 2000});
+  // Both subunits slide out to the right: the large one would pass behind the freed chain on its way up.
+  tween(ribosomeTop, {.x = screen.right + clearance.width}, {1000, 2000});
   return tween(ribosomeDown, {.x = screen.right + clearance.width}, {1000, 2000});
 }
 
