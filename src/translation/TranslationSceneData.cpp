@@ -1,5 +1,7 @@
 #include "translation/TranslationSceneData.h"
 
+#include "biology/Insulin.h"
+
 namespace corvalis {
 TranslationSceneData::TranslationSceneData(const Context& given, Variant variant)
     : Content(given), variant_(variant) {
@@ -98,6 +100,16 @@ Cue TranslationSceneData::breakUp() {
   // Both subunits slide out to the right: the large one would pass behind the freed chain on its way up.
   tween(ribosomeTop, {.x = screen.right + clearance.width}, {1000, 2000});
   return tween(ribosomeDown, {.x = screen.right + clearance.width}, {1000, 2000});
+}
+
+Cue TranslationSceneData::foldChain(Timing timing) {
+  fadeOut(polypeptideGroup.ball(1), {timing.delay, timing.duration / 2});
+  Cue folded;
+  for (int number = 2; number <= chainLength; ++number) {
+    const Point place = insulin::foldedChainA.at(static_cast<std::size_t>(number - 2)).at;
+    folded = moveTo(polypeptideGroup.ball(number), place - polypeptideGroup.position(), timing);
+  }
+  return folded;
 }
 
 }  // namespace corvalis

@@ -44,6 +44,9 @@ public:
 
   /// All but the chain leaves the screen.
   Cue breakUp();
+  /// Met is cut off, and the other amino acids move to their places in the folded A chain, as
+  /// `InsulinAChainLayout` draws it at full size.
+  Cue foldChain(Timing timing);
 
   const Point siteP = fromLeft(143, -36);
   const Point siteA = siteP + Point{insulin::codonShift, 0};

@@ -1,6 +1,10 @@
 // The translation exercise, as a learner works through it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "biology/ModelMrna.h"
 #include "content/ActivityChecks.h"
 
@@ -125,6 +129,37 @@ TEST(TranslationExercise, TheWhiteCircleTakesTapsWithinItsRoundOnly) {
   EXPECT_EQ(learner.step(), 7);
   learner.tap(amino + Point{20, -20});
   EXPECT_EQ(learner.step(), 8);
+}
+
+TEST(TranslationExercise, TheFreedChainMovesIntoItsFoldWithoutAJump) {
+  Student learner(28);
+  learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
+  ASSERT_EQ(learner.step(), 29);
+  learner.frameLength = 20;
+  const auto ballsInSight = [&learner] {
+    std::multimap<std::string, Point> balls;
+    for (const Mark& mark : learner.frame().marks) {
+      if (mark.kind == Mark::Kind::Picture && mark.content.starts_with("img/ball") && mark.color.alpha > 0)
+        balls.emplace(mark.content, mark.transform(mark.box).center());
+    }
+    return balls;
+  };
+  auto before = ballsInSight();
+  for (int time = 0; time < 4500; time += 20) {
+    learner.wait(20);
+    const auto now = ballsInSight();
+    for (const auto& sight : now) {
+      const auto& [picture, at] = sight;
+      const auto range = before.equal_range(picture);
+      const bool cameFromNearBy = std::any_of(range.first, range.second, [&sight](const auto& earlier) {
+        return distance(earlier.second, sight.second) < 10;
+      });
+      ASSERT_TRUE(cameFromNearBy) << picture << " at " << at.x << ", " << at.y;
+    }
+    before = now;
+  }
+  EXPECT_FALSE(learner.sees("img/ballmet.png"));
+  EXPECT_EQ(before.size(), 21U);
 }
 
 TEST(TranslationExercise, TheChainAndTheInsulinStayWhereTheyAreDropped) {

@@ -68,7 +68,8 @@ Captions TranslationInteractNew::captionList() {
       // 24 to 26
       formPeptideBond, moveRibosome, releaseTRNA,
       // 27
-      "Now watch the ribosome repeat this cycle 18 more times, adding one amino acid for each codon.",
+      "Now watch the ribosome repeat this cycle 18 more times, adding one amino acid for each codon. The "
+      "growing chain leaves the ribosome through its large subunit.",
       // 28
       "UAG is a stop codon, and no tRNA matches it. Drag the release factor into the blue pocket "
       "marked A, to set the chain free.",

@@ -13,7 +13,15 @@ void TranslationInteractNew::bringReleaseFactor() {
 void TranslationInteractNew::foldChain() {
   lock();
   scene.breakUp();
-  crossFade(scene.polypeptideGroup, {foldedChain, foldedChain.Rs}, {2000, 2000});
+  // The chain folds once the ribosome is out of its way, and the folded chain, drawn in the same places, then
+  // takes its place.
+  show(foldedChain);
+  hide(foldedChain.balls);
+  scene.foldChain({2500, 1500}).then([this] {
+    hide(scene.polypeptideGroup);
+    show(foldedChain.balls);
+  });
+  fadeIn(foldedChain.Rs, {3500, 500});
   offerCysteine(foldedChain.circleRUp1, {2000, 2000});
 }
 
