@@ -53,8 +53,8 @@ void seenFrom(Svg& svg, Point center, const Svg::Drawing& drawing) {
   svg.placed(center * -1, 1, drawing);
 }
 
-void newStrand(Svg& svg, Template parent, Point center) {
-  seenFrom(svg, center, [&] { strand(svg, pairedWith(parent, copyOf(parent, 31))); });
+void newStrand(Svg& svg, Template parent, Point center, Color color = newDna) {
+  seenFrom(svg, center, [&] { strand(svg, pairedWith(parent, copyOf(parent, 31), color)); });
 }
 
 /// The first two nucleotides of a new strand: of an Okazaki fragment on the lower template, of the leading
@@ -105,6 +105,13 @@ void addForkStrands(Album& album) {
   });
   album.add("daughterStrand1", {440, 31}, [](Svg& svg) { newStrand(svg, Template::Upper, {-65, -38}); });
   album.add("strandRed", {435, 30}, [](Svg& svg) { newStrand(svg, Template::Lower, {-68, 17}); });
+  // The same two, as single parent strands: the first with its bases down, the second with them up.
+  album.add("parentStrandDown", {435, 30}, [](Svg& svg) {
+    newStrand(svg, Template::Lower, {-68, 17}, parentDna);
+  });
+  album.add("parentStrandUp", {440, 31}, [](Svg& svg) {
+    newStrand(svg, Template::Upper, {-65, -38}, parentDna);
+  });
   album.add("primer", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Lower, NucleicAcid::RNA); });
   album.add("DNAPiece", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Lower, NucleicAcid::DNA); });
   album.add("leadingPrimer", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Upper, NucleicAcid::RNA); });

@@ -196,7 +196,7 @@ TEST(HotspotQuestion, SomeAnswerAsTheFingerLandsAndSomeAsItLifts) {
   EXPECT_TRUE(canGoOn(early));
 
   Candidate late(replication, 11);
-  late.drag(late.placeOf("img/daughterStrand1.png"), late.placeOf("img/strandRed.png"));
+  late.drag(late.placeOf("img/parentStrandUp.png"), late.placeOf("img/parentStrandDown.png"));
   EXPECT_TRUE(canGoOn(late));
   EXPECT_EQ(late.finalScore(), 10);
 }

@@ -111,7 +111,7 @@ Answer answerTo(int topic, int number) {
   const std::vector<Answer> keys[] = {
       {findingPhosphate(), pairingBases(), sortingBases(), turning(), findingThreePrimeEnd(),
        choosing("d"), choosing("a"), choosing("c"), choosing("c"), choosing("a"),
-       choosing("strandRed"), choosing("d"), choosing("b"), choosing("d"), choosing("d")},
+       choosing("parentStrandDown"), choosing("d"), choosing("b"), choosing("d"), choosing("d")},
 
       {choosing("a"), choosing("e"), choosing("e"),
        dropping({{"template", {45, 10}, {45, 60}}, {"coding", {45, 60}, {45, 10}}}),
