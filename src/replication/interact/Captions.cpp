@@ -21,7 +21,8 @@ Captions ReplicationInteract::captionList() {
       "at 3', a free OH on carbon 3'.",
       // 3
       "Drag helicase to the left to unzip more DNA. Where it parts the strands they form a Y, a replication "
-      "fork. An origin opens two forks that move apart; we follow this one. Each strand is a template.",
+      "fork. An origin opens two forks that move apart; we follow this one. Each strand is a template for a "
+      "new one.",
       // 4
       "Single-strand binding proteins (SSB) stop the strands from pairing up again. Drag a green SSB from "
       "the top right onto the middle of each yellow circle.",

@@ -96,9 +96,9 @@ Captions Replication::captionList() {
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
       "ligase seals it with a phosphodiester bond, joining them into one strand.",
       // 30
-      "Polymerases III and I also proofread: each checks the nucleotide it has just added, and cuts out one "
-      "that does not match the template. They do it as they build; here they run along the strands again "
-      "to show it. Very few mistakes slip through.",
+      "Polymerases III and I also proofread: each checks every nucleotide it adds, and swaps one that does "
+      "not match the template for the right one. They do it as they build; here they run along the strands "
+      "again to show it. Very few mistakes slip through.",
       // 31
       "A human chromosome is too long to be copied from just one origin, so replication starts at many. "
       "Each origin opens into a replication bubble, with a fork at either end.",
