@@ -14,6 +14,7 @@ void addPeptideBond(Album& album);
 void addElongation(Album& album);
 void addChargedTransferRna(Album& album);
 void addPolysome(Album& album);
+void addSecretion(Album& album);
 
 /// The model mRNA, from its cap to its tail, with `codons[i]` centred on `codonAt(i)`.
 void modelMrna(Svg& svg, const std::function<double(int)>& codonAt);

@@ -194,10 +194,10 @@ TEST(TranslationExercise, TheChainAndTheInsulinStayWhereTheyAreDropped) {
   EXPECT_EQ(learner.placeOf("img/ballmet.png"), besideCircle);
 
   learner.reach(32);
-  learner.drag(learner.placeOf("img/insulinProtein.png"), learner.screen().center());
+  learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().center());
   learner.settle();
   EXPECT_EQ(learner.step(), 32);
-  EXPECT_LT(distance(learner.placeOf("img/insulinProtein.png"), learner.screen().center()), 0.01);
+  EXPECT_LT(distance(learner.placeOf("img/secretedInsulin.png"), learner.screen().center()), 0.01);
 }
 
 TEST(TranslationExercise, TheRibosomeMovesOnlyToTheRight) {

@@ -83,8 +83,8 @@ Captions TranslationInteractNew::captionList() {
       "Insulin has a second chain, the B chain (blue). Two more disulfide bridges join it to the A chain "
       "(green): tap both yellow rings to make them.",
       // 32
-      "The insulin is ready, and beta cells release it into the blood. Drag it out of the islet, into the "
-      "left half of the screen.",
+      "The insulin is ready, and the beta cell releases it. Drag the insulin, in the yellow ring, into the "
+      "capillary on the left: the blood will carry it around the body.",
   };
   // clang-format on
   return captions;

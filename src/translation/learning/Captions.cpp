@@ -35,7 +35,7 @@ Captions Translation::captionList() {
       "called a polypeptide.",
       // 10
       "Side chains along a polypeptide can attract or bond to each other. These two belong to cysteine "
-      "(Cys), and each ends in sulfur (S).",
+      "(Cys), and each ends in SH: a sulfur atom (S) with a hydrogen (H).",
       // 11
       "Such links fold the chain and hold it in shape. Here the two sulfur atoms have formed a strong "
       "bond called a disulfide bridge.",
@@ -62,7 +62,7 @@ Captions Translation::captionList() {
       "The large one, called 60S, links the amino acids.",
       // 19
       "The small subunit binds first, at the cap on the 5' end, and slides along the mRNA to where the "
-      "instructions start. In the cell it already carries the first tRNA, shown here later.",
+      "instructions start. In the cell it already carries the first tRNA, which we add later.",
       // 20
       "From there, the bases of the mRNA are read three at a time. Each group of three bases is called a "
       "codon.",
