@@ -72,7 +72,7 @@ void equation(Svg& svg) {
 void panel(Svg& svg) {
   card(svg, svg.bounds(), white);
   svg.text({0, -87}, "The net reaction, for free amino acids", {.size = 13, .color = navy});
-  svg.text({0, 89}, "On the ribosome the bond to a tRNA breaks: no water forms",
+  svg.text({0, 89}, "On the ribosome, the bond to a tRNA breaks: no water forms",
            {.size = 9.5, .color = navy, .weight = Weight::Regular});
   svg.fill(Path::rectangle({-135, -75, 135, -34}, 8), mist);
   svg.placed({0, -61}, 1, [&] { equation(svg); });

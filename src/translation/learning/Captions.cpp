@@ -79,7 +79,7 @@ Captions Translation::captionList() {
       "At its other end, the tRNA has three bases called the anticodon. They can pair with a matching "
       "codon on the mRNA.",
       // 25
-      "A pairs with U and G with C, and the two strands run in opposite directions. So Met's tRNA has the "
+      "A pairs with U and G with C, and codon and anticodon run in opposite directions. So Met's tRNA has the "
       "anticodon 3'-UAC-5', which pairs with the codon 5'-AUG-3'.",
       // 26
       "This first tRNA binds the start codon. Hydrogen bonds hold each base of the anticodon to its "
@@ -129,8 +129,8 @@ Captions Translation::captionList() {
       "Met is cut off, and the A chain keeps its 21 amino acids. Two disulfide bridges join it to the B "
       "chain. A real cell makes both chains as one polypeptide, then cuts it.",
       // 42
-      "The beta cells of the islet release insulin into the blood, which carries it around the body. The "
-      "instructions in a gene have become a working protein.",
+      "The beta cells release insulin, which enters the blood in the islet's capillaries and is carried "
+      "around the body. The instructions in a gene have become a working protein.",
   };
   // clang-format on
   return captions;
