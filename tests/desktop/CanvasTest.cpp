@@ -250,11 +250,10 @@ TEST_F(CanvasTest, APictureWhoseFileIsMissingOrDamagedIsShownFromTheNearestDensi
     const Pixel seen = shoot({picture(path, {40, 40}, Transform::placing({100, 100}))}).at(100, 100);
     const std::string console = testing::internal::GetCapturedStderr();
     EXPECT_EQ(seen, damage.shown ? colors.at(*damage.shown) & 0xFFFFFFU : 0) << damage.name;
-    const std::string standIn =
-        damage.shown ? ", so " + densities.at(*damage.shown).fileFor(path) + " is shown in its place" : "";
-    EXPECT_THAT(console, testing::MatchesRegex("corvalis: cannot load the picture " + path + " \\([^\n]+\\)" +
-                                               standIn + "\n"))
-        << damage.name;
+    // One line, whatever the decoder has to say about the damage.
+    std::string line = "corvalis: cannot load the picture " + path + " \\([^\n]+\\)";
+    if (damage.shown) line += ", so " + densities.at(*damage.shown).fileFor(path) + " is shown in its place";
+    EXPECT_THAT(console, testing::MatchesRegex(line + "\n")) << damage.name;
   }
 }
 

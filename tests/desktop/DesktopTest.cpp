@@ -75,7 +75,7 @@ protected:
   double opacityOf(const std::string& picture) {
     double alpha = 0;
     desktop->app().stage().visit([&](Node& node) {
-      if (const auto* image = dynamic_cast<const Image*>(&node); image && image->path == picture)
+      if (const auto* image = dynamic_cast<const Image*>(&node); image != nullptr && image->path == picture)
         alpha = image->alpha;
     });
     return alpha;

@@ -99,7 +99,8 @@ TEST_F(Touches, AHeldButtonSpringsBackWhenItsTouchIsTakenAwayAndActsIfItActsHowe
   const auto isPressed = [this] {
     double alpha = 0;
     stage.visit([&alpha](Node& node) {
-      if (const auto* image = dynamic_cast<const Image*>(&node); image && image->path == "img/down.png")
+      if (const auto* image = dynamic_cast<const Image*>(&node);
+          image != nullptr && image->path == "img/down.png")
         alpha = image->alpha;
     });
     return alpha == 1;
@@ -111,7 +112,7 @@ TEST_F(Touches, AHeldButtonSpringsBackWhenItsTouchIsTakenAwayAndActsIfItActsHowe
       ++actions;
       stage.touches().cancelTouch();
     };
-    Button& button =
+    auto& button =
         actor.add<Button>(stage, ButtonLook{"b", "img/up.png", "img/down.png", {40, 40}}, Point{100, 100},
                           ButtonActions{.onRelease = leave, .actsAnywhere = actsAnywhere});
     feed(TouchPhase::Began, {100, 100});
