@@ -26,10 +26,10 @@ const QuestionFactory Question001b = ask<ChoiceQuestion>({
 const QuestionFactory Question002b = ask<ChoiceQuestion>({
     .prompt = {"2. What is true of a gene's promoter? Choose the best answer."},
     .options = {"It is a stretch of DNA just before the gene",
-                "It often contains a TATA box",
+                "It always contains a TATA box",
                 "Transcription factors bind to it",
-                "Both A and C",
-                "A, B and C"},
+                "Both A and B",
+                "Both A and C"},
     .correct = 'E'});
 
 const QuestionFactory Question003b = ask<ChoiceQuestion>({
