@@ -19,35 +19,30 @@ void withSoftEnds(Svg& svg, double reach, const Svg::Drawing& drawing) {
              drawing);
 }
 
-/// Three bases of it are paired with the template, the last at `growingEnd`. Its 5' end has come loose, and
-/// hangs back to leave room for the ticks.
-void youngRna(Svg& svg, Point growingEnd, std::string_view letters) {
-  const Points course{{-7, 0}, {12, 0}, {30, 0}, {39, 6}, {39, 20}, {34, 38}, {27, 56}};
-  bases(svg, {letters, growingEnd, pointingUp, rna, bubble::pitch});
-  windingStrand(svg, {.course = transformed(course, Transform::placing(growingEnd)),
-                      .sequence = "    CAUC",
-                      .pitch = 12,
-                      .shape = {8.5, 14, 0}});
-  endMark(svg, growingEnd - Point{17, 0}, "3'", rna);
-  endMark(svg, growingEnd + Point{15, 54}, "5'", rna);
-  svg.text(growingEnd + Point{17, 15}, "RNA", {.size = 12, .color = rna, .halo = white});
-}
-
-/// The RNA keeps to the left of the bubble, whose middle is left free for the strands' names.
+/// RNA polymerase on its way to the left. Six bases of the RNA pair with the template inside it; the rest
+/// has left from its back, and its 5' end trails above the DNA that has closed again.
 void unnamedBubble(Svg& svg) {
-  constexpr double polymeraseX = -172;
-  constexpr double exit = polymeraseX + bubble::exitX;
-  constexpr int basesRead = 12;  // Before the one at `exit`.
-  withSoftEnds(svg, svg.bounds().right, [&] {
-    helix(svg, parentHelix());
-    bubble::openStrands(svg, {exit - bubble::pitch, exit + basesRead * bubble::pitch, 189});
+  constexpr double polymeraseX = -150;
+  constexpr int paired = 6;
+  const std::string made = bubble::transcriptFromLeft(14);
+  const Point growingEnd{polymeraseX + modelGene::readingX, bubble::rnaY};
+  const Point leaves{polymeraseX + modelGene::openTo, bubble::rnaY};
+  withSoftEnds(svg, svg.bounds().right, [&] { helix(svg, parentHelix()); });
+  svg.placed({polymeraseX, 0}, 1, [&] {
+    svg.clipped(Path::rectangle(bubble::window), [&] {
+      bubble::openStrands(svg, bubble::window.left, bubble::window.right, modelGene::readingX);
+    });
   });
+  strand(svg, {made.substr(0, paired), growingEnd, pointingUp, rna, bubble::pitch});
+  bubble::leavingRna(svg, leaves, made.substr(paired), 200);
   svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg); });
-  youngRna(svg, {exit, bubble::rnaY}, bubble::transcriptFromLeft(basesRead + 1).substr(0, 3));
-  endMark(svg, {-121, -78.5}, "5'");
-  endMark(svg, {-121, 78.5}, "3'");
-  endMark(svg, {178, -68}, "3'");
-  endMark(svg, {178, 68}, "5'");
+  endMark(svg, growingEnd + Point{-16, 2}, "3'", rna);
+  endMark(svg, leaves + Point{214, -44}, "5'", rna);
+  svg.text(leaves + Point{120, -78}, "RNA", {.size = 12, .color = rna, .halo = white});
+  endMark(svg, {-262, -37}, "5'");
+  endMark(svg, {-262, 37}, "3'");
+  endMark(svg, {262, -37}, "3'");
+  endMark(svg, {262, 37}, "5'");
 }
 
 /// A whole gene, far off, in six stretches that lie under the question's grey fields. A beam leads from one

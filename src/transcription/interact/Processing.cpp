@@ -8,10 +8,12 @@ namespace corvalis {
 // The polymerase and the DNA go, and the learner drags the cap and the tail to the ends of the RNA.
 void TranscriptionInteract::addCapAndTail() {
   lock();
+  set(dna.freePolymerase, dna.freeOnBody());
+  show(dna.freePolymerase);
   hide({dna.largePolymerase, dna.unwound});
-  set(dna.freePolymerase, {.at = fromCenter(-330, -10), .alpha = 1});
   moveTo(dna.freePolymerase, {screen.left - 250, screen.top - 200}, {1000, 1000});
   fadeOut({dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip}, {1000, 1000});
+  dna.rna.straighten(20, {3000, 1000});
   tween(dna.rna, {.x = -65}, {3000, 1000});
   tween(newMrna, {.y = screen.centerY + 8, .xScale = 0.73, .yScale = 1.5, .alpha = 0.5}, {4000, 0});
   crossFade(dna.rna, newMrna, {4001, 1000});

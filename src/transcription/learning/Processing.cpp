@@ -7,7 +7,7 @@ namespace corvalis {
 void Transcription::showPreMrna() {
   lock();
   fadeIn({preMrna, threePrimeRedmRNA, fivePrimeRedmRNA}, {1, 500});
-  fadeOut({distantDna, rightBubble, leftBubble, rightEnzyme, leftEnzyme}, {1, 1000}).then(unlock);
+  fadeOut({distantDna, rightEnzyme, leftEnzyme}, {1, 1000}).then(unlock);
 }
 
 // The 5' end blinks and gets its cap, and a window on the cap grows out of it.
