@@ -108,8 +108,8 @@ TEST_F(TranscriptionStep, NearMissesGlideHomeOrStayPut) {
            Miss{4, freePolymerase, {279, 150}, {279, 150}},
            Miss{11, "img/tail.png", {40, 146}, {40, 146}},
            Miss{11, "img/cap.png", {40, 140}, {40, 140}},
-           Miss{12, spliceosome, {364, 200}, {410, 60}},  // On the second intron.
-           Miss{13, spliceosome, {364, 63}, {410, 60}},
+           Miss{12, spliceosome, {269, 200}, {410, 60}},  // On the second intron.
+           Miss{13, spliceosome, {269, 63}, {410, 60}},
        }) {
     reach(step);
     drop(piece, at);
@@ -229,8 +229,8 @@ TEST_F(TranscriptionStep, HastySplicingLeavesNoStrayFrame) {
   learner.wait(3300);
   EXPECT_THAT(frames(), IsEmpty());
 
-  // The last intron is still on its way when she drops the spliceosome on it.
-  learner.carry(learner.target(spliceosome), {475, 150});
+  // The exons are still closing up when she drops the spliceosome on the last intron.
+  learner.carry(learner.target(spliceosome), {388, 150});
   ASSERT_EQ(learner.step(), 15);
   SignalLog log(learner);
   learner.settle();

@@ -171,8 +171,8 @@ private:
   Image& tailWindow = picture("img/polyAtail.png", {211, 137}, fromCenter(0, -20));
   Image& cap = picture("img/cap.png", {24, 18}, fromCenter(182, -19));
   Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-200, -20));
-  Image& mRNAZoomed =
-      picture("img/mRNAZoomed.png", {570, 50}, fromCenter(-10, -19), {.xScale = 0.6, .yScale = 0.35});
+  Image& mRNAZoomed = picture("img/mRNAZoomed.png", {SplicingRow::tilesWidth, SplicingRow::height},
+                              fromCenter(-10, -19), {.xScale = 0.89, .yScale = 0.35});
   SplicingRow& row = add<SplicingRow>(context);
 
   // Highlights that lie over everything.
