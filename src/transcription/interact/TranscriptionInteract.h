@@ -77,7 +77,8 @@ private:
   SplicingRow& row = add<SplicingRow>(context);
   NuclearExport& cell = add<NuclearExport>(context);
   Image& stripe = picture("img/stripesmall.png", {300, 17}, fromCenter(0, -21));
-  Rectangle& mrnaTapArea = tapArea({250, 30}, fromCenter(50, -20));
+  /// Over the RNA at the terminator: paired inside the polymerase, and trailing from its back.
+  Rectangle& mrnaTapArea = tapArea({250, 64}, fromCenter(45, -36));
 
   DaughterStrand& daughterStrand = panel<DaughterStrand>();
 };
