@@ -19,30 +19,40 @@ void withSoftEnds(Svg& svg, double reach, const Svg::Drawing& drawing) {
              drawing);
 }
 
-/// RNA polymerase on its way to the left. Six bases of the RNA pair with the template inside it; the rest
-/// has left from its back, and its 5' end trails above the DNA that has closed again.
+/// RNA polymerase on its way to the left, at three quarters of the lesson's size. Six bases of the RNA pair
+/// with the template inside it; the rest has left from its back, and its 5' end trails above the DNA that has
+/// closed again. The polymerase's body lies right of the middle, where the names of the strands go above and
+/// below it.
 void unnamedBubble(Svg& svg) {
-  constexpr double polymeraseX = -150;
+  constexpr double scale = 0.75;
+  constexpr double polymeraseX = 80 / scale - bubble::body.center().x;
   constexpr int paired = 6;
-  const std::string made = bubble::transcriptFromLeft(14);
+  const std::string made = bubble::transcriptFromLeft(13);
+  constexpr double fivePrimeEnd = 290;  ///< Within the narrowest screen.
   const Point growingEnd{polymeraseX + modelGene::readingX, bubble::rnaY};
   const Point leaves{polymeraseX + modelGene::openTo, bubble::rnaY};
-  withSoftEnds(svg, svg.bounds().right, [&] { helix(svg, parentHelix()); });
-  svg.placed({polymeraseX, 0}, 1, [&] {
-    svg.clipped(Path::rectangle(bubble::window), [&] {
-      bubble::openStrands(svg, bubble::window.left, bubble::window.right, modelGene::readingX);
+  const double reach = svg.bounds().right / scale;
+  svg.placed({}, scale, [&] {
+    withSoftEnds(svg, reach, [&] {
+      Helix dna = parentHelix();
+      dna.from = -reach;
+      dna.to = reach;
+      helix(svg, dna);
     });
+    svg.placed({polymeraseX, 0}, 1, [&] {
+      svg.clipped(Path::rectangle(bubble::window), [&] {
+        bubble::openStrands(svg, bubble::window.left, bubble::window.right, modelGene::readingX);
+      });
+    });
+    strand(svg, {made.substr(0, paired), growingEnd, pointingUp, rna, bubble::pitch});
+    bubble::leavingRna(svg, leaves, made.substr(paired), fivePrimeEnd - leaves.x);
+    svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg); });
+    endMark(svg, growingEnd + Point{-17, 3}, "3'", rna);
+    endMark(svg, {fivePrimeEnd + 13, leaves.y - 44}, "5'", rna);
+    svg.text(leaves + Point{70, -76}, "RNA", {.size = 14, .color = rna, .halo = white});
+    endMark(svg, {-300, -46}, "5'");
+    endMark(svg, {-300, 46}, "3'");
   });
-  strand(svg, {made.substr(0, paired), growingEnd, pointingUp, rna, bubble::pitch});
-  bubble::leavingRna(svg, leaves, made.substr(paired), 200);
-  svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg); });
-  endMark(svg, growingEnd + Point{-16, 2}, "3'", rna);
-  endMark(svg, leaves + Point{214, -44}, "5'", rna);
-  svg.text(leaves + Point{120, -78}, "RNA", {.size = 12, .color = rna, .halo = white});
-  endMark(svg, {-262, -37}, "5'");
-  endMark(svg, {-262, 37}, "3'");
-  endMark(svg, {262, -37}, "3'");
-  endMark(svg, {262, 37}, "5'");
 }
 
 /// A whole gene, far off, in six stretches that lie under the question's grey fields. A beam leads from one
