@@ -14,8 +14,8 @@ inline constexpr double radius = 70;  ///< From the axis to either open backbone
 inline constexpr double pitch = modelGene::pitch;
 inline constexpr double rnaY = -26;  ///< The backbone of an RNA that is paired with the template.
 /// The polymerase's body and the window in it through which the open DNA is seen, from its place.
-inline constexpr Box body{modelGene::openFrom - 26, -97, modelGene::openTo + 26, 97};
-inline constexpr Box window{modelGene::openFrom - 2, -80, modelGene::openTo + 2, 80};
+inline constexpr Box body{modelGene::openFrom - 26, -90, modelGene::openTo + 26, 90};
+inline constexpr Box window{modelGene::openFrom - 2, -77, modelGene::openTo + 2, 77};
 
 /// The first `count` bases of the RNA, as they lie in the pictures: with the 5' end at the right.
 [[nodiscard]] std::string transcriptFromLeft(int count);

@@ -79,14 +79,14 @@ void farPolymerase(Svg& svg) {
 void addPolymerase(Album& album) {
   album.add("helicaseRNAalone", {98, 99}, [](Svg& svg) { enzyme(svg, rnaPolymerase, svg.bounds(), 11); });
   for (const char* name : {"helicaseRNA", "helicaseRNAOld"})
-    album.add(name, {368, 196}, [](Svg& svg) { bubble::polymerase(svg); });
+    album.add(name, {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
   album.add("unwinded", {720, 177}, openDna);
   for (const Base which : {Base::A, Base::C, Base::G, Base::U}) {
     album.add(std::string("nucleotideStick") + letterOf(which), {23, 38},
               [which](Svg& svg) { rnaNucleotide(svg, which); });
   }
   album.add("terminator", {84, 236}, terminator);
-  album.add("bubblehighlight", {130, 166}, bubbleHighlight);
+  album.add("bubblehighlight", {130, 160}, bubbleHighlight);
   album.add("DNATranscriptionLearn", {570, 33}, farGene);
   album.add("enzym", {220, 110}, farPolymerase);
 }

@@ -16,7 +16,7 @@ public:
   Image& unwound =
       maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
   GrowingRna& rna = add<GrowingRna>(context, 20, fromCenter(-45 + modelGene::firstBaseInPicture, -46));
-  Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 196}, fromCenter(-1, -10));
+  Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(189, -100));
 
   explicit DnaGroup(const Context& given) : Content(given) {

@@ -131,7 +131,7 @@ private:
                                     {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
                                     openDna::maskWidth, {});
   GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart);
-  Image& boundPolymerase = picture("img/helicaseRNA.png", {368, 196}, {bindsAt, screen.centerY - 10});
+  Image& boundPolymerase = picture("img/helicaseRNA.png", {368, 182}, {bindsAt, screen.centerY - 10});
   Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(124, -116));
   Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(20, -116));
   Text& threeFiveText = words("3'          5'", fromCenter(27, -18),
@@ -161,7 +161,7 @@ private:
   Image& ribosomeDownLast1 = ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(0, 0), 0.5);
 
   // The pre-mRNA.
-  Image& bubbleHighlight = picture("img/bubblehighlight.png", {130, 166}, fromCenter(72, -10));
+  Image& bubbleHighlight = picture("img/bubblehighlight.png", {130, 160}, fromCenter(72, -10));
   Rectangle& rectangleHighlight1 = rectangle({50, 50}, fromCenter(175, -20), amber);
   Rectangle& rectangleHighlight2 = rectangle({50, 50}, fromCenter(-160, -20), amber);
   Image& threePrimeRedmRNA = picture("img/prime3.png", {11, 12}, fromCenter(-165, -38));
@@ -179,7 +179,7 @@ private:
   Nodes sugarBoxes{outline({30, 25}, fromCenter(146, 22), gold),
                    outline({30, 25}, fromCenter(-66, 21), gold)};
   Rectangle& uracilBox = outline({100, 180}, fromCenter(80, -20), gold);
-  Rectangle& pairsBox = outline({70, 70}, fromCenter(55, -58), gold);
+  Rectangle& pairsBox = outline({70, 58}, fromCenter(55, -52), gold);
   Group& chainACircles = group();
   Group& chainBCircles = group();
 };
