@@ -1,4 +1,5 @@
 // RNA polymerase at work: one bubble close up, and the smaller ones that follow each other along a gene.
+#include "motifs/Body.h"
 #include "motifs/Enzyme.h"
 #include "motifs/TranscriptionBubble.h"
 #include "motifs/WindingStrand.h"
@@ -67,11 +68,15 @@ void farPolymerase(Svg& svg) {
                      6.5,
                      0});
       });
-      bubble::leavingRna(svg, leaves, made.substr(paired), 190, 0);
+      constexpr double trail = 190;
+      bubble::leavingRna(svg, leaves, made.substr(paired), trail, 0);
+      // Its 5' end has had its cap since it left the polymerase.
+      body(svg, Path::ellipse(leaves + Point{trail + 8, modelGene::exitCourse.back().y}, 11, 8),
+           colorOf(Base::G));
       bubble::polymerase(svg, 0);
     });
   });
-  svg.text({left + bubble::body.width() / 2 * farScale, -48}, "RNA polymerase", {.size = 9.5});
+  svg.text({left + bubble::body.width() / 2 * farScale, -54}, "RNA polymerase", {.size = 9.5});
 }
 
 }  // namespace
@@ -88,7 +93,7 @@ void addPolymerase(Album& album) {
   album.add("terminator", {84, 236}, terminator);
   album.add("bubblehighlight", {130, 160}, bubbleHighlight);
   album.add("DNATranscriptionLearn", {570, 33}, farGene);
-  album.add("enzym", {220, 110}, farPolymerase);
+  album.add("enzym", {220, 122}, farPolymerase);
 }
 
 }  // namespace corvalis::art

@@ -24,8 +24,8 @@ Captions TranscriptionInteract::captionList() {
       "Drag each RNA nucleotide into the box under its partner on the template strand, starting from the "
       "right. U goes under A, A under T, C under G, and G under C.",
       // 7
-      "Tap the two spare phosphates (P) off each nucleotide, from right to left: the energy this frees links "
-      "it to the one on its right. The first nucleotide, at the right end, keeps all three.",
+      "From right to left, tap off the two spare phosphates (P) of each nucleotide but the first: the energy "
+      "this frees links it to its right-hand neighbor. The first keeps all three.",
       // 8
       "RNA polymerase reads the template from its 3' end (a free OH) toward its 5' end (a free phosphate). "
       "Drag it to the left, toward the terminator at the end of the gene.",
@@ -36,9 +36,8 @@ Captions TranscriptionInteract::captionList() {
       "RNA polymerase has done its work. Tap it to release it from the DNA, so that it can transcribe "
       "another gene.",
       // 11
-      "Both ends of the pre-mRNA need protecting. Drag the blue cap into the frame at the 5' end, and the "
-      "poly-A "
-      "tail into the frame at the 3' end. Each snaps into place when it sits right inside.",
+      "The cell caps the 5' end while the RNA is still being made, and adds a tail at the 3' end. Drag the "
+      "blue cap into the frame at the 5' end and the poly-A tail into the frame at the 3' end.",
       // 12
       "Here is the pre-mRNA enlarged, its 5' end with the cap still at the right. Introns do not code for "
       "the protein, so they are cut out. Drag the spliceosome onto the gray intron in the yellow frame.",

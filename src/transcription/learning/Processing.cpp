@@ -3,17 +3,17 @@
 
 namespace corvalis {
 
-// The gene gives way to one strand of RNA, with its ends marked.
+// The gene gives way to one strand of RNA, with its ends marked and the cap that its 5' end got as it was
+// made.
 void Transcription::showPreMrna() {
   lock();
-  fadeIn({preMrna, threePrimeRedmRNA, fivePrimeRedmRNA}, {1, 500});
+  fadeIn({preMrna, cap, threePrimeRedmRNA, fivePrimeRedmRNA}, {1, 500});
   fadeOut({distantDna, rightEnzyme, leftEnzyme}, {1, 1000}).then(unlock);
 }
 
-// The 5' end blinks and gets its cap, and a window on the cap grows out of it.
+// The 5' end with its cap blinks, and a window on the cap grows out of it.
 void Transcription::addCap() {
   lock();
-  fadeIn(cap, {3001, 0});
   openWindow(capWindow, rectangleHighlight1, fromCenter(200, -20)).then(unlock);
 }
 

@@ -149,8 +149,8 @@ private:
 
   // The whole gene from afar.
   Image& distantDna = picture("img/DNATranscriptionLearn.png", {570, 33}, fromCenter(0, -10));
-  Image& rightEnzyme = picture("img/enzym.png", {220, 110}, fromCenter(196, -12));
-  Image& leftEnzyme = picture("img/enzym.png", {220, 110}, fromCenter(-6, -12));
+  Image& rightEnzyme = picture("img/enzym.png", {220, 122}, fromCenter(196, -12));
+  Image& leftEnzyme = picture("img/enzym.png", {220, 122}, fromCenter(-6, -12));
 
   // The finished mRNA.
   NuclearExport& transcription = add<NuclearExport>(context);
