@@ -138,7 +138,7 @@ void addSplicing(Album& album) {
   const std::array<std::pair<const char*, const Segment*>, 5> tiles{
       {{"exon1", &exon1}, {"exon2", &exon2}, {"exon3", &exon3}, {"exon4", &exon4}, {"intron", &intron}}};
   for (const auto& [name, segment] : tiles) {
-    album.add(name, {segment->width(), tileHeight}, [segment](Svg& svg) { segmentTile(svg, *segment); });
+    album.add(name, {segment->width(), tileHeight}, [tile = segment](Svg& svg) { segmentTile(svg, *tile); });
   }
   album.add("spliceosome", {125, 104}, spliceosome);
 }

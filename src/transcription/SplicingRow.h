@@ -32,8 +32,8 @@ public:
   /// Stretch `number` once the first `cut` introns have been cut out.
   [[nodiscard]] Point placeOf(int number, int cut = 0) const;
   [[nodiscard]] Node& frameAt(int number) const { return frames[number - 1]; }
-  /// Closes the gap that intron `number` leaves.
-  Cue closeUp(int number, Timing timing);
+  /// Closes the gap that intron `intron` leaves.
+  Cue closeUp(int intron, Timing timing);
 
   // Where the spliceosome waits, where it makes its three cuts, how high it lifts, and where it leaves.
   const Point home = fromCenter(170, -100);
@@ -81,13 +81,13 @@ inline Point SplicingRow::placeOf(int number, int cut) const {
   return {middle, rowY};
 }
 
-inline Cue SplicingRow::closeUp(int number, Timing timing) {
-  const double tailX = placeOf(1, number).x - (exonWidth + tailSize.width) / 2;
+inline Cue SplicingRow::closeUp(int intron, Timing timing) {
+  const double tailX = placeOf(1, intron).x - (exonWidth + tailSize.width) / 2;
   tween(tail, {.x = tailX}, timing);
   tween(threePrime, {.x = tailX - tailSize.width / 2 - 2}, timing);
   Cue done;
-  for (int exon = 1; exon < 2 * number; exon += 2)
-    done = moveTo(stretches[exon - 1], placeOf(exon, number), timing);
+  for (int stretch = 1; stretch < 2 * intron; stretch += 2)
+    done = moveTo(stretches[stretch - 1], placeOf(stretch, intron), timing);
   return done;
 }
 
