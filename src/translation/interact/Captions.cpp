@@ -3,6 +3,10 @@
 
 namespace corvalis {
 
+const std::string_view TranslationInteractNew::mRNAInCytoplasm =
+    "The mRNA is now in the cytoplasm. It is drawn straight here, with its bases, from the cap on its 5' end "
+    "to its 3' end.";
+
 Captions TranslationInteractNew::captionList() {
   // clang-format off
   // Each of the three cycles ends with these.

@@ -25,13 +25,20 @@ public:
 
 private:
   static Captions captionList();
+  /// Step 3's caption until the small subunit shows.
+  static const std::string_view mRNAInCytoplasm;
 
   void addCycle(int number, BondBreakingPanel::Kind bondPanel);
   [[nodiscard]] int stepBefore(int step) const override;
 
+  /// What becomes of a piece dropped in its dock's box: it snaps onto the dock, or it stays where she let it
+  /// go, for the next step to take it on from there.
+  enum class Docking { Snaps, StaysPut };
+
   // Drags.cpp
-  void armDocking(Node& piece, Drag drag, Point dock, Size box, const Callback& onDocked);
-  void armSubunit(Image& subunit, Point dock);
+  void armDocking(Node& piece, Drag drag, Point dock, Size box, const Callback& onDocked,
+                  Docking docking = Docking::Snaps);
+  void armSubunit(Image& subunit, Point dock, Docking docking = Docking::Snaps);
   void onDragTRNA(Node& piece, Point dock, const Callback& onDocked);
   void onDragTRNAFake(Node& tRNA);
   void armRightwardDrag(Node& piece, std::optional<double> farEnough = {});
