@@ -64,6 +64,9 @@ void polymerase(Svg& svg, double nameSize) {
       transformed(bodyOutline, Transform::placing(body.center(), 0, body.width() / 2, body.height() / 2)));
   outline.add(hole(window, 16));
   svg.fill(outline, svg.lit(color));
+  // The enzyme is seen through where it holds the DNA open, as a tint over the bubble, so that it reads as
+  // one protein wrapped round the bubble rather than a frame.
+  svg.fill(hole(window, 16), color.faded(0.2));
   svg.clipped(outline, [&] {
     // The rim of the window is in shade, as the inside of a hollow is.
     svg.stroke(hole(window, 16), darker(color, 0.22), 7);
