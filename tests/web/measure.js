@@ -63,11 +63,14 @@ async function measure({ device, topic }, report) {
     // A slow page hears of a touch late, so what follows is put off as much, to keep its distance.
     let delay = 0;
     const runTo = (time) => visit.runTo(time + delay);
-    await runTo(lessonFrom);
-    const [atStart, framesBefore] = [await metrics(), await visit.page.evaluate(() => probe.frames.length)];
+    let atStart;
+    let framesBefore;
     let shown = 0;
-    for (const cue of cues.filter((cue) => cue.time < lessonTo && cue.time >= lessonFrom)) {
+    for (const cue of cues.filter((cue) => cue.time < lessonTo)) {
       await runTo(cue.time);
+      if (cue.time >= lessonFrom && !atStart) {
+        [atStart, framesBefore] = [await metrics(), await visit.page.evaluate(() => probe.frames.length)];
+      }
       if (cue.touch) {
         await visit.touch(cue.touch, cue);
         const touchedAt = await visit.page.evaluate(() => probe.touchedAt);
