@@ -88,6 +88,30 @@ for (const device of [uprightPhone, notchedPhone, tablet]) {
   });
 }
 
+test("a topic's lesson fetches the pictures of no other topic", async (context) => {
+  for (const topic of [1, 2, 3]) {
+    const visit = await Visit.prepare(context, uprightPhone);
+    await visit.open();
+    const cues = rehearse(uprightPhone, topic);
+    await visit.play(cues.slice(0, cues.findIndex((cue) => cue.sight?.endsWith("-03")) + 1));
+    const { pictures, topics } = await (await fetch(`${visit.address}img/pictures@2x.json`)).json();
+    const own = new Set(topics[topic - 1]);
+    const others = topics.flat().filter((path) => !own.has(path));
+    const wanted = Object.keys(pictures).filter((path) => own.has(path) || !others.includes(path));
+    const addressOf = (path) => `${visit.address}${pictures[path].file}`;
+    await eventually(
+      visit,
+      (wanted) => {
+        const names = new Set(performance.getEntriesByType("resource").map(({ name }) => name));
+        return wanted.every((name) => names.has(name));
+      },
+      wanted.map(addressOf),
+    );
+    const strays = others.map(addressOf).filter((address) => visit.requests.includes(address));
+    assert.deepEqual(strays, [], `topic ${topic}`);
+  }
+});
+
 test("a lesson waits for a picture that is late, and no time passes for it meanwhile", async (context) => {
   let letThrough;
   const isLetThrough = new Promise((resolve) => (letThrough = resolve));

@@ -1,8 +1,8 @@
 // The pictures that the scene needs, decoded. All others are kept as the small files that they came in.
 //
-// A topic's own pictures are fetched ahead only once the learner has come to one of them, as when she opens
-// the topic's menu; the pictures that every topic shows, and any that none does, are fetched ahead from the
-// start.
+// A topic's pictures are fetched ahead only once the learner has come to one that it alone shows, as when she
+// opens the topic's menu; the pictures that every topic shows, and any that none does, are fetched ahead from
+// the start.
 
 export class Pictures {
   /** Called when a picture has become ready, or `areAwaited` may have changed. */
@@ -47,7 +47,11 @@ export class Pictures {
       this.#kept.delete(path);
     }
     for (const path of paths) if (!this.#kept.has(path)) this.#load(path);
-    for (const path of paths) for (const topic of this.#topicsOf.get(path) ?? []) this.#wantTopic(topic);
+    // A picture that two topics show says nothing of which of them the learner has opened.
+    for (const path of paths) {
+      const topics = this.#topicsOf.get(path) ?? [];
+      if (topics.length === 1) this.#wantTopic(topics[0]);
+    }
     this.onChange();
   }
 
