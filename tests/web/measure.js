@@ -1,6 +1,7 @@
 // Measures the site on each device of the tests, with a processor four times slower than this machine's: the
 // bytes fetched before the topic screen and with the topic that the device studies, the time to the topic
-// screen, and the frames of that topic's whole lesson, played in real time. Each figure stands beside its goal.
+// screen, and the frames of that topic's whole lesson, played in real time. Each figure stands beside its
+// goal.
 //
 // usage: node tests/web/measure.js [Android|iPhone|iPad ...]    (after scripts/web; SLOWDOWN=1 for this
 //        machine's speed)
@@ -36,7 +37,8 @@ const ms = (value) => `${value.toFixed(1)} ms`;
 const kilobytes = (bytes) => `${Math.round(bytes / 1e3)} KB`;
 const percent = (share) => `${Math.round(share * 100)} %`;
 /** A figure, and whether it meets its goal. */
-const against = (figure, goal, format) => `${format(figure)} (goal: at most ${format(goal)}${figure > goal ? ", MISSED" : ""})`;
+const against = (figure, goal, format) =>
+  `${format(figure)} (goal: at most ${format(goal)}${figure > goal ? ", MISSED" : ""})`;
 
 async function measure({ device, topic }, report) {
   const ends = [];
@@ -81,7 +83,9 @@ async function measure({ device, topic }, report) {
           await probe.repaint();
           return probe.lines.join(" ");
         });
-        if (words !== lastSight.words) report(`the screen reads "${words}" where it should read "${lastSight.words}"`);
+        if (words !== lastSight.words) {
+          report(`the screen reads "${words}" where it should read "${lastSight.words}"`);
+        }
       }
       if (cue.sight && steps.includes(cue) && ++shown % 5 === 0) report(`step ${shown} of ${steps.length}`);
     }
@@ -91,7 +95,8 @@ async function measure({ device, topic }, report) {
     const lesson = { frames: await visit.page.evaluate((from) => probe.frames.slice(from), framesBefore) };
 
     // The app's time runs `delay` behind the rehearsal's at most.
-    const stepAt = (time) => steps.findLast((step) => step.time <= time + delay)?.sight.slice(-2) ?? "its loading";
+    const stepAt = (time) =>
+      steps.findLast((step) => step.time <= time + delay)?.sight.slice(-2) ?? "its loading";
     const longFrames = new Map();
     lesson.frames.slice(1).forEach(({ at, time }, index) => {
       const gap = at - lesson.frames[index].at;
@@ -125,14 +130,16 @@ for (const study of studies) {
   const name = `${study.device.kind}, ${width} by ${height}, ${slowdown} times slower, topic ${study.topic}`;
   console.log(`${name}: playing its lesson in real time`);
   const started = Date.now();
-  const report = (progress) => console.log(`  ... ${progress}, ${Math.round((Date.now() - started) / 1000)} s`);
-  const { topicScreenAt, before, withTopic, gaps, took, longFrames, busy, scripted } = await measure(study, report);
+  const report = (progress) =>
+    console.log(`  ... ${progress}, ${Math.round((Date.now() - started) / 1000)} s`);
+  const figures = await measure(study, report);
+  const { topicScreenAt, before, withTopic, gaps, took, longFrames, busy, scripted } = figures;
   const [sortedGaps, sortedTook] = [gaps, took].map((list) => [...list].sort((a, b) => a - b));
   const late = gaps.filter((gap) => gap > 1.5 * (1000 / 60)).length / gaps.length;
   const seconds = gaps.reduce((sum, gap) => sum + gap, 0) / 1000;
   console.log(`${name}:`);
   console.log(`  fetched ${against(before, goals.before, kilobytes)} before the topic screen`);
-  console.log(`  fetched ${against(withTopic, goals.withTopic, kilobytes)} by the lesson's end, with its topic`);
+  console.log(`  fetched ${against(withTopic, goals.withTopic, kilobytes)} by the lesson's end`);
   console.log(`  topic screen painted ${ms(topicScreenAt)} after the page was opened`);
   console.log(
     `  ${gaps.length} frames in ${seconds.toFixed(0)} s of the lesson: ` +

@@ -28,7 +28,11 @@ const fetched = (visit) =>
   visit.page.evaluate(() =>
     performance
       .getEntriesByType("resource")
-      .map(({ name, startTime, transferSize }) => ({ name, isEarly: startTime < probe.firstPaintedAt, transferSize })),
+      .map(({ name, startTime, transferSize }) => ({
+        name,
+        isEarly: startTime < probe.firstPaintedAt,
+        transferSize,
+      })),
   );
 const bytesOf = (files) => files.reduce((sum, file) => sum + file.transferSize, 0);
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
@@ -43,7 +47,8 @@ for (const device of [uprightPhone, notchedPhone, tablet]) {
     const [entered] = rehearse(device, 1).filter((cue) => cue.sight);
     await visit.play([entered]);
 
-    const { pictures, topics } = await (await fetch(`${visit.address}img/pictures${device.density}.json`)).json();
+    const listing = await fetch(`${visit.address}img/pictures${device.density}.json`);
+    const { pictures, topics } = await listing.json();
     const addressOf = (path) => `${visit.address}${pictures[path].file}`;
     const topicPictures = topics.map((paths) => new Set(paths.map(addressOf)));
     const isOfTopic = (name, topic) => topicPictures[topic].has(name);
@@ -79,8 +84,8 @@ for (const device of [uprightPhone, notchedPhone, tablet]) {
       inAll: bytesOf(files),
     };
     context.diagnostic(
-      `${megabytes(figures.before)} before the topic screen, ${figures.topics.map(megabytes).join(", ")} with ` +
-        `each topic, ${megabytes(figures.inAll)} in all`,
+      `${megabytes(figures.before)} before the topic screen, ` +
+        `${figures.topics.map(megabytes).join(", ")} with each topic, ${megabytes(figures.inAll)} in all`,
     );
     assert.ok(figures.before > 0 && figures.before <= 600e3);
     for (const bytes of figures.topics) assert.ok(bytes <= 4e6);

@@ -59,7 +59,9 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   } catch (error) {
     if (error.code !== "EADDRINUSE") throw error;
     const another = Number(port) + 1;
-    console.error(`Port ${port} is taken, perhaps by another scripts/web: name another, as in scripts/web ${another}`);
+    console.error(
+      `Port ${port} is taken, perhaps by another scripts/web: name another, as in scripts/web ${another}`,
+    );
     process.exit(1);
   }
 }
