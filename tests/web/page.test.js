@@ -98,7 +98,8 @@ test("a topic's lesson fetches the pictures of no other topic", async (context) 
     const visit = await Visit.prepare(context, uprightPhone);
     await visit.open();
     const cues = rehearse(uprightPhone, topic);
-    await visit.play(cues.slice(0, cues.findIndex((cue) => cue.sight?.endsWith("-03")) + 1));
+    const lastStep = cues.findLast((cue) => /Learn.*-\d\d$/.test(cue.sight));
+    await visit.play(cues.slice(0, cues.indexOf(lastStep) + 1));
     const { pictures, topics } = await (await fetch(`${visit.address}img/pictures@2x.json`)).json();
     const own = new Set(topics[topic - 1]);
     const others = topics.flat().filter((path) => !own.has(path));
