@@ -2,6 +2,8 @@
 #include <emscripten/bind.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/Density.h"
 #include "web/Browser.h"
@@ -14,6 +16,9 @@ using emscripten::value_object;
 struct PictureSet {
   std::string listing;  ///< The file that lists the pictures of one density.
   double share = 1;     ///< How much of their width and height the screen can show.
+  /// The suffixes of the other densities that the site holds, nearest first, the denser before the sparser:
+  /// they stand in for a picture whose own file is missing or damaged.
+  emscripten::val standIns = emscripten::val::array();
 };
 
 /// A browser stops short of the densest pictures, which are made for 4K displays: they would double the
@@ -22,7 +27,19 @@ PictureSet pictureSetFor(Size screenPixels) {
   const double scale = Viewport(screenPixels).scale();
   const double limit = std::nextafter(densities.back().fromScale, 0.0);
   const Density density = densityFor(std::min(scale, limit));
-  return {density.fileFor("img/pictures.json"), std::min(1.0, scale / density.pixelsPerUnit)};
+  PictureSet set{density.fileFor("img/pictures.json"), std::min(1.0, scale / density.pixelsPerUnit)};
+
+  std::vector<Density> others(densities.begin(), densities.end() - 1);
+  std::erase_if(others, [&](const Density& other) { return other.suffix == density.suffix; });
+  const auto distance = [&](const Density& other) {
+    return std::abs(std::log(other.pixelsPerUnit / density.pixelsPerUnit));
+  };
+  std::stable_sort(others.begin(), others.end(), [&](const Density& one, const Density& other) {
+    return distance(one) < distance(other) ||
+           (distance(one) == distance(other) && one.pixelsPerUnit > other.pixelsPerUnit);
+  });
+  for (const Density& other : others) set.standIns.call<void>("push", std::string(other.suffix));
+  return set;
 }
 
 void bindGeometry() {
@@ -71,7 +88,8 @@ void bindPlatform() {
 void bindApp() {
   value_object<PictureSet>("PictureSet")
       .field("listing", &PictureSet::listing)
-      .field("share", &PictureSet::share);
+      .field("share", &PictureSet::share)
+      .field("standIns", &PictureSet::standIns);
   emscripten::function("pictureSetFor", pictureSetFor);
   emscripten::class_<Browser>("Browser")
       .constructor<emscripten::val, std::uint32_t>()

@@ -194,6 +194,35 @@ test("a fetch that fails is logged and tried again, and does not stop the app", 
   );
 });
 
+test("a picture whose file is missing or damaged is shown from the nearest density that can be read", async (context) => {
+  const garbage = { contentType: "image/webp", body: "RIFF\0\0\0\0WEBPnot a picture" };
+  const answers = {
+    "replicationButton@2x": { status: 404 },
+    "replicationButton@3x": garbage,
+    "background@2x": garbage,
+    "exit@2x": { status: 404 },
+    "exit@3x": { status: 404 },
+    exit: { status: 404 },
+  };
+  const visit = await visitTopicScreen(context, (page) =>
+    page.route(/img\/(\w+(@\dx)?)\.webp$/, (route) => {
+      const [, name] = route.request().url().match(/img\/(\w+(@\dx)?)\.webp$/);
+      return name in answers ? route.fulfill(answers[name]) : route.continue();
+    }),
+  );
+  const exit = placeOf("img/exit.png", topicScreen);
+  await visit.expectSight({ ...topicScreen, pictures: topicScreen.pictures.filter((place) => place !== exit) });
+  // The browser's own lines on what it could not fetch aside, each picture costs one line.
+  const ours = visit.complaints.filter((line) => line.startsWith("cannot"));
+  assert.deepEqual(ours.toSorted(), [
+    "cannot load the picture img/background@2x.webp (The source image could not be decoded.), " +
+      "so img/background@3x.webp is shown in its place",
+    "cannot load the picture img/exit@2x.webp (not found)",
+    "cannot load the picture img/replicationButton@2x.webp (not found), " +
+      "so img/replicationButton.webp is shown in its place",
+  ]);
+});
+
 test("the program arrives packed, unpacked by its host, or whole for a browser that cannot unpack", async (context) => {
   const whole = readFileSync(new URL("../../build/web/corvalis.wasm", import.meta.url));
   const hosts = {

@@ -1,4 +1,5 @@
-// Every file that the page fetches: once each, the needed ones first, and again and again if it fails.
+// Every file that the page fetches: once each, the needed ones first, and again and again if it fails, unless
+// the site has no such file.
 
 const fetchesAtOnce = 6;
 /** Fewer, so that a file that is needed finds the line nearly free. */
@@ -25,9 +26,10 @@ export async function unpacked(blob) {
 }
 
 class Download {
-  /** The promise of the file. It is never rejected. */
+  /** The promise of the file. It is rejected only if the site has no such file. */
   blob;
   deliver;
+  refuse;
   state = "queued"; // Then "fetching", and after that "pausing" or "done".
   failures = 0;
   timer;
@@ -36,7 +38,9 @@ class Download {
 
   constructor(url) {
     this.url = url;
-    this.blob = new Promise((resolve) => (this.deliver = resolve));
+    this.blob = new Promise((resolve, reject) => Object.assign(this, { deliver: resolve, refuse: reject }));
+    // Whoever only wants the file need not hear that it is missing.
+    this.blob.catch(() => {});
   }
 }
 
@@ -93,8 +97,9 @@ export class Downloads {
       const response = await fetch(download.url, {
         signal: AbortSignal.timeout?.(timeAllowed(download.failures)),
       });
-      if (!response.ok) throw new Error(`status ${response.status}`);
-      download.deliver(await response.blob());
+      if (response.status === 404) download.refuse(new Error("not found"));
+      else if (!response.ok) throw new Error(`status ${response.status}`);
+      else download.deliver(await response.blob());
       download.state = "done";
     } catch (error) {
       console.warn(`cannot fetch ${download.url} (${error.message}), and will try again`);

@@ -55,8 +55,8 @@ export class Mixer {
   }
 
   async #decode(path) {
-    const blob = await this.#downloads.want(path);
     try {
+      const blob = await this.#downloads.want(path);
       // An offline context needs no touch.
       return await new OfflineAudioContext(2, 1, 44100).decodeAudioData(await blob.arrayBuffer());
     } catch (error) {

@@ -28,7 +28,12 @@ export function loadFonts(downloads) {
   };
   return Promise.all(
     Object.entries({ Regular: "normal", Bold: "bold" }).map(
-      ([name, weight]) => new Promise((goOn) => load(name, weight, goOn).finally(goOn)),
+      ([name, weight]) =>
+        new Promise((goOn) =>
+          load(name, weight, goOn)
+            .catch((error) => console.warn(`cannot load the font Roboto-${name} (${error.message})`))
+            .finally(goOn),
+        ),
     ),
   );
 }

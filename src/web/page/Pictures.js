@@ -10,6 +10,7 @@ export class Pictures {
   #downloads;
   #listing;
   #share;
+  #standIns;
   /** By path: `{ bitmap, isAwaited }`. */
   #kept = new Map();
   /** By path: the pictures of the topics that it belongs to, each as a list of paths. */
@@ -19,12 +20,13 @@ export class Pictures {
   /**
    * `listing.pictures` gives each path's `{ file, width, height }`, and `listing.topics` the paths of each
    * topic's own pictures. Pictures are decoded to a `share` of that size, because a lesson's pictures would
-   * otherwise fill a tablet's memory.
+   * otherwise fill a tablet's memory. `standIns` are the suffixes of the other densities, nearest first.
    */
-  constructor(downloads, { pictures, topics }, share) {
+  constructor(downloads, { pictures, topics }, share, standIns) {
     this.#downloads = downloads;
     this.#listing = pictures;
     this.#share = share;
+    this.#standIns = standIns;
     for (const topic of topics) {
       for (const path of topic) this.#topicsOf.set(path, [...(this.#topicsOf.get(path) ?? []), topic]);
     }
@@ -75,18 +77,30 @@ export class Pictures {
       picture.isAwaited = false;
       this.onChange();
     };
-    try {
-      if (!(path in this.#listing)) throw new Error("there is no such picture");
-      const { file, width, height } = this.#listing[path];
-      picture.bitmap = await createImageBitmap(await this.#downloads.need(file, stopWaiting), {
-        resizeWidth: Math.ceil(width * this.#share),
-        resizeHeight: Math.ceil(height * this.#share),
-        resizeQuality: "high",
-      });
-      if (this.#kept.get(path) !== picture) picture.bitmap.close();
-    } catch (error) {
-      console.warn(`cannot load the picture ${path} (${error.message})`);
+    if (!(path in this.#listing)) {
+      console.warn(`cannot load the picture ${path} (there is no such picture)`);
+      return stopWaiting();
     }
+    const { file, width, height } = this.#listing[path];
+    // The site names each density's file as it does the listing's.
+    const files = [file, ...this.#standIns.map((suffix) => path.replace(/\.png$/, `${suffix}.webp`))];
+    let failure;
+    for (const candidate of files) {
+      try {
+        picture.bitmap = await createImageBitmap(await this.#downloads.need(candidate, stopWaiting), {
+          resizeWidth: Math.ceil(width * this.#share),
+          resizeHeight: Math.ceil(height * this.#share),
+          resizeQuality: "high",
+        });
+      } catch (error) {
+        failure ??= error.message;
+        continue;
+      }
+      if (failure) console.warn(`cannot load the picture ${file} (${failure}), so ${candidate} is shown in its place`);
+      break;
+    }
+    if (!picture.bitmap) console.warn(`cannot load the picture ${file} (${failure})`);
+    else if (this.#kept.get(path) !== picture) picture.bitmap.close();
     stopWaiting();
   }
 }

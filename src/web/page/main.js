@@ -18,9 +18,9 @@ const fonts = loadFonts(downloads);
 const { Browser, SystemEvent, TouchPhase, pictureSetFor } = await instantiate({
   wasmBinary: await unpacked(await program),
 });
-const { listing, share } = pictureSetFor(display.screenPixels);
+const { listing, share, standIns } = pictureSetFor(display.screenPixels);
 const listed = new TextDecoder().decode(await unpacked(await downloads.need(packed(listing))));
-const pictures = new Pictures(downloads, JSON.parse(listed), share);
+const pictures = new Pictures(downloads, JSON.parse(listed), share, standIns);
 await fonts;
 
 const painter = new Painter(canvas, pictures);
