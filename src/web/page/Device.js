@@ -25,8 +25,12 @@ export class Device {
 
   async saveToDocuments(picture, fileName) {
     // The e-mail can do without the picture, so nothing else has to wait if it keeps failing.
-    const blob = await this.#downloads.need(picture, () => {});
-    this.documents.set(fileName, new File([blob], fileName, { type: "image/png" }));
+    try {
+      const blob = await this.#downloads.need(picture, () => {});
+      this.documents.set(fileName, new File([blob], fileName, { type: "image/png" }));
+    } catch (error) {
+      console.warn(`cannot save the picture ${picture} (${error.message})`);
+    }
   }
 
   /** Few pages may close their own window. Any other can only give way to an empty one. */

@@ -96,7 +96,9 @@ export class Pictures {
         failure ??= error.message;
         continue;
       }
-      if (failure) console.warn(`cannot load the picture ${file} (${failure}), so ${candidate} is shown in its place`);
+      if (failure) {
+        console.warn(`cannot load the picture ${file} (${failure}), so ${candidate} is shown in its place`);
+      }
       break;
     }
     if (!picture.bitmap) console.warn(`cannot load the picture ${file} (${failure})`);
