@@ -3,6 +3,9 @@
 namespace corvalis {
 namespace {
 
+/// How long a piece takes to glide home from where it was lost.
+constexpr int homeward = 400;
+
 /// A piece, and the touch that last took hold of it.
 class Hold {
 public:
@@ -35,6 +38,20 @@ private:
   Point mark_;    ///< Where the piece stood when it was grabbed,
   Point finger_;  ///< and where the finger was.
 };
+
+/// What of the node shows, in content units.
+Box drawnBox(Node& node) {
+  std::optional<Box> drawn;
+  node.visit([&drawn](Node& part) {
+    const auto* shape = dynamic_cast<const Shape*>(&part);
+    if (shape == nullptr || !shape->isShown()) return;
+    const Box box = shape->toContent()(shape->bounds());
+    drawn = !drawn ? box
+                   : Box{std::min(drawn->left, box.left), std::min(drawn->top, box.top),
+                         std::max(drawn->right, box.right), std::max(drawn->bottom, box.bottom)};
+  });
+  return drawn.value_or(Box{});
+}
 
 }  // namespace
 
@@ -75,7 +92,10 @@ Group& Content::group(Point at, const Change& look) {
 }
 
 void Content::onDrag(Node& piece, Drag drag) {
-  if (!drag.onMove) drag.onMove = [this, &piece](Point wanted) { place(piece, wanted); };
+  if (!drag.onMove) {
+    drag.onMove = [this, &piece](Point wanted) { place(piece, wanted); };
+    keepWithinReach(piece, drag);
+  }
   onTouch(piece, [this, &piece, hold = std::make_shared<Hold>(piece, std::move(drag))](const Touch& touch) {
     if (touch.phase == TouchPhase::Began || (touch.phase == TouchPhase::Moved && !touch.isClaimed)) {
       stop(piece);
@@ -84,6 +104,31 @@ void Content::onDrag(Node& piece, Drag drag) {
     }
     return hold->follow(touch);
   });
+}
+
+// A piece that goes wherever the finger takes it can be left where she can neither see it whole nor touch it:
+// behind the bottom bar or the menu button, or past the edge of the screen. Whether the touch was lifted
+// there and the drop let it stay, or the touch was cancelled there, the piece glides home.
+void Content::keepWithinReach(Node& piece, Drag& drag) {
+  const Listener bringBack = thisTurn([this, &piece, home = piece.position()] {
+    if (!piece.takesTouches() || piece.parent() == nullptr) return;
+    const Transform toContent = piece.parent()->toContent();
+    const Point destination = stage().timeline().destinationOf(piece).position();
+    const Point by = toContent(destination) - toContent(piece.position());
+    const Box now = drawnBox(piece);
+    if (now.isEmpty() ||
+        screen.isInReach({now.left + by.x, now.top + by.y, now.right + by.x, now.bottom + by.y}))
+      return;
+    moveTo(piece, home, {1, homeward});
+  });
+  drag.onDrop = [onDrop = std::move(drag.onDrop), bringBack](Point finger) {
+    if (onDrop) onDrop(finger);
+    bringBack();
+  };
+  drag.onCancel = [onCancel = std::move(drag.onCancel), bringBack] {
+    if (onCancel) onCancel();
+    bringBack();
+  };
 }
 
 }  // namespace corvalis

@@ -84,6 +84,8 @@ private:
     return with(with(node, {.alpha = 0}), look);
   }
 
+  void keepWithinReach(Node& piece, Drag& drag);
+
   std::vector<std::function<Callback()>> memory_;
 };
 

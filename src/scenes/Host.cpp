@@ -14,7 +14,8 @@ Host::Host(const Shell& shell, const Topic& hosted)
 }
 
 Image& Host::addBottomBar() {
-  return add<Image>("img/downBar.png", Size{380, 74}, Point{screen.centerX, screen.bottom - 37});
+  return add<Image>("img/downBar.png", Size{380, Screen::barHeight},
+                    Point{screen.centerX, screen.bottom - Screen::barHeight / 2});
 }
 
 Cue Host::finish(const std::string& activity, Node& content) {
