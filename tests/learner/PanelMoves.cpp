@@ -22,16 +22,19 @@ Point slotOnScreen(const Learner& learner, int pair) {
 }
 
 void moveInBasePairingPanel(Learner& learner, NucleicAcid newStrand) {
+  std::string missing;
   for (int pair = closeUp::pairCount - 1; pair >= 0; --pair) {
     const std::string piece = BasePairingPanel::pictureOf(closeUp::partnerAt(pair, newStrand));
     if (isDockedAt(learner, piece, slotOnScreen(learner, pair))) continue;
     for (const Target& each : learner.targets()) {
       if (each.picture == piece) return learner.carry(each, slotOnScreen(learner, pair));
     }
+    missing = piece + " for slot " + std::to_string(pair);
     break;
   }
   // This also sends home a stray piece that covers the one she needs.
   learner.tap(learner.target().grip);
+  if (!missing.empty()) learner.lookingFor = missing;
 }
 
 }  // namespace corvalis
