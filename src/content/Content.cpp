@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include <algorithm>
+
 namespace corvalis {
 namespace {
 
@@ -39,18 +41,36 @@ private:
   Point finger_;  ///< and where the finger was.
 };
 
-/// What of the node shows, in content units.
-Box drawnBox(Node& node) {
-  std::optional<Box> drawn;
-  node.visit([&drawn](Node& part) {
-    const auto* shape = dynamic_cast<const Shape*>(&part);
-    if (shape == nullptr || !shape->isShown()) return;
-    const Box box = shape->toContent()(shape->bounds());
-    drawn = !drawn ? box
-                   : Box{std::min(drawn->left, box.left), std::min(drawn->top, box.top),
-                         std::max(drawn->right, box.right), std::max(drawn->bottom, box.bottom)};
-  });
-  return drawn.value_or(Box{});
+/// Adds the box of each shape of `node` that shows, in content units.
+void addShownBoxes(const Node& node, std::vector<Box>& boxes) {
+  if (!node.isShown()) return;
+  if (const auto* shape = dynamic_cast<const Shape*>(&node))
+    boxes.push_back(shape->toContent()(shape->bounds()));
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const auto& child : group->children()) addShownBoxes(*child, boxes);
+  }
+}
+
+Box unionOf(const std::vector<Box>& boxes) {
+  Box all = boxes.empty() ? Box{} : boxes.front();
+  for (const Box& box : boxes) {
+    all = {std::min(all.left, box.left), std::min(all.top, box.top), std::max(all.right, box.right),
+           std::max(all.bottom, box.bottom)};
+  }
+  return all;
+}
+
+/// What shows over `node` of what is drawn after it and does not belong to it: the host's bars, arrows,
+/// buttons and caption over the content, and any screen over the host.
+std::vector<Box> coverOver(const Node& node) {
+  std::vector<Box> boxes;
+  for (const Node* level = &node; level->parent() != nullptr; level = level->parent()) {
+    const auto& siblings = level->parent()->children();
+    auto later = std::find_if(siblings.begin(), siblings.end(),
+                              [level](const auto& each) { return each.get() == level; });
+    for (++later; later < siblings.end(); ++later) addShownBoxes(**later, boxes);
+  }
+  return boxes;
 }
 
 }  // namespace
@@ -106,18 +126,24 @@ void Content::onDrag(Node& piece, Drag drag) {
   });
 }
 
-// A piece that goes wherever the finger takes it can be left where she can neither see it whole nor touch it:
-// behind the bottom bar or the menu button, or past the edge of the screen. Whether the touch was lifted
-// there and the drop let it stay, or the touch was cancelled there, the piece glides home.
+// A piece that goes wherever the finger takes it can be left where she cannot see it whole or touch it: past
+// the edge of the screen, or under the host's bottom bar, arrows or menu button. Whether the touch was lifted
+// there and the drop let it stay, or the touch was cancelled there, the piece glides home. A piece too large
+// to lie whole in reach even at home need only keep its centre there.
 void Content::keepWithinReach(Node& piece, Drag& drag) {
   const Listener bringBack = thisTurn([this, &piece, home = piece.position()] {
     if (!piece.takesTouches() || piece.parent() == nullptr) return;
+    std::vector<Box> parts;
+    addShownBoxes(piece, parts);
+    if (parts.empty()) return;
     const Transform toContent = piece.parent()->toContent();
-    const Point destination = stage().timeline().destinationOf(piece).position();
-    const Point by = toContent(destination) - toContent(piece.position());
-    const Box now = drawnBox(piece);
-    if (now.isEmpty() ||
-        screen.isInReach({now.left + by.x, now.top + by.y, now.right + by.x, now.bottom + by.y}))
+    const auto boxAt = [&, now = unionOf(parts)](Point at) {
+      const Point by = toContent(at) - toContent(piece.position());
+      return Box{now.left + by.x, now.top + by.y, now.right + by.x, now.bottom + by.y};
+    };
+    const Box destination = boxAt(stage().timeline().destinationOf(piece).position());
+    if (isInReach(destination) ||
+        (!isInReach(boxAt(home)) && isInReach(Box::around(destination.center(), {1, 1}))))
       return;
     moveTo(piece, home, {1, homeward});
   });
@@ -129,6 +155,18 @@ void Content::keepWithinReach(Node& piece, Drag& drag) {
     if (onCancel) onCancel();
     bringBack();
   };
+}
+
+bool Content::isInReach(const Box& box) const {
+  const Node* outermost = this;
+  for (const Node* up = parent(); up != nullptr; up = up->parent()) {
+    if (dynamic_cast<const Content*>(up) != nullptr) outermost = up;
+  }
+  const std::vector<Box> cover = coverOver(*outermost);
+  return box.left >= screen.left && box.right <= screen.right && box.top >= screen.top &&
+         box.bottom <= screen.bottom && std::none_of(cover.begin(), cover.end(), [&box](const Box& each) {
+           return !each.intersection(box).isEmpty();
+         });
 }
 
 }  // namespace corvalis

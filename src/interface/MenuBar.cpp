@@ -6,7 +6,7 @@ MenuBar::MenuBar(Stage& stage, const Screen& screen)
     : Animator(stage),
       strip_(add<Sprite>("img/menu.png", Size{166, 460}, Point{screen.left + 28.75, screen.top + 92.5},
                          std::vector<std::string>{"menuEmpty", "menuRestart", "menuInfo", "menuExit"})),
-      button_(add<Image>("img/mainMenuButton.png", screen.menuButton().size(), screen.menuButton().center())),
+      button_(add<Image>("img/mainMenuButton.png", Size{46, 41}, Point{screen.left + 28, screen.top + 25.5})),
       items_(add<Group>(button_.position())) {
   strip_.apply({.scale = 0.25, .alpha = 0});
   strip_.isVisible = items_.isVisible = false;

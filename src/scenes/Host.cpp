@@ -14,8 +14,7 @@ Host::Host(const Shell& shell, const Topic& hosted)
 }
 
 Image& Host::addBottomBar() {
-  return add<Image>("img/downBar.png", Size{380, Screen::barHeight},
-                    Point{screen.centerX, screen.bottom - Screen::barHeight / 2});
+  return add<Image>("img/downBar.png", Size{380, 74}, Point{screen.centerX, screen.bottom - 37});
 }
 
 Cue Host::finish(const std::string& activity, Node& content) {
