@@ -12,12 +12,14 @@ namespace {
 
 constexpr double backboneY = 5.2;
 constexpr double rootY = backboneY - 0.2;
+/// From the flat side of the cap to the root of the first base.
+constexpr double capGap = 17;
+constexpr int tailLength = 8;
+constexpr double tailPitch = 11;
 
-/// The bases before the start codon are pale, and not set off in threes: they are not translated.
-void untranslatedBases(Svg& svg) {
-  constexpr std::string_view letters = "GCCGCCACC";
-  constexpr double last = insulin::startCodonX - insulin::codonShift + tripletPitch;
-  constexpr double first = last - tripletPitch * (letters.size() - 1);
+/// The bases before the start codon and after the stop codon are pale, and not set off in threes: they are
+/// not translated. `letters` run from the base at `first`.
+void untranslatedBases(Svg& svg, std::string_view letters, double first) {
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const Point root{first + tripletPitch * static_cast<double>(i), rootY};
     svg.fill(Path::rectangle(Box::around(root - Point{0, 6}, {tripletBase.width, 12})), white);
@@ -28,21 +30,54 @@ void untranslatedBases(Svg& svg) {
   }
 }
 
-/// The whole strand, from its 5' end on the origin.
-void modelMrna(Svg& svg) {
-  untranslatedBases(svg);
-  for (int i = 0; i < std::ssize(insulin::codons); ++i) {
-    triplet(svg, insulin::codons.at(i), {insulin::codonX(i), rootY}, pointingUp);
-  }
-  tube(svg, Path::polyline({{2, backboneY}, {insulin::strandLength - 2, backboneY}}), rna, 3.4);
+/// The 5' cap, as the finished mRNA wears it, with its flat side on the backbone at `end`.
+void cap(Svg& svg, double end) {
+  const Point at{end - 12, 0};
+  body(svg, Path::ellipse(at, 12, 9.3), colorOf(Base::G));
+  svg.text(at - Point{0, 0.8}, "cap", {.size = 9.5});
 }
+
+/// The poly-A tail: a few of its adenines stand for its couple of hundred.
+void tail(Svg& svg, double first) {
+  for (int i = 0; i < tailLength; ++i) {
+    const Point at{first + tailPitch * i, backboneY - 1.4};
+    bead(svg, at, 5.4, amber);
+    svg.text(at, "A", {.size = 9});
+  }
+}
+
+}  // namespace
+
+void modelMrna(Svg& svg, const std::function<double(int)>& codonAt) {
+  constexpr std::string_view leader = "CGCCACC";
+  constexpr std::string_view trailer = "GCCUC";
+  const double last = static_cast<double>(insulin::codons.size()) - 1;
+  // Each stretch keeps the gap that parts one codon from the next.
+  const double gap = codonAt(1) - codonAt(0) - 2 * tripletPitch;
+  const double leaderEnd = codonAt(0) - tripletPitch - gap;
+  const double leaderStart = leaderEnd - tripletPitch * static_cast<double>(leader.size() - 1);
+  const double trailerStart = codonAt(static_cast<int>(last)) + tripletPitch + gap;
+  const double tailStart = trailerStart + tripletPitch * static_cast<double>(trailer.size());
+  const double capEnd = leaderStart - capGap;
+  tube(svg, Path::polyline({{capEnd - 2, backboneY}, {tailStart + tailPitch * (tailLength - 1), backboneY}}),
+       rna, 3.4);
+  untranslatedBases(svg, leader, leaderStart);
+  for (int i = 0; i < std::ssize(insulin::codons); ++i) {
+    triplet(svg, insulin::codons.at(i), {codonAt(i), rootY}, pointingUp);
+  }
+  untranslatedBases(svg, trailer, trailerStart);
+  tail(svg, tailStart);
+  cap(svg, capEnd);
+}
+
+namespace {
 
 void addStrand(Album& album) {
   double left = 0;
   int number = 0;
-  for (const double width : {327, 367, 369}) {
+  for (const double width : {327, 367, 519}) {
     album.add("mRNApart" + std::to_string(++number), {width, 20}, [middle = left + width / 2](Svg& svg) {
-      svg.placed({-middle, 0}, 1, [&] { modelMrna(svg); });
+      svg.placed({-middle, 0}, 1, [&] { modelMrna(svg, insulin::codonX); });
     });
     left += width;
   }
@@ -82,21 +117,22 @@ void namedSmall(Svg& svg) {
   svg.text({smallPSiteX, 22}, "small subunit", {.size = 9});
 }
 
-/// A protein that mimics a tRNA: one domain reaches up to the chain's bond, another feels the stop codon.
+/// A slightly uneven oval, as proteins' domains are drawn.
+Points domain(Point center, double xRadius, double yRadius, double rotation = 0) {
+  const Points round =
+      sample(0, 320, 9, [](double angle) { return polar(1 + 0.05 * std::cos(radians(3 * angle)), angle); });
+  return transformed(round, Transform::placing(center, rotation, xRadius, yRadius));
+}
+
+/// A protein shaped like a tRNA, which it mimics, in three domains: a long one reaches up to where the chain
+/// is bound to the last tRNA, one at the foot feels the stop codon where an anticodon would, and the one
+/// between them bears its name.
 void releaseFactor(Svg& svg) {
   constexpr Color color = Color::hex(0xF59C86);
-  // clang-format off
-  const Points tip{{-10, -34}, {-3, -34}, {1, -29}, {8, -28}, {13, -22}, {10, -10}, {-5, -9}, {-8, -19},
-                   {-13, -26}};
-  const Points foot{{-6, 8}, {7, 8}, {10, 17}, {17, 22}, {18.5, 28}, {13, 32.6}, {6.5, 30.5}, {0, 32.7},
-                    {-6.5, 30.5}, {-13, 32.6}, {-18.5, 28}, {-17, 22}, {-9, 19}};
-  const Points core{{-3, -15}, {4, -16}, {12, -18}, {18.5, -11}, {18.5, -3}, {19.3, 5}, {13, 13}, {4, 14},
-                    {-4, 18}, {-13, 17}, {-16.5, 9}, {-19.6, 0}, {-18.5, -11}, {-11, -17}};
-  // clang-format on
-  protein(svg, tip, color);
-  protein(svg, foot, color);
-  protein(svg, core, lighter(color, 0.15));
-  svg.text({0, 0}, "release\nfactor", {.size = 9.5});
+  protein(svg, domain({-3, -18.5}, 9.5, 16.5, 8), darker(color, 0.1));
+  protein(svg, domain({1.5, 24}, 14.5, 10.5, 6), darker(color, 0.1));
+  protein(svg, domain({0, 3.5}, 19.8, 13.4, -4), color);
+  svg.text({0, 3}, "release\nfactor", {.size = 9});
 }
 
 }  // namespace

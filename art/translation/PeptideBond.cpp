@@ -1,4 +1,5 @@
-// Two amino acids lose water and join. The atoms and bonds that move or break are pictures of their own.
+// Two free amino acids lose water and join: the net reaction of a peptide bond. The atoms and bonds that move
+// or break are pictures of their own.
 #include "motifs/AminoAcidModel.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
@@ -70,8 +71,8 @@ void equation(Svg& svg) {
 
 void panel(Svg& svg) {
   card(svg, svg.bounds(), white);
-  svg.text({0, -87}, "A peptide bond forms", {.size = 13, .color = navy});
-  svg.text({0, 89}, "OH from one amino acid and H from the other leave as water",
+  svg.text({0, -87}, "The net reaction, for free amino acids", {.size = 13, .color = navy});
+  svg.text({0, 89}, "On the ribosome, the bond to a tRNA breaks: no water forms",
            {.size = 9.5, .color = navy, .weight = Weight::Regular});
   svg.fill(Path::rectangle({-135, -75, 135, -34}, 8), mist);
   svg.placed({0, -61}, 1, [&] { equation(svg); });

@@ -9,6 +9,20 @@
 namespace corvalis::art {
 namespace {
 
+/// From one ribosome to the next, in the polysome's own coordinates, as the app places them.
+constexpr double ribosomeSpacing = 475;
+constexpr double strandPieceWidth = 578;
+/// The amino acids that the middle ribosome and the one to its right have joined. The tRNA in each P site
+/// pairs with the codon beneath it, and the ribosome that has just assembled to their left is on the start
+/// codon.
+constexpr int shortLength = 10;
+constexpr int longLength = 19;
+
+/// The middle ribosome's P site is on the origin.
+double codonInPolysome(int index) {
+  return (index - (shortLength - 1)) * ribosomeSpacing / (longLength - shortLength);
+}
+
 /// A tRNA on the origin, and the `length` amino acids that wind up from it. They are too small for letters.
 void growingChain(Svg& svg, int length) {
   // clang-format off
@@ -43,8 +57,17 @@ void names(Svg& svg) {
 }  // namespace
 
 void addPolysome(Album& album) {
-  addChain(album, "shortChain", 9);
-  addChain(album, "longChain", 19);
+  addChain(album, "shortChain", shortLength);
+  addChain(album, "longChain", longLength);
+  for (int piece = 1; piece <= 3; ++piece) {
+    const double middle = strandPieceWidth * (piece - 2);
+    album.add(
+        "polysomeStrand" + std::to_string(piece), {strandPieceWidth, 20},
+        [middle](Svg& svg) {
+          svg.placed({-middle, 0}, 1, [&] { modelMrna(svg, codonInPolysome); });
+        },
+        0.4);
+  }
   album.add("polysomeNames", {240, 164}, names);
 }
 

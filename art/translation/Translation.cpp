@@ -11,6 +11,7 @@ void addTranslation(Album& album) {
   addElongation(album);
   addChargedTransferRna(album);
   addPolysome(album);
+  addSecretion(album);
 }
 
 }  // namespace corvalis::art

@@ -14,7 +14,8 @@ namespace corvalis::insulin {
   return translate(codons.at(number - 1)).value();
 }
 
-inline constexpr double strandLength = 1063;
+/// From the cap to the end of the tail.
+inline constexpr double strandLength = 1213;
 inline constexpr double startCodonX = 143;
 
 /// From one site of the ribosome to the next: how far the tRNAs and the chain move at each shift.

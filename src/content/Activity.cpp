@@ -41,13 +41,17 @@ void Activity::renewUnlock() {
   unlock = {lock_.watch(), [this] { signalUnlock(); }};
 }
 
+void Activity::showCaption() {
+  const auto index = static_cast<std::size_t>(step_ - 1);
+  textLabel.setText(index < captions_.size() ? captions_[index] : "");
+}
+
 void Activity::run(int step, bool isRevisited) {
   step_ = step;
   isRevisited_ = isRevisited;
   beginTurn();
-  const auto index = static_cast<std::size_t>(step - 1);
-  textLabel.setText(index < captions_.size() ? captions_[index] : "");
-  steps_[index]();
+  showCaption();
+  steps_[static_cast<std::size_t>(step - 1)]();
 }
 
 }  // namespace corvalis

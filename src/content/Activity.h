@@ -43,6 +43,11 @@ protected:
   void advance();
   void goBackTo(int step);
 
+  /// Leaves the caption box empty until `showCaption`, for a step whose caption names what is still to
+  /// come into view.
+  void holdCaption() { textLabel.setText(""); }
+  void showCaption();
+
   /// Whether the learner has come back to this step, for the few steps that then start differently.
   [[nodiscard]] bool isRevisited() const { return isRevisited_; }
 

@@ -71,7 +71,7 @@ MRNAStrand::MRNAStrand(Point at) : Group(at) {
   };
   append("img/mRNApart1.png", 327);
   append("img/mRNApart2.png", 367);
-  append("img/mRNApart3.png", 369);
+  append("img/mRNApart3.png", 519);
 }
 
 }  // namespace corvalis

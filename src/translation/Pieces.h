@@ -16,7 +16,7 @@ inline constexpr int chainLength = 22;
 
 inline constexpr Size ballSize{25, 24};
 
-/// How the folded chain stands once it has left the islet, at the end of the lesson and of the exercise.
+/// How the folded chain stands once it has left the islet, at the end of the lesson.
 inline constexpr Change besideIslet{.at = Point{-6, 68}, .scale = 0.46};
 
 /// An amino acid is grey while it waits on its tRNA, and coloured in the chain.

@@ -97,9 +97,14 @@ Cue TranslationSceneData::breakUp() {
   leaveByTopLeft(chainLength, {1000, 2000});
   tween(mRNAStrand, {.x = screen.left - insulin::strandLength}, {1000, 1000});
   fadeOut(mRNAStrand, {2000, 0});  // Beside a notch, the screen goes on beyond its safe edge.
-  // Both subunits slide out to the right: the large one would pass behind the freed chain on its way up.
-  tween(ribosomeTop, {.x = screen.right + clearance.width}, {1000, 2000});
-  return tween(ribosomeDown, {.x = screen.right + clearance.width}, {1000, 2000});
+  // The subunits part from each other and from the mRNA, each on its own way out to the right: upwards the
+  // large one would pass behind the freed chain, downwards the small one would cross the caption. The large
+  // one leaves first: it sinks clear of the chain, which it held, and slips out under it. The small one
+  // follows once the strand has slid off it.
+  const double offRight = screen.right + clearance.width;
+  tween(ribosomeTop, {.y = largeSubunitDock.y + underTheChain}, {1000, 300});
+  tween(ribosomeTop, {.x = offRight}, {1300, 1100});
+  return tween(ribosomeDown, {.x = offRight}, {1600, 1400});
 }
 
 Cue TranslationSceneData::foldChain(Timing timing) {

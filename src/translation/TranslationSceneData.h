@@ -55,6 +55,8 @@ public:
   /// Lower than the tRNAs wait, so that the finished chain, above, leaves it room.
   const Point releaseFactorSpot = fromCenter(210, -45);
   const Point smallSubunitDock = fromLeft(133, 45);
+  /// Where the small subunit first binds the strand: its end lies on the cap.
+  const Point smallSubunitAtCap = smallSubunitDock - Point{35, 0};
   const Point largeSubunitDock = fromLeft(138, -50);
   const Point releaseFactorDock = siteA + Point{0, 5};
   const Point mRNAStart = fromCenter(-170, -30);
@@ -78,6 +80,9 @@ public:
 
 private:
   struct Pace;
+
+  /// How far the large subunit sinks as it leaves, so that its top passes under the freed chain.
+  static constexpr double underTheChain = 8;
 
   template <typename Kind>
   static Kind& hidden(Kind& node) {

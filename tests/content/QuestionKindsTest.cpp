@@ -328,6 +328,15 @@ TEST(SnapshotQuestions, TheAnswerLightsThePSiteUpWhiteBehindItsTransferRna) {
   EXPECT_EQ(learner.finalScore(), 10);
 }
 
+TEST(SnapshotQuestions, TheLastSiteQuestionLeavesTheSitesUnletteredAndShowsTheStrandsEnds) {
+  Candidate learner(translation, 10);
+  // The lettered subunits would print the answer to the learner who has just placed those letters.
+  for (const char* const lettered : {"img/ribosomeTop.png", "img/ribosomeDown.png"})
+    EXPECT_FALSE(learner.sees(lettered)) << lettered;
+  EXPECT_LT(learner.placeOf("img/prime5.png").x, learner.placeOf("img/ribosomeBOTTOM.png").x);
+  EXPECT_GT(learner.placeOf("img/prime3.png").x, learner.placeOf("img/ribosomeBOTTOM.png").x);
+}
+
 TEST(SnapshotQuestions, EveryWrongTransferRnaCountsAndTheSpentOneLeavesEmpty) {
   Candidate learner(translation, 10);
   EXPECT_FALSE(learner.sees("img/greytyr.png"));

@@ -51,8 +51,8 @@ void moveInTranslation(Learner& learner, int step) {
   switch (step) {
     case 2:
       return pushRight(learner, 260);
-    case 3:
-      return learner.carry(learner.target(), fromLeft(learner, 133, 45));
+    case 3:  // Under the cap, from where it slides along to the start codon.
+      return learner.carry(learner.target(), fromLeft(learner, 98, 45));
     case 4:
       return dragTarget(learner, fromLeft(learner, 143, -36));
     case 5:

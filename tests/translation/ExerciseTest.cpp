@@ -105,8 +105,31 @@ TEST(TranslationExercise, APieceDocksOnlyInsideItsBox) {
     EXPECT_TRUE(canGoBack(learner));
     learner.carry(piece, each.dock + each.hit);
     EXPECT_EQ(learner.step(), each.step + 1);
+    learner.wait(601);  // The small subunit slides there from the cap.
     EXPECT_EQ(learner.placeOf(piece.picture), each.dock);
   }
+}
+
+TEST(TranslationExercise, TheSmallSubunitIsNamedOnceItShowsAndSlidesFromTheCapToTheStartCodon) {
+  Student learner(2);
+  moveInExercise(learner, translation);
+  ASSERT_EQ(learner.step(), 3);
+  while (!learner.sees("img/ribosomeDown.png")) {
+    ASSERT_FALSE(learner.reads("small subunit"));
+    learner.wait(100);
+  }
+  EXPECT_TRUE(learner.reads("small subunit"));
+
+  const Point cap{learner.screen().left + 98, learner.screen().centerY + 45};
+  learner.carry(learner.target(), cap);
+  ASSERT_EQ(learner.step(), 4);
+  double lastX = learner.placeOf("img/ribosomeDown.png").x;
+  EXPECT_EQ(lastX, cap.x);
+  for (learner.wait(100); learner.placeOf("img/ribosomeDown.png").x < cap.x + 35; learner.wait(100)) {
+    ASSERT_GT(learner.placeOf("img/ribosomeDown.png").x, lastX);
+    lastX = learner.placeOf("img/ribosomeDown.png").x;
+  }
+  EXPECT_EQ(learner.placeOf("img/ribosomeDown.png").x, cap.x + 35);
 }
 
 TEST(TranslationExercise, APieceCaughtOnItsWayBackStaysDocked) {
@@ -171,10 +194,10 @@ TEST(TranslationExercise, TheChainAndTheInsulinStayWhereTheyAreDropped) {
   EXPECT_EQ(learner.placeOf("img/ballmet.png"), besideCircle);
 
   learner.reach(32);
-  learner.drag(learner.placeOf("img/insulinProtein.png"), learner.screen().center());
+  learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().center());
   learner.settle();
   EXPECT_EQ(learner.step(), 32);
-  EXPECT_LT(distance(learner.placeOf("img/insulinProtein.png"), learner.screen().center()), 0.01);
+  EXPECT_LT(distance(learner.placeOf("img/secretedInsulin.png"), learner.screen().center()), 0.01);
 }
 
 TEST(TranslationExercise, TheRibosomeMovesOnlyToTheRight) {

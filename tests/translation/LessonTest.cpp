@@ -60,6 +60,17 @@ TEST_F(TranslationLessonStep, NothingFliesAcrossTheCaption) {
   }
 }
 
+TEST_F(TranslationLessonStep, TheSmallSubunitBindsAtTheCapAndSlidesToTheStartCodon) {
+  reach(18);
+  const double strandStart = learner.sightsOf("img/mRNApart1.png").at(0).box.left;
+  tapNext(learner);
+  learner.wait(500);
+  EXPECT_NEAR(learner.sightsOf("img/ribosomeDown.png").at(0).box.left, strandStart, 5);
+  const double atCap = learner.placeOf("img/ribosomeDown.png").x;
+  watchStep(learner);
+  EXPECT_NEAR(learner.placeOf("img/ribosomeDown.png").x, atCap + 35, 0.5);
+}
+
 TEST_F(TranslationLessonStep, TheAnticodonLabelStandsUnderTheAnticodon) {
   reach(24);
   EXPECT_EQ(learner.placeOf("img/anticodon.png").x, learner.placeOf("img/trna1.png").x);
@@ -134,6 +145,34 @@ TEST_F(TranslationLessonStep, WhatLeavesIsGoneBeforeItCrossesTheMenuButtonOrTheC
       }
     }
   }
+}
+
+TEST_F(TranslationLessonStep, TheSubunitsPartFromEachOtherOnTheirWayOutAndPassUnderTheFreedChain) {
+  reach(38);
+  const Box largeAtRest = learner.sightsOf("img/ribosomeTop.png").at(0).box;
+  std::vector<std::string> chain;
+  for (const char* acid :
+       {"met", "asn", "cys", "tyr", "glu", "leu", "gln", "ser", "ile", "thr", "val", "gly"})
+    chain.push_back("img/ball" + std::string(acid) + ".png");
+  tapNext(learner);
+  bool haveParted = false;
+  while (!canGoBack(learner)) {
+    learner.wait(100);
+    const auto large = learner.sightsOf("img/ribosomeTop.png");
+    const auto small = learner.sightsOf("img/ribosomeDown.png");
+    if (large.empty()) continue;
+    if (!small.empty() && large.at(0).box.intersection(small.at(0).box).isEmpty()) haveParted = true;
+    // Once it is on its way, the amino acids still in its tunnel come out of it; those above it stay clear.
+    if (large.at(0).box.center().x == largeAtRest.center().x) continue;
+    for (const std::string& ball : chain) {
+      for (const Sight& sight : learner.sightsOf(ball)) {
+        if (sight.box.center().y > largeAtRest.top) continue;
+        ASSERT_TRUE(sight.box.intersection(large.at(0).box).isEmpty()) << ball;
+      }
+    }
+  }
+  EXPECT_TRUE(haveParted);
+  EXPECT_FALSE(learner.sees("img/ribosomeTop.png") || learner.sees("img/ribosomeDown.png"));
 }
 
 TEST_F(TranslationLessonStep, GoingBackFromTheEndHidesEndAndZoomsOutOfTheChainAgain) {

@@ -7,8 +7,8 @@ Captions TranslationInteractNew::captionList() {
   // clang-format off
   // Each of the three cycles ends with these.
   static constexpr std::string_view formPeptideBond =
-      "Tap the OH and the H in the yellow boxes. They leave as water, and a peptide bond joins the two "
-      "amino acids.";
+      "Tap the OH and the H in the yellow boxes. Drawn as free amino acids, they leave as water; on the "
+      "ribosome no water forms, as the bond to the tRNA breaks instead.";
   static constexpr std::string_view moveRibosome =
       "The ribosome must move one codon toward the 3' end of the mRNA. Drag the ribosome to the right.";
   static constexpr std::string_view releaseTRNA =
@@ -22,17 +22,17 @@ Captions TranslationInteractNew::captionList() {
       "The insulin gene has been transcribed. Drag the mRNA, the violet strand, to the right: out of the "
       "nucleus and into the cytoplasm.",
       // 3
-      "The small subunit binds first. Drag it under the mRNA, so that its P site lies below the start "
-      "codon, AUG.",
+      "In the cell, the small subunit binds first, at the cap on the 5' end, with the first tRNA on it. "
+      "Drag it under the cap: it will slide along to the start codon, AUG.",
       // 4
-      "This tRNA carries methionine (Met). Drag it to stand above the P site, with its anticodon, "
-      "UAC, on top of the start codon, AUG.",
+      "This tRNA carries methionine (Met). Drag it above the P site, so that its anticodon, 3'-UAC-5', "
+      "stands on the start codon, 5'-AUG-3'.",
       // 5
       "Complete the ribosome. Drag the large subunit over the tRNA, so that it sits on top of the small "
       "subunit.",
       // 6
-      "The codon in the A site is AAC. Find the tRNA whose anticodon pairs with it (A with U, G with C), and "
-      "drag it into the blue pocket marked A.",
+      "The codon in the A site is 5'-AAC-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
+      "C), and drag it into the blue pocket marked A.",
       // 7
       "Met must pass from the P site to the A site. Tap Met, in the white circle, to take a closer look.",
       // 8
@@ -42,8 +42,8 @@ Captions TranslationInteractNew::captionList() {
       // 10 to 12
       formPeptideBond, moveRibosome, releaseTRNA,
       // 13
-      "The codon in the A site is UGC. Find the tRNA whose anticodon pairs with it (A with U, G with C), and "
-      "drag it into the blue pocket marked A.",
+      "The codon in the A site is 5'-UGC-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
+      "C), and drag it into the blue pocket marked A.",
       // 14
       "The chain must pass from the P site to the A site. Tap Asn, in the white circle, to take a closer "
       "look.",
@@ -55,8 +55,8 @@ Captions TranslationInteractNew::captionList() {
       // 17 to 19
       formPeptideBond, moveRibosome, releaseTRNA,
       // 20
-      "The codon in the A site is UAC. Find the tRNA whose anticodon pairs with it (A with U, G with C), and "
-      "drag it into the blue pocket marked A.",
+      "The codon in the A site is 5'-UAC-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
+      "C), and drag it into the blue pocket marked A.",
       // 21
       "The chain must pass from the P site to the A site. Tap Cys, in the white circle, to take a closer "
       "look.",
@@ -83,8 +83,8 @@ Captions TranslationInteractNew::captionList() {
       "Insulin has a second chain, the B chain (blue). Two more disulfide bridges join it to the A chain "
       "(green): tap both yellow rings to make them.",
       // 32
-      "The insulin is ready, and beta cells release it into the blood. Drag it out of the islet, into the "
-      "left half of the screen.",
+      "The insulin is ready, and the beta cell releases it. Drag the insulin, in the yellow ring, into the "
+      "capillary on the left: the blood will carry it around the body.",
   };
   // clang-format on
   return captions;

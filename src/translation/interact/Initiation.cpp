@@ -20,19 +20,24 @@ void TranslationInteractNew::leaveNucleus() {
       .then([this] { armRightwardDrag(scene.mRNALast); });
 }
 
-// The mRNA becomes a strand of codons, and she drags the small subunit under it.
+// The mRNA becomes a strand of codons, and she drags the small subunit under it. The caption, which speaks of
+// the subunit, waits for it.
 void TranslationInteractNew::bringSmallSubunit() {
   lock();
+  holdCaption();
   if (isRevisited()) place(scene.mRNALast, scene.mRNAStart);
   scene.stretchMRNA().then(unlock).then([this] {
     scene.mRNAStrand.toBack();
     show(scene.ribosomeDown);
+    showCaption();
     armSubunit(scene.ribosomeDown, scene.smallSubunitDock);
   });
 }
 
-// She drags the first tRNA onto the start codon.
+// The small subunit, bound at the cap, slides along to the start codon; she drags the first tRNA onto it.
 void TranslationInteractNew::bringFirstTRNA() {
+  place(scene.ribosomeDown, scene.smallSubunitAtCap);
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {1, 600});
   show(scene.tRNA(1));
   onDragTRNA(scene.tRNA(1), scene.siteP, nextStep);
 }

@@ -61,23 +61,22 @@ void TranslationInteractNew::armBridge(Node& halo, const Node& other) {
   });
 }
 
-// The insulin reappears inside the islet, and she drags it out to the left.
+// The insulin leaves the beta cell that made it, and she drags it out of the islet into a capillary.
 void TranslationInteractNew::secreteInsulin() {
   lock();
   const auto judge = [this](Point finger) {
     if (finger.x < screen.centerX) nextStep();
   };
-  bringToFront(foldedChain);
-  fadeOut(foldedChain, {0, 1500}).then([this] { set(foldedChain, {.at = Point{260, 65}, .scale = 0.3}); });
-  fadeIn(langerhans, {500, 1500});
-  fadeIn(foldedChain, {1500, 1000}).then(unlock).then([this, judge] {
-    onDrag(foldedChain, {.onDrop = judge});
+  fadeOut(foldedChain, {0, 1500});
+  fadeIn({langerhans, capillary}, {500, 1500});
+  fadeIn(secretedInsulin, {1500, 1000}).then(unlock).then([this, judge] {
+    onDrag(secretedInsulin, {.onDrop = judge});
   });
 }
 
-// It stands beside the islet, and the exercise is over.
+// The blood carries it off, and the exercise is over.
 void TranslationInteractNew::finish() {
-  set(foldedChain, besideIslet);
+  place(secretedInsulin, capillary.position() + Point{10, 6});
   dispatch(ContentEvent::LEARNFINISH);
 }
 

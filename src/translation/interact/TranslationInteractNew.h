@@ -81,8 +81,11 @@ private:
 
   // The pancreas.
   Image& organ = picture("img/organ.png", {303, 194}, fromCenter(0, -22));
+  Image& capillary = picture("img/capillaryWindow.png", {168, 168}, fromCenter(-130, -33));
   Image& langerhans = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
   Image& isletHighlight = picture("img/podswietlenie.png", {221, 221}, langerhans.position());
+  /// The finished insulin, at the edge of the beta cell that made it, beside a capillary of the islet.
+  Image& secretedInsulin = picture("img/secretedInsulin.png", {44, 56}, fromCenter(46, -37));
 };
 
 }  // namespace corvalis

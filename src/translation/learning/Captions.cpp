@@ -22,20 +22,20 @@ Captions Translation::captionList() {
       "The fourth part is the side chain, or R group. It is the only part that differs, and it gives each "
       "amino acid its own size, charge and chemistry.",
       // 6
-      "Two amino acids join by dehydration synthesis: a reaction that links two molecules by removing a "
-      "molecule of water.",
+      "Two free amino acids can join by dehydration synthesis: they link up and give off a molecule of "
+      "water. This is the net reaction; a ribosome gets there another way.",
       // 7
-      "The carboxyl group of one amino acid joins the amino group of the other. The first gives up an OH "
-      "and the second an H, both marked in yellow.",
+      "The carboxyl group of one amino acid joins the amino group of the other. In the net reaction, the "
+      "first gives up an OH and the second an H, both marked in yellow.",
       // 8
-      "The OH and the H leave together as water. The new bond between carbon (C) and nitrogen (N) is "
-      "called a peptide bond.",
+      "Together the OH and the H make water. The new bond between carbon (C) and nitrogen (N) is called a "
+      "peptide bond.",
       // 9
       "More amino acids are added one at a time, each by a peptide bond. A chain of many amino acids is "
       "called a polypeptide.",
       // 10
       "Side chains along a polypeptide can attract or bond to each other. These two belong to cysteine "
-      "(Cys), and each ends in sulfur (S).",
+      "(Cys), and each ends in SH: a sulfur atom (S) with a hydrogen (H).",
       // 11
       "Such links fold the chain and hold it in shape. Here the two sulfur atoms have formed a strong "
       "bond called a disulfide bridge.",
@@ -61,8 +61,8 @@ Captions Translation::captionList() {
       "A ribosome has two subunits, made of RNA and protein. The small one, called 40S, reads the mRNA. "
       "The large one, called 60S, links the amino acids.",
       // 19
-      "The small subunit binds the mRNA first, at its 5' end (on the left). It then slides along to the "
-      "place where the instructions start.",
+      "The small subunit binds first, at the cap on the 5' end, and slides along the mRNA to where the "
+      "instructions start. In the cell it already carries the first tRNA, which we add later.",
       // 20
       "From there, the bases of the mRNA are read three at a time. Each group of three bases is called a "
       "codon.",
@@ -79,8 +79,8 @@ Captions Translation::captionList() {
       "At its other end, the tRNA has three bases called the anticodon. They can pair with a matching "
       "codon on the mRNA.",
       // 25
-      "A pairs with U, and G pairs with C. So the tRNA that carries Met has the anticodon UAC, which "
-      "matches the codon AUG.",
+      "A pairs with U and G with C, and codon and anticodon run in opposite directions. So Met's tRNA has the "
+      "anticodon 3'-UAC-5', which pairs with the codon 5'-AUG-3'.",
       // 26
       "This first tRNA binds the start codon. Hydrogen bonds hold each base of the anticodon to its "
       "partner in the codon.",
@@ -94,11 +94,11 @@ Captions Translation::captionList() {
       "The second stage, elongation, makes the chain longer. A second tRNA, carrying asparagine (Asn), "
       "is about to enter the A site.",
       // 30
-      "A tRNA can stay in the A site only if its anticodon matches the codon there. This one does: UUG "
-      "pairs with AAC.",
+      "A tRNA can stay in the A site only if its anticodon matches the codon there. This one does: "
+      "3'-UUG-5' pairs with 5'-AAC-3'.",
       // 31
-      "Met passes from the tRNA in the P site to Asn in the A site, and a peptide bond joins the two. The "
-      "close-up sums up the reaction, as if both amino acids were free.",
+      "Met's bond to the tRNA in the P site breaks as a peptide bond joins Met to Asn, in the A site: no "
+      "water is made here. The close-up shows the net reaction of two free amino acids.",
       // 32
       "The tRNA that now holds the chain moves from the A site to the P site, and the empty tRNA moves to "
       "the E site. The A site is free again.",
@@ -126,11 +126,11 @@ Captions Translation::captionList() {
       "Many ribosomes can read one mRNA at once, each building its own chain. GTP, a molecule like ATP, "
       "supplies the energy to deliver each tRNA and move the ribosome.",
       // 41
-      "In finished insulin, the A chain is joined to the B chain by two disulfide bridges. A real cell "
-      "makes both chains as one polypeptide, then cuts it.",
+      "Met is cut off, and the A chain keeps its 21 amino acids. Two disulfide bridges join it to the B "
+      "chain. A real cell makes both chains as one polypeptide, then cuts it.",
       // 42
-      "The beta cells of the islet release insulin into the blood, which carries it around the body. The "
-      "instructions in a gene have become a working protein.",
+      "The beta cells release insulin, which enters the blood in the islet's capillaries and is carried "
+      "around the body. The instructions in a gene have become a working protein.",
   };
   // clang-format on
   return captions;

@@ -16,10 +16,11 @@ void Translation::pointOutSubunits() {
   pulse({scene.ribosomeTop, scene.ribosomeDown}, {.scale = 0.9, .alpha = 0.5}, 2, {0, 500}).then(unlock);
 }
 
-// The small subunit settles under the strand.
+// The small subunit binds the strand at its capped 5' end, and slides along it to the start codon.
 void Translation::bindSmallSubunit() {
   lock();
-  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {1, 1000}).then(unlock);
+  moveTo(scene.ribosomeDown, scene.smallSubunitAtCap, {1, 500});
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {501, 500}).then(unlock);
 }
 
 // A frame shows on the first three codons in turn.

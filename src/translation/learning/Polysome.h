@@ -22,6 +22,7 @@ private:
   static constexpr double farScale = 0.4;
   /// From one ribosome to the next.
   static constexpr double spacing = 475;
+  static constexpr double strandPieceWidth = 578;
 
   // Each takes the x of the ribosome's P site.
   Image& smallSubunit(double site) {
@@ -32,7 +33,11 @@ private:
   }
   Image& chain(const char* path, double site) { return picture(path, {280, 360}, {site - 115, -181}, shown); }
 
-  Image& stripe(double middle) { return picture("img/stripe.png", {579, 17}, {middle, 0}, shown); }
+  /// The strand, in three pieces end to end, with the codon that each ribosome reads beneath it.
+  Image& strand(int piece) {
+    return picture("img/polysomeStrand" + std::to_string(piece) + ".png", {strandPieceWidth, 20},
+                   {strandPieceWidth * (piece - 2), 0}, shown);
+  }
 
   Image& ribosomeDownLast1 = smallSubunit(spacing);
   Image& ribosomeTopLast1 = largeSubunit(spacing);
@@ -42,9 +47,9 @@ private:
   Image& ribosomeTopLast3 = largeSubunit(-spacing);
   Image& longChain = chain("img/longChain.png", spacing);
   Image& shortChain = chain("img/shortChain.png", 0);
-  Image& stripeLast1 = stripe(-578);
-  Image& stripeLast2 = stripe(0);
-  Image& stripeLast3 = stripe(578);
+  Image& stripeLast1 = strand(1);
+  Image& stripeLast2 = strand(2);
+  Image& stripeLast3 = strand(3);
   Image& names = picture("img/polysomeNames.png", {240, 164}, {}, {.scale = 1 / farScale, .alpha = 1});
 };
 

@@ -30,10 +30,10 @@ const QuestionFactory Question002 = ask<ChoiceQuestion>({
     .correct = 'B'});
 
 const QuestionFactory Question003 = ask<ChoiceQuestion>({
-    .prompt = {"3. How does a peptide bond form? Choose the best answer.", {388, 27}},
+    .prompt = {"3. How does a ribosome make a peptide bond? Choose the best answer.", {388, 27}},
     .options = {"A carboxyl group joins an amino group",
                 "One side chain joins another side chain",
-                "A molecule of water is removed",
+                "The chain's bond to its tRNA breaks",
                 "Both B and C",
                 "Both A and C"},
     .correct = 'E'});
@@ -107,13 +107,16 @@ const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
     .correct = Site::P,
     .answer = SnapshotHotspotQuestion::Answer::LightsUp});
 
-// The tRNA in the E site, whose amino acid has long since joined the chain.
+// The tRNA in the E site, whose amino acid has long since joined the chain. The subunits bear no letters
+// here: the learner has just placed them in question 7, and must tell the sites by the strand's ends.
 const QuestionFactory Question010 = ask<SnapshotHotspotQuestion>({
     .prompt = {"10. Tap the tRNA that will leave the ribosome next.\n(The chain of amino acids is not shown.)",
                {298, 52}, -120},
     .ladder = Ladder::ThreeStep,
-    .ribosome = {{"img/ribosomeTop.png", {193, 127}, {-4, -15}},
-                 {"img/ribosomeDown.png", {187, 73}, {-8, 79}}},
+    .ribosome = {{"img/ribosomeUP.png", {193, 127}, {-4, -15}},
+                 {"img/ribosomeBOTTOM.png", {187, 73}, {-8, 79}},
+                 {"img/prime5.png", {11, 12}, {-150, 62}},
+                 {"img/prime3.png", {11, 12}, {150, 62}}},
     .sites = {{{.tRNA = 4, .at = {-40, -1}, .ball = {}, .mark = {-37, -78}},
                {.tRNA = 5, .at = {1, -1}, .ball = BallColor::Grey, .mark = {3, -78}},
                {.tRNA = 6, .at = {42, -1}, .ball = BallColor::Grey, .mark = {45, -78}}}},

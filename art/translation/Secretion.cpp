@@ -1,0 +1,59 @@
+// Where the finished insulin goes: out of its beta cell and into a capillary, which the blood carries off.
+#include "motifs/Body.h"
+#include "motifs/Label.h"
+#include "transcription/Tissue.h"
+#include "translation/Chapters.h"
+
+namespace corvalis::art {
+namespace {
+
+/// As the islet's lens is drawn, but smaller.
+constexpr double lensRadius = 78;
+
+/// A red blood cell, seen from its edge or from its face.
+void redBloodCell(Svg& svg, Point center, double tilt) {
+  body(svg, Path::ellipse(center, 8, 5, tilt), bloodColor, 0.6);
+  svg.fill(Path::ellipse(center, 3.6, 1.9, tilt), darker(bloodColor, 0.12));
+}
+
+/// A capillary crossing the lens, its wall one cell thin, with red blood cells in single file.
+void capillaryWindow(Svg& svg) {
+  const Path lens = Path::circle({}, lensRadius);
+  const Path vessel = Path::curve({{-90, 14}, {-40, -4}, {10, 6}, {50, -8}, {90, 2}});
+  svg.clipped(lens, [&] {
+    svg.fill(lens, lighter(glandColor, 0.55));
+    svg.stroke(vessel, darker(bloodColor, 0.15), 38);
+    svg.stroke(vessel, lighter(bloodColor, 0.6), 33);
+    for (const auto& [at, tilt] : {std::pair{Point{-62, 7}, 20.0}, std::pair{Point{-30, -2}, -10.0},
+                                   std::pair{Point{22, 4}, 15.0}, std::pair{Point{58, -6}, -20.0}})
+      redBloodCell(svg, at, tilt);
+  });
+  svg.stroke(lens, navy, 5.5);
+  svg.stroke(lens, lighter(navy, 0.4), 1.2);
+  label(svg, Point{0, lensRadius - 3}, "a capillary, magnified");
+}
+
+/// A single molecule, far smaller than the cell that made it, in a ring that shows where it is.
+void secretedInsulin(Svg& svg) {
+  constexpr Point ring{0, -6};
+  svg.stroke(Path::circle(ring, 14), darker(amber, 0.3), 4.2);
+  svg.stroke(Path::circle(ring, 14), amber, 2.8);
+  const auto chain = [&](Point from, Point step, int length, Color color) {
+    for (int i = 0; i < length; ++i) {
+      const Point at = from + step * i + Point{0, i % 2 == 0 ? 0.0 : 1.6};
+      bead(svg, ring + at, 1.7, color);
+    }
+  };
+  chain({-5, -2.6}, {2.5, 0}, 5, Color::hex(0x2FAF62));
+  chain({-6.5, 2.6}, {2.2, 0}, 7, Color::hex(0x4F69C6));
+  label(svg, Point{0, 20}, "insulin", 9);
+}
+
+}  // namespace
+
+void addSecretion(Album& album) {
+  album.add("capillaryWindow", {2 * lensRadius + 12, 2 * lensRadius + 12}, capillaryWindow);
+  album.add("secretedInsulin", {44, 56}, secretedInsulin);
+}
+
+}  // namespace corvalis::art
