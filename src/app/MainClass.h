@@ -23,6 +23,8 @@ public:
 
   /// `at` is in content units.
   void onTouch(TouchPhase phase, Point at) { stage_.touches().feed(phase, at); }
+  /// The system has taken the finger's touch away, wherever the finger is: an incoming call, a hidden window.
+  void cancelTouch() { stage_.touches().cancelTouch(); }
   void onSystemEvent(SystemEvent event);
   /// Returns whether the key was handled.
   bool onKey(const KeyEvent& key);

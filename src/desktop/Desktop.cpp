@@ -70,9 +70,11 @@ void Desktop::handle(const SDL_Event& event) {
 void Desktop::handleWindow(const SDL_WindowEvent& event) {
   const bool suspends = event.event == SDL_WINDOWEVENT_MINIMIZED;
   const bool resumes = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_EXPOSED;
+  // The button may then be released where the window never hears of it.
+  if (suspends || event.event == SDL_WINDOWEVENT_HIDDEN || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
+    app_.cancelTouch();
   if (isSuspended_ ? resumes : suspends) {
     isSuspended_ = suspends;
-    app_.stage().touches().abandonTouch();
     app_.onSystemEvent(suspends ? SystemEvent::Suspend : SystemEvent::Resume);
   }
   viewport_.resize(window_.pixels());

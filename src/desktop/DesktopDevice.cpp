@@ -17,6 +17,11 @@ void DesktopDevice::log(const std::string& line) {
 }
 
 bool DesktopDevice::saveToDocuments(const std::string& picture, const std::string& fileName) {
+  if (documents_.empty()) {
+    warn("cannot save " + picture +
+         ": there is no documents folder, for neither HOME nor XDG_DATA_HOME names one");
+    return false;
+  }
   std::error_code error;
   create_directories(documents_, error);
   if (!error)

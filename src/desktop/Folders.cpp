@@ -1,5 +1,8 @@
 #include "desktop/Folders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "desktop/Sdl.h"
@@ -15,12 +18,17 @@ std::filesystem::path assetFolder() {
 }
 
 std::filesystem::path documentsFolder() {
-  const auto variable = [](const char* name) {
-    const char* value = std::getenv(name);
-    return std::filesystem::path(value != nullptr ? value : "");
+  const auto absolute = [](const char* value) {
+    std::filesystem::path path(value != nullptr ? value : "");
+    return path.is_absolute() ? path : std::filesystem::path();
   };
-  const std::filesystem::path data = variable("XDG_DATA_HOME");
-  return (data.is_absolute() ? data : variable("HOME") / ".local/share") / "corvalis";
+  if (const std::filesystem::path data = absolute(std::getenv("XDG_DATA_HOME")); !data.empty())
+    return data / "corvalis";
+  std::filesystem::path home = absolute(std::getenv("HOME"));
+  // A service, or a shell started with a bare environment, may leave HOME unset. The user's own entry still
+  // names the home folder.
+  if (const passwd* user = getpwuid(getuid()); home.empty() && user != nullptr) home = absolute(user->pw_dir);
+  return home.empty() ? home : home / ".local/share/corvalis";
 }
 
 }  // namespace corvalis

@@ -1,11 +1,12 @@
 #include "desktop/PictureLoader.h"
 
-#include <SDL_image.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "desktop/Console.h"
+#include "desktop/PngFile.h"
 
 namespace corvalis {
 namespace {
@@ -13,14 +14,25 @@ namespace {
 /// Two, so that small pictures need not queue behind a backdrop.
 constexpr int workerCount = 2;
 
+/// `wanted` first, then the others by their distance from it, the denser before the sparser.
+std::vector<Density> nearestFirst(const Density& wanted) {
+  std::vector<Density> order(densities.begin(), densities.end());
+  const auto distance = [&](const Density& density) {
+    return std::abs(std::log(density.pixelsPerUnit / wanted.pixelsPerUnit));
+  };
+  std::stable_sort(order.begin(), order.end(), [&](const Density& one, const Density& other) {
+    return distance(one) < distance(other) ||
+           (distance(one) == distance(other) && one.pixelsPerUnit > other.pixelsPerUnit);
+  });
+  return order;
+}
+
 }  // namespace
 
 PictureLoader::PictureLoader(std::filesystem::path assets, Density density)
     : assets_(std::move(assets)), density_(density) {
   // Blocks of a megabyte or more go back to the system when they are freed, and do not stay with each thread.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  // Left to the first load, this would be a race between the workers.
-  IMG_Init(IMG_INIT_PNG);
   for (int i = 0; i < workerCount; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -61,9 +73,11 @@ const PackedBitmap* PictureLoader::find(const std::string& path) {
   const auto found = entries_.find(path);
   if (found == entries_.end() || !found->second.isDone) return nullptr;
   const Entry& entry = found->second;
-  if (entry.picture) return &*entry.picture;
-  if (reported_.insert(path).second) warn("cannot load the picture " + path + " (" + entry.failure + ")");
-  return nullptr;
+  if (!entry.failure.empty() && reported_.insert(path).second) {
+    warn("cannot load the picture " + density_.fileFor(path) + " (" + entry.failure + ")" +
+         (entry.picture ? ", so " + entry.standIn + " is shown in its place" : ""));
+  }
+  return entry.picture ? &*entry.picture : nullptr;
 }
 
 bool PictureLoader::isBusy() {
@@ -93,9 +107,17 @@ void PictureLoader::work() {
 }
 
 PictureLoader::Entry PictureLoader::load(const std::string& path) const {
-  const Surface surface(IMG_Load((assets_ / density_.fileFor(path)).c_str()));
-  if (!surface) return {.isDone = true, .failure = IMG_GetError()};
-  return {.isDone = true, .picture = PackedBitmap(*surface)};
+  Entry entry{.isDone = true};
+  for (const Density& density : nearestFirst(density_)) {
+    std::string failure;
+    if (const Surface surface = readPng(assets_ / density.fileFor(path), failure)) {
+      entry.picture.emplace(*surface);
+      if (!entry.failure.empty()) entry.standIn = density.fileFor(path);
+      return entry;
+    }
+    if (entry.failure.empty()) entry.failure = failure;
+  }
+  return entry;
 }
 
 }  // namespace corvalis

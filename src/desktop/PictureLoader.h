@@ -33,7 +33,9 @@ public:
   /// Loads these before all others. Returns whether they were done by the deadline.
   [[nodiscard]] bool await(const std::vector<std::string>& paths, Clock::time_point deadline);
 
-  /// Null while it is being loaded, and if it cannot be, which is reported once. Valid until `keepReady`.
+  /// Null while it is being loaded, and if it cannot be, which is reported once. Where the file of the
+  /// density asked for is missing or damaged, the nearest density that can be read stands in, which is
+  /// reported once too. Valid until `keepReady`.
   [[nodiscard]] const PackedBitmap* find(const std::string& path);
 
   [[nodiscard]] bool isBusy();
@@ -42,7 +44,8 @@ private:
   struct Entry {
     bool isDone = false;
     std::optional<PackedBitmap> picture{};
-    std::string failure{};
+    std::string failure{};  ///< Why the file of the density asked for cannot be read.
+    std::string standIn{};  ///< The file that is shown in its place.
   };
 
   void work();

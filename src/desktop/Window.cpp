@@ -1,9 +1,11 @@
 #include "desktop/Window.h"
 
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #include <string_view>
+
+#include "desktop/Console.h"
+#include "desktop/PngFile.h"
 
 namespace corvalis {
 namespace {
@@ -20,10 +22,13 @@ bool hasOneBuffer() {
 }  // namespace
 
 Window::Video::Video(bool needsDisplay) {
+  SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char* message) { warn(message); }, nullptr);
   if (!needsDisplay) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // The display servers' libraries that SDL tries in turn have their say about what they cannot reach.
+  const RoutedConsole routed;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartFailure("no display");
   // Without a display SDL falls back on drivers that show nothing.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -34,6 +39,8 @@ Window::Video::Video(bool needsDisplay) {
 }
 
 Window::Window(std::optional<Size> hiddenSize) : video_(!hiddenSize) {
+  // And so do the graphics drivers.
+  const RoutedConsole routed;
   // Made at the display's size, because a bare X server has no window manager to enlarge it.
   SDL_Rect place{};
   SDL_GetDisplayBounds(0, &place);
@@ -66,7 +73,12 @@ Point Window::toPixels(Point inWindow) const {
 }
 
 void Window::setIcon(const std::filesystem::path& file) {
-  if (const Surface icon{IMG_Load(file.c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
+  std::string failure;
+  if (const Surface icon = readPng(file, failure)) {
+    SDL_SetWindowIcon(window_.get(), icon.get());
+  } else {
+    warn("cannot load the window's icon " + file.filename().string() + " (" + failure + ")");
+  }
 }
 
 Surface Window::capture() const {

@@ -13,7 +13,12 @@ namespace corvalis {
 
 void XdgMail::compose(const Email& email) {
   std::vector<std::string> words{program_, "--utf8", "--subject", email.subject, "--body", email.plainBody()};
-  if (email.attachedPicture) words.insert(words.end(), {"--attach", documents_ / *email.attachedPicture});
+  if (email.attachedPicture && documents_.is_absolute()) {
+    words.insert(words.end(), {"--attach", documents_ / *email.attachedPicture});
+  } else if (email.attachedPicture) {
+    // The mail program would look for it in a folder of its own.
+    warn("the e-mail form opens without " + *email.attachedPicture + ", for there is no documents folder");
+  }
   if (!email.to.empty()) words.push_back("mailto:" + email.to);
   std::vector<char*> arguments;
   arguments.reserve(words.size() + 1);

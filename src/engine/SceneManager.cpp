@@ -10,13 +10,17 @@ SceneManager::SceneManager(Stage& stage)
 void SceneManager::change(Factory next, int duration) {
   if (isLeaving_) return;
   halt();
-  stage().touches().abandonTouch();
   curtain_.fill = stage().background;
   curtain_.isVisible = true;
-  if (scene_ == nullptr) return enter(next, duration);
+  if (scene_ == nullptr) {
+    stage().touches().cancelTouch();
+    return enter(next, duration);
+  }
 
   isLeaving_ = true;
   scene_->onExit();
+  // A button that is held springs back, and a piece is let go. None of them can start a change of its own.
+  stage().touches().cancelTouch();
   fadeIn(curtain_, {0, duration / 2}).then([this, next = std::move(next), duration] {
     isLeaving_ = false;
     dropScene();

@@ -27,8 +27,9 @@ public:
 
   explicit SceneManager(Stage& stage);
 
-  /// Half of `duration` fades the present scene out and half the next one in. No touch reaches either
-  /// meanwhile, and a scene that is already leaving cannot ask for another change.
+  /// Half of `duration` fades the present scene out and half the next one in. A touch that is held is
+  /// cancelled, no touch reaches either scene meanwhile, and a scene that is already leaving cannot ask for
+  /// another change.
   void change(Factory next, int duration);
 
   /// Drops the present scene at once, so that the next change only fades in.

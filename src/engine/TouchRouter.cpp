@@ -23,6 +23,11 @@ void TouchRouter::feed(TouchPhase phase, Point at) {
   touch_.reset();
 }
 
+void TouchRouter::cancelTouch() {
+  if (touch_ && touch_->phase != TouchPhase::Ended && touch_->phase != TouchPhase::Cancelled)
+    feed(TouchPhase::Cancelled, touch_->at);
+}
+
 std::vector<Node*> TouchRouter::takersAt(Point at) const {
   std::vector<Node*> takers;
   root_.hitTest(at, takers);
@@ -57,6 +62,9 @@ void TouchRouter::deliver(TouchPhase phase, Point at) {
 
 std::vector<Node*> TouchRouter::takersOf(TouchPhase phase, Point from, Point to) const {
   if (focus_.takesTouches()) return {focus_.node};
+  // Whatever is under the finger by then has not seen the touch, and need not hear that it is over.
+  if (phase == TouchPhase::Cancelled)
+    return lastTaker_.takesTouches() ? std::vector{lastTaker_.node} : std::vector<Node*>{};
   std::vector<Node*> takers = takersAt(to);
   // A piece that is held at its very edge is under the finger where a stride begins, but not where it ends.
   const auto holdsPiece = [this](const std::vector<Node*>& nodes) {

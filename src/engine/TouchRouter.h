@@ -22,6 +22,10 @@ public:
   /// Nothing more is heard of the present touch.
   void abandonTouch() { touch_.reset(); }
 
+  /// The system has taken the present touch away, or the app has moved on under it: what holds it hears that
+  /// it is cancelled, and nothing more is heard of it. A touch that is being lifted already ends as it is.
+  void cancelTouch();
+
   /// The nodes that a touch at `at` would be offered to, topmost first.
   [[nodiscard]] std::vector<Node*> takersAt(Point at) const;
 

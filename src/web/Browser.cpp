@@ -17,6 +17,8 @@ void Browser::onFrame(double now) {
 }
 
 void Browser::onSystemEvent(SystemEvent event) {
+  // A hidden page may never hear that the finger was lifted.
+  if (event == SystemEvent::Suspend) app_.cancelTouch();
   app_.onSystemEvent(event);
   // A hidden page may lose what it has painted.
   if (event == SystemEvent::Resume) invalidate();

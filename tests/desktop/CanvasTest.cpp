@@ -222,6 +222,41 @@ TEST_F(CanvasTest, ATextureFilledABandAtATimeIsShownOnlyWhenFull) {
   EXPECT_EQ(banded, once);
 }
 
+// At one pixel to the unit the plain files serve; after them come those of @3x, @2x and @4x, in this order.
+TEST_F(CanvasTest, APictureWhoseFileIsMissingOrDamagedIsShownFromTheNearestDensityThatCanBeRead) {
+  constexpr std::array<Pixel, 4> colors{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+  struct Case {
+    std::string name;
+    std::vector<int> removed;  // By density, from the sparsest.
+    std::vector<int> truncated;
+    std::optional<int> shown;
+  };
+  const std::vector<Case> cases{{"removed", {0}, {}, 1},
+                                {"truncated", {}, {0}, 1},
+                                {"both", {0}, {1}, 2},
+                                {"none", {0, 1, 2}, {3}, std::nullopt}};
+  for (const Case& damage : cases) {
+    const std::string path = "img/" + damage.name + ".png";
+    for (int index = 0; index < 4; ++index) {
+      const std::string file = densities.at(index).fileFor(path);
+      sandbox.writePicture(file, 10 * (index + 1), 10 * (index + 1),
+                           [&](int, int) { return colors.at(index); });
+      if (std::ranges::count(damage.truncated, index) > 0)
+        sandbox.write(file, sandbox.read(file).substr(0, sandbox.read(file).size() / 2));
+      if (std::ranges::count(damage.removed, index) > 0) remove(sandbox.folder / file);
+    }
+
+    testing::internal::CaptureStderr();
+    const Pixel seen = shoot({picture(path, {40, 40}, Transform::placing({100, 100}))}).at(100, 100);
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(seen, damage.shown ? colors.at(*damage.shown) & 0xFFFFFFU : 0) << damage.name;
+    // One line, whatever the decoder has to say about the damage.
+    std::string line = "corvalis: cannot load the picture " + path + " \\([^\n]+\\)";
+    if (damage.shown) line += ", so " + densities.at(*damage.shown).fileFor(path) + " is shown in its place";
+    EXPECT_THAT(console, testing::MatchesRegex(line + "\n")) << damage.name;
+  }
+}
+
 TEST_F(CanvasTest, TextStandsOnItsBaselineAndIsSharpWhenEnlarged) {
   for (const double scale : {1, 4}) {
     const Font font{80 / scale};

@@ -1,4 +1,5 @@
 // Whom a touch reaches, and how pieces follow it.
+#include "engine/Button.h"
 #include "engine/Rig.h"
 
 namespace corvalis {
@@ -68,6 +69,63 @@ TEST_F(Touches, AGlidingPieceStopsInTheHandAndACancelledTouchIsNotJudged) {
   stage.advance(500);
   feed(TouchPhase::Cancelled, {150, 130});
   EXPECT_EQ(piece.position(), (Point{150, 130}));
+}
+
+TEST_F(Touches, ACancelReachesTheHeldPieceAloneAndNothingIsHeardOfTheLift) {
+  Node& piece = square({0, 0});
+  Node& bystander = square({200, 0});
+  std::string heard;
+  actor.onDrag(piece, {.onMove = [](Point) {},
+                       .onDrop = [&](Point) { heard += "dropped "; },
+                       .onCancel = [&] { heard += "piece "; }});
+  actor.onTouch(bystander, [&](const Touch& touch) {
+    if (touch.phase != TouchPhase::Moved) heard += "bystander ";
+    return false;
+  });
+  for (const bool bySystem : {true, false}) {
+    // The piece stays put, and the finger ends up over the bystander.
+    feed(TouchPhase::Began, {0, 0});
+    feed(TouchPhase::Moved, {200, 0});
+    if (bySystem)
+      feed(TouchPhase::Cancelled, {200, 0});
+    else
+      stage.touches().cancelTouch();
+    feed(TouchPhase::Ended, {0, 0});
+  }
+  EXPECT_EQ(heard, "piece piece ");
+}
+
+TEST_F(Touches, AHeldButtonSpringsBackWhenItsTouchIsTakenAwayAndActsIfItActsHoweverTheTouchEnds) {
+  const auto isPressed = [this] {
+    double alpha = 0;
+    stage.visit([&alpha](Node& node) {
+      if (const auto* image = dynamic_cast<const Image*>(&node);
+          image != nullptr && image->path == "img/down.png")
+        alpha = image->alpha;
+    });
+    return alpha == 1;
+  };
+  for (const bool actsAnywhere : {false, true}) {
+    int actions = 0;
+    // An action that leaves the scene takes the touch away from under the finger that chose it.
+    const Callback leave = [&] {
+      ++actions;
+      stage.touches().cancelTouch();
+    };
+    auto& button =
+        actor.add<Button>(stage, ButtonLook{"b", "img/up.png", "img/down.png", {40, 40}}, Point{100, 100},
+                          ButtonActions{.onRelease = leave, .actsAnywhere = actsAnywhere});
+    feed(TouchPhase::Began, {100, 100});
+    EXPECT_TRUE(isPressed());
+    stage.touches().cancelTouch();
+    EXPECT_FALSE(isPressed());
+    feed(TouchPhase::Ended, {100, 100});
+    EXPECT_EQ(actions, actsAnywhere ? 1 : 0) << actsAnywhere;
+
+    tap({100, 100});
+    EXPECT_EQ(actions, actsAnywhere ? 2 : 1) << actsAnywhere;
+    button.remove();
+  }
 }
 
 TEST_F(Touches, AFreeFingerPicksUpAPieceWithoutMakingItJump) {

@@ -75,6 +75,8 @@ void Learner::waitForScene(const std::string& name) {
 }
 
 void Learner::suspend(int seconds) {
+  // As on a phone: the finger may be lifted while the app is away, and it never hears of that.
+  app.cancelTouch();
   app.onSystemEvent(SystemEvent::Suspend);
   platform.wallMilliseconds += std::int64_t{1000} * seconds;
   app.onSystemEvent(SystemEvent::Resume);

@@ -83,5 +83,16 @@ TEST(Screens, TheResultIsSharedWithThePictureOnlyIfThatWasWritten) {
   }
 }
 
+TEST(Screens, DoneActsWhenTheSystemTakesItsTouchAway) {
+  Learner learner(withSmallTopics());
+  openTest(learner, replication);
+  takeSmallTest(learner, 0);
+  learner.press(learner.placeOf("img/done.png"));
+  learner.app.cancelTouch();
+  learner.wait(100);
+  EXPECT_TRUE(learner.app.navigator().isChanging());
+  learner.waitForScene(topicScreen);
+}
+
 }  // namespace
 }  // namespace corvalis

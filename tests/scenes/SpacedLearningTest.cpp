@@ -103,6 +103,24 @@ TEST_F(SpacedLearning, AWallClockSetBackLengthensTheBreakUntilItTimesOut) {
   learner.waitForScene("scene03MenuTranscriptionScreen");
 }
 
+TEST_F(SpacedLearning, ContinueHeldWhenTheBreakTimesOutSpringsBackAndChoosesNothing) {
+  reachFirstBreak(replication);
+  pass(600);
+  learner.wait(2000);
+  const Point continueButton = learner.placeOf("img/continue.png");
+  learner.press(continueButton);
+  learner.wait(20);
+  EXPECT_EQ(learner.opacityOf("img/continuePushed.png"), 1);
+  pass(600);
+  ASSERT_TRUE(learner.app.navigator().isChanging());
+  EXPECT_EQ(learner.opacityOf("img/continuePushed.png"), 0);
+  learner.waitForScene("scene03MenuScreen");
+  learner.lift(continueButton);
+  learner.wait(1000);
+  EXPECT_EQ(learner.scene(), "scene03MenuScreen");
+  EXPECT_FALSE(learner.app.navigator().isChanging());
+}
+
 TEST_F(SpacedLearning, TheFirstChoiceCountsEvenIfItsTouchIsCancelled) {
   openMenu(learner, replication);
   learner.tap("img/learnButton.png");

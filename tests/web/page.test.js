@@ -154,6 +154,23 @@ test("a cancelled touch and the back key change nothing, and the exit button end
   await visit.page.waitForURL("about:blank");
 });
 
+test("a press on YES that the phone cancels, or hides the page under, still chooses YES", async (context) => {
+  const yes = toFirstStep.findLast((cue) => cue.touch === "touchStart");
+  const toYes = toFirstStep.slice(0, toFirstStep.indexOf(yes) + 1);
+  const interruptions = {
+    cancelled: (visit) => visit.touch("touchCancel", yes),
+    // The finger is lifted while the page is hidden, and the page never hears of it.
+    hidden: (visit) => visit.hideFor(0),
+  };
+  for (const [name, interrupt] of Object.entries(interruptions)) {
+    const visit = await visitTopicScreen(context);
+    await visit.play(toYes);
+    await interrupt(visit);
+    await visit.runTo(firstStep.time);
+    await visit.expectSight(firstStep).catch((error) => assert.fail(`${name}: ${error.message}`));
+  }
+});
+
 test("the picture follows the device as it is turned, and so do touches", async (context) => {
   const visit = await visitTopicScreen(context);
   const { width, height } = uprightPhone.viewport;
