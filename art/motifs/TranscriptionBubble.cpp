@@ -1,47 +1,33 @@
 #include "motifs/TranscriptionBubble.h"
 
-#include <algorithm>
-
+#include "motifs/Body.h"
 #include "motifs/Enzyme.h"
 #include "motifs/Fork.h"
+#include "motifs/WindingStrand.h"
 
 namespace corvalis::art::bubble {
 namespace {
 
-/// Where the strands pass from the polymerase's picture to that of the open DNA.
-constexpr double handover = exitX - pitch / 2;
+// clang-format off
+/// Broad and nearly square, so that the window takes most of it; within -1 to 1 both ways.
+const Points bodyOutline{{-0.55, -1}, {0.2, -0.99}, {0.72, -0.95}, {0.98, -0.62}, {1, 0.05}, {0.96, 0.64},
+                         {0.64, 0.98}, {-0.1, 1}, {-0.7, 0.97}, {-0.98, 0.62}, {-0.92, 0.2}, {-0.9, -0.2},
+                         {-0.99, -0.64}};
+// clang-format on
 
-/// The bases of both strands at `x`. They pair where the strands are close enough.
-void facingBases(Svg& svg, const Helix& strands, double x, Base first, BaseShape shape) {
-  const Point a = strands.strandAt(0, x);
-  const Point b = strands.strandAt(1, x);
-  if (distance(a, b) < strands.thickness * 1.3) return;
-  shape.length = std::min(shape.length, distance(a, b) / 2);
-  // Cut off along the backbones, so that no corner sticks out where they slope.
-  const double left = x - shape.width * 0.6;
-  const double right = x + shape.width * 0.6;
-  Points inside = sample(left, right, 5, [&](double along) { return strands.strandAt(0, along); });
-  for (const Point& point : sample(right, left, 5, [&](double along) { return strands.strandAt(1, along); }))
-    inside.push_back(point);
-  svg.clipped(Path::polygon(inside), [&] {
-    base(svg, first, a, bearing(a, b), shape);
-    base(svg, partnerOf(first), b, bearing(b, a), shape);
-  });
-}
-
-Helix partingStrands() {
-  return {.from = -45,
-          .to = exitX + pitch,
-          .radius = [](double x) { return std::lerp(18.0, radius, ease(x, -14, handover)); },
-          .twist = [](double x) { return -140 * (1 - ease(x, -44, 2)); },
-          .groove = 180,
-          .rise = 0};
-}
-
-/// The cut through which the inside of the polymerase is seen.
-Path chamber() {
-  return Path(
-      "M-14-26C0-30 6-38 15-52S32-84 50-88H80V88H50C32 84 24 66 15 52S0 30-14 26C-30 21-30-21-14-26Z");
+/// Runs the other way round from the body's outline, so that it leaves a hole in it.
+Path hole(const Box& box, double corner) {
+  Path path;
+  path.moveTo({box.left + corner, box.top})
+      .quadTo({box.left, box.top}, {box.left, box.top + corner})
+      .lineTo({box.left, box.bottom - corner})
+      .quadTo({box.left, box.bottom}, {box.left + corner, box.bottom})
+      .lineTo({box.right - corner, box.bottom})
+      .quadTo({box.right, box.bottom}, {box.right, box.bottom - corner})
+      .lineTo({box.right, box.top + corner})
+      .quadTo({box.right, box.top}, {box.right - corner, box.top})
+      .close();
+  return path;
 }
 
 }  // namespace
@@ -52,46 +38,55 @@ std::string transcriptFromLeft(int count) {
   return letters;
 }
 
-void openStrands(Svg& svg, const Opening& opening) {
+void openStrands(Svg& svg, double from, double to, double firstBase, double letterSize) {
   const std::string fromLeft(modelGene::templateRepeat.rbegin(), modelGene::templateRepeat.rend());
-  Helix closed = opening.closed;
-  closed.from = opening.from;
-  if (opening.hidesBeneath) svg.fill(Path::rectangle({closed.from, -radius, closed.to, radius}), white);
+  Helix closed = parentHelix();
+  closed.from = from;
+  closed.to = to;
+  closed.twist = 0;
+  closed.groove = 180;
+  svg.fill(Path::rectangle({from, -radius, to, radius}), white);
+  // Its neck lies beyond the end, so that the strands stay apart all the way.
   fork(svg, {.closed = closed,
              .upperY = -radius,
              .lowerY = radius,
-             .shoulder = opening.neck - 39,
-             .neck = opening.neck,
+             .shoulder = to + 100,
+             .neck = to + 139,
              .sequence = fromLeft,
-             .lastBase = opening.firstBase,
+             .lastBase = firstBase,
              .pitch = pitch,
-             .shape = {.letterSize = opening.letterSize}});
+             .shape = {.letterSize = letterSize}});
 }
 
-void polymerase(Svg& svg, double letterSize) {
-  const Box box{-74, -80, exitX + pitch / 2, 80};
-  const Helix strands = partingStrands();
-  const Path outline = Path::blob(transformed(
-      rnaPolymerase.outline, Transform::placing(box.center(), 0, box.width() / 2 - 1, box.height() / 2 - 1)));
-  svg.fill(Path::rectangle({0, -radius - 4, handover, radius + 4}), white);
-  enzyme(svg, rnaPolymerase, box, 0);
+void polymerase(Svg& svg, double nameSize) {
+  const Color color = rnaPolymerase.color;
+  Path outline = Path::blob(
+      transformed(bodyOutline, Transform::placing(body.center(), 0, body.width() / 2, body.height() / 2)));
+  outline.add(hole(window, 16));
+  svg.fill(outline, svg.lit(color));
+  // The enzyme is seen through where it holds the DNA open, as a tint over the bubble, so that it reads as
+  // one protein wrapped round the bubble rather than a frame.
+  svg.fill(hole(window, 16), color.faded(0.2));
   svg.clipped(outline, [&] {
-    svg.fill(chamber(), svg.linear({-40, 0}, {box.right, 0},
-                                   {{0, darker(rnaPolymerase.color, 0.12)},
-                                    {0.45, lighter(rnaPolymerase.color, 0.35)},
-                                    {1, lighter(rnaPolymerase.color, 0.6)}}));
+    // The rim of the window is in shade, as the inside of a hollow is.
+    svg.stroke(hole(window, 16), darker(color, 0.22), 7);
+    svg.stroke(hole(window, 16), darker(color, 0.1), 3.5);
+    const Point glint{body.left + 13, body.top + 22};
+    svg.fill(Path::ellipse(glint, 7, 3.5, -60), white.faded(0.42));
   });
-  svg.clipped(chamber(), [&] {
-    svg.clipped(Path::rectangle({box.left, box.top, handover + 1, box.bottom}), [&] {
-      for (int i = 1; i < 5; ++i) {
-        facingBases(svg, strands, exitX - i * pitch, modelGene::templateAt(i + 2),
-                    {.letterSize = letterSize});
-      }
-      helix(svg, strands);
-    });
-  });
-  svg.clipped(outline, [&] { svg.stroke(chamber(), outlineOf(rnaPolymerase.color), 1); });
-  if (letterSize > 0) svg.text({-28, -47}, rnaPolymerase.name, {.size = letterSize + 1});
+  svg.stroke(outline, outlineOf(color), 1);
+  if (nameSize > 0)
+    svg.text({body.center().x, (window.top + body.top) / 2 + 0.5}, "RNA polymerase", {.size = nameSize});
+}
+
+void leavingRna(Svg& svg, Point leaves, std::string_view letters, double length, double letterSize) {
+  Points course;
+  for (const Point point : modelGene::exitCourse) course.push_back(leaves + point);
+  course.back() = leaves + Point{length, modelGene::exitCourse.back().y};
+  windingStrand(svg, {.course = course,
+                      .sequence = letters,
+                      .pitch = pitch,
+                      .shape = {.width = 11.5, .length = 22, .letterSize = letterSize}});
 }
 
 }  // namespace corvalis::art::bubble

@@ -1,5 +1,5 @@
-// DNA held open for transcription, about the x axis: RNA polymerase at the left, two flat strands with the
-// template on top, and the helix closing again at the right. Each part hides the closed helix beneath it.
+// DNA held open for transcription, about the x axis: RNA polymerase drawn round a short bubble of two flat
+// strands, the template on top, and the RNA that pairs with the template inside it and leaves from its back.
 #pragma once
 
 #include <string>
@@ -13,25 +13,23 @@ namespace corvalis::art::bubble {
 inline constexpr double radius = 70;  ///< From the axis to either open backbone.
 inline constexpr double pitch = modelGene::pitch;
 inline constexpr double rnaY = -26;  ///< The backbone of an RNA that is paired with the template.
-/// From the polymerase's centre to the base that it is reading: the first that the open strands show.
-inline constexpr double exitX = 62.3;
+/// The polymerase's body and the window in it through which the open DNA is seen, from its place.
+inline constexpr Box body{modelGene::openFrom - 26, -90, modelGene::openTo + 26, 90};
+inline constexpr Box window{modelGene::openFrom - 2, -77, modelGene::openTo + 2, 77};
 
 /// The first `count` bases of the RNA, as they lie in the pictures: with the 5' end at the right.
 [[nodiscard]] std::string transcriptFromLeft(int count);
 
-struct Opening {
-  double from;       ///< The left end of the open strands.
-  double firstBase;  ///< The x of the first base to be read.
-  double neck;       ///< As in a `Fork`.
-  Helix closed = parentHelix();
-  double letterSize = 9;
-  bool hidesBeneath = true;  ///< Whether it lies on a white ground that hides what is drawn before it.
-};
+/// The two strands held apart from `from` to `to` on a white ground, with the first base to be read at
+/// `firstBase`.
+void openStrands(Svg& svg, double from, double to, double firstBase, double letterSize = 9);
 
-/// The open strands, and the helix that they close into, as far as `opening.closed` goes.
-void openStrands(Svg& svg, const Opening& opening);
+/// RNA polymerase about its place: a body with a window over the open DNA. Its name lies on the upper rim in
+/// letters of `nameSize`; 0 leaves it out.
+void polymerase(Svg& svg, double nameSize = 10);
 
-/// RNA polymerase about the origin, cut open to show the strands parting. A size of 0 leaves all letters out.
-void polymerase(Svg& svg, double letterSize = 9);
+/// The RNA from where it leaves the template, at the window's back, out through the enzyme and on above the
+/// DNA, as far as `length` along its way.
+void leavingRna(Svg& svg, Point leaves, std::string_view letters, double length, double letterSize = 9);
 
 }  // namespace corvalis::art::bubble

@@ -19,35 +19,40 @@ void withSoftEnds(Svg& svg, double reach, const Svg::Drawing& drawing) {
              drawing);
 }
 
-/// Three bases of it are paired with the template, the last at `growingEnd`. Its 5' end has come loose, and
-/// hangs back to leave room for the ticks.
-void youngRna(Svg& svg, Point growingEnd, std::string_view letters) {
-  const Points course{{-7, 0}, {12, 0}, {30, 0}, {39, 6}, {39, 20}, {34, 38}, {27, 56}};
-  bases(svg, {letters, growingEnd, pointingUp, rna, bubble::pitch});
-  windingStrand(svg, {.course = transformed(course, Transform::placing(growingEnd)),
-                      .sequence = "    CAUC",
-                      .pitch = 12,
-                      .shape = {8.5, 14, 0}});
-  endMark(svg, growingEnd - Point{17, 0}, "3'", rna);
-  endMark(svg, growingEnd + Point{15, 54}, "5'", rna);
-  svg.text(growingEnd + Point{17, 15}, "RNA", {.size = 12, .color = rna, .halo = white});
-}
-
-/// The RNA keeps to the left of the bubble, whose middle is left free for the strands' names.
+/// RNA polymerase on its way to the left, at three quarters of the lesson's size. Six bases of the RNA pair
+/// with the template inside it; the rest has left from its back, and its 5' end trails above the DNA that has
+/// closed again. The polymerase's body lies right of the middle, where the names of the strands go above and
+/// below it.
 void unnamedBubble(Svg& svg) {
-  constexpr double polymeraseX = -172;
-  constexpr double exit = polymeraseX + bubble::exitX;
-  constexpr int basesRead = 12;  // Before the one at `exit`.
-  withSoftEnds(svg, svg.bounds().right, [&] {
-    helix(svg, parentHelix());
-    bubble::openStrands(svg, {exit - bubble::pitch, exit + basesRead * bubble::pitch, 189});
+  constexpr double scale = 0.75;
+  constexpr double polymeraseX = 80 / scale - bubble::body.center().x;
+  constexpr int paired = 6;
+  const std::string made = bubble::transcriptFromLeft(13);
+  constexpr double fivePrimeEnd = 290;  ///< Within the narrowest screen.
+  const Point growingEnd{polymeraseX + modelGene::readingX, bubble::rnaY};
+  const Point leaves{polymeraseX + modelGene::openTo, bubble::rnaY};
+  const double reach = svg.bounds().right / scale;
+  svg.placed({}, scale, [&] {
+    withSoftEnds(svg, reach, [&] {
+      Helix dna = parentHelix();
+      dna.from = -reach;
+      dna.to = reach;
+      helix(svg, dna);
+    });
+    svg.placed({polymeraseX, 0}, 1, [&] {
+      svg.clipped(Path::rectangle(bubble::window), [&] {
+        bubble::openStrands(svg, bubble::window.left, bubble::window.right, modelGene::readingX);
+      });
+    });
+    strand(svg, {made.substr(0, paired), growingEnd, pointingUp, rna, bubble::pitch});
+    bubble::leavingRna(svg, leaves, made.substr(paired), fivePrimeEnd - leaves.x);
+    svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg); });
+    endMark(svg, growingEnd + Point{-17, 3}, "3'", rna);
+    endMark(svg, {fivePrimeEnd + 13, leaves.y - 44}, "5'", rna);
+    svg.text(leaves + Point{70, -76}, "RNA", {.size = 14, .color = rna, .halo = white});
+    endMark(svg, {-300, -46}, "5'");
+    endMark(svg, {-300, 46}, "3'");
   });
-  svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg); });
-  youngRna(svg, {exit, bubble::rnaY}, bubble::transcriptFromLeft(basesRead + 1).substr(0, 3));
-  endMark(svg, {-121, -78.5}, "5'");
-  endMark(svg, {-121, 78.5}, "3'");
-  endMark(svg, {178, -68}, "3'");
-  endMark(svg, {178, 68}, "5'");
 }
 
 /// A whole gene, far off, in six stretches that lie under the question's grey fields. A beam leads from one

@@ -53,18 +53,19 @@ void seenFrom(Svg& svg, Point center, const Svg::Drawing& drawing) {
   svg.placed(center * -1, 1, drawing);
 }
 
-void newStrand(Svg& svg, Template parent, Point center) {
-  seenFrom(svg, center, [&] { strand(svg, pairedWith(parent, copyOf(parent, 31))); });
+void newStrand(Svg& svg, Template parent, Point center, Color color = newDna) {
+  seenFrom(svg, center, [&] { strand(svg, pairedWith(parent, copyOf(parent, 31), color)); });
 }
 
-/// The first two nucleotides of an Okazaki fragment. The backbone is cut square, to run on into the fragment.
-void fragmentStart(Svg& svg, NucleicAcid kind) {
-  const std::string letters = copyOf(Template::Lower, 2, kind);
-  Strand piece = pairedWith(Template::Lower, letters, kind == NucleicAcid::RNA ? rna : newDna);
+/// The first two nucleotides of a new strand: of an Okazaki fragment on the lower template, of the leading
+/// strand on the upper. The backbone is cut square, to run on into the rest of the strand.
+void strandStart(Svg& svg, Template parent, NucleicAcid kind) {
+  const std::string letters = copyOf(parent, 2, kind);
+  Strand piece = pairedWith(parent, letters, kind == NucleicAcid::RNA ? rna : newDna);
   piece.overhang = opened.pitch;
   piece.shape.width += 1;  // The primers' sites lie half a unit beside the bases that they have to hide.
   svg.clipped(Path::rectangle({-15, -16, 12, 16}), [&] {
-    seenFrom(svg, {138.5, 18}, [&] { strand(svg, piece); });
+    seenFrom(svg, {138.5, parent == Template::Upper ? -38.0 : 18.0}, [&] { strand(svg, piece); });
   });
 }
 
@@ -104,8 +105,16 @@ void addForkStrands(Album& album) {
   });
   album.add("daughterStrand1", {440, 31}, [](Svg& svg) { newStrand(svg, Template::Upper, {-65, -38}); });
   album.add("strandRed", {435, 30}, [](Svg& svg) { newStrand(svg, Template::Lower, {-68, 17}); });
-  album.add("primer", {30, 32}, [](Svg& svg) { fragmentStart(svg, NucleicAcid::RNA); });
-  album.add("DNAPiece", {30, 32}, [](Svg& svg) { fragmentStart(svg, NucleicAcid::DNA); });
+  // The same two, as single parent strands: the first with its bases down, the second with them up.
+  album.add("parentStrandDown", {435, 30}, [](Svg& svg) {
+    newStrand(svg, Template::Lower, {-68, 17}, parentDna);
+  });
+  album.add("parentStrandUp", {440, 31}, [](Svg& svg) {
+    newStrand(svg, Template::Upper, {-65, -38}, parentDna);
+  });
+  album.add("primer", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Lower, NucleicAcid::RNA); });
+  album.add("DNAPiece", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Lower, NucleicAcid::DNA); });
+  album.add("leadingPrimer", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Upper, NucleicAcid::RNA); });
 }
 
 }  // namespace corvalis::art

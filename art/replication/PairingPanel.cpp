@@ -1,5 +1,6 @@
 // The panel in which a new strand is built on a template, nucleotide by nucleotide, from its 5' end on the
-// right. The frame and the template are drawn in the panel's coordinates.
+// right. The frame and the template are drawn in the panel's coordinates. A new DNA strand starts from an RNA
+// primer, which lies on the right and runs on under the tray.
 #include "biology/CloseUp.h"
 #include "motifs/Label.h"
 #include "motifs/Molecule.h"
@@ -15,6 +16,10 @@ constexpr Point templateCenter{-46, -21};
 constexpr Point linkOnPiece{19.8, 22};
 constexpr double pitch = 45.2;
 constexpr double gap = 23;  ///< Between paired bases, for the marks of their hydrogen bonds.
+/// Where the tray of free nucleotides begins, when the primer leaves it less room.
+constexpr double trayLeft = 119;
+constexpr double primedTrayLeft = 136;
+constexpr Base primerBase = Base::C;
 
 std::vector<SchematicNucleotide> templateStrand() {
   std::vector<SchematicNucleotide> strand;
@@ -25,20 +30,42 @@ std::vector<SchematicNucleotide> templateStrand() {
   return strand;
 }
 
-void frame(Svg& svg) {
+/// The primer's last two nucleotides and the template under them; the second goes on under the tray.
+void primer(Svg& svg) {
+  const SchematicNucleotide last = templateStrand().back();
+  std::vector<SchematicNucleotide> parent{last};
+  std::vector<SchematicNucleotide> primer;
+  for (const double across : {pitch, 2 * pitch}) {
+    const SchematicNucleotide nucleotide{
+        .base = primerBase, .at = closeUp::slots.back() + Point{across, 0}, .backbone = rna};
+    primer.push_back(nucleotide);
+    parent.push_back(nucleotide.partner(gap));
+    pairingBonds(svg, nucleotide, gap);
+  }
+  schematicStrand(svg, parent);
+  schematicStrand(svg, primer);
+  svg.text({113, 80}, "RNA\nprimer", {.size = 9.5, .color = rna});
+}
+
+void frame(Svg& svg, bool isPrimed) {
   card(svg, svg.bounds());
   svg.placed(frameCenter * -1, 1, [&] {
-    svg.fill(Path::rectangle({119, -106, 221, 97}, 9), white);
-    svg.text({170, -100}, "free nucleotides", {.size = 9.5, .color = navy});
+    if (isPrimed) primer(svg);
+    svg.fill(Path::rectangle({isPrimed ? primedTrayLeft : trayLeft, -106, 221, 97}, 9), white);
+    svg.text({((isPrimed ? primedTrayLeft : trayLeft) + 221) / 2, -100}, "free nucleotides",
+             {.size = 9.5, .color = navy});
     const Style blank{.fill = white, .stroke = lighter(haze, 0.6), .width = 0.5};
     // Each slot is long enough for a nucleotide with all three of its phosphates.
     for (const Point& slot : closeUp::slots)
       svg.draw(Path::rectangle({slot.x - 21.5, -11, slot.x + 21.5, 97}, 7), blank);
     const Lettering end{.size = 11, .color = navy};
     svg.text({-154, -97}, "5'", end);
-    svg.text({108, -97}, "3'", end);
     svg.text({-186, 37}, "3'", end);
-    svg.text({97, 57}, "5'", end);
+    // A primed strand's 5' end, and its template's 3' end, lie beyond the panel.
+    if (!isPrimed) {
+      svg.text({108, -97}, "3'", end);
+      svg.text({97, 57}, "5'", end);
+    }
     svg.text({-171, -62}, "template\nstrand", {.color = navy, .rotation = -90});
     // The last sugar lies beyond the edge of the template's own picture.
     schematicNucleotide(svg, templateStrand().back());
@@ -59,7 +86,8 @@ void link(Svg& svg) {
 }  // namespace
 
 void addPairingPanel(Album& album) {
-  album.add("frame", {420, 210}, frame);
+  album.add("frame", {420, 210}, [](Svg& svg) { frame(svg, false); });
+  album.add("framePrimed", {420, 210}, [](Svg& svg) { frame(svg, true); });
   album.add("base", {267, 171}, [](Svg& svg) {
     svg.placed(templateCenter * -1, 1, [&] { schematicStrand(svg, templateStrand()); });
   });

@@ -97,17 +97,21 @@ void emblem(Svg& svg, const Topic& topic, Point center, double radius) {
   });
 }
 
-/// A tab that comes in from the right edge of the screen.
+/// Of a topic's card, which reaches this far beyond the screen's right edge, so that its rounded end is out
+/// of sight, unless the backdrop ends short of the screen's edge.
+constexpr double cardTail = 30;
+
+/// A card that comes in from the right edge of the screen.
 void topicButton(Svg& svg, const Topic& topic, Look look) {
   const Box box = svg.bounds();
   const Color face = look == Look::Pressed ? lighter(aqua, 0.55) : white;
-  svg.fill(Path::rectangle({box.left + 0.5, box.top + 0.5, box.right + 30, box.bottom - 0.5}, 23.5),
+  svg.fill(Path::rectangle({box.left + 0.5, box.top + 0.5, box.right - 0.5, box.bottom - 0.5}, 23.5),
            svg.linear({0, box.top}, {0, box.bottom}, {{0, face}, {1, face.mixedWith(azure, 0.1)}}));
   emblem(svg, topic, {box.left + 24, 0}, 20.5);
   svg.text({box.left + 57, -7}, topic.name, {.size = 19, .color = deep, .align = Align::Left});
   svg.text({box.left + 57.5, 12}, topic.gist,
            {.size = 10.5, .color = navy, .align = Align::Left, .weight = Weight::Regular});
-  icon(svg, icons::next, {box.right - 24, 0}, 1, teal);
+  icon(svg, icons::next, {box.right - cardTail - 24, 0}, 1, teal);
 }
 
 void title(Svg& svg, const Topic& topic) {
@@ -121,7 +125,7 @@ void title(Svg& svg, const Topic& topic) {
 void addTopics(Album& album) {
   for (const Topic& topic : topics) {
     const std::string key(topic.key);
-    addButton(album, key + "Button", key + "ButtonOver", {311, 48},
+    addButton(album, key + "Button", key + "ButtonOver", {311 + cardTail, 48},
               [topic](Svg& svg, Look look) { topicButton(svg, topic, look); });
     album.add(key + "Title", {220, 35}, [topic](Svg& svg) { title(svg, topic); });
   }

@@ -1,5 +1,6 @@
 // Where transcription starts: the TATA box, the factor that finds it, and the exercise's gene with its
 // letters.
+#include "biology/ModelGene.h"
 #include "motifs/Body.h"
 #include "motifs/Helix.h"
 #include "motifs/Label.h"
@@ -85,14 +86,34 @@ constexpr int tataPair = 12;     ///< Counted to the right from the first.
 constexpr int rnaStartPair = 9;  ///< Under the RNA's first nucleotide.
 constexpr int lastPair = 22;     ///< The open DNA covers the letters up to here.
 constexpr int terminatorPair = -34;
-constexpr std::string_view geneTemplate = "TGTACCAGGTCGATATATACGCTGGTAGCTGGTAGCAGGC";
+/// The coding strand from the pair after the RNA's first nucleotide on: the promoter, with its TATA box.
+constexpr std::string_view promoterLetters = "GCTATATATGCGA";
+
+/// The gene has the template that the polymerase reads, in the lesson and the panel alike.
+Base codingAt(int pair) {
+  if (pair <= rnaStartPair) return partnerOf(modelGene::templateAt(rnaStartPair - pair));
+  return baseOf(promoterLetters.at(static_cast<std::size_t>(pair - rnaStartPair - 1)));
+}
+
+/// The helix's first strand, the template, repeats every forty pairs, which is where the two copies of its
+/// picture overlap. It matches the letters from the left edge of the widest screen to the end of the
+/// promoter.
+const std::string& geneTemplate() {
+  static const std::string letters = [] {
+    std::string made;
+    for (int pair = 0; pair < 40; ++pair)
+      made += letterOf(partnerOf(codingAt(pair <= lastPair ? pair : pair - 40)));
+    return made;
+  }();
+  return letters;
+}
 
 void gene(Svg& svg) {
   Helix dna = parentHelix();
   dna.from = -240;
   dna.to = 366;
   dna.radius = 26.1;  // As near to the parent helix's as the picture's height allows.
-  dna.sequence = geneTemplate;
+  dna.sequence = geneTemplate();
   const double left = svg.bounds().left;  // It shows on the widest screens.
   svg.masked(svg.linear({left, 0}, {left + 24, 0}, {{0, white.faded(0)}, {1, white}}), [&] {
     svg.placed({firstPairX - geneX, 0}, 1, [&] { helix(svg, dna); });
@@ -103,9 +124,8 @@ void gene(Svg& svg) {
 /// fit.
 void geneLetters(Svg& svg, double pictureX, Box row) {
   const double rise = parentHelix().rise;
-  const int period = static_cast<int>(geneTemplate.size());
   const double middle = row.center().y;
-  for (int pair = -period * 2; pair <= lastPair; ++pair) {
+  for (int pair = terminatorPair - 10; pair <= lastPair; ++pair) {
     const Point at{firstPairX + pair * rise - pictureX, middle};
     const double margin = row.right - std::abs(at.x);
     if (margin < rise / 2) continue;
@@ -113,7 +133,7 @@ void geneLetters(Svg& svg, double pictureX, Box row) {
       for (const double aside : {-4, 0, 4}) svg.fill(Path::circle(at + Point{aside, 0}, 1), navy);
       continue;
     }
-    const Base letter = partnerOf(baseOf(geneTemplate[(pair + period * 2) % period]));
+    const Base letter = codingAt(pair);
     const bool isTata = pair >= tataPair && pair < tataPair + static_cast<int>(tata.size());
     svg.fill(
         Path::rectangle(Box::around(at, {isTata ? rise + 0.4 : rise - 1.6, row.height()}), isTata ? 0 : 2.5),

@@ -106,9 +106,9 @@ void threeStrands(Svg& svg) {
     svg.text({-122, y + (isTemplate ? 8 : -8)}, name, {.size = 12, .color = color});
   };
   row("template\nstrand", read, -70, pointingDown, parentDna);
-  row("mRNA", message, -18, pointingUp, rna);
+  row("RNA", message, -18, pointingUp, rna);
   row("coding\nstrand", partnersOf(read), 36, pointingUp, parentDna);
-  svg.text({0, 74}, "The mRNA has the letters of the coding strand,\nwith U in place of T.",
+  svg.text({0, 74}, "The RNA has the letters of the coding strand,\nwith U in place of T.",
            {.size = 11.5, .color = navy});
 }
 

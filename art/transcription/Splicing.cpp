@@ -1,4 +1,6 @@
 // Exons, introns, and the spliceosome that cuts the introns out. The RNA's 5' end is at the right.
+#include <array>
+
 #include "motifs/Body.h"
 #include "motifs/Strand.h"
 #include "transcription/Chapters.h"
@@ -6,39 +8,55 @@
 namespace corvalis::art {
 namespace {
 
-constexpr Size tile{104, 50};
-constexpr double pitch = tile.width / 7;
+constexpr double tileHeight = 50;
+constexpr double pitch = 13.2;
 
 struct Segment {
   std::string_view name;
-  std::string_view letters;
+  std::string_view letters;  ///< From the left, one a pitch; the tile is as wide as they are.
   Color color;
   double baseOpacity;
+  double nameSize = 10;
+
+  [[nodiscard]] double width() const { return pitch * static_cast<double>(letters.size()); }
 };
 
-constexpr Segment exon{"exon", "CGACCAU", rna, 1};
+// Read from the 5' end, at the right, the exons continue the RNA that the polymerase made.
+constexpr Segment exon1{"exon", "CAUCG", rna, 1};
+constexpr Segment exon2{"exon", "ACCAU", rna, 1};
+constexpr Segment exon3{"exon", "CGACC", rna, 1};
+constexpr Segment exon4{"exon", "AU", rna, 1, 7};
 /// Read from its 5' end, an intron starts with GU and ends with AG.
-constexpr Segment intron{"intron", "GACAAUG", Color::hex(0x5D6878), 0.45};
+constexpr Segment intron{"intron", "GAUG", Color::hex(0x5D6878), 0.45};
+constexpr std::array<const Segment*, 7> preMrna{&exon1, &intron, &exon2, &intron, &exon3, &intron, &exon4};
 
 /// Runs on past the tile's edges, so that tiles join without a seam.
-void stretchOf(Svg& svg, std::string_view letters, double tileX, Color color, double baseOpacity) {
-  const Strand stretch{letters, {tileX - 3 * pitch, -15}, pointingDown, color, pitch, {11.5, 21, 9.5}};
+void stretchOf(Svg& svg, const Segment& segment, double left, Color color, double baseOpacity) {
+  const double middle = left + segment.width() / 2;
+  const Strand stretch{segment.letters, {left + pitch / 2, -15}, pointingDown, color, pitch, {11.5, 21, 9.5}};
   bases(svg, stretch);
-  svg.fill(Path::rectangle(Box::around({tileX, -3}, {tile.width, 26})), white.faded((1 - baseOpacity) * 0.6));
-  tube(svg, Path::polyline({{-300, stretch.first.y}, {300, stretch.first.y}}), color, stretch.thickness);
+  svg.fill(Path::rectangle(Box::around({middle, -3}, {segment.width(), 26})),
+           white.faded((1 - baseOpacity) * 0.6));
+  tube(svg, Path::polyline({{left - 20, stretch.first.y}, {left + segment.width() + 20, stretch.first.y}}),
+       color, stretch.thickness);
 }
 
 void segmentTile(Svg& svg, const Segment& segment) {
-  svg.fill(Path::rectangle(svg.bounds()), white);
-  stretchOf(svg, segment.letters, 0, segment.color, segment.baseOpacity);
-  svg.fill(Path::rectangle({-50.5, 10.5, 50.5, 22.5}, 6), segment.color);
-  svg.text({0, 16.3}, segment.name, {.size = 10, .color = white});
+  const Box room = svg.bounds();
+  svg.fill(Path::rectangle(room), white);
+  svg.clipped(Path::rectangle(room),
+              [&] { stretchOf(svg, segment, room.left, segment.color, segment.baseOpacity); });
+  svg.fill(Path::rectangle({room.left + 1.5, 10.5, room.right - 1.5, 22.5}, 6), segment.color);
+  svg.text({0, 16.3}, segment.name, {.size = segment.nameSize, .color = white});
 }
 
 /// The same bases before they are told apart, in register with the tiles that replace them.
 void unsplicedRna(Svg& svg) {
-  for (int i = -1; i < 5; ++i)
-    stretchOf(svg, (i % 2 == 0 ? exon : intron).letters, -178 + i * tile.width, rna, 1);
+  double left = svg.bounds().left;
+  for (const Segment* segment : preMrna) {
+    stretchOf(svg, *segment, left, rna, 1);
+    left += segment->width();
+  }
 }
 
 /// One of the many proteins that make up the spliceosome: a knobbly lump, longer one way than the other.
@@ -114,9 +132,14 @@ void spliceosome(Svg& svg) {
 }  // namespace
 
 void addSplicing(Album& album) {
-  album.add("mRNAZoomed", {570, tile.height}, unsplicedRna);
-  for (const Segment& segment : {exon, intron})
-    album.add(std::string(segment.name), tile, [segment](Svg& svg) { segmentTile(svg, segment); });
+  double width = 0;
+  for (const Segment* segment : preMrna) width += segment->width();
+  album.add("mRNAZoomed", {width, tileHeight}, unsplicedRna);
+  const std::array<std::pair<const char*, const Segment*>, 5> tiles{
+      {{"exon1", &exon1}, {"exon2", &exon2}, {"exon3", &exon3}, {"exon4", &exon4}, {"intron", &intron}}};
+  for (const auto& [name, segment] : tiles) {
+    album.add(name, {segment->width(), tileHeight}, [tile = segment](Svg& svg) { segmentTile(svg, *tile); });
+  }
   album.add("spliceosome", {125, 104}, spliceosome);
 }
 

@@ -1,4 +1,6 @@
 // Where the finished insulin goes: out of its beta cell and into a capillary, which the blood carries off.
+#include <cmath>
+
 #include "motifs/Body.h"
 #include "motifs/Label.h"
 #include "transcription/Tissue.h"
@@ -33,7 +35,28 @@ void capillaryWindow(Svg& svg) {
   label(svg, Point{0, lensRadius - 3}, "a capillary, magnified");
 }
 
-/// A single molecule, far smaller than the cell that made it, in a ring that shows where it is.
+/// Where the capillary's lens lies from the spot of the islet that it magnifies, as the exercise sets them.
+constexpr Point lensFromSpot{-186, 4};
+/// Round the insulin and the capillary beside it.
+constexpr double spotRadius = 27;
+
+/// The spot on one of the islet's capillaries, ringed, and the two lines that lead from it to the lens that
+/// magnifies it. The picture is centred half-way between the two.
+void capillaryCallout(Svg& svg) {
+  const Point spot = lensFromSpot * -0.5;
+  const Point lens = lensFromSpot * 0.5;
+  const double rim = lensRadius + 2;
+  const double direction = bearing(lens, spot);
+  const double opening = degrees(std::acos((rim - spotRadius) / distance(lens, spot)));
+  for (const double side : {-1.0, 1.0}) {
+    const double angle = direction + side * opening;
+    svg.line(lens + polar(rim, angle), spot + polar(spotRadius, angle), lighter(navy, 0.3), 1.3);
+  }
+  svg.stroke(Path::circle(spot, spotRadius), navy, 2.6);
+}
+
+/// A single molecule in a ring that shows where it is. At the scale of the cells it would be far too small to
+/// see, so its label says that it is drawn enlarged.
 void secretedInsulin(Svg& svg) {
   constexpr Point ring{0, -6};
   svg.stroke(Path::circle(ring, 14), darker(amber, 0.3), 4.2);
@@ -46,14 +69,23 @@ void secretedInsulin(Svg& svg) {
   };
   chain({-5, -2.6}, {2.5, 0}, 5, Color::hex(0x2FAF62));
   chain({-6.5, 2.6}, {2.2, 0}, 7, Color::hex(0x4F69C6));
-  label(svg, Point{0, 20}, "insulin", 9);
+  label(svg, Point{0, 36}, "insulin (enlarged)", 9);
+}
+
+/// The name of the folded insulin that the lesson sets beside the islet, far larger than a molecule would be
+/// at the islet's scale.
+void enlargedInsulinName(Svg& svg) {
+  svg.text({0, -6}, "Insulin", {.size = 11, .color = navy, .halo = white});
+  svg.text({0, 7}, "(enlarged)", {.size = 10, .color = navy, .halo = white});
 }
 
 }  // namespace
 
 void addSecretion(Album& album) {
+  album.add("enlargedInsulinName", {60, 27}, enlargedInsulinName);
   album.add("capillaryWindow", {2 * lensRadius + 12, 2 * lensRadius + 12}, capillaryWindow);
-  album.add("secretedInsulin", {44, 56}, secretedInsulin);
+  album.add("capillaryCallout", {248, 168}, capillaryCallout);
+  album.add("secretedInsulin", {96, 92}, secretedInsulin);
 }
 
 }  // namespace corvalis::art

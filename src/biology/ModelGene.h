@@ -1,9 +1,11 @@
 // The stretch of gene that the transcription lesson and exercise copy, and how its opened bases are spaced.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "biology/Base.h"
+#include "platform/Geometry.h"
 
 namespace corvalis::modelGene {
 
@@ -22,5 +24,20 @@ inline constexpr double pitch = repeatLength / templateRepeat.size();
 [[nodiscard]] inline Base transcriptAt(int index) {
   return partnerOf(templateAt(index), NucleicAcid::RNA);
 }
+
+// RNA polymerase holds the DNA open inside itself as it reads. Places are in the close-up's units, from the
+// polymerase's own place, with y growing downwards.
+
+/// In the picture of the open DNA, from its middle: the template base that is read first.
+inline constexpr double firstBaseInPicture = 106;
+/// The template base being read, which pairs with the newest nucleotide of the RNA.
+inline constexpr double readingX = 62.3;
+/// The DNA is open from a base and a half ahead of that to six bases behind it; there the RNA leaves.
+inline constexpr double openFrom = readingX - 1.5 * pitch;
+inline constexpr double openTo = readingX + 5.5 * pitch;
+/// From the RNA's backbone where it leaves the template, at `openTo`: out through the enzyme's back and on
+/// above the DNA that has closed behind it.
+inline constexpr std::array<Point, 8> exitCourse{
+    {{0, 0}, {12, -3}, {22, -12}, {30, -24}, {40, -34}, {54, -41}, {72, -44}, {420, -44}}};
 
 }  // namespace corvalis::modelGene

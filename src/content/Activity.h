@@ -43,9 +43,9 @@ protected:
   void advance();
   void goBackTo(int step);
 
-  /// Leaves the caption box empty until `showCaption`, for a step whose caption names what is still to
-  /// come into view.
-  void holdCaption() { textLabel.setText(""); }
+  /// Shows `forNow` in place of the step's caption until `showCaption`, for a step whose caption names what
+  /// is still to come into view.
+  void holdCaption(std::string_view forNow) { textLabel.setText(forNow); }
   void showCaption();
 
   /// Whether the learner has come back to this step, for the few steps that then start differently.

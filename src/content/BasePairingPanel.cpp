@@ -10,9 +10,11 @@ namespace {
 constexpr Size pieceSize{41, 73};
 constexpr Color bondColor = Color::hex(0x27406B);
 
-/// Purines lie on the left of the tray, pyrimidines on the right.
-Point trayPlaceOf(Base base) {
-  return {isPurine(base) ? 145.0 : 195.0, base == Base::A || base == Base::C ? -57.0 : 26.0};
+/// Purines lie on the left of the tray, pyrimidines on the right. A primer leaves the tray less room.
+Point trayPlaceOf(Base base, bool isPrimed) {
+  const double left = isPrimed ? 157 : 145;
+  const double right = isPrimed ? 201 : 195;
+  return {isPurine(base) ? left : right, base == Base::A || base == Base::C ? -57.0 : 26.0};
 }
 
 /// Between the two bases of a pair.
@@ -28,10 +30,12 @@ std::string BasePairingPanel::pictureOf(Base base) {
 
 BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand)
     : Panel(given), newStrand_(newStrand) {
-  board.add<Image>("img/frame.png", Size{420, 210}, Point{15, -5});
+  board.add<Image>(isPrimed() ? "img/framePrimed.png" : "img/frame.png", Size{420, 210}, Point{15, -5});
   board.add<Image>("img/base.png", Size{267, 171}, Point{-46, -21});
   for (const double across : {-140.0, -94.0, -48.0, -3.0, 42.0})
     links.add(board.add<Image>("img/link.png", Size{21, 12}, Point{across, 50}));
+  // The first nucleotide is joined to the primer.
+  if (isPrimed()) links.add(board.add<Image>("img/link.png", Size{21, 12}, Point{87, 50}));
   for (int pair = 0; pair <= lastPair; ++pair) addPair(pair);
   for (int pair = 0; pair <= lastPair; ++pair) addPiece(pair);
   pieces[0].toFront();  // The tray's lower row lies over its upper row.
@@ -46,7 +50,7 @@ void BasePairingPanel::addPair(int pair) {
 }
 
 void BasePairingPanel::addPiece(int pair) {
-  auto& piece = board.add<Group>(trayPlaceOf(baseAt(pair)));
+  auto& piece = board.add<Group>(trayPlaceOf(baseAt(pair), isPrimed()));
   piece.add<Image>(pictureOf(baseAt(pair)), pieceSize);
   auto& pyrophosphate = piece.add<Group>(pyrophosphateOnPiece);
   pyrophosphate.add<Image>("img/P2.png", Size{14, 33});
@@ -67,7 +71,7 @@ void BasePairingPanel::awaitPieces(Order order, const std::function<void(int pai
     const auto judge = [this, piece, order, onPlaced](Point) {
       const std::optional<int> pair = slotThatTakes(piece, order);
       if (!pair) {
-        moveTo(pieces[piece], trayPlaceOf(baseAt(piece)), {1, 400});
+        moveTo(pieces[piece], trayPlaceOf(baseAt(piece), isPrimed()), {1, 400});
         return;
       }
       place(pieces[piece], slot(*pair));
@@ -108,7 +112,7 @@ void BasePairingPanel::awaitPyrophosphate(int pair, Callback onJoined) {
   onRelease(pyrophosphate, [this, &pyrophosphate, pair, onJoined = std::move(onJoined)] {
     hide(pyrophosphate);
     disarm(pyrophosphate);
-    if (pair < lastPair) show(links[pair]);
+    if (pair < links.size()) show(links[pair]);
     pair > 0 ? awaitPyrophosphate(pair - 1, onJoined) : onJoined();
   });
 }

@@ -47,13 +47,15 @@ protected:
   }
 
   Group& board = group(fromCenter(offset.x, offset.y), shown);  ///< Holds all the pictures.
-  Nodes links;                                                  ///< Link n joins slots n and n + 1.
+  Nodes links;  ///< Link n joins slots n and n + 1; on a primed strand the last joins slot 5 to the primer.
   Nodes bondMarks;
   Nodes circles;         ///< One over the bonds of each pair.
   Nodes pieces;          ///< Piece n fits slot n, and the other slot of its base if there is one.
   Nodes pyrophosphates;  ///< Each hangs on its piece.
 
 private:
+  /// A new DNA strand starts from an RNA primer on the right. RNA needs none.
+  [[nodiscard]] bool isPrimed() const { return newStrand_ == NucleicAcid::DNA; }
   void addPair(int pair);
   void addPiece(int pair);
   [[nodiscard]] Base baseAt(int pair) const { return closeUp::partnerAt(pair, newStrand_); }

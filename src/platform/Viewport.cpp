@@ -26,6 +26,11 @@ void Viewport::resize(Size pixels) {
   scale_ = scaleToFit(visible_.size(), pixels);
 }
 
+bool Viewport::endsShortOfSides() const {
+  // Less than a pixel is no strip.
+  return pixels_.width - visible_.width() * scale_ >= 1;
+}
+
 Transform Viewport::toPixels() const {
   return Transform::placing(Point{pixels_.width / 2, pixels_.height / 2} - center * scale_, 0, scale_,
                             scale_);

@@ -22,6 +22,9 @@ public:
   /// In content units.
   [[nodiscard]] Box visibleArea() const { return visible_; }
   [[nodiscard]] double safeLeft() const { return safeLeft_; }
+  /// Whether the visible area ends short of the display's sides, as on a display wider than the backdrops,
+  /// where the background colour shows beside it.
+  [[nodiscard]] bool endsShortOfSides() const;
 
   [[nodiscard]] Size pixels() const { return pixels_; }
   /// Pixels to the content unit.

@@ -14,6 +14,7 @@ struct ForkPlaces {
         helicaseHome(screen.fromCenter(-195, -75)),
         origin(screen.fromCenter(155, -11)),
         leadingStart(screen.fromCenter(155, -60)),
+        leadingPrimer(screen.fromCenter(138.5, -48)),
         primers{screen.fromCenter(139, 8), screen.fromCenter(-126, 8)},
         leadingPauseX(screen.centerX + 89),
         leadingEndX(screen.left - 44) {}
@@ -22,11 +23,15 @@ struct ForkPlaces {
   Point polymeraseHome;
   Point helicaseHome;
   Point origin;
-  Point leadingStart;            ///< The 3' end of the upper template.
+  Point leadingStart;            ///< On the upper template, where the leading strand begins.
+  Point leadingPrimer;           ///< From which it begins.
   std::array<Point, 2> primers;  ///< Of the right Okazaki fragment and of the left.
   double leadingPauseX;          ///< Of polymerase III after its first few nucleotides,
   double leadingEndX;            ///< and when it has left the screen.
 };
+
+/// A polymerase III, moving left along a template, reaches a binding protein when it comes this close.
+inline constexpr double reachesProtein = 43;
 
 /// Polymerase III sits this far from the primer that it extends.
 inline constexpr Point onPrimer{0, 15};

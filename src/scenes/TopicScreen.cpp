@@ -5,13 +5,18 @@ namespace corvalis {
 TopicScreen::TopicScreen(const Shell& shell) : AppScene(shell) {
   services.setMusicVolume();
   addBackdrop("img/background.png");
+  // Each card comes in from the screen's right edge, with its rounded end out of sight; where the backdrop
+  // ends short of the screen's edge, the whole card lies on it.
+  constexpr Size card{341, 48};
+  constexpr double tail = 30;
+  constexpr double margin = 10;
+  const bool isWhole = services.platform.device.viewport().endsShortOfSides();
+  const double cardRight = isWhole ? screen.right - margin : screen.right + tail;
   for (const Topic& topic : topics) {
-    addButton({"button" + topic.category,
-               topic.pictures + "Button.png",
-               topic.pictures + "ButtonOver.png",
-               {311, 48}},
-              {screen.right - 155.5, screen.centerY + 20 + 63.6 * (topic.number - 2)},
-              [this, &topic] { navigator.gotoScene(topic.menuScene()); });
+    addButton(
+        {"button" + topic.category, topic.pictures + "Button.png", topic.pictures + "ButtonOver.png", card},
+        {cardRight - card.width / 2, screen.centerY + 20 + 63.6 * (topic.number - 2)},
+        [this, &topic] { navigator.gotoScene(topic.menuScene()); });
   }
 
   const double row = screen.bottom - 30;

@@ -1,5 +1,7 @@
 #include "transcription/GrowingRna.h"
 
+#include <cmath>
+
 #include "biology/ModelGene.h"
 
 namespace corvalis {
@@ -8,34 +10,86 @@ namespace {
 /// From the centre of an upright nucleotide's picture down to its backbone.
 constexpr double backboneDepth = 10;
 
+/// The point `along` units down the way out, and the way's heading there in degrees.
+std::pair<Point, double> alongExit(double along) {
+  const auto& course = modelGene::exitCourse;
+  for (std::size_t leg = 1; leg < course.size(); ++leg) {
+    const Point step = course[leg] - course[leg - 1];
+    const double length = std::hypot(step.x, step.y);
+    if (along <= length || leg + 1 == course.size()) {
+      return {course[leg - 1] + step * (along / length), degrees(std::atan2(step.y, step.x))};
+    }
+    along -= length;
+  }
+  return {};
+}
+
 }  // namespace
 
 GrowingRna::GrowingRna(const Context& given, int length, Point first) : Content(given), first_(first) {
   sticks = Nodes::of(length, [&](int i) -> Node& {
     const std::string path = std::string("img/nucleotideStick") + letterOf(modelGene::transcriptAt(i));
-    return picture(path + ".png", {23, 38}, first - Point{modelGene::pitch * i, 0});
+    return picture(path + ".png", {23, 38}, {rowX(i), first.y});
   });
+  remember(back_);
+  remember(slide_);
+}
+
+double GrowingRna::rowX(int index) const {
+  return first_.x - modelGene::pitch * index;
+}
+
+Change GrowingRna::placeOf(int index) const {
+  const double behind = rowX(index) - back_ + slide_;
+  if (behind <= 0) return {.at = Point{rowX(index), first_.y}, .rotation = 0};
+  const auto [backbone, heading] = alongExit(behind);
+  const Point leaves{back_, first_.y + backboneDepth};
+  return {.at = leaves + backbone + polar(backboneDepth, heading - 90), .rotation = heading};
 }
 
 Cue GrowingRna::grow(int first, int end, int delay, int interval) {
   Cue landing;
-  for (Node& stick : sticks.slice(first, end)) {
-    fadeIn(stick, {delay, 0});
-    landing = tweenFrom(stick, {.x = screen.right + 23, .y = screen.centerY + 10}, {delay, 1000});
+  for (int index = first; index < end; ++index) {
+    Node& stick = sticks[index];
     delay += interval;
+    if (stick.alpha > 0) continue;  // It joined while the learner dragged the polymerase.
+    set(stick, placeOf(index));
+    fadeIn(stick, {delay - interval, 0});
+    landing = tweenFrom(stick, {.x = screen.right + 23, .y = screen.centerY + 10}, {delay - interval, 1000});
   }
   return landing;
 }
 
-void GrowingRna::bend(std::initializer_list<double> slopes, Timing timing) {
-  constexpr double half = modelGene::pitch / 2;
-  int index = static_cast<int>(slopes.size());
-  Point joint = first_ + Point{half - modelGene::pitch * index, backboneDepth};
-  for (const double slope : slopes) {
-    const Point at = joint + polar(half, slope) + polar(backboneDepth, slope - 90);
-    tween(sticks[--index], {.at = at, .rotation = slope}, timing);
-    joint = joint + polar(modelGene::pitch, slope);
+Cue GrowingRna::follow(double polymeraseX, Timing timing) {
+  back_ = polymeraseX + modelGene::openTo;
+  Cue done;
+  for (int index = 0; index < sticks.size(); ++index) done = tween(sticks[index], placeOf(index), timing);
+  return done;
+}
+
+void GrowingRna::keepUpWith(double polymeraseX) {
+  back_ = polymeraseX + modelGene::openTo;
+  const double reading = polymeraseX + modelGene::readingX;
+  for (int index = 0; index < sticks.size(); ++index) {
+    Node& stick = sticks[index];
+    set(stick, placeOf(index));
+    if (stick.alpha == 0 && rowX(index) >= reading) fadeIn(stick, {1, 150});
   }
+}
+
+Cue GrowingRna::leave(double polymeraseX, Timing timing) {
+  // Its newest nucleotide comes out just clear of the enzyme.
+  slide_ = modelGene::openTo - modelGene::readingX + 50;
+  return follow(polymeraseX, timing);
+}
+
+Cue GrowingRna::straighten(double drop, Timing timing) {
+  back_ = std::numeric_limits<double>::infinity();
+  slide_ = 0;
+  Cue done;
+  for (int index = 0; index < sticks.size(); ++index)
+    done = tween(sticks[index], {.at = Point{rowX(index), first_.y + drop}, .rotation = 0}, timing);
+  return done;
 }
 
 }  // namespace corvalis

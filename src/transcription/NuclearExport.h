@@ -9,8 +9,8 @@ class NuclearExport : public Content {
 public:
   using Content::Content;
 
-  /// After `delay` the mRNA passes through the pore, lies down and stretches into `stripe`, while the cell
-  /// fades. The cue comes when `stripe` is fully there.
+  /// After `delay` the mRNA passes out through the pore, turns round to have its 5' end at the left and
+  /// stretches into `stripe`, while the cell fades. The cue comes when `stripe` is fully there.
   Cue leaveNucleus(int delay, Node& stripe) {
     const int outside = delay + 1500;
     tween(mRNAlast, {.x = screen.centerX + 40}, {delay, 1500});
@@ -21,7 +21,10 @@ public:
   }
 
   Image& backdrop = picture("img/backgroundCell.png", {570, 360}, screen.center());
-  Image& mRNAlast = picture("img/mRNALast.png", {126, 184}, fromCenter(-170, -30));
+  /// It lies on its side in line with the nuclear pore, its cap just inside it, so that it leaves cap first
+  /// through the pore as it moves to the right, and narrow enough to pass without touching the envelope.
+  Image& mRNAlast =
+      picture("img/mRNALast.png", {126, 184}, fromCenter(-150, -31), {.xScale = 0.7, .rotation = 90});
 };
 
 }  // namespace corvalis

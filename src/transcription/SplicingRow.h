@@ -7,50 +7,88 @@
 
 namespace corvalis {
 
-/// The row has six places, numbered from 1 at the left. Everything in it starts hidden.
+/// From the 3' end at the left to the 5' end at the right, seven stretches, numbered from 1: exon, intron,
+/// exon, intron, exon, intron, and a short exon that carries the cap, so that every intron lies between two
+/// exons. The poly-A tail hangs at the left. When an intron is cut out, what lies left of it closes up to the
+/// right, so the 5' end stays where it is. Everything in it starts hidden.
 class SplicingRow : public Content {
 public:
-  using Content::Content;
+  explicit SplicingRow(const Context& given) : Content(given) { tail.tint = amber; }
 
-  static constexpr Size tileSize{104, 50};
+  static constexpr double height = 50;
+  static constexpr double exonWidth = 66;
+  static constexpr double intronWidth = 52.8;
+  static constexpr double endExonWidth = 26.4;
+  static constexpr double tilesWidth = 3 * exonWidth + 3 * intronWidth + endExonWidth;
+  static constexpr Size tailSize{43, 7};
+  static constexpr Size capSize{24, 18};
 
-  /// The row starts at the screen's left edge.
-  const double left = screen.left;
-  /// Once the first two introns have been cut out, the row closes up to five places. Where the screen is too
-  /// narrow to show the last intron whole, it slides left as it closes up, leaving its empty first place.
-  const double closedLeft = std::min(left, screen.right - 5 * tileSize.width - 4);
+  const double rowY = screen.centerY + 53;
+  /// The row and its two end pieces lie about the middle of the screen.
+  const double left = screen.centerX - (tilesWidth + tailSize.width + capSize.width) / 2 + tailSize.width;
   /// Where the enlarged strand lies, letter over letter, when the tiles take its place.
-  const double strandX = left + 230;
+  const double strandX = left + tilesWidth / 2;
 
-  [[nodiscard]] Point placeOf(int number) const { return placeIn(left, number); }
-  [[nodiscard]] Point closedPlaceOf(int number) const { return placeIn(closedLeft, number); }
-  [[nodiscard]] Node& frameAt(int number) const { return yellowBoxExonIntron[number - 1]; }
+  /// Stretch `number` once the first `cut` introns have been cut out.
+  [[nodiscard]] Point placeOf(int number, int cut = 0) const;
+  [[nodiscard]] Node& frameAt(int number) const { return frames[number - 1]; }
+  /// Closes the gap that intron `intron` leaves.
+  Cue closeUp(int intron, Timing timing);
 
   // Where the spliceosome waits, where it makes its three cuts, how high it lifts, and where it leaves.
   const Point home = fromCenter(170, -100);
-  const Point firstCut{left + 158, screen.centerY - 24};
-  const Point secondCut{left + 368, screen.centerY - 24};
-  const Point thirdCut{closedLeft + 468, screen.centerY - 24};
+  [[nodiscard]] Point cutOver(int intron) const { return {placeOf(2 * intron).x, screen.centerY - 24}; }
   const Change lifted{.y = screen.centerY - 74};
   const Point exit{screen.right + 125, screen.top + 104};
 
-  Image& exon1 = picture("img/exon.png", tileSize, placeOf(1));
-  Image& intron1 = picture("img/intron.png", tileSize, placeOf(2));
-  Image& exon2 = picture("img/exon.png", tileSize, placeOf(3));
-  Image& intron2 = picture("img/intron.png", tileSize, placeOf(4));
-  Image& exon3 = picture("img/exon.png", tileSize, placeOf(5));
-  Image& intron3 = picture("img/intron.png", tileSize, placeOf(6));
-  const Nodes exons{exon1, exon2, exon3};
+  Image& tail = picture("img/tail.png", tailSize, {left - tailSize.width / 2, rowY - 15});
+  Image& exon1 = stretch("img/exon1.png", 1);
+  Image& intron1 = stretch("img/intron.png", 2);
+  Image& exon2 = stretch("img/exon2.png", 3);
+  Image& intron2 = stretch("img/intron.png", 4);
+  Image& exon3 = stretch("img/exon3.png", 5);
+  Image& intron3 = stretch("img/intron.png", 6);
+  Image& exon4 = stretch("img/exon4.png", 7);
+  Image& cap = picture("img/cap.png", capSize, {left + tilesWidth + capSize.width / 2 - 1, rowY - 15});
+  Image& threePrime = picture("img/prime3.png", {11, 12}, {left - tailSize.width - 2, rowY - 27});
+  Image& fivePrime = picture("img/prime5.png", {11, 12}, {left + tilesWidth + capSize.width + 2, rowY - 27});
+  const Nodes stretches{exon1, intron1, exon2, intron2, exon3, intron3, exon4};
+  /// All that is left once the introns are out.
+  const Nodes exons{tail, exon1, exon2, exon3, exon4, cap, threePrime, fivePrime};
   const Nodes tiles{exons, intron1, intron2, intron3};
-  const Nodes yellowBoxExonIntron = Nodes::of(6, [this](int i) -> Node& {
-    return outline({102, 46}, placeOf(i + 1), yellow);
+  const Nodes frames = Nodes::of(7, [this](int i) -> Node& {
+    return outline({widthOf(i + 1) - 2, height - 4}, placeOf(i + 1), yellow);
   });
   Image& spliceosome = picture("img/spliceosome.png", {125, 104}, home);
 
 private:
-  [[nodiscard]] Point placeIn(double rowLeft, int number) const {
-    return {rowLeft + tileSize.width * (number - 0.5), screen.centerY + 53};
+  [[nodiscard]] static double widthOf(int number) {
+    if (number == 7) return endExonWidth;
+    return number % 2 == 1 ? exonWidth : intronWidth;
+  }
+  Image& stretch(std::string path, int number) {
+    return picture(std::move(path), {widthOf(number), height}, placeOf(number));
   }
 };
+
+inline Point SplicingRow::placeOf(int number, int cut) const {
+  double middle = left + widthOf(number) / 2;
+  for (int before = 1; before < number; ++before) middle += widthOf(before);
+  // Each intron cut out to the right lets this stretch move up.
+  for (int intron = 1; intron <= cut; ++intron) {
+    if (2 * intron > number) middle += intronWidth;
+  }
+  return {middle, rowY};
+}
+
+inline Cue SplicingRow::closeUp(int intron, Timing timing) {
+  const double tailX = placeOf(1, intron).x - (exonWidth + tailSize.width) / 2;
+  tween(tail, {.x = tailX}, timing);
+  tween(threePrime, {.x = tailX - tailSize.width / 2 - 2}, timing);
+  Cue done;
+  for (int stretch = 1; stretch < 2 * intron; stretch += 2)
+    done = moveTo(stretches[stretch - 1], placeOf(stretch, intron), timing);
+  return done;
+}
 
 }  // namespace corvalis

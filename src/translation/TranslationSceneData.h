@@ -59,12 +59,13 @@ public:
   const Point smallSubunitAtCap = smallSubunitDock - Point{35, 0};
   const Point largeSubunitDock = fromLeft(138, -50);
   const Point releaseFactorDock = siteA + Point{0, 5};
-  const Point mRNAStart = fromCenter(-170, -30);
+  /// In the nucleus, on its side in line with the nuclear pore, its cap just inside it.
+  const Point mRNAStart = fromCenter(-150, -31);
   /// Where the amino acid on the tRNA in the P site stands.
   const Point ballSpotP = siteP + TRNAGroup::ballOffset;
 
   Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
-  Image& mRNALast = picture("img/mRNALast.png", {126, 184}, mRNAStart);
+  Image& mRNALast = picture("img/mRNALast.png", {126, 184}, mRNAStart, {.xScale = 0.7, .rotation = 90});
   Image& stripe = picture("img/stripe.png", {579, 17}, fromCenter(0, -21));
   MRNAStrand& mRNAStrand = hidden(add<MRNAStrand>(fromLeft(0, -21)));
   Group& ribosomeGroup = group({}, shown);

@@ -16,11 +16,12 @@ struct PictureSet {
   double share = 1;     ///< How much of their width and height the screen can show.
 };
 
-/// A phone stops short of the densest pictures: they would double the download, and no eye could tell.
-PictureSet pictureSetFor(Size screenPixels, bool isPhone) {
+/// A browser stops short of the densest pictures, which are made for 4K displays: they would double the
+/// download, and on a phone's or a tablet's screen no eye could tell. The next are shown a little enlarged.
+PictureSet pictureSetFor(Size screenPixels) {
   const double scale = Viewport(screenPixels).scale();
-  const double phoneLimit = std::nextafter(densities.back().fromScale, 0.0);
-  const Density density = densityFor(isPhone ? std::min(scale, phoneLimit) : scale);
+  const double limit = std::nextafter(densities.back().fromScale, 0.0);
+  const Density density = densityFor(std::min(scale, limit));
   return {density.fileFor("img/pictures.json"), std::min(1.0, scale / density.pixelsPerUnit)};
 }
 

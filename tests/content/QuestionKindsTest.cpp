@@ -212,21 +212,21 @@ TEST(HotspotQuestion, SomeAnswerAsTheFingerLandsAndSomeAsItLifts) {
   EXPECT_TRUE(canGoOn(early));
 
   Candidate late(replication, 11);
-  late.drag(late.placeOf("img/daughterStrand1.png"), late.placeOf("img/strandRed.png"));
+  late.drag(late.placeOf("img/parentStrandUp.png"), late.placeOf("img/parentStrandDown.png"));
   EXPECT_TRUE(canGoOn(late));
   EXPECT_EQ(late.finalScore(), 10);
 }
 
 TEST(LabelDropQuestion, LabelsRestAfterAMistakeAndAPlacedOneStaysPut) {
   Candidate learner(transcription, 4);
-  learner.drop("img/template.png", 50, 5);
-  learner.drop("img/coding.png", 45, 10);
+  learner.drop("img/template.png", 85, -60);
+  learner.drop("img/coding.png", 80, -55);
   learner.wait(1480);
   EXPECT_THAT(learner.targets(), testing::IsEmpty());
   learner.wait(20);
   ASSERT_EQ(learner.targets().size(), 1U);
-  EXPECT_EQ(learner.target().position, learner.at(-100, -70));
-  EXPECT_EQ(learner.placeOf("img/template.png"), learner.at(45, 10));
+  EXPECT_EQ(learner.target().position, learner.at(-140, 20));
+  EXPECT_EQ(learner.placeOf("img/template.png"), learner.at(80, -55));
   EXPECT_EQ(learner.finalScore(), 0);
 }
 

@@ -1,6 +1,7 @@
 // A device that only writes down what is asked of it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
 
   Frame frame;
   std::vector<std::string> readyPictures;
+  /// Hears each list of pictures as it is kept ready.
+  std::function<void(const std::vector<std::string>&)> onKeepReady;
   std::map<int, Channel> channels;
   std::vector<std::string> soundsStarted;
   std::int64_t wallMilliseconds = 0;
@@ -38,7 +41,10 @@ public:
   std::vector<Email> emails;
   std::vector<std::string> analytics;  ///< "Replication Learn_Start".
 
-  void keepReady(const std::vector<std::string>& paths) override { readyPictures = paths; }
+  void keepReady(const std::vector<std::string>& paths) override {
+    readyPictures = paths;
+    if (onKeepReady) onKeepReady(paths);
+  }
   void present(const Frame& next) override { frame = next; }
 
   void load(const std::string& /*path*/) override {}

@@ -111,10 +111,10 @@ Answer answerTo(int topic, int number) {
   const std::vector<Answer> keys[] = {
       {findingPhosphate(), pairingBases(), sortingBases(), turning(), findingThreePrimeEnd(),
        choosing("d"), choosing("a"), choosing("c"), choosing("c"), choosing("a"),
-       choosing("strandRed"), choosing("d"), choosing("b"), choosing("d"), choosing("d")},
+       choosing("parentStrandDown"), choosing("d"), choosing("b"), choosing("d"), choosing("d")},
 
       {choosing("a"), choosing("e"), choosing("e"),
-       dropping({{"template", {45, 10}, {45, 60}}, {"coding", {45, 60}, {45, 10}}}),
+       dropping({{"template", {80, -55}, {80, 125}}, {"coding", {80, 125}, {80, -55}}}),
        choosing("arrowLeftDNA"),
        choosing("e"), choosing("a"), tapping({-160, -30}, {157, -30}), choosing("c"), choosing("a")},
 

@@ -12,12 +12,14 @@ TEST(Display, TheScreenFollowsItsShapeButNeverOutgrowsTheBackdrop) {
   const struct {
     Size pixels;
     double inset, left, top;
+    bool endsShortOfSides;
   } cases[] = {
-      {{960, 640}, 0, 0, 0},     {{1024, 768}, 0, 0, -20},  {{1920, 1080}, 0, -44.44, 0},
-      {{2400, 1080}, 0, -45, 0}, {{1280, 1024}, 0, 0, -20}, {{2080, 960}, 141, -45, 0},
-      {{1704, 960}, 90, -14, 0},
+      {{960, 640}, 0, 0, 0, false},     {{1024, 768}, 0, 0, -20, false},  {{1920, 1080}, 0, -44.44, 0, false},
+      {{2400, 1080}, 0, -45, 0, true},  {{1280, 1024}, 0, 0, -20, false}, {{2080, 960}, 141, -45, 0, true},
+      {{1704, 960}, 90, -14, 0, false},
   };
-  for (const auto& [pixels, inset, left, top] : cases) {
+  for (const auto& [pixels, inset, left, top, endsShortOfSides] : cases) {
+    EXPECT_EQ(Viewport(pixels, inset).endsShortOfSides(), endsShortOfSides) << pixels.width;
     const Screen screen{Viewport(pixels, inset)};
     EXPECT_NEAR(screen.left, left, 0.01) << pixels.width;
     EXPECT_NEAR(screen.right, 480 - left, 0.01) << pixels.width;

@@ -149,12 +149,42 @@ TEST_F(ReplicationExerciseSteps, HelicaseAndTheLeadingPolymeraseNeverBackUp) {
   }
 }
 
+// Each primase, too, takes only one primer.
 TEST_F(ReplicationExerciseSteps, ATakenSiteRefusesASecondProtein) {
-  for (const auto& [step, site] : {std::pair{4, Point{70, 69}}, {11, leftPrimer}}) {
+  for (const auto& [step, site] : {std::pair{4, Point{70, 69}}, {11, leftPrimer}, {12, rightPrimer}}) {
     reach(step);
     EXPECT_TRUE(drops(site));
     EXPECT_FALSE(drops(site + Point{5, 5}));
   }
+}
+
+TEST(ReplicationExercise, TheCloseUpOfTheBondsGrowsOutOfTheOrigin) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner{display};
+    openExercise(learner, replication);
+    doExerciseUpTo(learner, replication, 1);
+    const Point origin = learner.screen().center() + Point{155, -11};
+    learner.carry(learner.target(), origin);
+    learner.frameLength = 10;
+    learner.wait(1510);
+    ASSERT_EQ(learner.step(), 2);
+    ASSERT_TRUE(learner.sees("img/zoomedDNA.png"));
+    EXPECT_LT(distance(learner.sightsOf("img/zoomedDNA.png").front().box.center(), origin), 5);
+  }
+}
+
+TEST_F(ReplicationExerciseSteps, TheLeadingStrandStartsFromAPrimerThatPolymeraseIReplaces) {
+  reach(5);
+  learner.settle();
+  ASSERT_TRUE(learner.sees("img/leadingPrimer.png"));
+  const Point primer = learner.placeOf("img/leadingPrimer.png");
+  EXPECT_TRUE(drops(primer + Point{16.5, -12}));
+  reach(18);
+  EXPECT_TRUE(learner.sees("img/leadingPrimer.png"));
+  reach(20);
+  EXPECT_FALSE(learner.sees("img/leadingPrimer.png"));
+  EXPECT_TRUE(learner.sightsOf("img/daughterStrand1.png").front().box.contains(primer));
 }
 
 TEST_F(ReplicationExerciseSteps, AGlidingPolymeraseLocksPrevAndCanBeCaught) {
@@ -181,11 +211,13 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
   };
   tapPyrophosphate(4);
   EXPECT_EQ(count("img/P2.png"), 6);
+  // The first nucleotide is joined to the primer.
   tapPyrophosphate(5);
-  EXPECT_EQ(count("img/link.png"), 0);
+  ASSERT_EQ(count("img/link.png"), 1);
+  EXPECT_EQ(learner.placeOf("img/link.png"), (Point{337, 193}));
   tapPyrophosphate(4);
   EXPECT_EQ(count("img/P2.png"), 4);
-  EXPECT_EQ(learner.placeOf("img/link.png"), (Point{292, 193}));
+  EXPECT_EQ(count("img/link.png"), 2);
 
   reach(9);
   for (const int bonds : {2, 4, 7, 10, 12, 15}) {

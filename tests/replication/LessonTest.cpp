@@ -1,6 +1,8 @@
 // The DNA replication lesson, as a learner pages through it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "content/ActivityChecks.h"
 #include "learner/PanelMoves.h"
 
@@ -76,18 +78,42 @@ TEST_F(ReplicationLessonSteps, HydrogenBondsBreakFromTheRight) {
   EXPECT_FALSE(learner.sees("img/binding.png"));
 }
 
-TEST_F(ReplicationLessonSteps, NucleotidesPairFirstAndAreJoinedLater) {
+TEST_F(ReplicationLessonSteps, NucleotidesPairAsTheyArriveAndAreJoinedLaterTheFirstToThePrimer) {
+  begin(18);
+  learner.waitUntil("the first nucleotide", [this] { return learner.sees("img/Tnucleotide.png"); });
+  learner.waitUntil("its arrival",
+                    [this] { return isDockedAt(learner, "img/Tnucleotide.png", slotOnScreen(learner, 5)); });
+  EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(2));
+
   watchLessonUpTo(learner, 20);
   int pair = 0;
   for (const std::string letter : {"G", "A", "C", "C", "A", "T"})
     EXPECT_TRUE(isDockedAt(learner, "img/" + letter + "nucleotide.png", slotOnScreen(learner, pair++)));
   EXPECT_THAT(learner.sightsOf("img/P2.png"), SizeIs(6));
-  EXPECT_FALSE(learner.sees("img/link.png") || learner.sees("img/binding.png"));
+  EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(15));
+  EXPECT_FALSE(learner.sees("img/link.png"));
 
   watchLessonUpTo(learner, 21);
   EXPECT_THAT(learner.sightsOf("img/P2.png"), IsEmpty());
-  EXPECT_THAT(learner.sightsOf("img/link.png"), SizeIs(5));
-  EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(15));
+  const std::vector<Sight> links = learner.sightsOf("img/link.png");
+  ASSERT_THAT(links, SizeIs(6));
+  const double firstNucleotide = slotOnScreen(learner, 5).x;
+  const auto joinsThePrimer = [&](const Sight& link) { return link.box.center().x > firstNucleotide; };
+  EXPECT_EQ(std::count_if(links.begin(), links.end(), joinsThePrimer), 1);
+}
+
+TEST_F(ReplicationLessonSteps, TheLeadingStrandStartsFromAPrimerThatPolymeraseIReplaces) {
+  begin(17);
+  learner.wait(1000);
+  ASSERT_TRUE(learner.sees("img/leadingPrimer.png"));
+  const Box primer = learner.sightsOf("img/leadingPrimer.png").front().box;
+  watchStep(learner);
+  EXPECT_FALSE(learner.sightsOf("img/polymerase3.png").front().box.intersection(primer).isEmpty());
+  watchLessonUpTo(learner, 27);
+  EXPECT_TRUE(learner.sees("img/leadingPrimer.png"));
+  watchLessonUpTo(learner, 28);
+  EXPECT_FALSE(learner.sees("img/leadingPrimer.png"));
+  EXPECT_TRUE(learner.sightsOf("img/daughterStrand1.png").front().box.contains(primer.center()));
 }
 
 TEST_F(ReplicationLessonSteps, PolymeraseCarriesItsNameAndHidesTheGrowingEnd) {

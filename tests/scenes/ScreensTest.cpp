@@ -22,6 +22,21 @@ TEST(Screens, MusicPlaysOnTheMenusOnlyAndComesBackAfterAnActivity) {
   EXPECT_TRUE(learner.platform.isHeard(1));
 }
 
+TEST(Screens, TheTopicCardsComeInFromTheEdgeOrWhereTheBackdropEndsShortOfItEndWhole) {
+  const std::pair<Size, bool> cases[] = {
+      {displays::threeByTwo, false}, {displays::sixteenByNine, false}, {{2400, 1080}, true}};
+  for (const auto& [display, isWhole] : cases) {
+    Learner learner(display);
+    learner.waitForScene(topicScreen);
+    const Box visible = learner.platform.viewport().visibleArea();
+    for (const char* card : {"img/replicationButton.png", "img/translationButton.png"}) {
+      const Box shown = learner.sightsOf(card).at(0).box;
+      EXPECT_EQ(shown.right < visible.right, isWhole) << display.width << ' ' << card;
+      EXPECT_GT(shown.left, 160) << display.width << ' ' << card;
+    }
+  }
+}
+
 TEST(Screens, TheSwitchesLastForTheRun) {
   Learner learner(withSmallTopics());
   learner.settle();

@@ -1,6 +1,9 @@
 // The transcription exercise, as a learner works through it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/ActivityChecks.h"
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
@@ -108,8 +111,8 @@ TEST_F(TranscriptionStep, NearMissesGlideHomeOrStayPut) {
            Miss{4, freePolymerase, {279, 150}, {279, 150}},
            Miss{11, "img/tail.png", {40, 146}, {40, 146}},
            Miss{11, "img/cap.png", {40, 140}, {40, 140}},
-           Miss{12, spliceosome, {364, 200}, {410, 60}},  // On the second intron.
-           Miss{13, spliceosome, {364, 63}, {410, 60}},
+           Miss{12, spliceosome, {269, 200}, {410, 60}},  // On the second intron.
+           Miss{13, spliceosome, {269, 63}, {410, 60}},
        }) {
     reach(step);
     drop(piece, at);
@@ -217,11 +220,13 @@ TEST_F(TranscriptionStep, PlacingGFirstMovesOnButTheStrandMustStillBeCompleted) 
   drop("img/Gnucleotide.png", slotOnScreen(learner, 0));
   ASSERT_EQ(learner.step(), 7);
   for (const Target& target : learner.targets()) EXPECT_NE(target.picture, "img/P2.png");
+  EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(3));  // The G pairs with its C.
 
-  // Coming back, she finds all six in place, although only one was when the step first began.
+  // Coming back, she finds all six in place and paired, although only one was when the step first began.
   reach(8);
   tapPrev(learner);
   expectAt("img/Unucleotide.png", slotOnScreen(learner, 5));
+  EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(15));
   ASSERT_THAT(learner.targets(), SizeIs(1));
   EXPECT_EQ(learner.target().picture, "img/P2.png");
   reach(8);
@@ -255,6 +260,57 @@ TEST_F(TranscriptionStep, PolymeraseGoesOnlyForwardsAndStopsAtTheTerminator) {
   EXPECT_EQ(learner.step(), 9);
 }
 
+/// The RNA's nucleotides on the screen, from its 3' end, at the left.
+std::vector<Box> nucleotidesOfRna(Learner& learner) {
+  std::vector<Box> boxes;
+  for (const char letter : {'A', 'C', 'G', 'U'}) {
+    for (const Sight& sight : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png"))
+      boxes.push_back(sight.box);
+  }
+  std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.left < b.left; });
+  return boxes;
+}
+
+// Only the newest nucleotides pair with the template, inside the polymerase; as she drags it on, new ones
+// join at its front and the older ones leave from its back, above the DNA. The RNA that she is asked to tap
+// is the RNA that she sees.
+TEST_F(TranscriptionStep, TheBubbleGoesWithThePolymeraseAndTheRnaLeavesFromItsBack) {
+  const auto expectTranscribing = [this](const char* when) {
+    const std::vector<Box> rna = nucleotidesOfRna(learner);
+    ASSERT_FALSE(rna.empty()) << when;
+    const Box polymerase = learner.sightsOf(boundPolymerase).front().box;
+    const double pairedY = rna.front().center().y;
+    const auto paired = std::count_if(rna.begin(), rna.end(), [&](const Box& box) {
+      return std::abs(box.center().y - pairedY) < 0.5 && box.left > polymerase.left &&
+             box.right < polymerase.right;
+    });
+    EXPECT_GE(paired, 3) << when;
+    EXPECT_LE(paired, 7) << when;
+    EXPECT_GT(rna.back().left, polymerase.right) << when;
+    EXPECT_LT(rna.back().bottom, pairedY) << when;
+  };
+  reach(8);
+  expectTranscribing("as the step begins");
+  const std::size_t made = nucleotidesOfRna(learner).size();
+  const Point start = learner.placeOf(boundPolymerase);
+  learner.press(start);
+  learner.slide(start - Point{20, 0});
+  learner.slide(start - Point{120, 0});
+  learner.settle();
+  EXPECT_GT(nucleotidesOfRna(learner).size(), made);
+  expectTranscribing("after the drag");
+  learner.lift(start - Point{120, 0});
+  ASSERT_EQ(learner.step(), 9);
+  learner.settle();
+  expectTranscribing("at the terminator");
+
+  learner.tap(nucleotidesOfRna(learner).back().center());
+  ASSERT_EQ(learner.step(), 10);
+  learner.settle();
+  const double pairedY = learner.placeOf(boundPolymerase).y;
+  for (const Box& nucleotide : nucleotidesOfRna(learner)) EXPECT_LT(nucleotide.bottom, pairedY);
+}
+
 TEST_F(TranscriptionStep, ReleasedPolymeraseLeavesTheScreen) {
   reach(11);
   EXPECT_FALSE(learner.sees(freePolymerase));
@@ -268,8 +324,8 @@ TEST_F(TranscriptionStep, HastySplicingLeavesNoStrayFrame) {
   learner.wait(3300);
   EXPECT_THAT(frames(), IsEmpty());
 
-  // The last intron is still on its way when she drops the spliceosome on it.
-  learner.carry(learner.target(spliceosome), {475, 150});
+  // The exons are still closing up when she drops the spliceosome on the last intron.
+  learner.carry(learner.target(spliceosome), {388, 150});
   ASSERT_EQ(learner.step(), 15);
   SignalLog log(learner);
   learner.settle();

@@ -1,6 +1,8 @@
 // The transcription lesson, as a learner pages through it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "content/ActivityChecks.h"
 
 namespace corvalis {
@@ -81,7 +83,9 @@ TEST(TranscriptionLesson, TheZoomIntoTheNucleusKeepsItInItsPlaceInTheCell) {
   }
 }
 
-TEST(TranscriptionLesson, RnaComplementsTheTemplateAndItsOldEndHangsFree) {
+// Only the newest few nucleotides pair inside the polymerase; the older ones have left from its back, and the
+// 5' end lies clear above the DNA that has closed again.
+TEST(TranscriptionLesson, RnaComplementsTheTemplateAndOnlyItsNewestEndStaysPaired) {
   Learner learner;
   openLesson(learner, transcription);
   watchLessonUpTo(learner, 28);
@@ -97,7 +101,12 @@ TEST(TranscriptionLesson, RnaComplementsTheTemplateAndItsOldEndHangsFree) {
   for (const auto& [x, letter] : letters) fromLeft += letter;
   EXPECT_EQ(fromLeft, "GACCAUCGACCAU");
   EXPECT_NEAR(heights.begin()->second, 114, 0.01);
-  EXPECT_GT(heights.rbegin()->second, 180);
+  const auto paired = std::count_if(heights.begin(), heights.end(), [](auto at) { return at.second == 114; });
+  EXPECT_GE(paired, 3);
+  EXPECT_LE(paired, 7);
+  const std::vector<Sight> dna = learner.sightsOf("img/DNA.png");
+  ASSERT_THAT(dna, testing::SizeIs(1));
+  EXPECT_LT(heights.rbegin()->second + 19, dna.front().box.top);
 }
 
 TEST(TranscriptionLesson, HurryingPastTheTataBoxLeavesNothingBehind) {

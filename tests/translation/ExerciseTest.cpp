@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -110,26 +111,38 @@ TEST(TranslationExercise, APieceDocksOnlyInsideItsBox) {
   }
 }
 
-TEST(TranslationExercise, TheSmallSubunitIsNamedOnceItShowsAndSlidesFromTheCapToTheStartCodon) {
+TEST(TranslationExercise, TheSmallSubunitIsNamedOnceItShows) {
   Student learner(2);
   moveInExercise(learner, translation);
   ASSERT_EQ(learner.step(), 3);
   while (!learner.sees("img/ribosomeDown.png")) {
+    ASSERT_TRUE(learner.reads("into the cytoplasm"));
     ASSERT_FALSE(learner.reads("small subunit"));
     learner.wait(100);
   }
   EXPECT_TRUE(learner.reads("small subunit"));
+}
 
-  const Point cap{learner.screen().left + 98, learner.screen().centerY + 45};
-  learner.carry(learner.target(), cap);
-  ASSERT_EQ(learner.step(), 4);
-  double lastX = learner.placeOf("img/ribosomeDown.png").x;
-  EXPECT_EQ(lastX, cap.x);
-  for (learner.wait(100); learner.placeOf("img/ribosomeDown.png").x < cap.x + 35; learner.wait(100)) {
-    ASSERT_GT(learner.placeOf("img/ribosomeDown.png").x, lastX);
-    lastX = learner.placeOf("img/ribosomeDown.png").x;
+// Wherever in the dock's box she lets it go, it goes on without a jump to the cap and slides to the start
+// codon.
+TEST(TranslationExercise, TheSmallSubunitGoesFromWhereItIsDroppedToTheCapAndSlidesToTheStartCodon) {
+  for (const double fromCap : {0.0, 75.0, -40.0}) {
+    Student learner(3);
+    const Point dropped{learner.screen().left + 98 + fromCap, learner.screen().centerY + 45};
+    learner.carry(learner.target(), dropped);
+    ASSERT_EQ(learner.step(), 4) << fromCap;
+    double lastX = learner.placeOf("img/ribosomeDown.png").x;
+    EXPECT_EQ(lastX, dropped.x) << fromCap;
+    double leftmost = lastX;
+    for (int t = 0; t < 700; t += 20) {
+      learner.wait(20);
+      const double x = learner.placeOf("img/ribosomeDown.png").x;
+      ASSERT_LE(std::abs(x - lastX), 7) << fromCap << " at " << t;
+      leftmost = std::min(leftmost, lastX = x);
+    }
+    EXPECT_NEAR(leftmost, std::min(dropped.x, learner.screen().left + 98), 1) << fromCap;
+    EXPECT_EQ(lastX, learner.screen().left + 133) << fromCap;
   }
-  EXPECT_EQ(learner.placeOf("img/ribosomeDown.png").x, cap.x + 35);
 }
 
 TEST(TranslationExercise, APieceCaughtOnItsWayBackStaysDocked) {

@@ -68,7 +68,23 @@ TEST_F(TranslationLessonStep, TheSmallSubunitBindsAtTheCapAndSlidesToTheStartCod
   EXPECT_NEAR(learner.sightsOf("img/ribosomeDown.png").at(0).box.left, strandStart, 5);
   const double atCap = learner.placeOf("img/ribosomeDown.png").x;
   watchStep(learner);
-  EXPECT_NEAR(learner.placeOf("img/ribosomeDown.png").x, atCap + 35, 0.5);
+  const Point onStartCodon = learner.placeOf("img/ribosomeDown.png");
+  EXPECT_NEAR(onStartCodon.x, atCap + 35, 0.5);
+
+  // Reading the codons, coming to it or back to it, it stays there.
+  const auto expectStaysForTheStep = [&](const char* how) {
+    do {
+      learner.wait(100);
+      ASSERT_EQ(learner.placeOf("img/ribosomeDown.png"), onStartCodon) << how;
+    } while (!canGoOn(learner));
+  };
+  tapNext(learner);
+  expectStaysForTheStep("with Next");
+  tapNext(learner);
+  watchStep(learner);
+  tapPrev(learner);
+  ASSERT_EQ(learner.step(), 20);
+  expectStaysForTheStep("with Prev");
 }
 
 TEST_F(TranslationLessonStep, TheAnticodonLabelStandsUnderTheAnticodon) {

@@ -8,7 +8,7 @@ export const uprightPhone = {
   density: "@2x",
 };
 
-/** So fine a screen would take the densest pictures, were it not a phone's. */
+/** So fine a screen would take the densest pictures, were it not a browser's. */
 export const notchedPhone = {
   kind: "iPhone",
   userAgent:
@@ -25,5 +25,5 @@ export const tablet = {
     "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 Version/18.0 Safari/605.1.15",
   viewport: { width: 1024, height: 768 },
   deviceScaleFactor: 2,
-  density: "@4x",
+  density: "@2x",
 };

@@ -1,21 +1,46 @@
-// Measures the site as a phone and as a tablet whose processors are four times slower than this machine's:
-// the bytes fetched before the topic screen and in all, the time to the topic screen, and the frames of a
-// lesson's first minute, played in real time.
+// Measures the site on each device of the tests, with a processor four times slower than this machine's: the
+// bytes fetched before the topic screen and with the topic that the device studies, the time to the topic
+// screen, and the frames of that topic's whole lesson, played in real time. Each figure stands beside its
+// goal.
 //
-// usage: node tests/web/measure.js    (after scripts/web --build-only; SLOWDOWN=1 for this machine's speed)
-import { tablet, uprightPhone } from "./devices.js";
-import { rehearse, Visit } from "./Visit.js";
+// usage: node tests/web/measure.js [Android|iPhone|iPad ...]    (after scripts/web; SLOWDOWN=1 for this
+//        machine's speed)
+import { execFileSync } from "node:child_process";
+import { existsSync } from "node:fs";
 
 const slowdown = Number(process.env.SLOWDOWN ?? 4);
-/** At least. */
-const lessonPlayed = 60_000;
+const site = new URL("../../build/web/index.html", import.meta.url);
+const nodePackages = new URL("../../node_modules/playwright-core", import.meta.url);
+const hasChromium = () => {
+  try {
+    return Boolean(process.env.CHROMIUM ?? execFileSync("which", ["chromium"], { encoding: "utf8" }));
+  } catch {
+    return false;
+  }
+};
+if (!existsSync(site) || !existsSync(nodePackages) || !hasChromium()) {
+  console.error("measure.js needs the site, Chromium and the tests' packages: run scripts/test web first");
+  process.exit(1);
+}
+const { notchedPhone, tablet, uprightPhone } = await import("./devices.js");
+const { rehearse, Visit } = await import("./Visit.js");
 
+const studies = [
+  { device: uprightPhone, topic: 1 },
+  { device: notchedPhone, topic: 2 },
+  { device: tablet, topic: 3 },
+].filter(({ device }) => process.argv.length <= 2 || process.argv.includes(device.kind));
+
+const goals = { before: 600e3, withTopic: 4e6, frame: 100 };
 const quantile = (sorted, share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
 const ms = (value) => `${value.toFixed(1)} ms`;
-const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const kilobytes = (bytes) => `${Math.round(bytes / 1e3)} KB`;
 const percent = (share) => `${Math.round(share * 100)} %`;
+/** A figure, and whether it meets its goal. */
+const against = (figure, goal, format) =>
+  `${format(figure)} (goal: at most ${format(goal)}${figure > goal ? ", MISSED" : ""})`;
 
-async function measure(device, topic) {
+async function measure({ device, topic }, report) {
   const ends = [];
   const visit = await Visit.prepare({ after: (end) => ends.push(end) }, device, { isRealTime: true });
   try {
@@ -24,10 +49,13 @@ async function measure(device, topic) {
     await visit.open();
 
     const cues = rehearse(device, topic);
-    const lessonFrom = cues.find((cue) => cue.sight?.endsWith("-01")).time;
-    // It ends on a sight, so that what it shows at its end is known.
-    const lastSight = cues.find((cue) => cue.sight && cue.time >= lessonFrom + lessonPlayed);
-    const lessonTo = lastSight.time;
+    const sights = cues.filter((cue) => cue.sight);
+    const steps = sights.filter((cue) => /Learn.*-\d\d$/.test(cue.sight));
+    // The lesson's host is entered when the learner says whether she wants the breaks.
+    const lessonFrom = cues.findLast((cue) => cue.touch && cue.time < steps[0].time).time;
+    // The last step leaves for the break, so what the learner sees is checked at the one before.
+    const lastSight = steps.at(-2);
+    const lessonTo = steps.at(-1).time;
     await visit.send("Performance.enable");
     const metrics = async () => {
       const { metrics } = await visit.send("Performance.getMetrics");
@@ -37,45 +65,58 @@ async function measure(device, topic) {
     // A slow page hears of a touch late, so what follows is put off as much, to keep its distance.
     let delay = 0;
     const runTo = (time) => visit.runTo(time + delay);
-    await runTo(lessonFrom);
-    const [atStart, framesBefore] = [await metrics(), await visit.page.evaluate(() => probe.frames.length)];
-    for (const cue of cues.filter((cue) => cue.touch && cue.time < lessonTo)) {
+    let atStart;
+    let framesBefore;
+    let shown = 0;
+    for (const cue of cues.filter((cue) => cue.time < lessonTo)) {
       await runTo(cue.time);
-      await visit.touch(cue.touch, cue);
-      const touchedAt = await visit.page.evaluate(() => probe.touchedAt);
-      delay = Math.max(delay, touchedAt + 1000 / 60 - cue.time);
+      if (cue.time >= lessonFrom && !atStart) {
+        [atStart, framesBefore] = [await metrics(), await visit.page.evaluate(() => probe.frames.length)];
+      }
+      if (cue.touch) {
+        await visit.touch(cue.touch, cue);
+        const touchedAt = await visit.page.evaluate(() => probe.touchedAt);
+        delay = Math.max(delay, touchedAt + 1000 / 60 - cue.time);
+      }
+      if (cue === lastSight) {
+        const words = await visit.page.evaluate(async () => {
+          await probe.repaint();
+          return probe.lines.join(" ");
+        });
+        if (words !== lastSight.words) {
+          report(`the screen reads "${words}" where it should read "${lastSight.words}"`);
+        }
+      }
+      if (cue.sight && steps.includes(cue) && ++shown % 5 === 0) report(`step ${shown} of ${steps.length}`);
     }
     await runTo(lessonTo);
     const atEnd = await metrics();
     const shareOf = (name) => (atEnd[name] - atStart[name]) / (atEnd.Timestamp - atStart.Timestamp);
-    const lesson = await visit.page.evaluate(async (from) => {
-      const frames = probe.frames.slice(from);
-      await probe.repaint();
-      return { frames, words: probe.lines.join(" ") };
-    }, framesBefore);
-    if (lesson.words !== lastSight.words) throw new Error(`the learner has lost her way: "${lesson.words}"`);
+    const lesson = { frames: await visit.page.evaluate((from) => probe.frames.slice(from), framesBefore) };
 
-    const pictureCount = Object.keys(
-      await (await fetch(`${visit.address}img/pictures${device.density}.json`)).json(),
-    ).length;
-    await visit.page.waitForFunction(
-      (count) => performance.getEntries().filter(({ name }) => name.endsWith(".webp")).length >= count,
-      pictureCount,
-      { timeout: 300_000 },
-    );
+    // The app's time runs `delay` behind the rehearsal's at most.
+    const stepAt = (time) =>
+      steps.findLast((step) => step.time <= time + delay)?.sight.slice(-2) ?? "its loading";
+    const longFrames = new Map();
+    lesson.frames.slice(1).forEach(({ at, time }, index) => {
+      const gap = at - lesson.frames[index].at;
+      const step = stepAt(time);
+      if (gap > goals.frame) longFrames.set(step, Math.max(gap, longFrames.get(step) ?? 0));
+    });
     const fetched = await visit.page.evaluate(() => {
-      const files = performance.getEntries().filter((entry) => entry.entryType === "resource");
+      const files = performance.getEntriesByType("resource");
       const bytesOf = (some) => some.reduce((sum, file) => sum + file.transferSize, 0);
       return {
         topicScreenAt: probe.firstPaintedAt,
-        before: bytesOf(files.filter((file) => file.responseEnd < probe.firstPaintedAt)),
-        inAll: bytesOf(files),
+        before: bytesOf(files.filter((file) => file.startTime < probe.firstPaintedAt)),
+        withTopic: bytesOf(files),
       };
     });
     return {
       ...fetched,
       gaps: lesson.frames.slice(1).map(({ at }, index) => at - lesson.frames[index].at),
       took: lesson.frames.map(({ took }) => took),
+      longFrames,
       busy: shareOf("TaskDuration"),
       scripted: shareOf("ScriptDuration"),
     };
@@ -84,23 +125,30 @@ async function measure(device, topic) {
   }
 }
 
-for (const [device, topic] of [
-  [uprightPhone, 1],
-  [tablet, 3],
-]) {
-  const { topicScreenAt, before, inAll, gaps, took, busy, scripted } = await measure(device, topic);
+for (const study of studies) {
+  const { width, height } = study.device.viewport;
+  const name = `${study.device.kind}, ${width} by ${height}, ${slowdown} times slower, topic ${study.topic}`;
+  console.log(`${name}: playing its lesson in real time`);
+  const started = Date.now();
+  const report = (progress) =>
+    console.log(`  ... ${progress}, ${Math.round((Date.now() - started) / 1000)} s`);
+  const figures = await measure(study, report);
+  const { topicScreenAt, before, withTopic, gaps, took, longFrames, busy, scripted } = figures;
   const [sortedGaps, sortedTook] = [gaps, took].map((list) => [...list].sort((a, b) => a - b));
   const late = gaps.filter((gap) => gap > 1.5 * (1000 / 60)).length / gaps.length;
   const seconds = gaps.reduce((sum, gap) => sum + gap, 0) / 1000;
-  const { width, height } = device.viewport;
-  console.log(`${device.kind}, ${width} by ${height}, ${slowdown} times slower:`);
-  console.log(`  fetched ${megabytes(before)} before the topic screen, ${megabytes(inAll)} in all`);
+  console.log(`${name}:`);
+  console.log(`  fetched ${against(before, goals.before, kilobytes)} before the topic screen`);
+  console.log(`  fetched ${against(withTopic, goals.withTopic, kilobytes)} by the lesson's end`);
   console.log(`  topic screen painted ${ms(topicScreenAt)} after the page was opened`);
   console.log(
-    `  ${gaps.length} frames in ${seconds.toFixed(0)} s of a lesson: ` +
+    `  ${gaps.length} frames in ${seconds.toFixed(0)} s of the lesson: ` +
       `${ms(quantile(sortedGaps, 0.5))} apart at the median, ${ms(quantile(sortedGaps, 0.95))} at the ` +
-      `95th percentile, ${ms(sortedGaps.at(-1))} at most; ${percent(late)} of them later than 25 ms`,
+      `95th percentile, ${against(sortedGaps.at(-1), goals.frame, ms)} at most; ${percent(late)} of them ` +
+      "later than 25 ms",
   );
+  const slowSteps = [...longFrames].map(([step, gap]) => `step ${step} (${ms(gap)})`);
+  console.log(`  steps with a frame over ${ms(goals.frame)} (goal: none): ${slowSteps.join(", ") || "none"}`);
   console.log(
     `  the app's own work in a frame: ${ms(quantile(sortedTook, 0.5))} median, ` +
       `${ms(quantile(sortedTook, 0.95))} at the 95th percentile, ${ms(sortedTook.at(-1))} at most`,

@@ -1,13 +1,15 @@
 // What a browser adds to the app's life: a network that is slow or fails, and the habits of a phone.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { test as nodeTest } from "node:test";
-import { uprightPhone } from "./devices.js";
+import { notchedPhone, tablet, uprightPhone } from "./devices.js";
 import { placeOf, rehearse, Visit } from "./Visit.js";
 
 const test = (name, body) => nodeTest(name, { timeout: 120_000 }, body);
 
 const cues = rehearse(uprightPhone, 1);
-const [topicScreen, firstStep] = cues.filter((cue) => cue.sight);
+const [topicScreen] = cues.filter((cue) => cue.sight);
+const firstStep = cues.find((cue) => cue.sight?.endsWith("-01"));
 const toFirstStep = cues.slice(0, cues.indexOf(firstStep));
 const topicButton = placeOf("img/replicationButton.png", topicScreen);
 
@@ -21,25 +23,99 @@ async function visitTopicScreen(context, intercept = () => {}) {
 
 const eventually = (visit, condition, given) => visit.page.waitForFunction(condition, given, { polling: 20 });
 
-test("a phone fetches at most 1.5 MB before the topic screen, and 10 MB in all", async (context) => {
-  const visit = await Visit.prepare(context, uprightPhone);
-  await visit.page.addInitScript(() => performance.setResourceTimingBufferSize(1000));
-  await visit.open();
-  await visit.play([topicScreen]);
-  const pictureCount = Object.keys(await (await fetch(`${visit.address}img/pictures@2x.json`)).json()).length;
-  await eventually(
-    visit,
-    (count) => performance.getEntries().filter(({ name }) => name.endsWith(".webp")).length === count,
-    pictureCount,
+/** What the page has fetched: the address of each file, and the bytes that came over the network for it. */
+const fetched = (visit) =>
+  visit.page.evaluate(() =>
+    performance
+      .getEntriesByType("resource")
+      .map(({ name, startTime, transferSize }) => ({
+        name,
+        isEarly: startTime < probe.firstPaintedAt,
+        transferSize,
+      })),
   );
+const bytesOf = (files) => files.reduce((sum, file) => sum + file.transferSize, 0);
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const topicKeys = ["replication", "transcription", "translation"];
 
-  const [before, inAll] = await visit.page.evaluate(() => {
-    const bytesOf = (files) => files.reduce((sum, file) => sum + (file.transferSize ?? 0), 0);
-    const files = performance.getEntries();
-    return [bytesOf(files.filter((file) => file.startTime < probe.firstPaintedAt)), bytesOf(files)];
+for (const device of [uprightPhone, notchedPhone, tablet]) {
+  const goals = "600 KB before the topic screen, 4 MB with any one topic and 8 MB in all";
+  test(`the ${device.kind} fetches a topic's pictures once its menu opens, and ${goals}`, async (context) => {
+    const visit = await Visit.prepare(context, device);
+    await visit.page.addInitScript(() => performance.setResourceTimingBufferSize(1000));
+    await visit.open();
+    const [entered] = rehearse(device, 1).filter((cue) => cue.sight);
+    await visit.play([entered]);
+
+    const listing = await fetch(`${visit.address}img/pictures${device.density}.json`);
+    const { pictures, topics } = await listing.json();
+    const addressOf = (path) => `${visit.address}${pictures[path].file}`;
+    const topicPictures = topics.map((paths) => new Set(paths.map(addressOf)));
+    const isOfTopic = (name, topic) => topicPictures[topic].has(name);
+    const isOfOtherTopic = (name, topic) =>
+      topicPictures.some((own, other) => other !== topic && own.has(name)) && !isOfTopic(name, topic);
+    const wanted = new Set(Object.keys(pictures).map(addressOf));
+    for (const own of topicPictures) for (const name of own) wanted.delete(name);
+
+    for (const [topic, key] of topicKeys.entries()) {
+      await visit.tap(placeOf(`img/${key}Button.png`, entered));
+      await visit.wait(2000);
+      for (const name of topicPictures[topic]) wanted.add(name);
+      await eventually(
+        visit,
+        (wanted) => {
+          const names = new Set(performance.getEntriesByType("resource").map(({ name }) => name));
+          return wanted.every((name) => names.has(name));
+        },
+        [...wanted],
+      );
+      const early = (await fetched(visit)).filter(({ name }) => name.endsWith(".webp") && !wanted.has(name));
+      assert.deepEqual(early, [], "pictures of a topic that has not been opened were fetched");
+      const menu = rehearse(device, topic + 1).find((cue) => cue.sight?.endsWith("-opened"));
+      await visit.tap(placeOf("img/backButton.png", menu));
+      await visit.wait(2000);
+    }
+
+    const files = await fetched(visit);
+    const figures = {
+      before: bytesOf(files.filter(({ isEarly }) => isEarly)),
+      // What a learner who opens one topic alone fetches.
+      topics: topicKeys.map((_, topic) => bytesOf(files.filter(({ name }) => !isOfOtherTopic(name, topic)))),
+      inAll: bytesOf(files),
+    };
+    context.diagnostic(
+      `${megabytes(figures.before)} before the topic screen, ` +
+        `${figures.topics.map(megabytes).join(", ")} with each topic, ${megabytes(figures.inAll)} in all`,
+    );
+    assert.ok(figures.before > 0 && figures.before <= 600e3);
+    for (const bytes of figures.topics) assert.ok(bytes <= 4e6);
+    assert.ok(figures.inAll <= 8e6);
   });
-  context.diagnostic(`${before} bytes before the topic screen, ${inAll} in all`);
-  assert.ok(before > 0 && before <= 1.5e6 && inAll <= 10e6);
+}
+
+test("a topic's lesson fetches the pictures of no other topic", async (context) => {
+  for (const topic of [1, 2, 3]) {
+    const visit = await Visit.prepare(context, uprightPhone);
+    await visit.open();
+    const cues = rehearse(uprightPhone, topic);
+    const lastStep = cues.findLast((cue) => /Learn.*-\d\d$/.test(cue.sight));
+    await visit.play(cues.slice(0, cues.indexOf(lastStep) + 1));
+    const { pictures, topics } = await (await fetch(`${visit.address}img/pictures@2x.json`)).json();
+    const own = new Set(topics[topic - 1]);
+    const others = topics.flat().filter((path) => !own.has(path));
+    const wanted = Object.keys(pictures).filter((path) => own.has(path) || !others.includes(path));
+    const addressOf = (path) => `${visit.address}${pictures[path].file}`;
+    await eventually(
+      visit,
+      (wanted) => {
+        const names = new Set(performance.getEntriesByType("resource").map(({ name }) => name));
+        return wanted.every((name) => names.has(name));
+      },
+      wanted.map(addressOf),
+    );
+    const strays = others.map(addressOf).filter((address) => visit.requests.includes(address));
+    assert.deepEqual(strays, [], `topic ${topic}`);
+  }
 });
 
 test("a lesson waits for a picture that is late, and no time passes for it meanwhile", async (context) => {
@@ -102,11 +178,11 @@ test("a frame painted over where it has changed is the frame painted whole", asy
 
 test("a fetch that fails is logged and tried again, and does not stop the app", async (context) => {
   const visit = await visitTopicScreen(context, async (page) => {
-    await page.route("**/corvalis.wasm", (route) => route.fulfill({ status: 503 }), { times: 1 });
+    await page.route("**/corvalis.wasm.gz", (route) => route.fulfill({ status: 503 }), { times: 1 });
     await page.route(/background@2x|\.woff2|\.mp3/, (route) => route.abort());
   });
   assert.equal((await visit.sight()).pictures.length, topicScreen.pictures.length - 1);
-  for (const file of ["corvalis.wasm", "img/background@2x.webp"]) {
+  for (const file of ["corvalis.wasm.gz", "img/background@2x.webp"]) {
     assert.ok(visit.complaints.some((line) => line.startsWith(`cannot fetch ${file}`)));
   }
 
@@ -116,6 +192,22 @@ test("a fetch that fails is logged and tried again, and does not stop the app", 
     (count) => probe.repaint() && probe.pictures.length === count,
     topicScreen.pictures.length,
   );
+});
+
+test("the program arrives packed, unpacked by its host, or whole for a browser that cannot unpack", async (context) => {
+  const whole = readFileSync(new URL("../../build/web/corvalis.wasm", import.meta.url));
+  const hosts = {
+    packed: () => {},
+    unpacking: (page) =>
+      page.route("**/corvalis.wasm.gz", (route) => route.fulfill({ body: whole })),
+    old: (page) => page.addInitScript(() => delete window.DecompressionStream),
+  };
+  for (const [host, intercept] of Object.entries(hosts)) {
+    const visit = await visitTopicScreen(context, intercept);
+    await visit.expectSight(topicScreen);
+    const programs = visit.requests.filter((url) => url.includes("corvalis.wasm"));
+    assert.deepEqual(programs, [`${visit.address}corvalis.wasm${host === "old" ? "" : ".gz"}`], host);
+  }
 });
 
 test("sound starts with the first touch, and rests while the page is hidden", async (context) => {

@@ -2,7 +2,7 @@
 // played, so that the page itself needs no hooks for the tests.
 //
 // In real time it leaves the clocks alone, and follows the app's time as the app does: see FrameClock.h.
-// It then also writes down when each frame began and how long the page took over it.
+// It then also writes down when each frame began, how long the page took over it, and the app's time.
 
 export function installProbe({ seed, isRealTime = false }) {
   const canvas = () => document.querySelector("canvas");
@@ -26,7 +26,7 @@ export function installProbe({ seed, isRealTime = false }) {
         if (gap <= longestFrame && !isBusy()) probe.now += gap;
         const began = performance.now();
         callback(now);
-        probe.frames.push({ at: now, took: performance.now() - began });
+        probe.frames.push({ at: now, took: performance.now() - began, time: probe.now });
       });
     probe.runTo = (time) => until(() => probe.now >= time);
     probe.repaint = () => {

@@ -1,9 +1,14 @@
 // The rehearsal: the scripted learner goes through one topic with spaced learning, and writes down what she
 // does and sees, so that the browser tests can play it again. Each cue is one line of JSON, with its time in
 // milliseconds and its places in pixels.
+//
+// With "pictures" it writes down instead every picture that the topic's screens keep ready, one a line, in
+// the order in which she first needs them, so that the site can fetch a topic's pictures together.
+#include <algorithm>
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <utility>
 
 #include "learner/Walks.h"
@@ -59,7 +64,12 @@ void takeBreak(Learner& learner) {
 void study(Learner& learner, const Topic& topic) {
   learner.waitForScene(topicScreen);
   learner.note("entered");
-  openLesson(learner, topic.number, true);
+  openMenu(learner, topic.number);
+  learner.note("opened");
+  learner.tap("img/learnButton.png");
+  learner.waitForScene(instructionScreen);
+  learner.tap("img/YES.png");
+  learner.waitForScene(topic.lessonScene());
   finishLesson(learner);
   takeBreak(learner);
   learner.waitForScene(topic.exerciseScene());
@@ -80,16 +90,38 @@ void run(const std::vector<std::string>& arguments) {
   study(learner, topicOf(learner, std::stoi(arguments[0])));
 }
 
+void listPictures(int topic) {
+  Learner learner;
+  std::vector<std::string> pictures;
+  learner.platform.onKeepReady = [&pictures](const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+      if (std::find(pictures.begin(), pictures.end(), path) == pictures.end()) pictures.push_back(path);
+    }
+  };
+  // The rehearsal's own cues are not wanted here.
+  std::ostringstream cues;
+  std::streambuf* const out = std::cout.rdbuf(cues.rdbuf());
+  study(learner, topicOf(learner, topic));
+  std::cout.rdbuf(out);
+  for (const std::string& path : pictures) std::cout << path << '\n';
+}
+
 }  // namespace
 }  // namespace corvalis
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
-    std::cerr << "usage: rehearse TOPIC Android|iPhone|iPad WIDTH HEIGHT SIDE_INSET SEED\n";
+  const bool isListing = argc == 3 && std::string_view(argv[1]) == "pictures";
+  if (argc != 7 && !isListing) {
+    std::cerr << "usage: rehearse TOPIC Android|iPhone|iPad WIDTH HEIGHT SIDE_INSET SEED\n"
+                 "       rehearse pictures TOPIC\n";
     return 1;
   }
   try {
-    corvalis::run({argv + 1, argv + argc});
+    if (isListing) {
+      corvalis::listPictures(std::stoi(argv[2]));
+    } else {
+      corvalis::run({argv + 1, argv + argc});
+    }
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "rehearse: " << error.what() << '\n';

@@ -14,7 +14,7 @@ void ReplicationInteract::showBubbles() {
   fadeOut(newEnds, {1, 1000});
   tween(ligase, {.x = screen.right + 80}, {1, 2000});
   tween(sealingStrand, {.maskX = 130}, {1, 2000});
-  fadeOut({separatedStrands, fragments, sealingStrand, leadingStrand}, {2000, 500});
+  fadeOut({separatedStrands, fragments, sealingStrand, leadingStrand, templateNames}, {2000, 500});
   fadeIn(bubbles[0], {3000, 1000}).then(unlock).then([this] { onTap(bubbles[0], nextStep); });
 }
 

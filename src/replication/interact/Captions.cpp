@@ -16,41 +16,44 @@ Captions ReplicationInteract::captionList() {
       "DNA must be opened before it can be copied. This starts at a site called an origin of replication. "
       "Drag helicase, the orange ring, onto the yellow circle.",
       // 2
-      "Helicase breaks the hydrogen bonds that hold the two strands together. Tap the dashed bonds between "
-      "each pair of bases, working from right to left.",
+      "Helicase breaks the hydrogen bonds that hold the strands together. Tap the dashed bonds of each pair, "
+      "from right to left. See each strand's ends: at 5', a free phosphate on carbon 5' of the last sugar; "
+      "at 3', a free OH on carbon 3'.",
       // 3
-      "Now drag helicase to the left to unzip more of the DNA. Where it parts the strands, they form a Y: "
-      "the replication fork. Each separated strand will be the template for a new one.",
+      "Drag helicase to the left to unzip more DNA. Where it parts the strands they form a Y, a replication "
+      "fork. An origin opens two forks that move apart; we follow this one. Each strand is a template for a "
+      "new one.",
       // 4
       "Single-strand binding proteins (SSB) stop the strands from pairing up again. Drag a green SSB from "
       "the top right onto the middle of each yellow circle.",
       // 5
-      "DNA polymerase III (Pol III) builds the new strand, reading its template from 3' to 5'. Drag it from "
-      "the top right onto the yellow circle at the right end of the upper strand, its 3' end.",
+      "DNA polymerase III (Pol III) reads a template from 3' to 5'. It cannot start a strand, only extend an "
+      "RNA primer. Drag it from the top right onto the violet primer in the yellow circle. (Pol III and Pol "
+      "I are bacterial names; your cells have their own.)",
       // 6
       "Polymerase III is in place. Tap it to see up close how it builds the first of the two new strands, "
       "the leading strand.",
       // 7
-      "Drag the free nucleotides into the slots under their partners: A pairs with T, and G with C. Work "
-      "from right to left, because the new strand grows from 5' to 3'.",
+      "Drag the free nucleotides into the slots under their partners: A pairs with T, and G with C. Start "
+      "next to the violet primer and work to the left, because a new strand grows only at its 3' end.",
       // 8
       "Splitting off a nucleotide's two extra phosphates (P) releases the energy that links it into the "
-      "backbone. Tap the two that hang under each nucleotide, working from right to left.",
+      "backbone, the first to the primer. Tap the two that hang under each nucleotide, from right to left.",
       // 9
-      "Hydrogen bonds hold the new strand to its template: two between A and T, three between G and C. Tap "
-      "the yellow circle at each pair to form them.",
+      "Hydrogen bonds hold each base to its partner: two between A and T, three between G and C. In the "
+      "cell they form as each base arrives. Tap the yellow circle at each pair to show them.",
       // 10
       "The leading strand is built continuously, following the fork, which helicase has moved off to the "
       "left. Drag polymerase III to the left to make it longer.",
       // 11
-      "The other new strand, the lagging strand, is built in short pieces. Each piece needs a primer, made "
-      "by primase. Drag a pink primase from the top right onto each yellow circle.",
+      "The other new strand, the lagging strand, is built in short pieces, and each needs a primer of its "
+      "own, made by primase. Drag a pink primase from the top right onto each yellow circle.",
       // 12
-      "A primer is a short piece of RNA that gives polymerase III a place to start. Drag a violet primer "
-      "from the top right onto each of the two primases.",
+      "Each primase makes one primer, a short piece of RNA that gives polymerase III a place to start. Drag "
+      "a violet primer from the top right onto each of the two primases.",
       // 13
-      "Polymerase III can add DNA nucleotides to the end of a primer. Drag a polymerase III from the top "
-      "right onto the primer in each yellow circle.",
+      "The primases leave their primers behind. Drag a polymerase III from the top right onto the primer in "
+      "each yellow circle.",
       // 14
       "Drag either polymerase III to the left. Each extends its primer with a short stretch of DNA, an "
       "Okazaki fragment. (This is simplified: in a cell they move to the right, away from the fork.)",
@@ -60,18 +63,19 @@ Captions ReplicationInteract::captionList() {
       // 16
       replacePrimer,
       // 17
-      "One RNA primer is left. Drag polymerase I along to it, in the yellow circle on the right.",
+      "One primer of the lagging strand is left. Drag polymerase I along to it, in the yellow circle on the "
+      "right.",
       // 18
       replacePrimer,
       // 19
-      "A small break, or nick, is left in the backbone where two Okazaki fragments meet. The enzyme ligase "
-      "can seal it. Drag ligase from the top right onto the yellow circle.",
+      "On its way out, polymerase I replaces the leading strand's primer too. A nick, a break in the "
+      "backbone, is left where two fragments meet. Drag ligase from the top right onto the yellow circle.",
       // 20
       "Ligase adds no nucleotide: it only makes the one missing phosphodiester bond. Tap the yellow circle "
       "to seal the nick.",
       // 21
-      "Drag ligase to the right along the lagging strand. It seals every nick it finds, joining the "
-      "fragments into one unbroken strand.",
+      "The nick is sealed: the two fragments are now one unbroken strand. Ligase lets go of the DNA where "
+      "it worked. Drag it away to the right.",
       // 22
       "Both strands are copied! On a long chromosome this happens at many origins at once, and each opens "
       "into a replication bubble. Tap the DNA to go on.",

@@ -42,12 +42,14 @@ void ReplicationInteract::movePolymeraseIOn() {
   dragOnto(polymeraseI, primerSites[right]);
 }
 
-// Polymerase I leaves, and the learner brings ligase to the nick.
+// Polymerase I replaces the leading strand's primer on its way out, and the learner brings ligase to the
+// nick.
 void ReplicationInteract::bringLigase() {
   lock();
   bringToFront(polymeraseI);
   place(dnaPieces[right], places.primers[right]);
-  moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {1000, 2000}).then([this] {
+  moveTo(polymeraseI, places.leadingPrimer, {1000, 1000}).then([this] { hide(leadingPrimer); });
+  moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {2000, 1000}).then([this] {
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(ligase);
     dragOnto(ligase, primerSites[left]);

@@ -40,12 +40,15 @@ void ReplicationInteract::offerPrimases() {
   });
 }
 
-// The learner gives them two primers, which slip in under them.
+// The learner gives them two primers, which slip in under them. Each primase makes one.
 void ReplicationInteract::layPrimers() {
   show(primers);
   dockAll(primers, {.grip = Grip::CenterAtOnce, .comesToFront = true}, [this](Node& primer) {
     Node* primase = targetUnder(primer, primases);
     if (primase == nullptr) return false;
+    for (const Node& docked : primers) {
+      if (!docked.takesTouches() && docked.position() == primase->position()) return false;
+    }
     bringToFront(*primase);
     place(primer, primase->position());
     return true;

@@ -5,10 +5,11 @@
 
 namespace corvalis {
 
-// The learner drags polymerase III to the 3' end of the upper template.
+// The primer that the leading strand starts from shows, and the learner drags polymerase III onto it.
 void ReplicationInteract::bringPolymerase() {
   lock();
   fadeTo(leadingSite, lit, {1, 500});
+  fadeIn(leadingPrimer, {1, 500});
   fadeIn(polymerase3, {1, 500}).then(unlock);
   const auto judge = [this](Point) {
     if (targetUnder(polymerase3, leadingSite) != nullptr) return nextStep();

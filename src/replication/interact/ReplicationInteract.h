@@ -23,8 +23,6 @@ private:
   static constexpr double lit = 0.8;
   /// The mask offset at which the sealing strand reaches just past the nick.
   static constexpr double sealedToNick = -320;
-  /// A polymerase III, moving left along a template, reaches a binding protein when it comes this close.
-  static constexpr double reachesProtein = 43;
 
   static Captions captionList();
 
@@ -107,6 +105,9 @@ private:
   Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
   EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
+  /// The two templates' names, with their ends.
+  Nodes templateNames{picture("img/leadingStrand.png", {115, 20}, fromCenter(-110, -113)),
+                      picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72))};
   /// Three on the upper strand from the left, then three on the lower.
   Nodes bindingSites = Nodes::of(6, [this](int i) -> Node& {
     return circle(15, fromCenter(-170 + 120 * (i % 3), i < 3 ? -91 : 50), amber);
@@ -118,6 +119,8 @@ private:
                                        masks::mask2b, {.alpha = 1, .maskX = 1101});
   Image& leftFragment = newLowerStrand(-332, fragmentUnmade);
   Nodes fragments{newLowerStrand(-68, fragmentUnmade), leftFragment};
+  /// Laid by primase at the origin. Polymerase III starts from it.
+  Image& leadingPrimer = picture("img/leadingPrimer.png", {30, 32}, places.leadingPrimer);
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
   Nodes primers{supplied("img/primer.png", {30, 32}), supplied("img/primer.png", {30, 32})};
   Nodes dnaPieces{supplied("img/DNAPiece.png", {30, 32}), supplied("img/DNAPiece.png", {30, 32})};

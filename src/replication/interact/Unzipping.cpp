@@ -63,7 +63,7 @@ void ReplicationInteract::coatSingleStrands() {
   tween(dna.fork, {.x = -140}, {1, 3000});
   tween(dna.opened, {.maskX = -40}, {1, 3000}).then([this] {
     hide({dna.helix, dna.opened, dna.fork, dna.helicase});
-    show({separatedStrands, bindingProteins});
+    show({separatedStrands, bindingProteins, templateNames});
     set(bindingSites, {.alpha = lit});
     armBindingProtein(bindingProteins.size() - 1);
     unlock();

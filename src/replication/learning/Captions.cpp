@@ -38,16 +38,16 @@ Captions Replication::captionList() {
       "Guanine and cytosine are held together by three hydrogen bonds. Every pair is one purine and one "
       "pyrimidine, so the double helix is the same width all along.",
       // 12
-      "The two parent strands are antiparallel: each runs from a 5' end to a 3' end, but in opposite "
-      "directions. Before they can be copied, the enzyme helicase (the orange ring) must separate them. It "
-      "starts at a site called an origin.",
+      "A strand's 5' end has a free phosphate on carbon 5' of its last sugar, its 3' end a free OH on "
+      "carbon 3'. The two strands run in opposite directions. To copy them, the enzyme helicase (orange) "
+      "first parts them, at a site called an origin.",
       // 13
       "Helicase breaks the hydrogen bonds between the bases, one pair after another, like opening a zipper. "
       "It does not cut the strands: each one stays in one piece.",
       // 14
-      "The Y where helicase parts the strands is a replication fork. It travels from the origin to the left, "
-      "out of view. Behind it, each parent strand serves as a template, or pattern, for a new strand: one "
-      "called leading, the other lagging.",
+      "Where helicase parts the strands, they form a Y: a replication fork. An origin opens two forks that "
+      "move apart; we follow the one that moves to the left. Each parent strand is a template, or pattern, "
+      "for a new strand: one called leading, the other lagging.",
       // 15
       "The separated strands are still complementary. Left alone, their bases would pair up again and the "
       "DNA would zip shut before it could be copied.",
@@ -55,20 +55,21 @@ Captions Replication::captionList() {
       "Single-strand binding proteins (SSB) prevent this. They cling to the separated strands and keep them "
       "apart, and let go again as each strand is copied.",
       // 17
-      "The enzyme DNA polymerase III builds the new strands. It binds at the template's 3' end, here on the "
-      "right, and reads toward the 5' end. (The polymerases shown are those of bacteria. Your cells have "
-      "their own, which do the same jobs.)",
+      "DNA polymerase III builds the new strands, but cannot start one: it can only add to a short RNA "
+      "primer (violet), laid by the enzyme primase. It reads the template from 3' to 5'. (These are the "
+      "polymerases of bacteria; your cells have their own.)",
       // 18
-      "Polymerase III picks up free nucleotides, which arrive as nucleoside triphosphates. It matches them "
-      "to the template one by one, A with T and G with C, so the new strand is complementary.",
+      "Free nucleotides arrive as nucleoside triphosphates. Each pairs with its partner on the template, A "
+      "with T and G with C, held by hydrogen bonds, so the new strand is complementary.",
       // 19
       "A nucleotide in DNA has one phosphate (P), but a nucleoside triphosphate has three. Splitting off "
       "the two extra phosphates releases energy,",
       // 20
-      "and polymerase III uses that energy to join each nucleotide to the 3' end of the growing strand.",
+      "and polymerase III uses that energy to join each nucleotide to the 3' end of the strand: the first "
+      "to the primer, the next to the first, and so on.",
       // 21
-      "A strong phosphodiester bond joins each nucleotide's phosphate to the sugar of the one before it. "
-      "This makes the sugar-phosphate backbone of the new strand.",
+      "A strong phosphodiester bond joins each nucleotide's phosphate to the sugar of the one before it, "
+      "and the two extra phosphates fall away. This makes the new strand's sugar-phosphate backbone.",
       // 22
       "Polymerase III can add nucleotides only to a 3' end, so a new strand always grows in the 5' to 3' "
       "direction. The new strand, shown in red, is antiparallel to its template.",
@@ -79,24 +80,25 @@ Captions Replication::captionList() {
       "The other template runs the opposite way, so polymerase III cannot follow the fork along it. Its copy "
       "has to be made in short pieces, which takes longer: this is the lagging strand.",
       // 25
-      "Polymerase III cannot start a strand from nothing, so the enzyme primase lays down short pieces of "
-      "RNA called primers. The leading strand needed just one; the lagging strand needs many.",
+      "So on the lagging strand, primase must lay a new RNA primer for every piece. The leading strand "
+      "needed just one primer, at the origin; the lagging strand needs many.",
       // 26
-      "Each RNA primer gives polymerase III a starting point: a free 3' end to which it can add DNA "
-      "nucleotides.",
+      "A polymerase III lands on each RNA primer. Without one it could not start: it can only add "
+      "nucleotides to a strand that is already there.",
       // 27
       "Polymerase III extends each primer until it reaches the next one. These short stretches of new DNA "
       "are called Okazaki fragments. (The animation is simplified: in a cell they grow 5' to 3', which here "
       "is to the right, away from the fork.)",
       // 28
-      "RNA cannot stay in the finished DNA. Another enzyme, DNA polymerase I, removes each RNA primer and "
-      "fills its place with DNA nucleotides.",
+      "RNA cannot stay in the finished DNA. Another enzyme, DNA polymerase I, removes each RNA primer, the "
+      "leading strand's too, and fills its place with DNA nucleotides.",
       // 29
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
       "ligase seals it with a phosphodiester bond, joining them into one strand.",
       // 30
-      "Polymerases III and I also proofread as they work. If they add a nucleotide that does not match the "
-      "template, they cut it out and put in the right one. Very few mistakes slip through.",
+      "Polymerases III and I also proofread: each checks every nucleotide it adds, and swaps one that does "
+      "not match the template for the right one. They do it as they build; here they run along the strands "
+      "again to show it. Very few mistakes slip through.",
       // 31
       "A human chromosome is too long to be copied from just one origin, so replication starts at many. "
       "Each origin opens into a replication bubble, with a fork at either end.",

@@ -3,7 +3,9 @@
 namespace corvalis {
 
 void DaughterStrandRepl::startAnimate() {
+  // Each base forms its hydrogen bonds with its partner as it arrives.
   const auto glideIn = [this](int pair, Timing timing) {
+    fadeIn(bondsOf(pair), {timing.delay + timing.duration - 300, 300});
     return tween(pieces[pair], {.at = slot(pair), .alpha = 1}, timing);
   };
   glideIn(5, {1, 1000});
@@ -17,11 +19,11 @@ void DaughterStrandRepl::startAnimate() {
 void DaughterStrandRepl::endAnimate() {
   fadeIn(links, {1, 1000});
   tween(pyrophosphates, {.y = pyrophosphateOnPiece.y + 15, .alpha = 0}, {1, 1000});
-  finishAfter(fadeIn(bondMarks, {1000, 1000}));
+  finishAfter(after(2000));
 }
 
 void DaughterStrandRepl::firstStateAnimate() {
-  hide({links, bondMarks});
+  hide(links);
   set(pyrophosphates, {.at = pyrophosphateOnPiece, .alpha = 1});
 }
 

@@ -9,9 +9,9 @@ class DaughterStrandRepl : public BasePairingPanel {
 public:
   explicit DaughterStrandRepl(const Context& given) : BasePairingPanel(given, NucleicAcid::DNA) {}
 
-  /// The nucleotides glide from the tray into their slots, from right to left.
+  /// The nucleotides glide from the tray into their slots, from right to left, and pair with the template.
   void startAnimate();
-  /// The pyrophosphates fall away as the links form, and then the hydrogen bonds form.
+  /// The pyrophosphates fall away as the links form. The first joins the primer.
   void endAnimate();
   /// Undoes `endAnimate`.
   void firstStateAnimate();

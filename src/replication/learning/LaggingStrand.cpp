@@ -45,14 +45,15 @@ void Replication::buildFragments() {
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 
-// Polymerase I visits both primers and leaves DNA in their place.
+// Polymerase I visits both primers, and then the leading strand's, and leaves DNA in their place.
 void Replication::replacePrimers() {
   lock();
   show(largePolymeraseI);
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
   moveTo(largePolymeraseI, places.primers[1], {1, 2000}).then([this] { hide(primers[1]); });
   moveTo(largePolymeraseI, places.primers[0], {2002, 2000}).then([this] { hide(primers[0]); });
-  tween(largePolymeraseI, {.x = screen.right + 104}, {4003, 2000}).then(unlock);
+  moveTo(largePolymeraseI, places.leadingPrimer, {4003, 1000}).then([this] { hide(leadingPrimer); });
+  tween(largePolymeraseI, {.x = screen.right + 104}, {5003, 1000}).then(unlock);
 }
 
 // Ligase lands on the nick, seals it and runs off along the strand.

@@ -1,18 +1,20 @@
 // Polymerase III builds the leading strand.
+#include <algorithm>
+
 #include "replication/learning/Replication.h"
 
 namespace corvalis {
 
-// Polymerase III lands on the 3' end of the upper template, with its name below it, and sets off. The
-// binding protein that it reaches lets go.
+// The primer that the leading strand starts from lights up, and polymerase III lands on it, with its name
+// below it.
 void Replication::bringPolymerase() {
   lock();
   show({polymerase3, captionsPolymerase3});
+  fadeIn(leadingPrimer, {1, 500});
+  pulse(leadingPrimer, {.alpha = 0.3}, 2, {500, 2000});
   moveTo(polymerase3, places.leadingStart, {1, 3000});
   moveTo(captionsPolymerase3, places.leadingStart + toPolymeraseLabel, {1, 3000});
-  tween({polymerase3, captionsPolymerase3}, {.x = places.leadingPauseX}, {3000, 2500});
-  fadeOut(bindingProteins[2], {4050, 500});
-  tween(leadingStrand, {.maskX = leadingMaskAt(places.leadingPauseX)}, {3000, 2500}).then(unlock);
+  after(5500).then(unlock);
 }
 
 // A close-up grows out of the polymerase, and in it six nucleotides find their partners.
@@ -35,10 +37,17 @@ void Replication::extendLeadingStrand() {
   lock();
   if (isRevisited()) pairingPanel.firstStateAnimate();
   tween(pairingPanel, {.at = polymerase3.position(), .scale = 0.1, .alpha = 0}, {1, 1000});
-  tween({polymerase3, captionsPolymerase3}, {.x = places.leadingEndX}, {1000, 3000});
-  tween(leadingStrand, {.maskX = leadingMaskAt(places.leadingEndX)}, {1000, 3000}).then(unlock);
-  fadeOut(bindingProteins[1], {1750, 500});
-  fadeOut(bindingProteins[0], {2750, 500});
+  const Timing run{1000, 3000};
+  const double from = polymerase3.x;
+  const double to = places.leadingEndX;
+  tween({polymerase3, captionsPolymerase3}, {.x = to}, run);
+  tween(leadingStrand, {.maskX = leadingMaskAt(to)}, run).then(unlock);
+  // Each protein has let go by the time that the polymerase reaches it.
+  for (int protein = 0; protein < 3; ++protein) {
+    const double reached = bindingProteins[protein].x + reachesProtein;
+    const int arrival = run.delay + static_cast<int>(run.duration * (from - reached) / (from - to));
+    fadeOut(bindingProteins[protein], {std::max(1, arrival - 400), 400});
+  }
   crossFade(captionsPolymerase3, newEnds, {4001, 1000});
 }
 

@@ -147,6 +147,8 @@ private:
   Rectangle& leadingHighlight = rectangle({440, 32}, fromCenter(-65, -48), amber);
   Image& leadingStrand = maskedPicture("img/daughterStrand1.png", {440, 31}, fromCenter(-65, -48),
                                        masks::mask2b, {.alpha = 1, .maskX = 1101});
+  /// Laid by primase at the origin. Polymerase III starts from it.
+  Image& leadingPrimer = picture("img/leadingPrimer.png", {30, 32}, places.leadingPrimer);
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
   DaughterStrandRepl& pairingPanel = panel<DaughterStrandRepl>();
 

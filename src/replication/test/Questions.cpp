@@ -82,10 +82,10 @@ const QuestionFactory Question008a = ask<ChoiceQuestion>({
 
 const QuestionFactory Question009a = ask<ChoiceQuestion>({
     .prompt = {"9. Which bonds does helicase break?"},
-    .options = {"Phosphodiester bonds between paired bases",
-                "Phosphodiester bonds in the backbone",
-                "Hydrogen bonds between paired bases",
-                "Hydrogen bonds in the backbone"},
+    .options = {"Phosphodiester bonds along each strand's backbone",
+                "The bonds that join each base to its sugar",
+                "Hydrogen bonds between the paired bases",
+                "Phosphodiester bonds that join the two strands"},
     .correct = 'C'});
 
 const QuestionFactory Question010a = ask<ChoiceQuestion>({
@@ -97,17 +97,17 @@ const QuestionFactory Question010a = ask<ChoiceQuestion>({
     .correct = 'A',
     .base = 24});
 
-// The upper strand, which it reads from 3' to 5'.
+// The upper strand, which it reads from 3' to 5'. Each strand's right end is marked.
 const QuestionFactory Question011a = ask<HotspotQuestion>({
     .prompt = {"11. DNA polymerase III will start at the right and move to the left. Tap the strand that it "
                "can use as its template."},
-    .scenery = {{"img/prime3.png", {11, 12}, {150, -30}},
-                {"img/prime5.png", {11, 12}, {150, 30}}},
-    .correct = {{"img/strandRed.png", {435, 30}, {-100, -30}}, {210, -35}},
-    .wrong = {{{"img/daughterStrand1.png", {440, 31}, {-100, 30}}, {210, 30}}},
+    .scenery = {{"img/prime3.png", {11, 12}, {127, -41.5}},
+                {"img/prime5.png", {11, 12}, {130, 41.5}}},
+    .correct = {{"img/parentStrandDown.png", {435, 30}, {-100, -30}}, {210, -35}},
+    .wrong = {{{"img/parentStrandUp.png", {440, 31}, {-100, 30}}, {210, 30}}},
     .actsWhen = TouchPhase::Ended,
     .counting = HotspotQuestion::Counting::TargetsRest,
-    .clue = Point{149, -30}});
+    .clue = Point{127, -41.5}});
 
 const QuestionFactory Question012a = ask<ChoiceQuestion>({
     .prompt = {"12. What does DNA polymerase III do? Choose the best answer."},

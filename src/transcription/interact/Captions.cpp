@@ -24,23 +24,22 @@ Captions TranscriptionInteract::captionList() {
       "Drag each RNA nucleotide into the box under its partner on the template strand, starting from the "
       "right. U goes under A, A under T, C under G, and G under C.",
       // 7
-      "Link the nucleotides from right to left: tap the two spare phosphates (P) under each one after the "
-      "first, which keeps all three. Losing them gives the energy for the link.",
+      "From right to left, tap off the two spare phosphates (P) of each nucleotide but the first: the energy "
+      "this frees links it to its right-hand neighbor. The first keeps all three.",
       // 8
-      "The mRNA grows as RNA polymerase travels along the template strand from 3' to 5'. Drag the "
-      "polymerase to the left, toward the terminator at the end of the gene.",
+      "RNA polymerase reads the template from its 3' end (a free OH) toward its 5' end (a free phosphate). "
+      "Drag it to the left, toward the terminator at the end of the gene.",
       // 9
-      "RNA polymerase has reached the terminator. The new strand, called pre-mRNA, is complete: tap it (the "
-      "violet backbone) to free it from the template.",
+      "RNA polymerase has reached the terminator, and the new strand, called pre-mRNA, is complete. Tap it "
+      "(the violet backbone) to release its last bases from the template and the enzyme.",
       // 10
       "RNA polymerase has done its work. Tap it to release it from the DNA, so that it can transcribe "
       "another gene.",
       // 11
-      "Both ends of the pre-mRNA need protecting. Drag the blue cap into the frame at the 5' end, and the "
-      "poly-A "
-      "tail into the frame at the 3' end. Each snaps into place when it sits right inside.",
+      "The cell caps the 5' end while the RNA is still being made, and adds a tail at the 3' end. Drag the "
+      "blue cap into the frame at the 5' end and the poly-A tail into the frame at the 3' end.",
       // 12
-      "A longer model strand is shown now, turned round: its 5' end is at the left. Introns do not code for "
+      "Here is the pre-mRNA enlarged, its 5' end with the cap still at the right. Introns do not code for "
       "the protein, so they are cut out. Drag the spliceosome onto the gray intron in the yellow frame.",
       // 13
       "The first intron is gone, and the exons on either side are joined. Now drag the spliceosome onto the "

@@ -30,6 +30,8 @@ void DaughterStrand::dropCodingStrand() {
 
 void DaughterStrand::restartMiddle() {
   awaitPieces(Order::Any, [this](int pair) {
+    // It pairs with its template base as the coding strand's base did: by hydrogen bonds.
+    show(bondsOf(pair));
     if (pair == 0) dispatch(PanelEvent::DAUGHTERSTRANDMIDDLE);
     if (isStrandComplete()) restartFinish();
   });
@@ -37,6 +39,7 @@ void DaughterStrand::restartMiddle() {
 
 void DaughterStrand::restartFinish() {
   completeStrand();
+  show(bondMarks);
   // The RNA's first nucleotide, at its 5' end, joins none before it, and so keeps all three phosphates.
   awaitPyrophosphates([this] { dispatch(PanelEvent::DAUGHTERSTRANDFINISH); }, lastPair - 1);
 }

@@ -2,23 +2,44 @@
 #pragma once
 
 #include "transcription/GrowingRna.h"
+#include "transcription/OpenDna.h"
 
 namespace corvalis {
 
 /// Its members' places are in its own units, which are the screen's until it is scaled down.
 class DnaGroup : public Content {
 public:
-  using Content::Content;
-
   Image& piece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(16, -10));
   Image& leftPiece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(-488, -10));
   Image& baseStrip = picture("img/AGCT.png", {570, 34}, fromCenter(0, 41));
   Image& extraBaseStrip = picture("img/additionalCGAT.png", {258, 11}, fromCenter(-445, 30), shown);
   Image& unwound =
-      maskedPicture("img/unwinded.png", {570, 177}, fromCenter(-45, -10), masks::openDna, {.maskX = 398});
-  Image& largePolymerase = picture("img/helicaseRNAOld.png", {150, 177}, fromCenter(-1, -10));
+      maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
+  GrowingRna& rna = add<GrowingRna>(context, 20, fromCenter(-45 + modelGene::firstBaseInPicture, -46));
+  Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(189, -100));
-  GrowingRna& rna = add<GrowingRna>(context, 20, fromCenter(61, -46));
+
+  explicit DnaGroup(const Context& given) : Content(given) {
+    set(unwound, {.maskX = openDna::maskFor(largePolymerase.x, unwound)});
+  }
+
+  /// The polymerase goes to `to`, holding the DNA open inside it. The RNA follows.
+  Cue movePolymerase(double to, Timing timing) {
+    tween(unwound, {.maskX = openDna::maskFor(to, unwound)}, timing);
+    rna.follow(to, timing);
+    return tween(largePolymerase, {.x = to}, timing);
+  }
+  /// The same at once, as the learner drags it.
+  void movePolymerase(double to) {
+    set(largePolymerase, {.x = to});
+    set(unwound, {.maskX = openDna::maskFor(to, unwound)});
+    rna.keepUpWith(to);
+  }
+  /// Where a free polymerase is seen as it binds or leaves.
+  [[nodiscard]] Change freeOnBody() const {
+    return {.at = Point{largePolymerase.x + openDna::bodyMiddle, largePolymerase.y},
+            .scale = openDna::freeScale};
+  }
 };
 
 }  // namespace corvalis

@@ -9,10 +9,10 @@ void TranscriptionInteract::breakBonds() {
   place(dna.freePolymerase, polymeraseDock);
   hide(polymeraseFrame);
   fadeOut(transcriptionFactor, {1, 500});
+  tween(dna.freePolymerase, dna.freeOnBody(), {1, 1000});
   crossFade(dna.freePolymerase, {dna.unwound, dna.largePolymerase}, {1000, 1});
   fadeIn(daughterStrand, {2001, 1000}).then(unlock);
-  tween(dna.largePolymerase, {.x = screen.centerX - 35}, {3001, 1000});
-  tween(dna.unwound, {.maskX = 363}, {3001, 1000});
+  dna.movePolymerase(screen.centerX - 35, {3001, 1000});
   dna.rna.grow(0, 3, 4001);
   daughterStrand.start();
   listen(daughterStrand, PanelEvent::DAUGHTERSTRANDFIRST, nextStep);
@@ -34,19 +34,18 @@ void TranscriptionInteract::linkNucleotides() {
 void TranscriptionInteract::onDaughterstrandFinish() {
   lock();
   set(dna, {.at = fromCenter(-50, -100), .scale = 0.7});
-  set(dna.largePolymerase, {.x = screen.centerX - 190});
-  set(dna.unwound, {.maskX = 209});
   show({dna.leftPiece, dna.rna.sticks.slice(3, 12)});
+  dna.movePolymerase(screen.centerX - 190);
   fadeOut(daughterStrand, {1000, 2500}).then(unlock).then(nextStep);
 }
 
-// The learner drags the polymerase, which goes only leftwards. Letting go ends the step wherever it is.
+// The learner drags the polymerase, which goes only leftwards, with the bubble inside it. The RNA grows at
+// its front and leaves from its back. Letting go ends the step wherever it is.
 void TranscriptionInteract::drivePolymerase() {
   const auto follow = [this, furthest = screen.centerX - 1](Point wanted) mutable {
     if (wanted.x >= furthest || wanted.x <= screen.centerX - 325) return;
     furthest = wanted.x;
-    set(dna.largePolymerase, {.x = furthest});
-    set(dna.unwound, {.maskX = furthest + 160});
+    dna.movePolymerase(furthest);
     if (furthest < screen.centerX - 320) nextStep();
   };
   onDrag(dna.largePolymerase, {.onMove = follow, .onDrop = [this](Point) { nextStep(); }});
@@ -55,15 +54,14 @@ void TranscriptionInteract::drivePolymerase() {
 // The polymerase reaches the end of the gene, and the learner taps the finished RNA.
 void TranscriptionInteract::freeRna() {
   lock();
-  tween(dna.largePolymerase, {.x = screen.centerX - 325}, {1, 1000});
-  tween(dna.unwound, {.maskX = 78}, {1, 1000});
+  dna.movePolymerase(screen.centerX - 325, {1, 1000});
   dna.rna.grow(12, 20, 100, 100).then(unlock).then(thisTurn([this] { onTap(mrnaTapArea, nextStep); }));
 }
 
-// The RNA drops off the template, and the learner taps the polymerase.
+// The RNA's last nucleotides leave the template and the enzyme, and the learner taps the polymerase.
 void TranscriptionInteract::freePolymerase() {
   lock();
-  tween(dna.rna, {.y = 20}, {1, 1000}).then(unlock);
+  dna.rna.leave(dna.largePolymerase.x, {1, 1000}).then(unlock);
   onTap(dna.largePolymerase, nextStep);
 }
 

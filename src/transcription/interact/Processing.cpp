@@ -8,10 +8,12 @@ namespace corvalis {
 // The polymerase and the DNA go, and the learner drags the cap and the tail to the ends of the RNA.
 void TranscriptionInteract::addCapAndTail() {
   lock();
+  set(dna.freePolymerase, dna.freeOnBody());
+  show(dna.freePolymerase);
   hide({dna.largePolymerase, dna.unwound});
-  set(dna.freePolymerase, {.at = fromCenter(-330, -10), .alpha = 1});
   moveTo(dna.freePolymerase, {screen.left - 250, screen.top - 200}, {1000, 1000});
   fadeOut({dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip}, {1000, 1000});
+  dna.rna.straighten(20, {3000, 1000});
   tween(dna.rna, {.x = -65}, {3000, 1000});
   tween(newMrna, {.y = screen.centerY + 8, .xScale = 0.73, .yScale = 1.5, .alpha = 0.5}, {4000, 0});
   crossFade(dna.rna, newMrna, {4001, 1000});
@@ -40,7 +42,7 @@ void TranscriptionInteract::cutFirstIntron() {
   tween(zoomedMrna, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
     hide({threePrime, fivePrime, newMrna, tail, cap});
   });
-  tween(zoomedMrna, {.x = row.strandX, .y = row.exon1.y}, {2000, 1000});
+  tween(zoomedMrna, {.x = row.strandX, .y = row.rowY}, {2000, 1000});
   fadeIn({row.spliceosome, row.tiles}, {3001, 1000}).then(unlock).then([this] {
     hide(zoomedMrna);
     show(row.frameAt(2));
@@ -51,26 +53,20 @@ void TranscriptionInteract::cutFirstIntron() {
 // The first intron goes, and the learner drags the spliceosome to the second.
 void TranscriptionInteract::cutSecondIntron() {
   lock();
-  place(row.spliceosome, row.firstCut);
+  place(row.spliceosome, row.cutOver(1));
   fadeOut({row.intron1, row.frameAt(2)}, {1, 1000});
-  moveTo(row.exon1, row.placeOf(2), {1000, 1000}).then([this] { fadeIn(row.frameAt(4), {1, 1000}); });
+  row.closeUp(1, {1000, 1000}).then(thisTurn([this] { fadeIn(row.frameAt(4), {1, 1000}); }));
   tween(row.spliceosome, row.lifted, {1000, 500}).then(unlock).then([this] { armSpliceosome(row.intron2); });
 }
 
-// The second intron goes, and the learner drags the spliceosome to the third as it moves into view.
+// The second intron goes, the exons close up, and the learner drags the spliceosome to the third.
 void TranscriptionInteract::cutThirdIntron() {
   lock();
-  place(row.spliceosome, row.secondCut);
+  place(row.spliceosome, row.cutOver(2));
   fadeOut(row.frameAt(4), {1, 1000});
   fadeOut(row.intron2, {1000, 1000});
   tween(row.spliceosome, row.lifted, {2000, 500}).then([this] { armSpliceosome(row.intron3); });
-  place(row.frameAt(5), row.closedPlaceOf(5));
-  moveTo(row.exon1, row.closedPlaceOf(2), {3000, 1000});
-  moveTo(row.exon2, row.closedPlaceOf(3), {3000, 1000});
-  moveTo(row.exon3, row.closedPlaceOf(4), {3000, 1000});
-  moveTo(row.intron3, row.closedPlaceOf(5), {3000, 1000}).then(unlock).then([this] {
-    fadeIn(row.frameAt(5), {1, 1000});
-  });
+  row.closeUp(2, {3000, 1000}).then(unlock).then(thisTurn([this] { fadeIn(row.frameAt(6), {1, 1000}); }));
 }
 
 void TranscriptionInteract::armSpliceosome(const Node& intron) {
@@ -85,8 +81,9 @@ void TranscriptionInteract::armSpliceosome(const Node& intron) {
 // The last intron goes and the cell appears. The learner drags the mRNA, which goes only rightwards.
 void TranscriptionInteract::exportRna() {
   lock();
-  place(row.spliceosome, row.thirdCut);
-  fadeOut({row.intron3, row.frameAt(5)}, {1, 1000});
+  place(row.spliceosome, row.cutOver(3));
+  fadeOut({row.intron3, row.frameAt(6)}, {1, 1000});
+  row.closeUp(3, {1000, 1000});
   tween(row.spliceosome, row.lifted, {1, 500});
   moveTo(row.spliceosome, row.exit, {1000, 500});
   fadeIn({cell.backdrop, cell.mRNAlast}, {2000, 1000}).then(unlock).then([this] {

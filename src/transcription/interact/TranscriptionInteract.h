@@ -72,12 +72,13 @@ private:
   Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(-165, -38));
   Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-50, 60));
   Image& cap = picture("img/cap.png", {24, 18}, fromCenter(50, 60));
-  Image& zoomedMrna =
-      picture("img/mRNAZoomed.png", {570, 50}, fromCenter(-10, -19), {.xScale = 0.6, .yScale = 0.35});
+  Image& zoomedMrna = picture("img/mRNAZoomed.png", {SplicingRow::tilesWidth, SplicingRow::height},
+                              fromCenter(-10, -19), {.xScale = 0.89, .yScale = 0.35});
   SplicingRow& row = add<SplicingRow>(context);
   NuclearExport& cell = add<NuclearExport>(context);
   Image& stripe = picture("img/stripesmall.png", {300, 17}, fromCenter(0, -21));
-  Rectangle& mrnaTapArea = tapArea({250, 30}, fromCenter(50, -20));
+  /// Over the RNA at the terminator: paired inside the polymerase, and trailing from its back.
+  Rectangle& mrnaTapArea = tapArea({250, 64}, fromCenter(45, -36));
 
   DaughterStrand& daughterStrand = panel<DaughterStrand>();
 };

@@ -46,49 +46,49 @@ Captions Transcription::captionList() {
       "Just before the gene lies its promoter, shown in yellow. This stretch of DNA is not transcribed. It "
       "is where transcription factors bind, and it marks where transcription will start.",
       // 14
-      "Many promoters, including this one, have a run of A-T base pairs called the TATA box. A "
-      "transcription factor recognizes the TATA box and settles on it.",
+      "Some promoters, like this one, have a run of A-T base pairs called the TATA box; in humans, most "
+      "do not. A transcription factor recognizes the TATA box and settles on it.",
       // 15
       "An A-T pair is held together by only two hydrogen bonds, while a G-C pair has three. So DNA that is "
       "rich in A-T pairs is easier to bend and pull apart.",
       // 16
       "The transcription factors guide RNA polymerase into place. This is the enzyme that carries out "
-      "transcription: it reads the gene and builds the mRNA.",
+      "transcription: it reads the gene and builds an RNA copy of it.",
       // 17
       "RNA polymerase binds at the promoter and unwinds the double helix. It opens the DNA by itself, "
       "breaking the hydrogen bonds between the paired bases.",
       // 18
-      "Now the bases of both strands are exposed. The two strands run in opposite directions, each with a "
-      "3' end and a 5' end. Only one of them, the template strand, will be read.",
+      "Now the bases of both strands are exposed. The strands run in opposite directions: each has a 5' "
+      "end, where a phosphate hangs free, and a 3' end, with a free OH. Only the template strand is read.",
       // 19
       "RNA polymerase holds on to the template strand at the start of the gene. It travels along it from "
       "the 3' end toward the 5' end, which here is from right to left.",
       // 20
-      "The mRNA (violet backbone) is built from RNA nucleotides, each pairing with an exposed base. No "
-      "primer is needed. Every new one joins the 3' end, so the mRNA grows from 5' to 3'.",
+      "The RNA (violet backbone) is built from RNA nucleotides, each pairing with an exposed base. No "
+      "primer is needed. Every new one joins the 3' end, so the RNA grows from 5' to 3'.",
       // 21
       "Like a DNA nucleotide, an RNA nucleotide has a phosphate, a sugar and a base. But its sugar is "
       "ribose, which has an OH group where DNA's deoxyribose has only an H.",
       // 22
       "One base is different too. RNA has uracil (U) in place of thymine (T). Wherever the DNA being read "
-      "has an A, the mRNA gets a U. The bases A, G and C are the same in both.",
+      "has an A, the RNA gets a U. The bases A, G and C are the same in both.",
       // 23
-      "The strand being read is called the template strand because it is the pattern for the mRNA. Each of "
+      "The strand being read is called the template strand because it is the pattern for the RNA. Each of "
       "its bases takes only one partner: A takes U, T takes A, G takes C, and C takes G.",
       // 24
       "The other strand is not read. It is called the coding strand, because it spells out the same code as "
-      "the mRNA: the same bases in the same order, except that the mRNA has U for T.",
+      "the RNA: the same bases in the same order, except that the RNA has U for T.",
       // 25
-      "The short stretch of opened DNA (yellow) is called the transcription bubble. It travels along the "
-      "gene with RNA polymerase, and the mRNA grows inside it.",
+      "The short stretch of DNA held open inside RNA polymerase (yellow) is called the transcription bubble. "
+      "In it, only the newest few bases of the RNA pair with the template.",
       // 26
-      "RNA polymerase moves on, adding one nucleotide after another. Behind it, the oldest part of the mRNA "
-      "lets go of the template and the two DNA strands meet,",
+      "RNA polymerase moves on, adding one nucleotide after another, and the bubble goes with it. Behind "
+      "it, the RNA leaves the template and the enzyme, and the two DNA strands meet again,",
       // 27
       "so that the hydrogen bonds between their bases form again and the DNA winds back into a double "
       "helix. The gene is unchanged.",
       // 28
-      "The mRNA keeps growing until RNA polymerase reaches the terminator, or termination sequence. This "
+      "The RNA keeps growing until RNA polymerase reaches the terminator, or termination sequence. This "
       "stretch of DNA at the far end of the gene is the signal to stop transcribing.",
       // 29
       "At the terminator, the new RNA strand is released and RNA polymerase leaves the DNA. The helix "
@@ -102,10 +102,10 @@ Captions Transcription::captionList() {
       "tens of thousands of copies of the insulin mRNA.",
       // 32
       "Fresh from the gene, the new strand is called pre-mRNA: it is not yet ready to leave the nucleus. "
-      "First it gets a cap, then a tail, and some parts are cut out.",
+      "It got a cap while it was still being made. Next it gets a tail, and some parts are cut out.",
       // 33
-      "A cap is added to the 5' end. This 5' cap is a modified guanine nucleotide: a guanosine with an extra "
-      "methyl group, linked to the pre-mRNA by three phosphates.",
+      "The cap went on the 5' end as soon as that end left RNA polymerase. It is a modified guanine "
+      "nucleotide: a guanosine with an extra methyl group, linked to the strand by three phosphates.",
       // 34
       "The cap protects the strand from enzymes that would break it down. It also helps it out of the "
       "nucleus, and later shows the ribosome where to attach.",

@@ -29,23 +29,26 @@ void Transcription::bindFactor() {
   moveTo(transcriptionFactor, fromCenter(121, -50), {2000, 1000}).then(unlock);
 }
 
-// RNA polymerase flies in and is shown cut open, with the DNA parting inside it.
+// RNA polymerase flies in, settles on the promoter beside the factor and is shown cut open, with the DNA
+// parting inside it.
 void Transcription::bindPolymerase() {
   lock();
   show(freePolymerase);
   tweenFrom(freePolymerase, {.x = screen.right + 98, .y = screen.top - 99}, {1000, 2000});
   fadeOut({transcriptionFactor, tataBox}, {1000, 1000});
+  tween(freePolymerase, {.x = bindsAt + openDna::bodyMiddle, .scale = openDna::freeScale}, {3000, 2000});
   crossFade(freePolymerase, boundPolymerase, {5000, 0});
   fadeIn(unwoundDna, {5000, 1000}).then(unlock);
 }
 
-// The polymerase moves on a little, and the template strand is labelled.
+// The polymerase moves on to the start of the gene, and the template strand is labelled.
 void Transcription::openDna() {
   lock();
-  tween(boundPolymerase, {.x = 250}, {1, 1000}).then([this] {
-    show({threePrime, fivePrime, textTemplateStrand});
-  });
-  tween(unwoundDna, {.maskX = 355}, {1, 1000}).then(unlock);
+  movePolymeraseTo(2, {1, 1000})
+      .then([this] {
+        show({threePrime, fivePrime, textTemplateStrand});
+      })
+      .then(unlock);
 }
 
 // The first three nucleotides pair with the template.

@@ -3,17 +3,17 @@
 
 namespace corvalis {
 
-// The gene gives way to one strand of RNA, with its ends marked.
+// The gene gives way to one strand of RNA, with its ends marked and the cap that its 5' end got as it was
+// made.
 void Transcription::showPreMrna() {
   lock();
-  fadeIn({preMrna, threePrimeRedmRNA, fivePrimeRedmRNA}, {1, 500});
-  fadeOut({distantDna, rightBubble, leftBubble, rightEnzyme, leftEnzyme}, {1, 1000}).then(unlock);
+  fadeIn({preMrna, cap, threePrimeRedmRNA, fivePrimeRedmRNA}, {1, 500});
+  fadeOut({distantDna, rightEnzyme, leftEnzyme}, {1, 1000}).then(unlock);
 }
 
-// The 5' end blinks and gets its cap, and a window on the cap grows out of it.
+// The 5' end with its cap blinks, and a window on the cap grows out of it.
 void Transcription::addCap() {
   lock();
-  fadeIn(cap, {3001, 0});
   openWindow(capWindow, rectangleHighlight1, fromCenter(200, -20)).then(unlock);
 }
 
@@ -32,9 +32,9 @@ void Transcription::showExonsAndIntrons() {
   tween(mRNAZoomed, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
     hide({preMrna, cap, tail, threePrimeRedmRNA, fivePrimeRedmRNA});
   });
-  tween(mRNAZoomed, {.x = row.strandX, .y = row.exon1.y}, {2000, 1000});
+  tween(mRNAZoomed, {.x = row.strandX, .y = row.rowY}, {2000, 1000});
   fadeIn(row.tiles, {3001, 1000}).then([this] { hide(mRNAZoomed); });
-  blink({row.frameAt(1), row.frameAt(3), row.frameAt(5)}, {1, 0, 1, 0}, {5001, 500});
+  blink({row.frameAt(1), row.frameAt(3), row.frameAt(5), row.frameAt(7)}, {1, 0, 1, 0}, {5001, 500});
   blink({row.frameAt(2), row.frameAt(4), row.frameAt(6)}, {1, 0, 1, 0}, {8001, 500}).then(unlock);
 }
 
@@ -44,22 +44,20 @@ void Transcription::splice() {
   lock();
   fadeIn(row.spliceosome, {1, 1000});
 
-  moveTo(row.spliceosome, row.firstCut, {2000, 1000});
+  moveTo(row.spliceosome, row.cutOver(1), {2000, 1000});
   fadeOut(row.intron1, {3001, 1000});
   tween(row.spliceosome, row.lifted, {4000, 500});
-  moveTo(row.exon1, row.placeOf(2), {4000, 1000});
+  row.closeUp(1, {4000, 1000});
 
-  moveTo(row.spliceosome, row.secondCut, {5000, 1000});
+  moveTo(row.spliceosome, row.cutOver(2), {5000, 1000});
   fadeOut(row.intron2, {6000, 1000});
   tween(row.spliceosome, row.lifted, {7000, 500});
-  moveTo(row.exon1, row.closedPlaceOf(2), {8000, 1000});
-  moveTo(row.exon2, row.closedPlaceOf(3), {8000, 1000});
-  moveTo(row.exon3, row.closedPlaceOf(4), {8000, 1000});
-  moveTo(row.intron3, row.closedPlaceOf(5), {8000, 1000});
+  row.closeUp(2, {8000, 1000});
 
-  moveTo(row.spliceosome, row.thirdCut, {9000, 500});
+  moveTo(row.spliceosome, row.cutOver(3), {9000, 500});
   fadeOut(row.intron3, {10000, 1000});
   tween(row.spliceosome, row.lifted, {10000, 500});
+  row.closeUp(3, {10500, 1000});
   moveTo(row.spliceosome, row.exit, {11000, 500}).then(unlock);
 }
 

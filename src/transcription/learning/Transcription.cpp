@@ -5,6 +5,7 @@ namespace corvalis {
 
 Transcription::Transcription(const Context& given) : Lesson(given, captionList(), {360, 58}) {
   tail.tint = amber;
+  set(unwoundDna, {.maskX = openDna::maskFor(bindsAt, unwoundDna)});
   show(layout.insulinProtein);
   for (const insulin::Bead& bead : insulin::foldedChainA) {
     const Point at = insulin::overviewOrigin + bead.at * insulin::overviewScale;

@@ -6,6 +6,7 @@
 #include "content/Lesson.h"
 #include "transcription/GrowingRna.h"
 #include "transcription/NuclearExport.h"
+#include "transcription/OpenDna.h"
 #include "transcription/SplicingRow.h"
 
 namespace corvalis {
@@ -61,6 +62,9 @@ private:
   void leaveNucleus();
   void finish();
   Cue openWindow(Node& window, Node& highlight, Point end);
+  /// The polymerase moves on until it reads the template base of the RNA's nucleotide `index`, and the RNA
+  /// leaves from its back as it goes.
+  Cue movePolymeraseTo(int index, Timing timing);
   void closeWindow(Node& window, Point end);
 
   Rectangle& geneLine(double width, double dy) { return rectangle({width, 4}, fromCenter(-180, dy), yellow); }
@@ -112,26 +116,31 @@ private:
   Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(151, -10));
   Rectangle& promoterHighlight = rectangle({160, 61}, fromCenter(158, -11), yellow);
   Image& promoterName = picture("img/promoterName.png", {280, 20}, fromCenter(100, 34));
-  Image& terminator = picture("img/terminator.png", {72, 184}, fromCenter(-199, -14));
+  Image& terminator = picture("img/terminator.png", {84, 236}, fromCenter(-150, -30));
   Image& dna = picture("img/DNA.png", {570, 65}, fromCenter(0, -10));
   Image& transcriptionFactor =
       picture("img/transcriptionFactor.png", {128, 54}, {screen.right - 108, screen.top + 40});
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(35, -10));
+  // The polymerase binds just past the TATA box, and reads from the first base of the gene, where the RNA
+  // starts, just past the promoter.
+  const double bindsAt = screen.centerX + 44;
+  const Point rnaStart = fromCenter(72, -46);
   Rectangle& zoomBand =
       rectangle({570, 61}, fromCenter(-181, -110), yellow, {.xScale = 0.07, .yScale = 0.09});
-  Image& unwoundDna =
-      maskedPicture("img/unwinded.png", {570, 177}, fromCenter(0, -10), masks::openDna, {.maskX = 390});
-  Image& boundPolymerase = picture("img/helicaseRNA.png", {150, 177}, fromCenter(44, -10));
-  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(135, -108));
-  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(65, -108));
-  Text& threeFiveText = words("3'          5'", fromCenter(62, -18),
+  Image& unwoundDna = maskedPicture("img/unwinded.png", {720, 177},
+                                    {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
+                                    openDna::maskWidth, {});
+  GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart);
+  Image& boundPolymerase = picture("img/helicaseRNA.png", {368, 182}, {bindsAt, screen.centerY - 10});
+  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(124, -116));
+  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(20, -116));
+  Text& threeFiveText = words("3'          5'", fromCenter(27, -18),
                               {.font = {13, Weight::Regular}, .color = black, .anchor = {0, 0.5}});
   Text& textTemplateStrand =
-      words("template strand", fromCenter(100, -130), {.font = {12}, .color = darkGrey});
-  Text& textCodingStrand = words("coding strand", fromCenter(118, 20), {.font = {12}, .color = darkGrey});
-  Rectangle& slideTextTemplate = outline({120, 25}, fromCenter(98, -130), gold);
-  Rectangle& slideTextCoding = outline({90, 25}, fromCenter(118, 20), gold);
-  GrowingRna& rna = add<GrowingRna>(context, 13, fromCenter(106, -46));
+      words("template strand", fromCenter(72, -134), {.font = {12}, .color = darkGrey});
+  Text& textCodingStrand = words("coding strand", fromCenter(72, 20), {.font = {12}, .color = darkGrey});
+  Rectangle& slideTextTemplate = outline({120, 25}, fromCenter(72, -134), gold);
+  Rectangle& slideTextCoding = outline({90, 25}, fromCenter(72, 20), gold);
 
   // RNA beside DNA.
   Image& sugarSlide = picture("img/slide1.png", {380, 204}, fromCenter(6, -22));
@@ -140,12 +149,8 @@ private:
 
   // The whole gene from afar.
   Image& distantDna = picture("img/DNATranscriptionLearn.png", {570, 33}, fromCenter(0, -10));
-  Image& rightBubble =
-      maskedPicture("img/DNArozwiniete.png", {161, 134}, fromCenter(160, -10), masks::mask, {.maskX = 267});
-  Image& leftBubble =
-      maskedPicture("img/DNArozwiniete.png", {161, 134}, fromCenter(-42, -10), masks::mask, {.maskX = 267});
-  Image& rightEnzyme = picture("img/enzym.png", {87, 108}, fromCenter(104, -12));
-  Image& leftEnzyme = picture("img/enzym.png", {87, 108}, fromCenter(-98, -12));
+  Image& rightEnzyme = picture("img/enzym.png", {220, 122}, fromCenter(196, -12));
+  Image& leftEnzyme = picture("img/enzym.png", {220, 122}, fromCenter(-6, -12));
 
   // The finished mRNA.
   NuclearExport& transcription = add<NuclearExport>(context);
@@ -156,7 +161,7 @@ private:
   Image& ribosomeDownLast1 = ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(0, 0), 0.5);
 
   // The pre-mRNA.
-  Image& bubbleHighlight = picture("img/bubblehighlight.png", {170, 154}, fromCenter(127, -10));
+  Image& bubbleHighlight = picture("img/bubblehighlight.png", {130, 160}, fromCenter(72, -10));
   Rectangle& rectangleHighlight1 = rectangle({50, 50}, fromCenter(175, -20), amber);
   Rectangle& rectangleHighlight2 = rectangle({50, 50}, fromCenter(-160, -20), amber);
   Image& threePrimeRedmRNA = picture("img/prime3.png", {11, 12}, fromCenter(-165, -38));
@@ -166,15 +171,15 @@ private:
   Image& tailWindow = picture("img/polyAtail.png", {211, 137}, fromCenter(0, -20));
   Image& cap = picture("img/cap.png", {24, 18}, fromCenter(182, -19));
   Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-200, -20));
-  Image& mRNAZoomed =
-      picture("img/mRNAZoomed.png", {570, 50}, fromCenter(-10, -19), {.xScale = 0.6, .yScale = 0.35});
+  Image& mRNAZoomed = picture("img/mRNAZoomed.png", {SplicingRow::tilesWidth, SplicingRow::height},
+                              fromCenter(-10, -19), {.xScale = 0.89, .yScale = 0.35});
   SplicingRow& row = add<SplicingRow>(context);
 
   // Highlights that lie over everything.
   Nodes sugarBoxes{outline({30, 25}, fromCenter(146, 22), gold),
                    outline({30, 25}, fromCenter(-66, 21), gold)};
   Rectangle& uracilBox = outline({100, 180}, fromCenter(80, -20), gold);
-  Rectangle& pairsBox = outline({100, 80}, fromCenter(99, -61), gold);
+  Rectangle& pairsBox = outline({70, 58}, fromCenter(55, -52), gold);
   Group& chainACircles = group();
   Group& chainBCircles = group();
 };

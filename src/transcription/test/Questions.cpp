@@ -26,10 +26,10 @@ const QuestionFactory Question001b = ask<ChoiceQuestion>({
 const QuestionFactory Question002b = ask<ChoiceQuestion>({
     .prompt = {"2. What is true of a gene's promoter? Choose the best answer."},
     .options = {"It is a stretch of DNA just before the gene",
-                "It often contains a TATA box",
+                "It always contains a TATA box",
                 "Transcription factors bind to it",
-                "Both A and C",
-                "A, B and C"},
+                "Both A and B",
+                "Both A and C"},
     .correct = 'E'});
 
 const QuestionFactory Question003b = ask<ChoiceQuestion>({
@@ -46,12 +46,13 @@ const QuestionFactory Question004b = ask<LabelDropQuestion>({
                {358, 52}, -120},
     .ladder = Ladder::TwoStep,
     .scenery = {{"img/background4.png", {570, 168}, {0, 35}}},
-    .pairs = {{.label = {"img/coding.png", {139, 29}, {-100, -70}},
-               .box = {.size = {139, 29}, .at = {45, 60}},
-               .snap = {45, 60}, .tick = {-45, 60}, .cross = {-45, 70}},
-              {.label = {"img/template.png", {139, 29}, {100, -70}},
-               .box = {.size = {139, 29}, .at = {45, 10}},
-               .snap = {45, 10}, .tick = {-45, 10}, .cross = {-45, 20}}},
+    // The boxes lie above and below the polymerase, beside the strands that it holds apart inside it.
+    .pairs = {{.label = {"img/coding.png", {139, 29}, {-140, 20}},
+               .box = {.size = {139, 29}, .at = {80, 125}},
+               .snap = {80, 125}, .tick = {-10, 125}, .cross = {-10, 135}},
+              {.label = {"img/template.png", {139, 29}, {-140, 70}},
+               .box = {.size = {139, 29}, .at = {80, -55}},
+               .snap = {80, -55}, .tick = {-10, -55}, .cross = {-10, -45}}},
     .counting = LabelDropQuestion::Counting::LabelsRest});
 
 const QuestionFactory Question005b = ask<HotspotQuestion>({

@@ -3,6 +3,10 @@
 
 namespace corvalis {
 
+const std::string_view TranslationInteractNew::mRNAInCytoplasm =
+    "The mRNA leaves the nucleus through a pore, into the cytoplasm. Here it is drawn straight, with its "
+    "bases, from the cap on its 5' end to its 3' end.";
+
 Captions TranslationInteractNew::captionList() {
   // clang-format off
   // Each of the three cycles ends with these.
@@ -83,8 +87,10 @@ Captions TranslationInteractNew::captionList() {
       "Insulin has a second chain, the B chain (blue). Two more disulfide bridges join it to the A chain "
       "(green): tap both yellow rings to make them.",
       // 32
-      "The insulin is ready, and the beta cell releases it. Drag the insulin, in the yellow ring, into the "
-      "capillary on the left: the blood will carry it around the body.",
+      "The beta cell releases the insulin. Drag it, in the yellow ring, into the capillary beside the cell, "
+      "magnified on the left. The molecule is drawn enlarged: it is thousands of times smaller than a cell.",
+      // 33
+      "The insulin is in the capillary now, and the blood carries it around the body. Tap End to finish.",
   };
   // clang-format on
   return captions;

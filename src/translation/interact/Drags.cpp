@@ -3,13 +3,12 @@
 
 namespace corvalis {
 
-// A piece that is dropped within `box` of its dock snaps onto it. Otherwise it glides back to where it is
-// now.
+// A piece that is dropped within `box` of its dock is docked. Otherwise it glides back to where it is now.
 void TranslationInteractNew::armDocking(Node& piece, Drag drag, Point dock, Size box,
-                                        const Callback& onDocked) {
-  drag.onDrop = [this, &piece, dock, box, onDocked, home = piece.position()](Point) {
+                                        const Callback& onDocked, Docking docking) {
+  drag.onDrop = [this, &piece, dock, box, onDocked, docking, home = piece.position()](Point) {
     if (isWithin(piece.position(), dock, box)) {
-      place(piece, dock);
+      if (docking == Docking::Snaps) place(piece, dock);
       onDocked();
     } else {
       glideBack(piece, home, {1, 500});
@@ -18,8 +17,8 @@ void TranslationInteractNew::armDocking(Node& piece, Drag drag, Point dock, Size
   onDrag(piece, std::move(drag));
 }
 
-void TranslationInteractNew::armSubunit(Image& subunit, Point dock) {
-  armDocking(subunit, {}, dock, subunit.size, nextStep);
+void TranslationInteractNew::armSubunit(Image& subunit, Point dock, Docking docking) {
+  armDocking(subunit, {}, dock, subunit.size, nextStep, docking);
 }
 
 // A tRNA rides centred under the finger. So does the release factor, which is judged as if it were one.

@@ -20,24 +20,25 @@ void TranslationInteractNew::leaveNucleus() {
       .then([this] { armRightwardDrag(scene.mRNALast); });
 }
 
-// The mRNA becomes a strand of codons, and she drags the small subunit under it. The caption, which speaks of
-// the subunit, waits for it.
+// The mRNA becomes a strand of codons, and she drags the small subunit under it. Until the subunit shows, the
+// caption speaks only of the mRNA.
 void TranslationInteractNew::bringSmallSubunit() {
   lock();
-  holdCaption();
+  holdCaption(mRNAInCytoplasm);
   if (isRevisited()) place(scene.mRNALast, scene.mRNAStart);
   scene.stretchMRNA().then(unlock).then([this] {
     scene.mRNAStrand.toBack();
     show(scene.ribosomeDown);
     showCaption();
-    armSubunit(scene.ribosomeDown, scene.smallSubunitDock);
+    armSubunit(scene.ribosomeDown, scene.smallSubunitDock, Docking::StaysPut);
   });
 }
 
-// The small subunit, bound at the cap, slides along to the start codon; she drags the first tRNA onto it.
+// The small subunit goes from where she let it go to the cap, binds there and slides along to the start
+// codon; she drags the first tRNA onto it.
 void TranslationInteractNew::bringFirstTRNA() {
-  place(scene.ribosomeDown, scene.smallSubunitAtCap);
-  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {1, 600});
+  moveTo(scene.ribosomeDown, scene.smallSubunitAtCap, {1, 250});
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {251, 350});
   show(scene.tRNA(1));
   onDragTRNA(scene.tRNA(1), scene.siteP, nextStep);
 }

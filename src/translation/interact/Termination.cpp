@@ -68,7 +68,7 @@ void TranslationInteractNew::secreteInsulin() {
     if (finger.x < screen.centerX) nextStep();
   };
   fadeOut(foldedChain, {0, 1500});
-  fadeIn({langerhans, capillary}, {500, 1500});
+  fadeIn({langerhans, capillaryCallout, capillary}, {500, 1500});
   fadeIn(secretedInsulin, {1500, 1000}).then(unlock).then([this, judge] {
     onDrag(secretedInsulin, {.onDrop = judge});
   });

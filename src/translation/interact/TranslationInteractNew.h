@@ -25,13 +25,20 @@ public:
 
 private:
   static Captions captionList();
+  /// Step 3's caption until the small subunit shows.
+  static const std::string_view mRNAInCytoplasm;
 
   void addCycle(int number, BondBreakingPanel::Kind bondPanel);
   [[nodiscard]] int stepBefore(int step) const override;
 
+  /// What becomes of a piece dropped in its dock's box: it snaps onto the dock, or it stays where she let it
+  /// go, for the next step to take it on from there.
+  enum class Docking { Snaps, StaysPut };
+
   // Drags.cpp
-  void armDocking(Node& piece, Drag drag, Point dock, Size box, const Callback& onDocked);
-  void armSubunit(Image& subunit, Point dock);
+  void armDocking(Node& piece, Drag drag, Point dock, Size box, const Callback& onDocked,
+                  Docking docking = Docking::Snaps);
+  void armSubunit(Image& subunit, Point dock, Docking docking = Docking::Snaps);
   void onDragTRNA(Node& piece, Point dock, const Callback& onDocked);
   void onDragTRNAFake(Node& tRNA);
   void armRightwardDrag(Node& piece, std::optional<double> farEnough = {});
@@ -81,11 +88,13 @@ private:
 
   // The pancreas.
   Image& organ = picture("img/organ.png", {303, 194}, fromCenter(0, -22));
-  Image& capillary = picture("img/capillaryWindow.png", {168, 168}, fromCenter(-130, -33));
   Image& langerhans = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
   Image& isletHighlight = picture("img/podswietlenie.png", {221, 221}, langerhans.position());
+  /// The lens on the left magnifies the islet's capillary where the insulin leaves its beta cell.
+  Image& capillaryCallout = picture("img/capillaryCallout.png", {248, 168}, fromCenter(-37, -35));
+  Image& capillary = picture("img/capillaryWindow.png", {168, 168}, fromCenter(-130, -33));
   /// The finished insulin, at the edge of the beta cell that made it, beside a capillary of the islet.
-  Image& secretedInsulin = picture("img/secretedInsulin.png", {44, 56}, fromCenter(46, -37));
+  Image& secretedInsulin = picture("img/secretedInsulin.png", {96, 92}, fromCenter(46, -37));
 };
 
 }  // namespace corvalis

@@ -41,10 +41,14 @@ void Translation::transcribeGene() {
   fadeOut({chromosome11, chromosomeFrame, insulinGeneNames}, {4000, 500});
 }
 
-// The mRNA travels out into the cytoplasm.
+// The mRNA leaves the nucleus through a pore, cap first, and stands up in the cytoplasm.
 void Translation::leaveNucleus() {
   lock();
-  tween(scene.mRNALast, {.x = screen.right - scene.mRNALast.size.width}, {1, 2500}).then(unlock);
+  tween(scene.mRNALast, {.x = screen.centerX + 40}, {1, 1500});
+  tween(scene.mRNALast,
+        {.x = screen.right - scene.mRNALast.size.width, .y = screen.centerY - 30, .scale = 1, .rotation = 0},
+        {1501, 1000})
+      .then(unlock);
 }
 
 }  // namespace corvalis

@@ -61,8 +61,7 @@ void Translation::secreteInsulin() {
     set(foldedChain, {.at = langerhans.position(), .scale = 0.01});
   });
   fadeIn({langerhans, foldedChain, isletsOfLangerhansDescription}, {1500, 1500});
-  place(insulinDescription, fromCenter(-180, 48));
-  fadeIn(insulinDescription, {4000, 500});
+  fadeIn(enlargedInsulinName, {4000, 500});
   tween(foldedChain, besideIslet, {3500, 1000}).then(unlock);
 }
 

@@ -117,6 +117,7 @@ private:
   // Labels and close-ups.
   Image& chainA = picture("img/AChain.png", {61, 12}, fromCenter(-50, -100));
   Image& chainB = picture("img/BChain.png", {60, 12}, fromCenter(-50, 50));
+  Image& enlargedInsulinName = picture("img/enlargedInsulinName.png", {60, 27}, fromCenter(-182, 46));
   Image& isletsOfLangerhansDescription =
       picture("img/isletsOfLangerhansDescription.png", {157, 16}, fromCenter(-80, -100));
   Image& pancreasDescription = picture("img/pancreasDescription.png", {71, 12}, fromCenter(110, 50));

@@ -1,8 +1,5 @@
 // The canvas as it lies on the screen. Sizes are in the device's own pixels, and style.css does the turning.
 
-/** In CSS pixels. A screen whose shorter side has this many is a tablet's. */
-const smallestTablet = 600;
-
 const inPixels = (width, height) => ({
   width: Math.max(1, Math.round(width * devicePixelRatio)),
   height: Math.max(1, Math.round(height * devicePixelRatio)),
@@ -27,10 +24,6 @@ export class Display {
   /** The whole screen in landscape: the most that the canvas can grow to. */
   get screenPixels() {
     return inPixels(Math.max(screen.width, screen.height), Math.min(screen.width, screen.height));
-  }
-
-  get isPhone() {
-    return Math.min(screen.width, screen.height) < smallestTablet;
   }
 
   onResize(listener) {

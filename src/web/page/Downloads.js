@@ -10,6 +10,20 @@ const patience = 4;
 const timeAllowed = (failures) => 20_000 * (failures + 1);
 const pauseAfter = (failures) => Math.min(250 * 2 ** failures, 60_000);
 
+/** Whether the page can unpack a file packed by gzip, which makes the program a third of its size. */
+const canUnpack = typeof DecompressionStream === "function";
+
+/** The file that the site holds packed, as this page had best fetch it: see `unpacked`. */
+export const packed = (url) => (canUnpack ? `${url}.gz` : url);
+
+/** The bytes of a file that may have been packed by gzip, and may have been unpacked by its host already. */
+export async function unpacked(blob) {
+  const [first, second] = new Uint8Array(await blob.slice(0, 2).arrayBuffer());
+  const isPacked = first === 0x1f && second === 0x8b;
+  if (!isPacked) return blob.arrayBuffer();
+  return new Response(blob.stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+}
+
 class Download {
   /** The promise of the file. It is never rejected. */
   blob;

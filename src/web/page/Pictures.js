@@ -1,4 +1,8 @@
 // The pictures that the scene needs, decoded. All others are kept as the small files that they came in.
+//
+// A topic's pictures are fetched ahead only once the learner has come to one that it alone shows, as when she
+// opens the topic's menu; the pictures that every topic shows, and any that none does, are fetched ahead from
+// the start.
 
 export class Pictures {
   /** Called when a picture has become ready, or `areAwaited` may have changed. */
@@ -8,15 +12,22 @@ export class Pictures {
   #share;
   /** By path: `{ bitmap, isAwaited }`. */
   #kept = new Map();
+  /** By path: the pictures of the topics that it belongs to, each as a list of paths. */
+  #topicsOf = new Map();
+  #wantedTopics = new Set();
 
   /**
-   * `listing` gives each path's `{ file, width, height }`. Pictures are decoded to a `share` of that size,
-   * because a lesson's pictures would otherwise fill a tablet's memory.
+   * `listing.pictures` gives each path's `{ file, width, height }`, and `listing.topics` the paths of each
+   * topic's own pictures. Pictures are decoded to a `share` of that size, because a lesson's pictures would
+   * otherwise fill a tablet's memory.
    */
-  constructor(downloads, listing, share) {
+  constructor(downloads, { pictures, topics }, share) {
     this.#downloads = downloads;
-    this.#listing = listing;
+    this.#listing = pictures;
     this.#share = share;
+    for (const topic of topics) {
+      for (const path of topic) this.#topicsOf.set(path, [...(this.#topicsOf.get(path) ?? []), topic]);
+    }
   }
 
   get areAwaited() {
@@ -36,11 +47,25 @@ export class Pictures {
       this.#kept.delete(path);
     }
     for (const path of paths) if (!this.#kept.has(path)) this.#load(path);
+    // A picture that two topics show says nothing of which of them the learner has opened.
+    for (const path of paths) {
+      const topics = this.#topicsOf.get(path) ?? [];
+      if (topics.length === 1) this.#wantTopic(topics[0]);
+    }
     this.onChange();
   }
 
-  wantAll() {
-    for (const { file } of Object.values(this.#listing)) this.#downloads.want(file);
+  /** The pictures that belong to no one topic. */
+  wantShared() {
+    for (const [path, { file }] of Object.entries(this.#listing)) {
+      if (!this.#topicsOf.has(path)) this.#downloads.want(file);
+    }
+  }
+
+  #wantTopic(topic) {
+    if (this.#wantedTopics.has(topic)) return;
+    this.#wantedTopics.add(topic);
+    for (const path of topic) if (path in this.#listing) this.#downloads.want(this.#listing[path].file);
   }
 
   async #load(path) {

@@ -2,7 +2,7 @@
 import instantiate from "./corvalis.js";
 import { Device } from "./Device.js";
 import { Display } from "./Display.js";
-import { Downloads } from "./Downloads.js";
+import { Downloads, packed, unpacked } from "./Downloads.js";
 import { followBackKey, followFinger } from "./input.js";
 import { Mail } from "./Mail.js";
 import { Mixer } from "./Mixer.js";
@@ -13,13 +13,14 @@ const canvas = document.querySelector("canvas");
 const display = new Display(canvas);
 const downloads = new Downloads();
 
-const program = downloads.need("corvalis.wasm");
+const program = downloads.need(packed("corvalis.wasm"));
 const fonts = loadFonts(downloads);
 const { Browser, SystemEvent, TouchPhase, pictureSetFor } = await instantiate({
-  wasmBinary: await (await program).arrayBuffer(),
+  wasmBinary: await unpacked(await program),
 });
-const { listing, share } = pictureSetFor(display.screenPixels, display.isPhone);
-const pictures = new Pictures(downloads, JSON.parse(await (await downloads.need(listing)).text()), share);
+const { listing, share } = pictureSetFor(display.screenPixels);
+const listed = new TextDecoder().decode(await unpacked(await downloads.need(packed(listing))));
+const pictures = new Pictures(downloads, JSON.parse(listed), share);
 await fonts;
 
 const painter = new Painter(canvas, pictures);
@@ -29,7 +30,7 @@ const mail = new Mail(device.documents);
 const [seed] = crypto.getRandomValues(new Uint32Array(1));
 const app = new Browser({ display, painter, pictures, mixer, device, mail }, seed);
 app.onSystemEvent(SystemEvent.Start);
-pictures.wantAll();
+pictures.wantShared();
 
 pictures.onChange = () => {
   canvas.setAttribute("aria-busy", pictures.areAwaited);

@@ -1,0 +1,22 @@
+// The DNA that RNA polymerase holds open: a picture of the two strands apart, seen only through the window in
+// the polymerase's body, which a mask keeps over the window wherever the polymerase goes.
+#pragma once
+
+#include "biology/ModelGene.h"
+#include "engine/Node.h"
+
+namespace corvalis::openDna {
+
+/// The window, and a little of the rim on either side of it, where the strands close again unseen.
+inline constexpr double maskWidth = modelGene::openTo - modelGene::openFrom + 28;
+/// From the polymerase's place to the middle of its body, where a free polymerase is seen as it binds or
+/// leaves, at `freeScale` times its own size.
+inline constexpr double bodyMiddle = (modelGene::openFrom + modelGene::openTo) / 2;
+inline constexpr double freeScale = 1.8;
+
+/// The mask offset of `dna` that opens it inside a polymerase at `polymeraseX`.
+[[nodiscard]] inline double maskFor(double polymeraseX, const Node& dna) {
+  return polymeraseX + bodyMiddle - dna.x;
+}
+
+}  // namespace corvalis::openDna
