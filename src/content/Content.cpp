@@ -1,7 +1,12 @@
 #include "content/Content.h"
 
+#include <algorithm>
+
 namespace corvalis {
 namespace {
+
+/// How long a piece takes to glide home from where it was lost.
+constexpr int homeward = 400;
 
 /// A piece, and the touch that last took hold of it.
 class Hold {
@@ -35,6 +40,38 @@ private:
   Point mark_;    ///< Where the piece stood when it was grabbed,
   Point finger_;  ///< and where the finger was.
 };
+
+/// Adds the box of each shape of `node` that shows, in content units.
+void addShownBoxes(const Node& node, std::vector<Box>& boxes) {
+  if (!node.isShown()) return;
+  if (const auto* shape = dynamic_cast<const Shape*>(&node))
+    boxes.push_back(shape->toContent()(shape->bounds()));
+  if (const auto* group = dynamic_cast<const Group*>(&node)) {
+    for (const auto& child : group->children()) addShownBoxes(*child, boxes);
+  }
+}
+
+Box unionOf(const std::vector<Box>& boxes) {
+  Box all = boxes.empty() ? Box{} : boxes.front();
+  for (const Box& box : boxes) {
+    all = {std::min(all.left, box.left), std::min(all.top, box.top), std::max(all.right, box.right),
+           std::max(all.bottom, box.bottom)};
+  }
+  return all;
+}
+
+/// What shows over `node` of what is drawn after it and does not belong to it: the host's bars, arrows,
+/// buttons and caption over the content, and any screen over the host.
+std::vector<Box> coverOver(const Node& node) {
+  std::vector<Box> boxes;
+  for (const Node* level = &node; level->parent() != nullptr; level = level->parent()) {
+    const auto& siblings = level->parent()->children();
+    auto later = std::find_if(siblings.begin(), siblings.end(),
+                              [level](const auto& each) { return each.get() == level; });
+    for (++later; later < siblings.end(); ++later) addShownBoxes(**later, boxes);
+  }
+  return boxes;
+}
 
 }  // namespace
 
@@ -75,7 +112,10 @@ Group& Content::group(Point at, const Change& look) {
 }
 
 void Content::onDrag(Node& piece, Drag drag) {
-  if (!drag.onMove) drag.onMove = [this, &piece](Point wanted) { place(piece, wanted); };
+  if (!drag.onMove) {
+    drag.onMove = [this, &piece](Point wanted) { place(piece, wanted); };
+    keepWithinReach(piece, drag);
+  }
   onTouch(piece, [this, &piece, hold = std::make_shared<Hold>(piece, std::move(drag))](const Touch& touch) {
     if (touch.phase == TouchPhase::Began || (touch.phase == TouchPhase::Moved && !touch.isClaimed)) {
       stop(piece);
@@ -84,6 +124,49 @@ void Content::onDrag(Node& piece, Drag drag) {
     }
     return hold->follow(touch);
   });
+}
+
+// A piece that goes wherever the finger takes it can be left where she cannot see it whole or touch it: past
+// the edge of the screen, or under the host's bottom bar, arrows or menu button. Whether the touch was lifted
+// there and the drop let it stay, or the touch was cancelled there, the piece glides home. A piece too large
+// to lie whole in reach even at home need only keep its centre there.
+void Content::keepWithinReach(Node& piece, Drag& drag) {
+  const Listener bringBack = thisTurn([this, &piece, home = piece.position()] {
+    if (!piece.takesTouches() || piece.parent() == nullptr) return;
+    std::vector<Box> parts;
+    addShownBoxes(piece, parts);
+    if (parts.empty()) return;
+    const Transform toContent = piece.parent()->toContent();
+    const auto boxAt = [&, now = unionOf(parts)](Point at) {
+      const Point by = toContent(at) - toContent(piece.position());
+      return Box{now.left + by.x, now.top + by.y, now.right + by.x, now.bottom + by.y};
+    };
+    const Box destination = boxAt(stage().timeline().destinationOf(piece).position());
+    if (isInReach(destination) ||
+        (!isInReach(boxAt(home)) && isInReach(Box::around(destination.center(), {1, 1}))))
+      return;
+    moveTo(piece, home, {1, homeward});
+  });
+  drag.onDrop = [onDrop = std::move(drag.onDrop), bringBack](Point finger) {
+    if (onDrop) onDrop(finger);
+    bringBack();
+  };
+  drag.onCancel = [onCancel = std::move(drag.onCancel), bringBack] {
+    if (onCancel) onCancel();
+    bringBack();
+  };
+}
+
+bool Content::isInReach(const Box& box) const {
+  const Node* outermost = this;
+  for (const Node* up = parent(); up != nullptr; up = up->parent()) {
+    if (dynamic_cast<const Content*>(up) != nullptr) outermost = up;
+  }
+  const std::vector<Box> cover = coverOver(*outermost);
+  return box.left >= screen.left && box.right <= screen.right && box.top >= screen.top &&
+         box.bottom <= screen.bottom && std::none_of(cover.begin(), cover.end(), [&box](const Box& each) {
+           return !each.intersection(box).isEmpty();
+         });
 }
 
 }  // namespace corvalis

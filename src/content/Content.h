@@ -84,6 +84,11 @@ private:
     return with(with(node, {.alpha = 0}), look);
   }
 
+  void keepWithinReach(Node& piece, Drag& drag);
+  /// Whether what is drawn in `box` shows whole and can be touched: it lies within the safe area, and
+  /// nothing that the host shows over the content covers any of it.
+  [[nodiscard]] bool isInReach(const Box& box) const;
+
   std::vector<std::function<Callback()>> memory_;
 };
 

@@ -21,7 +21,9 @@ struct Drag {
   bool takesFocus = false;
 
   Callback onGrab{};
-  /// Is told where the piece would go, and moves it there or elsewhere. Without it the piece just goes there.
+  /// Is told where the piece would go, and moves it there or elsewhere. Without it the piece just goes there,
+  /// and wherever the drop or a cancelled touch leaves it out of sight or out of reach, it glides home: to
+  /// where it stood when the drag was armed.
   std::function<void(Point wanted)> onMove{};
   /// The finger was lifted from the piece. A cancelled touch leaves it where it is, unjudged.
   std::function<void(Point finger)> onDrop{};

@@ -1,7 +1,8 @@
 // After any burst of random input, the learner can still finish the activity from where it stands.
 //
 // `scripts/test monkey` is the long run. CORVALIS_BURSTS is the number of bursts for each of the nine
-// activities, and CORVALIS_FIRST_SEED repeats a finding.
+// activities, and CORVALIS_FIRST_SEED repeats a finding. Without them the few bursts from seed 1 run, the
+// same each time.
 #include <gmock/gmock.h>
 
 #include <cstdlib>

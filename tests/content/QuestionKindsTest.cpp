@@ -86,6 +86,22 @@ TEST(TileDropQuestion, ATileSnatchedFromTheWrongBinStaysSmallInTheRightOne) {
   EXPECT_EQ(learner.finalScore(), 6);
 }
 
+// A test has no bottom bar: a tile may be left low on the screen, but not under the Next arrow.
+TEST(TileDropQuestion, ACancelledTouchLeavesATileWhereItShowsWholeAndElseSendsItHome) {
+  Candidate learner(replication, 2);
+  const Screen& screen = learner.screen();
+  for (const auto& [to, staysThere] : {std::pair{Point{screen.right - 40, screen.bottom - 45}, false},
+                                       std::pair{Point{screen.left + 60, screen.bottom - 45}, true}}) {
+    const Target tile = learner.target("img/GRectangle.png");
+    learner.press(tile.grip);
+    learner.slide(tile.grip + (to - tile.position));
+    learner.cancel(tile.grip + (to - tile.position));
+    learner.settle();
+    EXPECT_EQ(learner.placeOf("img/GRectangle.png"), staysThere ? to : tile.position);
+  }
+  EXPECT_EQ(learner.finalScore(), 10);
+}
+
 TEST(RotateQuestion, JudgesByTheOrientationThatShows) {
   struct Case {
     double turn;

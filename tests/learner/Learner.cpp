@@ -1,6 +1,7 @@
 #include "learner/Learner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -58,8 +59,7 @@ void Learner::wait(int milliseconds) {
 
 void Learner::waitUntil(const std::string& what, const std::function<bool()>& hasHappened) {
   for (const std::int64_t limit = now() + 120'000; !hasHappened(); wait(frameLength)) {
-    if (now() > limit)
-      throw Stuck("waited in vain for " + what + " in " + scene() + ", step " + std::to_string(step()));
+    if (now() > limit) throw givesUp(what + ", waiting two minutes");
   }
 }
 
@@ -124,8 +124,8 @@ double Learner::opacityOf(const std::string& picture) {
 }
 
 Point Learner::placeOf(const std::string& picture) {
-  if (!sees(picture))
-    throw Stuck(picture + " is not on the screen in " + scene() + ", step " + std::to_string(step()));
+  lookingFor = picture;
+  if (!sees(picture)) throw givesUp(picture + " on the screen");
   return sightsOf(picture).back().box.center();
 }
 
@@ -146,13 +146,17 @@ std::vector<std::string> Learner::overflowingTexts() {
   return texts;
 }
 
-std::vector<Target> Learner::targets() {
+std::vector<Node*> Learner::armedNodes() {
   std::vector<Node*> armed;
   app.stage().visit([&armed](Node& node) {
     if (node.takesTouches() && belongsToContent(node)) armed.insert(armed.begin(), &node);
   });
+  return armed;
+}
+
+std::vector<Target> Learner::targets() {
   std::vector<Target> live;
-  for (Node* node : armed) {
+  for (Node* node : armedNodes()) {
     if (const auto grip = gripOn(*node, app.stage()))
       live.push_back({node, firstPictureOf(*node), node->toContent()(Point{}), *grip});
   }
@@ -160,10 +164,28 @@ std::vector<Target> Learner::targets() {
 }
 
 Target Learner::target(const std::string& picture) {
+  lookingFor = picture.empty() ? "something to touch" : picture;
   for (const Target& each : targets()) {
     if (picture.empty() || each.picture == picture) return each;
   }
-  throw Stuck("nothing to touch " + picture + " in " + scene() + ", step " + std::to_string(step()));
+  throw givesUp(lookingFor);
+}
+
+Stuck Learner::givesUp(const std::string& lookedFor) {
+  const auto named = [](const Node& node, const std::string& picture) {
+    const Point at = node.toContent()(Point{});
+    return (picture.empty() ? "a shape" : picture) + " at (" + std::to_string(std::lround(at.x)) + ", " +
+           std::to_string(std::lround(at.y)) + ")";
+  };
+  std::string touchable;
+  std::string outOfReach;
+  for (Node* node : armedNodes()) {
+    std::string& list = gripOn(*node, app.stage()) ? touchable : outOfReach;
+    list += (list.empty() ? "" : ", ") + named(*node, firstPictureOf(*node));
+  }
+  return Stuck{"in " + scene() + ", step " + std::to_string(step()) + ", she looked for " + lookedFor +
+               "; she could touch " + (touchable.empty() ? "nothing" : touchable) +
+               (outOfReach.empty() ? "" : "; she could not reach " + outOfReach)};
 }
 
 int Learner::step() {

@@ -96,6 +96,10 @@ public:
   /// The topmost of them, or the topmost that shows this picture. Throws Stuck if there is none.
   [[nodiscard]] Target target(const std::string& picture = {});
 
+  /// The words with which she gives up: where she is, what she looked for, and what she saw that she could
+  /// touch and that she could not.
+  [[nodiscard]] Stuck givesUp(const std::string& lookedFor);
+
   /// The topmost node of this kind on the stage, or null.
   template <typename Kind>
   [[nodiscard]] Kind* find() {
@@ -122,6 +126,12 @@ public:
   Callback onFrame;
   std::function<void(TouchPhase, Point)> onTouch;
   std::function<void(const std::string&)> onNote;
+  /// What she last looked for, which she names if a walk gives up.
+  std::string lookingFor;
+
+private:
+  /// The nodes of the lesson, exercise or question that take touches, topmost first.
+  [[nodiscard]] std::vector<Node*> armedNodes();
 };
 
 }  // namespace corvalis

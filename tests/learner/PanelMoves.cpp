@@ -22,16 +22,29 @@ Point slotOnScreen(const Learner& learner, int pair) {
 }
 
 void moveInBasePairingPanel(Learner& learner, NucleicAcid newStrand) {
+  std::string missing;
   for (int pair = closeUp::pairCount - 1; pair >= 0; --pair) {
     const std::string piece = BasePairingPanel::pictureOf(closeUp::partnerAt(pair, newStrand));
     if (isDockedAt(learner, piece, slotOnScreen(learner, pair))) continue;
     for (const Target& each : learner.targets()) {
       if (each.picture == piece) return learner.carry(each, slotOnScreen(learner, pair));
     }
+    missing = piece + " for slot " + std::to_string(pair);
+    // A stray piece may lie over the one she needs. Tapped, it goes home.
+    for (const Sight& hidden : learner.sightsOf(piece)) {
+      const std::vector<Node*> above = learner.app.stage().touches().takersAt(hidden.box.center());
+      for (const Target& each : learner.targets()) {
+        if (!above.empty() && each.node == above.front()) {
+          learner.tap(each.grip);
+          learner.lookingFor = missing;
+          return;
+        }
+      }
+    }
     break;
   }
-  // This also sends home a stray piece that covers the one she needs.
   learner.tap(learner.target().grip);
+  if (!missing.empty()) learner.lookingFor = missing;
 }
 
 }  // namespace corvalis

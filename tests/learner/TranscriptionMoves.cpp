@@ -19,7 +19,7 @@ void dockLoosePiece(Learner& learner) {
 
 void dropOnLeftmostIntron(Learner& learner) {
   const std::vector<Sight> introns = learner.sightsOf("img/intron.png");
-  if (introns.empty()) throw Stuck("no intron is on the screen");
+  if (introns.empty()) throw learner.givesUp("an intron");
   learner.carry(learner.target(), introns.front().box.center() - Point{10, 60});
 }
 

@@ -10,8 +10,10 @@ void workUntil(Learner& learner, const std::string& name, const std::function<bo
                const Callback& move) {
   constexpr int patience = 30;
   learner.settle();
+  learner.lookingFor = "nothing yet";
   for (int moves = 0; !isDone(); ++moves) {
-    if (moves == patience) throw Stuck("no way on from " + name + " in " + learner.scene());
+    if (moves == patience)
+      throw learner.givesUp("a way on from step " + name + ", last for " + learner.lookingFor);
     learner.note(moves == 0 ? name : name + "+" + std::to_string(moves));
     move();
     learner.settle();
@@ -91,7 +93,7 @@ void watchLessonUpTo(Learner& learner, int step) {
   for (int next = learner.step() + 1; next <= step; ++next) {
     tapNext(learner);
     watchStep(learner);
-    if (learner.step() != next) throw Stuck("Next did not lead to step " + std::to_string(next));
+    if (learner.step() != next) throw learner.givesUp("step " + std::to_string(next) + " after Next");
   }
 }
 

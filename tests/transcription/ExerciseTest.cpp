@@ -121,6 +121,45 @@ TEST_F(TranscriptionStep, NearMissesGlideHomeOrStayPut) {
   }
 }
 
+// A piece left where she can neither see it whole nor touch it glides home, whether the touch was cancelled
+// or a wrong drop would have let it stay. Where she can, a cancelled touch leaves it be.
+TEST_F(TranscriptionStep, APieceLeftOutOfSightOrReachGlidesHome) {
+  struct Loss {
+    int step;
+    const char* piece;
+    Point to;  ///< Where its centre is taken.
+    TouchPhase end;
+    bool staysThere;
+  };
+  const Screen& screen = learner.screen();
+  for (const auto& [step, piece, to, end, staysThere] : {
+           Loss{4, freePolymerase, {screen.centerX + 100, screen.bottom - 30}, TouchPhase::Ended, false},
+           Loss{4, freePolymerase, {screen.centerX + 100, screen.centerY}, TouchPhase::Ended, true},
+           // Behind the Prev arrow, as a finger that slid off the screen there leaves it.
+           Loss{6,
+                "img/Cnucleotide.png",
+                {screen.left + 23, screen.bottom - 13},
+                TouchPhase::Cancelled,
+                false},
+           Loss{6, "img/Gnucleotide.png", {screen.centerX, screen.bottom - 30}, TouchPhase::Cancelled, false},
+           Loss{6, "img/Anucleotide.png", {screen.left + 40, screen.top + 40}, TouchPhase::Cancelled, false},
+           Loss{6, "img/Unucleotide.png", {screen.right - 5, screen.centerY}, TouchPhase::Cancelled, false},
+           // Over a slot that takes it: a cancelled touch is not judged.
+           Loss{6, "img/Cnucleotide.png", slotOnScreen(learner, 3) + Point{5, 5}, TouchPhase::Cancelled,
+                true},
+       }) {
+    reach(step);
+    const Target held = learner.target(piece);
+    learner.press(held.grip);
+    learner.slide(held.grip + (to - held.position));
+    learner.touch(end, held.grip + (to - held.position));
+    learner.settle();
+    EXPECT_EQ(learner.step(), step) << piece;
+    expectAt(piece, staysThere ? to : held.position);
+    EXPECT_EQ(learner.target().picture, piece) << "it can be picked up again";
+  }
+}
+
 TEST_F(TranscriptionStep, FramesShowWhereToDrop) {
   const auto dropInFirstFrame = [this](const char* piece) {
     ASSERT_FALSE(frames().empty()) << piece;
