@@ -15,7 +15,9 @@ using emscripten::value_object;
 
 struct PictureSet {
   std::string listing;  ///< The file that lists the pictures of one density.
-  double share = 1;     ///< How much of their width and height the screen can show.
+  /// The size at which the screen shows them, as a share of their own: they are decoded to it, so that they are
+  /// painted pixel for pixel.
+  double share = 1;
   /// The suffixes of the other densities that the site holds, nearest first, the denser before the sparser:
   /// they stand in for a picture whose own file is missing or damaged.
   emscripten::val standIns = emscripten::val::array();
@@ -27,7 +29,7 @@ PictureSet pictureSetFor(Size screenPixels) {
   const double scale = Viewport(screenPixels).scale();
   const double limit = std::nextafter(densities.back().fromScale, 0.0);
   const Density density = densityFor(std::min(scale, limit));
-  PictureSet set{density.fileFor("img/pictures.json"), std::min(1.0, scale / density.pixelsPerUnit)};
+  PictureSet set{density.fileFor("img/pictures.json"), scale / density.pixelsPerUnit};
 
   std::vector<Density> others(densities.begin(), densities.end() - 1);
   std::erase_if(others, [&](const Density& other) { return other.suffix == density.suffix; });

@@ -239,6 +239,33 @@ test("the program arrives packed, unpacked by its host, or whole for a browser t
   }
 });
 
+test("pictures are decoded on a thread of their own, or on the page's where none can start", async (context) => {
+  const hosts = {
+    ordinary: () => {},
+    // Missing, and found missing only once the first pictures have been handed to the worker.
+    "without the worker's file": (page) =>
+      page.route("**/decode.js", async (route) => {
+        await new Promise((resolve) => setTimeout(resolve, 1500));
+        await route.fulfill({ status: 404 });
+      }),
+    "without workers": (page) => page.addInitScript(() => delete window.Worker),
+  };
+  for (const [host, intercept] of Object.entries(hosts)) {
+    const visit = await visitTopicScreen(context, async (page) => {
+      await page.addInitScript(() => {
+        const decode = window.createImageBitmap;
+        probe.decodedHere = 0;
+        window.createImageBitmap = (...given) => (probe.decodedHere++, decode(...given));
+      });
+      await intercept(page);
+    });
+    await visit.expectSight(topicScreen);
+    const decodedHere = await visit.page.evaluate(() => probe.decodedHere);
+    if (host === "ordinary") assert.equal(decodedHere, 0, host);
+    else assert.ok(decodedHere >= topicScreen.pictures.length, `${host}: ${decodedHere} decoded on the page`);
+  }
+});
+
 test("sound starts with the first touch, and rests while the page is hidden", async (context) => {
   const visit = await visitTopicScreen(context);
   assert.equal(await visit.page.evaluate(() => probe.isMusicHeard()), false);

@@ -43,8 +43,8 @@ export class Painter {
   #pictures;
   /** By bitmap: `{ tint, copy }`, as it was last tinted. */
   #tintedCopies = new WeakMap();
-  /** Pixels to the unit across, as placed. */
-  #scale = 1;
+  /** The transform from the units of the marks to pixels, as last placed. */
+  #placed = { a: 1, b: 0, c: 0, d: 1, tx: 0, ty: 0 };
 
   constructor(canvas, pictures) {
     // Every frame covers the whole canvas, so the page behind it need not be blended in.
@@ -74,7 +74,7 @@ export class Painter {
 
   place({ a, b, c, d, tx, ty }) {
     this.#context.setTransform(a, b, c, d, tx, ty);
-    this.#scale = Math.hypot(a, b);
+    this.#placed = { a, b, c, d, tx, ty };
   }
 
   picture(path, crop, box, color) {
@@ -82,11 +82,19 @@ export class Painter {
     if (!bitmap) return;
     const [left, top, across, down] = rectangleOf(crop);
     const source = [left * bitmap.width, top * bitmap.height, across * bitmap.width, down * bitmap.height];
-    // The quick filter skips pixels of a picture that is shown at less than half its size.
-    const shownAt = ((box.right - box.left) * this.#scale) / (across * bitmap.width);
-    this.#context.imageSmoothingQuality = shownAt < 0.5 ? "medium" : "low";
+    const image = this.#inColor(bitmap, color);
     this.#context.globalAlpha = color.alpha;
-    this.#context.drawImage(this.#inColor(bitmap, color), ...source, ...rectangleOf(box));
+    const copied = this.#copiedPixels(source, box);
+    if (copied) {
+      this.#context.setTransform(1, 0, 0, 1, 0, 0);
+      this.#context.drawImage(image, ...copied.source, ...copied.target);
+      this.place(this.#placed);
+      return;
+    }
+    // The quick filter skips pixels of a picture that is shown at less than half its size.
+    const shownAt = (Math.hypot(this.#placed.a, this.#placed.b) * (box.right - box.left)) / source[2];
+    this.#context.imageSmoothingQuality = shownAt < 0.5 ? "medium" : "low";
+    this.#context.drawImage(image, ...source, ...rectangleOf(box));
   }
 
   rectangle(box, color) {
@@ -106,6 +114,24 @@ export class Painter {
     this.#dip(color);
     this.#context.font = `${isBold ? "bold" : "normal"} ${size}px Roboto, sans-serif`;
     this.#context.fillText(line, baseline.x, baseline.y);
+  }
+
+  /**
+   * Where a picture is shown upright at the size it was decoded to, give or take a pixel, the whole pixels to
+   * copy it from and to. A software canvas filters every pixel of a picture that lies between pixels, which
+   * takes several times as long as copying it and looks no different.
+   */
+  #copiedPixels([left, top, across, down], box) {
+    const { a, b, c, d, tx, ty } = this.#placed;
+    const [width, height] = [Math.round(across), Math.round(down)];
+    const isUpright = b === 0 && c === 0;
+    const isOwnSize =
+      Math.abs(a * (box.right - box.left) - width) <= 1 && Math.abs(d * (box.bottom - box.top) - height) <= 1;
+    if (!isUpright || !isOwnSize) return undefined;
+    return {
+      source: [Math.round(left), Math.round(top), width, height],
+      target: [Math.round(a * box.left + tx), Math.round(d * box.top + ty), width, height],
+    };
   }
 
   #inColor(bitmap, color) {

@@ -4,10 +4,13 @@
 // opens the topic's menu; the pictures that every topic shows, and any that none does, are fetched ahead from
 // the start.
 
+import { Decoder } from "./Decoder.js";
+
 export class Pictures {
   /** Called when a picture has become ready, or `areAwaited` may have changed. */
   onChange = () => {};
   #downloads;
+  #decoder = new Decoder();
   #listing;
   #share;
   #standIns;
@@ -19,8 +22,9 @@ export class Pictures {
 
   /**
    * `listing.pictures` gives each path's `{ file, width, height }`, and `listing.topics` the paths of each
-   * topic's own pictures. Pictures are decoded to a `share` of that size, because a lesson's pictures would
-   * otherwise fill a tablet's memory. `standIns` are the suffixes of the other densities, nearest first.
+   * topic's own pictures. Pictures are decoded to a `share` of that size, the size at which the screen shows
+   * them: a lesson's pictures in full would fill a tablet's memory, and a picture is painted quickest pixel for
+   * pixel. `standIns` are the suffixes of the other densities, nearest first.
    */
   constructor(downloads, { pictures, topics }, share, standIns) {
     this.#downloads = downloads;
@@ -87,11 +91,9 @@ export class Pictures {
     let failure;
     for (const candidate of files) {
       try {
-        picture.bitmap = await createImageBitmap(await this.#downloads.need(candidate, stopWaiting), {
-          resizeWidth: Math.ceil(width * this.#share),
-          resizeHeight: Math.ceil(height * this.#share),
-          resizeQuality: "high",
-        });
+        const blob = await this.#downloads.need(candidate, stopWaiting);
+        const [across, down] = [width, height].map((length) => Math.ceil(length * this.#share));
+        picture.bitmap = await this.#decoder.decode(blob, across, down);
       } catch (error) {
         failure ??= error.message;
         continue;
