@@ -20,6 +20,24 @@ function tinted(bitmap, color) {
   return copy;
 }
 
+/**
+ * The filter that a picture is drawn with, where it is shown at `shownAt` pixels to one of its own. The quick
+ * filter skips pixels of a picture that is shown at less than half its size.
+ */
+const qualityFor = (shownAt) => (shownAt < 0.5 ? "medium" : "low");
+
+/** How many frames in a row a picture is shown at one size before a copy of that size is made. */
+const timesBeforeCopying = 3;
+
+/** A copy of the picture, `width` by `height` pixels, drawn as the canvas would draw it at that size. */
+function resized(image, width, height) {
+  const copy = Object.assign(document.createElement("canvas"), { width, height });
+  const context = copy.getContext("2d");
+  context.imageSmoothingQuality = qualityFor(width / image.width);
+  context.drawImage(image, 0, 0, width, height);
+  return copy;
+}
+
 /** Settles when Roboto is there, or the browser's own typeface has to stand in for now. */
 export function loadFonts(downloads) {
   const load = async (name, weight, giveUp) => {
@@ -43,6 +61,8 @@ export class Painter {
   #pictures;
   /** By bitmap: `{ tint, copy }`, as it was last tinted. */
   #tintedCopies = new WeakMap();
+  /** By picture: `{ width, height, times, copy }`, the size it was last shown at, and how many times. */
+  #sizedCopies = new WeakMap();
   /** The transform from the units of the marks to pixels, as last placed. */
   #placed = { a: 1, b: 0, c: 0, d: 1, tx: 0, ty: 0 };
 
@@ -80,20 +100,18 @@ export class Painter {
   picture(path, crop, box, color) {
     const bitmap = this.#pictures.bitmapOf(path);
     if (!bitmap) return;
+    const image = this.#asShown(this.#inColor(bitmap, color), crop, box);
     const [left, top, across, down] = rectangleOf(crop);
-    const source = [left * bitmap.width, top * bitmap.height, across * bitmap.width, down * bitmap.height];
-    const image = this.#inColor(bitmap, color);
+    const source = [left * image.width, top * image.height, across * image.width, down * image.height];
     this.#context.globalAlpha = color.alpha;
-    const copied = this.#copiedPixels(source, box);
+    const copied = this.#copiedPixels(image, source, box);
     if (copied) {
       this.#context.setTransform(1, 0, 0, 1, 0, 0);
       this.#context.drawImage(image, ...copied.source, ...copied.target);
       this.place(this.#placed);
       return;
     }
-    // The quick filter skips pixels of a picture that is shown at less than half its size.
-    const shownAt = (Math.hypot(this.#placed.a, this.#placed.b) * (box.right - box.left)) / source[2];
-    this.#context.imageSmoothingQuality = shownAt < 0.5 ? "medium" : "low";
+    this.#context.imageSmoothingQuality = qualityFor(this.#shownAt(source, box));
     this.#context.drawImage(image, ...source, ...rectangleOf(box));
   }
 
@@ -121,17 +139,47 @@ export class Painter {
    * copy it from and to. A software canvas filters every pixel of a picture that lies between pixels, which
    * takes several times as long as copying it and looks no different.
    */
-  #copiedPixels([left, top, across, down], box) {
+  #copiedPixels(image, [left, top, across, down], box) {
     const { a, b, c, d, tx, ty } = this.#placed;
-    const [width, height] = [Math.round(across), Math.round(down)];
-    const isUpright = b === 0 && c === 0;
-    const isOwnSize =
-      Math.abs(a * (box.right - box.left) - width) <= 1 && Math.abs(d * (box.bottom - box.top) - height) <= 1;
-    if (!isUpright || !isOwnSize) return undefined;
-    return {
-      source: [Math.round(left), Math.round(top), width, height],
-      target: [Math.round(a * box.left + tx), Math.round(d * box.top + ty), width, height],
-    };
+    if (b !== 0 || c !== 0) return undefined;
+    const [targetLeft, targetTop] = [Math.round(a * box.left + tx), Math.round(d * box.top + ty)];
+    const width = Math.round(a * box.right + tx) - targetLeft;
+    const height = Math.round(d * box.bottom + ty) - targetTop;
+    const [sourceLeft, sourceTop] = [Math.round(left), Math.round(top)];
+    const isOwnSize = Math.abs(width - across) <= 1 && Math.abs(height - down) <= 1;
+    const isInside = sourceLeft + width <= image.width && sourceTop + height <= image.height;
+    if (!isOwnSize || !isInside || width < 1 || height < 1) return undefined;
+    return { source: [sourceLeft, sourceTop, width, height], target: [targetLeft, targetTop, width, height] };
+  }
+
+  /** How many pixels across a pixel of the picture covers. */
+  #shownAt([, , across], box) {
+    return (Math.hypot(this.#placed.a, this.#placed.b) * (box.right - box.left)) / across;
+  }
+
+  /**
+   * The picture at the size at which it is shown, once it has been shown at that size upright in a few frames in
+   * a row, as it is while a scene holds still or fades. A picture that grows or shrinks is filtered afresh in
+   * every frame.
+   */
+  #asShown(image, crop, box) {
+    const { a, b, c, d } = this.#placed;
+    if (b !== 0 || c !== 0) return image;
+    const [, , across, down] = rectangleOf(crop);
+    const width = Math.round((a * (box.right - box.left)) / across);
+    const height = Math.round((d * (box.bottom - box.top)) / down);
+    const isOwnSize = Math.abs(width - image.width) <= 1 && Math.abs(height - image.height) <= 1;
+    const { width: canvasWidth, height: canvasHeight } = this.#context.canvas;
+    const isTooLarge = width * height > 2 * canvasWidth * canvasHeight;
+    if (isOwnSize || isTooLarge || width < 1 || height < 1) return image;
+
+    let sized = this.#sizedCopies.get(image);
+    if (sized?.width !== width || sized?.height !== height) {
+      sized = { width, height, times: 0, copy: undefined };
+      this.#sizedCopies.set(image, sized);
+    }
+    if (++sized.times === timesBeforeCopying) sized.copy = resized(image, width, height);
+    return sized.copy ?? image;
   }
 
   #inColor(bitmap, color) {
