@@ -61,6 +61,17 @@ Box changedPixels(const Frame& shown, const Frame& next, const Transform& conten
   return changed;
 }
 
+/// Whether the frame's first mark is an opaque rectangle over all of `clip`, as a scene's backdrop is, so that
+/// what lay there before need not be cleared first.
+bool isCoveredByFirstMark(const Frame& frame, const Box& clip, const Transform& contentToPixels) {
+  if (frame.marks.empty()) return false;
+  const Mark& first = frame.marks.front();
+  const Transform toPixels = contentToPixels * first.transform;
+  const bool isOpaqueRectangle = first.kind == Mark::Kind::Rectangle && first.color.alpha >= 1;
+  const bool isUpright = toPixels.b == 0 && toPixels.c == 0;
+  return isOpaqueRectangle && isUpright && rounded(toPixels(first.box)).intersection(clip) == clip;
+}
+
 }  // namespace
 
 void BrowserCanvas::keepReady(const std::vector<std::string>& paths) {
@@ -80,7 +91,8 @@ void BrowserCanvas::present(const Frame& frame) {
   if (painted.isEmpty()) return;
 
   const Box clip = painted.intersection(visibleArea);
-  painter_.call<void>("begin", pixels, painted, clip, frame.background);
+  const Box cleared = clip == painted && isCoveredByFirstMark(frame, clip, contentToPixels) ? Box{} : painted;
+  painter_.call<void>("begin", pixels, cleared, clip, frame.background);
   for (const Mark& mark : frame.marks) {
     if (!pixelsUnder(mark, contentToPixels).intersection(clip).isEmpty()) paint(mark, contentToPixels);
   }

@@ -20,24 +20,6 @@ function tinted(bitmap, color) {
   return copy;
 }
 
-/**
- * The filter that a picture is drawn with, where it is shown at `shownAt` pixels to one of its own. The quick
- * filter skips pixels of a picture that is shown at less than half its size.
- */
-const qualityFor = (shownAt) => (shownAt < 0.5 ? "medium" : "low");
-
-/** How many frames in a row a picture is shown at one size before a copy of that size is made. */
-const timesBeforeCopying = 3;
-
-/** A copy of the picture, `width` by `height` pixels, drawn as the canvas would draw it at that size. */
-function resized(image, width, height) {
-  const copy = Object.assign(document.createElement("canvas"), { width, height });
-  const context = copy.getContext("2d");
-  context.imageSmoothingQuality = qualityFor(width / image.width);
-  context.drawImage(image, 0, 0, width, height);
-  return copy;
-}
-
 /** Settles when Roboto is there, or the browser's own typeface has to stand in for now. */
 export function loadFonts(downloads) {
   const load = async (name, weight, giveUp) => {
@@ -61,8 +43,6 @@ export class Painter {
   #pictures;
   /** By bitmap: `{ tint, copy }`, as it was last tinted. */
   #tintedCopies = new WeakMap();
-  /** By picture: `{ width, height, times, copy }`, the size it was last shown at, and how many times. */
-  #sizedCopies = new WeakMap();
   /** The transform from the units of the marks to pixels, as last placed. */
   #placed = { a: 1, b: 0, c: 0, d: 1, tx: 0, ty: 0 };
 
@@ -72,14 +52,14 @@ export class Painter {
     this.#pictures = pictures;
   }
 
-  /** Clears what is `painted` over, and confines the frame to `clip`. All are given in pixels. */
-  begin({ width, height }, painted, clip, background) {
+  /** Clears `cleared` to the background, and confines the frame to `clip`. All are given in pixels. */
+  begin({ width, height }, cleared, clip, background) {
     const context = this.#context;
     if (context.canvas.width !== width || context.canvas.height !== height) {
       Object.assign(context.canvas, { width, height });
     }
     context.save();
-    this.rectangle(painted, background);
+    this.rectangle(cleared, background);
     context.beginPath();
     context.rect(...rectangleOf(clip));
     context.clip();
@@ -98,9 +78,9 @@ export class Painter {
   }
 
   picture(path, crop, box, color) {
-    const bitmap = this.#pictures.bitmapOf(path);
+    const bitmap = this.#pictures.bitmapOf(path, this.#shownSize(crop, box));
     if (!bitmap) return;
-    const image = this.#asShown(this.#inColor(bitmap, color), crop, box);
+    const image = this.#inColor(bitmap, color);
     const [left, top, across, down] = rectangleOf(crop);
     const source = [left * image.width, top * image.height, across * image.width, down * image.height];
     this.#context.globalAlpha = color.alpha;
@@ -111,7 +91,8 @@ export class Painter {
       this.place(this.#placed);
       return;
     }
-    this.#context.imageSmoothingQuality = qualityFor(this.#shownAt(source, box));
+    // The quick filter skips pixels of a picture that is shown at less than half its size.
+    this.#context.imageSmoothingQuality = this.#shownAt(source, box) < 0.5 ? "medium" : "low";
     this.#context.drawImage(image, ...source, ...rectangleOf(box));
   }
 
@@ -157,29 +138,17 @@ export class Painter {
     return (Math.hypot(this.#placed.a, this.#placed.b) * (box.right - box.left)) / across;
   }
 
-  /**
-   * The picture at the size at which it is shown, once it has been shown at that size upright in a few frames in
-   * a row, as it is while a scene holds still or fades. A picture that grows or shrinks is filtered afresh in
-   * every frame.
-   */
-  #asShown(image, crop, box) {
+  /** The size in pixels at which the whole picture is shown, where it is shown upright. */
+  #shownSize(crop, box) {
     const { a, b, c, d } = this.#placed;
-    if (b !== 0 || c !== 0) return image;
+    if (b !== 0 || c !== 0) return undefined;
     const [, , across, down] = rectangleOf(crop);
     const width = Math.round((a * (box.right - box.left)) / across);
     const height = Math.round((d * (box.bottom - box.top)) / down);
-    const isOwnSize = Math.abs(width - image.width) <= 1 && Math.abs(height - image.height) <= 1;
     const { width: canvasWidth, height: canvasHeight } = this.#context.canvas;
+    // Where a picture is enlarged far beyond the screen, only a part of it is ever painted.
     const isTooLarge = width * height > 2 * canvasWidth * canvasHeight;
-    if (isOwnSize || isTooLarge || width < 1 || height < 1) return image;
-
-    let sized = this.#sizedCopies.get(image);
-    if (sized?.width !== width || sized?.height !== height) {
-      sized = { width, height, times: 0, copy: undefined };
-      this.#sizedCopies.set(image, sized);
-    }
-    if (++sized.times === timesBeforeCopying) sized.copy = resized(image, width, height);
-    return sized.copy ?? image;
+    return width >= 1 && height >= 1 && !isTooLarge ? { width, height } : undefined;
   }
 
   #inColor(bitmap, color) {

@@ -4,21 +4,24 @@
 // opens the topic's menu; the pictures that every topic shows, and any that none does, are fetched ahead from
 // the start.
 
-import { Decoder } from "./Decoder.js";
+/** How long in milliseconds a picture is shown at one size before a bitmap of that size is decoded. */
+const momentBeforeResizing = 150;
 
 export class Pictures {
   /** Called when a picture has become ready, or `areAwaited` may have changed. */
   onChange = () => {};
   #downloads;
-  #decoder = new Decoder();
+  #decoder;
   #listing;
   #share;
   #standIns;
-  /** By path: `{ bitmap, isAwaited }`. */
+  /** By path: `{ bitmap, isAwaited, blob, sized }`, `blob` being the file it was decoded from. */
   #kept = new Map();
   /** By path: the pictures of the topics that it belongs to, each as a list of paths. */
   #topicsOf = new Map();
   #wantedTopics = new Set();
+  /** The timer that decodes pictures at the sizes at which they are shown. */
+  #resizing;
 
   /**
    * `listing.pictures` gives each path's `{ file, width, height }`, and `listing.topics` the paths of each
@@ -26,8 +29,9 @@ export class Pictures {
    * them: a lesson's pictures in full would fill a tablet's memory, and a picture is painted quickest pixel for
    * pixel. `standIns` are the suffixes of the other densities, nearest first.
    */
-  constructor(downloads, { pictures, topics }, share, standIns) {
+  constructor(downloads, decoder, { pictures, topics }, share, standIns) {
     this.#downloads = downloads;
+    this.#decoder = decoder;
     this.#listing = pictures;
     this.#share = share;
     this.#standIns = standIns;
@@ -41,15 +45,54 @@ export class Pictures {
     return false;
   }
 
-  /** Nothing if the picture could not be had. */
-  bitmapOf(path) {
-    return this.#kept.get(path)?.bitmap;
+  /**
+   * Nothing if the picture could not be had. Given the `width` and `height` in pixels at which the whole picture
+   * is shown, it may be a bitmap of that size: one is decoded once the picture has been shown at that size for a
+   * moment, as it is while a scene holds still or fades, since a bitmap of its own size is painted much faster
+   * than one filtered to it. Until it is there, and should it never be, the picture is filtered to that size.
+   */
+  bitmapOf(path, shown) {
+    const picture = this.#kept.get(path);
+    if (!picture?.bitmap || !shown) return picture?.bitmap;
+    const { width, height } = shown;
+    if (Math.abs(width - picture.bitmap.width) <= 1 && Math.abs(height - picture.bitmap.height) <= 1) {
+      return picture.bitmap;
+    }
+    if (picture.sized?.width !== width || picture.sized?.height !== height) {
+      picture.sized?.bitmap?.close();
+      picture.sized = { width, height, since: performance.now(), bitmap: undefined, isAsked: false };
+      this.#resizeLater();
+    }
+    return picture.sized.bitmap ?? picture.bitmap;
+  }
+
+  /** Decodes a bitmap of the size at which each picture is shown, once it has been shown so for a moment. */
+  #resizeLater() {
+    if (this.#resizing) return;
+    this.#resizing = setTimeout(() => {
+      this.#resizing = undefined;
+      for (const [path, picture] of this.#kept) {
+        const { sized } = picture;
+        if (!sized || sized.isAsked) continue;
+        if (performance.now() - sized.since < momentBeforeResizing) {
+          this.#resizeLater();
+          continue;
+        }
+        sized.isAsked = true;
+        const isStillWanted = () => picture.sized === sized && this.#kept.get(path) === picture;
+        this.#decoder.decode(picture.blob, sized.width, sized.height).then(
+          (bitmap) => (isStillWanted() ? (sized.bitmap = bitmap) : bitmap.close()),
+          () => {},
+        );
+      }
+    }, momentBeforeResizing);
   }
 
   keepReady(paths) {
     for (const [path, picture] of this.#kept) {
       if (paths.includes(path)) continue;
       picture.bitmap?.close();
+      picture.sized?.bitmap?.close();
       this.#kept.delete(path);
     }
     for (const path of paths) if (!this.#kept.has(path)) this.#load(path);
@@ -94,6 +137,7 @@ export class Pictures {
         const blob = await this.#downloads.need(candidate, stopWaiting);
         const [across, down] = [width, height].map((length) => Math.ceil(length * this.#share));
         picture.bitmap = await this.#decoder.decode(blob, across, down);
+        picture.blob = blob;
       } catch (error) {
         failure ??= error.message;
         continue;

@@ -1,6 +1,7 @@
 // Corvalis for the browser: fetches the app, gives it the page's parts, and passes on time and events.
 import instantiate from "./corvalis.js";
 import { Device } from "./Device.js";
+import { Decoder } from "./Decoder.js";
 import { Display } from "./Display.js";
 import { Downloads, packed, unpacked } from "./Downloads.js";
 import { followBackKey, followFinger } from "./input.js";
@@ -20,7 +21,8 @@ const { Browser, SystemEvent, TouchPhase, pictureSetFor } = await instantiate({
 });
 const { listing, share, standIns } = pictureSetFor(display.screenPixels);
 const listed = new TextDecoder().decode(await unpacked(await downloads.need(packed(listing))));
-const pictures = new Pictures(downloads, JSON.parse(listed), share, standIns);
+const decoder = new Decoder();
+const pictures = new Pictures(downloads, decoder, JSON.parse(listed), share, standIns);
 await fonts;
 
 const painter = new Painter(canvas, pictures);
