@@ -15,8 +15,8 @@ using emscripten::value_object;
 
 struct PictureSet {
   std::string listing;  ///< The file that lists the pictures of one density.
-  /// The size at which the screen shows them, as a share of their own: they are decoded to it, so that they are
-  /// painted pixel for pixel.
+  /// The size at which the screen shows them, as a share of their own: they are decoded to it, so that they
+  /// are painted pixel for pixel.
   double share = 1;
   /// The suffixes of the other densities that the site holds, nearest first, the denser before the sparser:
   /// they stand in for a picture whose own file is missing or damaged.

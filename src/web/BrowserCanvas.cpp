@@ -61,8 +61,8 @@ Box changedPixels(const Frame& shown, const Frame& next, const Transform& conten
   return changed;
 }
 
-/// Whether the frame's first mark is an opaque rectangle over all of `clip`, as a scene's backdrop is, so that
-/// what lay there before need not be cleared first.
+/// Whether the frame's first mark is an opaque rectangle over all of `clip`, as a scene's backdrop is, so
+/// that what lay there before need not be cleared first.
 bool isCoveredByFirstMark(const Frame& frame, const Box& clip, const Transform& contentToPixels) {
   if (frame.marks.empty()) return false;
   const Mark& first = frame.marks.front();
