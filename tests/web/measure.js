@@ -67,9 +67,11 @@ async function measure({ device, topic }, report) {
     const runTo = (time) => visit.runTo(time + delay);
     let atStart;
     let framesBefore;
-    let shown = 0;
+    /** The app's time at which each step was reached, which is later than the rehearsal's by `delay`. */
+    const reached = [];
     for (const cue of cues.filter((cue) => cue.time < lessonTo)) {
       await runTo(cue.time);
+      if (steps.includes(cue)) reached.push({ step: cue.sight.slice(-2), time: cue.time + delay });
       if (cue.time >= lessonFrom && !atStart) {
         [atStart, framesBefore] = [await metrics(), await visit.page.evaluate(() => probe.frames.length)];
       }
@@ -87,16 +89,14 @@ async function measure({ device, topic }, report) {
           report(`the screen reads "${words}" where it should read "${lastSight.words}"`);
         }
       }
-      if (cue.sight && steps.includes(cue) && ++shown % 5 === 0) report(`step ${shown} of ${steps.length}`);
+      if (steps.includes(cue) && reached.length % 5 === 0) report(`step ${reached.length} of ${steps.length}`);
     }
     await runTo(lessonTo);
     const atEnd = await metrics();
     const shareOf = (name) => (atEnd[name] - atStart[name]) / (atEnd.Timestamp - atStart.Timestamp);
     const lesson = { frames: await visit.page.evaluate((from) => probe.frames.slice(from), framesBefore) };
 
-    // The app's time runs `delay` behind the rehearsal's at most.
-    const stepAt = (time) =>
-      steps.findLast((step) => step.time <= time + delay)?.sight.slice(-2) ?? "its loading";
+    const stepAt = (time) => reached.findLast((step) => step.time <= time)?.step ?? "its loading";
     const longFrames = new Map();
     lesson.frames.slice(1).forEach(({ at, time }, index) => {
       const gap = at - lesson.frames[index].at;

@@ -91,8 +91,10 @@ export class Painter {
       this.place(this.#placed);
       return;
     }
-    // The quick filter skips pixels of a picture that is shown at less than half its size.
-    this.#context.imageSmoothingQuality = this.#shownAt(source, box) < 0.5 ? "medium" : "low";
+    // The quick filter skips pixels of a picture that is shown at less than half its size. The better one
+    // reduces the picture in every frame, so it is kept for those that are turned, which have no smaller copies.
+    const isTurned = this.#placed.b !== 0 || this.#placed.c !== 0;
+    this.#context.imageSmoothingQuality = isTurned && this.#shownAt(source, box) < 0.5 ? "medium" : "low";
     this.#context.drawImage(image, ...source, ...rectangleOf(box));
   }
 

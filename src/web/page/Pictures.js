@@ -6,6 +6,8 @@
 
 /** How long in milliseconds a picture is shown at one size before a bitmap of that size is decoded. */
 const momentBeforeResizing = 150;
+/** The smallest copy of a picture that is kept for painting it small is an eighth of its size. */
+const mostHalvings = 3;
 
 export class Pictures {
   /** Called when a picture has become ready, or `areAwaited` may have changed. */
@@ -15,7 +17,10 @@ export class Pictures {
   #listing;
   #share;
   #standIns;
-  /** By path: `{ bitmap, isAwaited, blob, sized }`, `blob` being the file it was decoded from. */
+  /**
+   * By path: `{ bitmap, isAwaited, blob, sized, reduced }`, `blob` being the file it was decoded from, and
+   * `reduced` its smaller copies by the number of times they halve it.
+   */
   #kept = new Map();
   /** By path: the pictures of the topics that it belongs to, each as a list of paths. */
   #topicsOf = new Map();
@@ -49,7 +54,8 @@ export class Pictures {
    * Nothing if the picture could not be had. Given the `width` and `height` in pixels at which the whole picture
    * is shown, it may be a bitmap of that size: one is decoded once the picture has been shown at that size for a
    * moment, as it is while a scene holds still or fades, since a bitmap of its own size is painted much faster
-   * than one filtered to it. Until it is there, and should it never be, the picture is filtered to that size.
+   * than one filtered to it. Until it is there, and should it never be, the picture is filtered to that size:
+   * from a copy at half its size, or a quarter, where it is shown smaller than that.
    */
   bitmapOf(path, shown) {
     const picture = this.#kept.get(path);
@@ -63,7 +69,30 @@ export class Pictures {
       picture.sized = { width, height, since: performance.now(), bitmap: undefined, isAsked: false };
       this.#resizeLater();
     }
-    return picture.sized.bitmap ?? picture.bitmap;
+    return picture.sized.bitmap ?? this.#reducedOf(path, picture, width) ?? picture.bitmap;
+  }
+
+  /**
+   * The smallest of the picture's copies at a half, a quarter and so on of its size that is still shown at no
+   * more than its own size, once it has been decoded. A picture filtered to less than half its size would
+   * otherwise skip pixels, or be reduced step by step again in every frame that shows it.
+   */
+  #reducedOf(path, picture, shownWidth) {
+    const halvings = Math.min(Math.floor(Math.log2(picture.bitmap.width / shownWidth)), mostHalvings);
+    if (halvings < 1) return undefined;
+    picture.reduced ??= new Map();
+    if (!picture.reduced.has(halvings)) {
+      const reduced = { bitmap: undefined };
+      picture.reduced.set(halvings, reduced);
+      const [across, down] = [picture.bitmap.width, picture.bitmap.height].map((length) =>
+        Math.ceil(length / 2 ** halvings),
+      );
+      this.#decoder.decode(picture.blob, across, down).then(
+        (bitmap) => (this.#kept.get(path) === picture ? (reduced.bitmap = bitmap) : bitmap.close()),
+        () => {},
+      );
+    }
+    return picture.reduced.get(halvings).bitmap;
   }
 
   /** Decodes a bitmap of the size at which each picture is shown, once it has been shown so for a moment. */
@@ -93,6 +122,7 @@ export class Pictures {
       if (paths.includes(path)) continue;
       picture.bitmap?.close();
       picture.sized?.bitmap?.close();
+      for (const { bitmap } of picture.reduced?.values() ?? []) bitmap?.close();
       this.#kept.delete(path);
     }
     for (const path of paths) if (!this.#kept.has(path)) this.#load(path);
