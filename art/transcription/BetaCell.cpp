@@ -130,8 +130,17 @@ void wayOutOfTheNucleus(Svg& svg) {
     });
   label(svg, Point{-136, -126}, "nucleus");
   label(svg, Point{110, -142}, "cytoplasm");
-  namePart(svg, {4, 2}, "nuclear pore", {-50, -28});
-  namePart(svg, {32, -52}, "ribosome", {30, -76});
+}
+
+/// Where the names that the leaving mRNA passes lie in the way out of the nucleus.
+constexpr Point namesInTheWayOut{-15, -40};
+
+/// They lie above the mRNA, which would hide them as it passes.
+void namesOnTheWayOut(Svg& svg) {
+  svg.placed(Point{} - namesInTheWayOut, 1, [&] {
+    namePart(svg, {4, 2}, "nuclear pore", {-50, -28});
+    namePart(svg, {32, -52}, "ribosome", {30, -76});
+  });
 }
 
 }  // namespace
@@ -140,6 +149,7 @@ void addBetaCell(Album& album) {
   album.add("cell", {246, 200}, wholeCell);
   album.add("nucleus", {223, 224}, namedNucleus);
   album.add("backgroundCell", {570, 360}, wayOutOfTheNucleus);
+  album.add("backgroundCellNames", {200, 120}, namesOnTheWayOut);
 }
 
 }  // namespace corvalis::art

@@ -20,6 +20,16 @@ void rnaNucleotide(Svg& svg, Base which) {
   strand(svg, {std::string(1, letterOf(which)), {0, 10}, pointingUp, rna, bubble::pitch, {}, 6.5, 8.2});
 }
 
+/// The cap on the 5' end of an RNA, drawn as the nucleotide it follows is, one place further on: its flat
+/// side meets that nucleotide's share of the backbone.
+void rnaCap(Svg& svg) {
+  constexpr double backbone = 10;
+  constexpr double across = 9.6;
+  const Point middle{-bubble::pitch / 2 + across, backbone};
+  body(svg, Path::ellipse(middle, across, 7.8), colorOf(Base::G));
+  svg.text(middle - Point{0, 0.7}, "cap", {.size = 8});
+}
+
 /// Round the window of the polymerase, through which the bubble is seen.
 void bubbleHighlight(Svg& svg) {
   const Box outline = Box::around({}, {bubble::window.width() + 6, bubble::window.height() + 6});
@@ -90,6 +100,7 @@ void addPolymerase(Album& album) {
     album.add(std::string("nucleotideStick") + letterOf(which), {23, 38},
               [which](Svg& svg) { rnaNucleotide(svg, which); });
   }
+  album.add("rnaCap", {23, 38}, rnaCap);
   album.add("terminator", {84, 236}, terminator);
   album.add("bubblehighlight", {130, 160}, bubbleHighlight);
   album.add("DNATranscriptionLearn", {570, 33}, farGene);

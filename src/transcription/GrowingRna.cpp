@@ -9,6 +9,8 @@ namespace {
 
 /// From the centre of an upright nucleotide's picture down to its backbone.
 constexpr double backboneDepth = 10;
+/// How far down the way out the 5' end has come when it is clear of the polymerase's back.
+constexpr double clearOfEnzyme = 40;
 
 /// The point `along` units down the way out, and the way's heading there in degrees.
 std::pair<Point, double> alongExit(double along) {
@@ -26,11 +28,13 @@ std::pair<Point, double> alongExit(double along) {
 
 }  // namespace
 
-GrowingRna::GrowingRna(const Context& given, int length, Point first) : Content(given), first_(first) {
+GrowingRna::GrowingRna(const Context& given, int length, Point first, bool isCapped)
+    : Content(given), first_(first) {
   sticks = Nodes::of(length, [&](int i) -> Node& {
     const std::string path = std::string("img/nucleotideStick") + letterOf(modelGene::transcriptAt(i));
     return picture(path + ".png", {23, 38}, {rowX(i), first.y});
   });
+  if (isCapped) cap = picture("img/rnaCap.png", {23, 38}, {rowX(-1), first.y});
   remember(back_);
   remember(slide_);
 }
@@ -39,8 +43,12 @@ double GrowingRna::rowX(int index) const {
   return first_.x - modelGene::pitch * index;
 }
 
+double GrowingRna::alongOf(int index) const {
+  return rowX(index) - back_ + slide_;
+}
+
 Change GrowingRna::placeOf(int index) const {
-  const double behind = rowX(index) - back_ + slide_;
+  const double behind = alongOf(index);
   if (behind <= 0) return {.at = Point{rowX(index), first_.y}, .rotation = 0};
   const auto [backbone, heading] = alongExit(behind);
   const Point leaves{back_, first_.y + backboneDepth};
@@ -61,9 +69,21 @@ Cue GrowingRna::grow(int first, int end, int delay, int interval) {
 }
 
 Cue GrowingRna::follow(double polymeraseX, Timing timing) {
+  const double fromAlong = alongOf(0);
   back_ = polymeraseX + modelGene::openTo;
+  return moveOn(fromAlong, timing);
+}
+
+Cue GrowingRna::moveOn(double fromAlong, Timing timing) {
   Cue done;
   for (int index = 0; index < sticks.size(); ++index) done = tween(sticks[index], placeOf(index), timing);
+  tween(cap, placeOf(-1), timing);
+  // The cap appears when the 5' end comes out, which the tween reaches part of the way through.
+  const double toAlong = alongOf(0);
+  if (cap.size() == 1 && cap[0].alpha == 0 && fromAlong < clearOfEnzyme && toAlong >= clearOfEnzyme) {
+    const double share = std::isfinite(fromAlong) ? (clearOfEnzyme - fromAlong) / (toAlong - fromAlong) : 0;
+    fadeIn(cap, {timing.delay + static_cast<int>(share * timing.duration), 200});
+  }
   return done;
 }
 
@@ -75,12 +95,16 @@ void GrowingRna::keepUpWith(double polymeraseX) {
     set(stick, placeOf(index));
     if (stick.alpha == 0 && rowX(index) >= reading) fadeIn(stick, {1, 150});
   }
+  set(cap, placeOf(-1));
+  if (alongOf(0) >= clearOfEnzyme) set(cap, {.alpha = 1});
 }
 
 Cue GrowingRna::leave(double polymeraseX, Timing timing) {
+  const double fromAlong = alongOf(0);
   // Its newest nucleotide comes out just clear of the enzyme.
   slide_ = modelGene::openTo - modelGene::readingX + 50;
-  return follow(polymeraseX, timing);
+  back_ = polymeraseX + modelGene::openTo;
+  return moveOn(fromAlong, timing);
 }
 
 Cue GrowingRna::straighten(double drop, Timing timing) {
@@ -89,6 +113,7 @@ Cue GrowingRna::straighten(double drop, Timing timing) {
   Cue done;
   for (int index = 0; index < sticks.size(); ++index)
     done = tween(sticks[index], {.at = Point{rowX(index), first_.y + drop}, .rotation = 0}, timing);
+  tween(cap, {.at = Point{rowX(-1), first_.y + drop}, .rotation = 0}, timing);
   return done;
 }
 

@@ -1,5 +1,6 @@
 // The RNA that the polymerase builds: a row of nucleotides that fly in one by one, from right to left, pair
-// with the template inside the polymerase and leave from its back once it has moved on.
+// with the template inside the polymerase and leave from its back once it has moved on. Its 5' end may get
+// its cap as soon as it has come out of the enzyme.
 #pragma once
 
 #include <limits>
@@ -10,8 +11,9 @@ namespace corvalis {
 
 class GrowingRna : public Content {
 public:
-  /// The row has `length` nucleotides and its 5' end at `first`.
-  GrowingRna(const Context& given, int length, Point first);
+  /// The row has `length` nucleotides and its 5' end at `first`. With `isCapped`, that end shows its cap once
+  /// it is clear of the polymerase.
+  GrowingRna(const Context& given, int length, Point first, bool isCapped = false);
 
   /// Brings in the nucleotides from index `first` up to, but without, `end`. The first sets out after
   /// `delay`, and the others follow `interval` apart; each lands where the polymerase leaves it. The cue is
@@ -30,9 +32,16 @@ public:
 
   /// From the 5' end.
   Nodes sticks;
+  /// The cap on the 5' end, or nothing.
+  Nodes cap;
 
 private:
+  /// The sticks and the cap go to their places for where the RNA leaves the polymerase now, the 5' end having
+  /// been `fromAlong` units down the way out.
+  Cue moveOn(double fromAlong, Timing timing);
   [[nodiscard]] double rowX(int index) const;
+  /// How far the nucleotide at `index` is down the way out: 0 or less while it pairs. The cap's index is -1.
+  [[nodiscard]] double alongOf(int index) const;
   /// Where the nucleotide at `index` lies while the RNA leaves the polymerase at `back`.
   [[nodiscard]] Change placeOf(int index) const;
 

@@ -14,7 +14,7 @@ public:
   Cue leaveNucleus(int delay, Node& stripe) {
     const int outside = delay + 1500;
     tween(mRNAlast, {.x = screen.centerX + 40}, {delay, 1500});
-    fadeOut(backdrop, {outside + 1, 1000});
+    fadeOut({backdrop, names}, {outside + 1, 1000});
     tween(mRNAlast, {.x = screen.centerX - 4, .rotation = -90}, {outside + 1, 1000});
     tween(mRNAlast, {.xScale = 0.3, .yScale = 1.7, .alpha = 0}, {outside + 1000, 1000});
     return fadeIn(stripe, {outside + 1500, 1000});
@@ -25,6 +25,8 @@ public:
   /// through the pore as it moves to the right, and narrow enough to pass without touching the envelope.
   Image& mRNAlast =
       picture("img/mRNALast.png", {126, 184}, fromCenter(-150, -31), {.xScale = 0.7, .rotation = 90});
+  /// The names of the pore and of a ribosome, which the mRNA passes under.
+  Image& names = picture("img/backgroundCellNames.png", {200, 120}, fromCenter(-15, -40));
 };
 
 }  // namespace corvalis

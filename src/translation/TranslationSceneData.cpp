@@ -19,7 +19,7 @@ Cue TranslationSceneData::stretchMRNA() {
   tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
   tween(mRNALast, {.rotation = -90}, {1000, 1000});
   tween(mRNALast, {.x = mRNALast.x + 100, .xScale = 0.3, .yScale = 3.5}, {2000, 1000});
-  fadeOut(backgroundCell, {2000, 1000});
+  fadeOut({backgroundCell, backgroundCellNames}, {2000, 1000});
   fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
   fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
   fadeIn({prime5, prime3}, {5800, 200});

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "biology/ModelGene.h"
 #include "content/ActivityChecks.h"
 
 namespace corvalis {
@@ -107,6 +108,27 @@ TEST(TranscriptionLesson, RnaComplementsTheTemplateAndOnlyItsNewestEndStaysPaire
   const std::vector<Sight> dna = learner.sightsOf("img/DNA.png");
   ASSERT_THAT(dna, testing::SizeIs(1));
   EXPECT_LT(heights.rbegin()->second + 19, dna.front().box.top);
+  // The 5' end, out of the enzyme, wears its cap.
+  const std::vector<Sight> cap = learner.sightsOf("img/rnaCap.png");
+  ASSERT_THAT(cap, testing::SizeIs(1));
+  EXPECT_NEAR(cap.front().box.center().x, letters.rbegin()->first + modelGene::pitch, 1);
+  EXPECT_NEAR(cap.front().box.center().y, heights.rbegin()->second, 1);
+}
+
+// The cap goes on the RNA's 5' end once that end has come out of the polymerase, and not before.
+TEST(TranscriptionLesson, RnaGetsItsCapOnceItsFivePrimeEndLeavesThePolymerase) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 25);
+  EXPECT_THAT(learner.sightsOf("img/rnaCap.png"), testing::IsEmpty());
+  watchLessonUpTo(learner, 29);
+  ASSERT_THAT(learner.sightsOf("img/rnaCap.png"), testing::SizeIs(1));
+  // Going back takes it off again.
+  for (int step = 28; step >= 26; --step) {
+    tapPrev(learner);
+    watchStep(learner);
+  }
+  EXPECT_THAT(learner.sightsOf("img/rnaCap.png"), testing::IsEmpty());
 }
 
 TEST(TranscriptionLesson, HurryingPastTheTataBoxLeavesNothingBehind) {

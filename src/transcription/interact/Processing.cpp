@@ -86,7 +86,7 @@ void TranscriptionInteract::exportRna() {
   row.closeUp(3, {1000, 1000});
   tween(row.spliceosome, row.lifted, {1, 500});
   moveTo(row.spliceosome, row.exit, {1000, 500});
-  fadeIn({cell.backdrop, cell.mRNAlast}, {2000, 1000}).then(unlock).then([this] {
+  fadeIn({cell.backdrop, cell.names, cell.mRNAlast}, {2000, 1000}).then(unlock).then([this] {
     hide(row.exons);
     const auto follow = [this](Point wanted) {
       set(cell.mRNAlast, {.x = std::max(cell.mRNAlast.x, wanted.x)});

@@ -38,7 +38,7 @@ void Transcription::releaseRna() {
 // From afar, two polymerases work on the same gene, each with its bubble and the RNA that it has made.
 void Transcription::showSeveralPolymerases() {
   lock();
-  crossFade(rna.sticks, distantDna, {1, 1000});
+  crossFade({rna.sticks, rna.cap}, distantDna, {1, 1000});
   fadeIn({rightEnzyme, leftEnzyme}, {1000, 1});
   tween(leftEnzyme, {.x = screen.centerX - 66}, {3000, 1000});
   tween(rightEnzyme, {.x = screen.centerX + 136}, {3000, 1000}).then(unlock);

@@ -66,7 +66,7 @@ void Transcription::leaveNucleus() {
   lock();
   dispatch(ContentEvent::SHOWENDBUTTON);
   fadeOut(row.exons, {1, 500});
-  fadeIn({transcription.backdrop, transcription.mRNAlast}, {1, 2000});
+  fadeIn({transcription.backdrop, transcription.names, transcription.mRNAlast}, {1, 2000});
   transcription.leaveNucleus(1000, stripe);
 
   fadeIn({ribosomeTopLast1, ribosomeDownLast1}, {4500, 0});

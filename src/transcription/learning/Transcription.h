@@ -130,7 +130,7 @@ private:
   Image& unwoundDna = maskedPicture("img/unwinded.png", {720, 177},
                                     {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
                                     openDna::maskWidth, {});
-  GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart);
+  GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart, true);
   Image& boundPolymerase = picture("img/helicaseRNA.png", {368, 182}, {bindsAt, screen.centerY - 10});
   Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(124, -116));
   Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(20, -116));

@@ -15,7 +15,8 @@ void TranslationInteractNew::startAnimate() {
 // Inside a cell, she drags the mRNA out of the nucleus.
 void TranslationInteractNew::leaveNucleus() {
   lock();
-  crossFade({organ, langerhans, isletHighlight}, {scene.backgroundCell, scene.mRNALast}, {1, 1000})
+  crossFade({organ, langerhans, isletHighlight},
+            {scene.backgroundCell, scene.backgroundCellNames, scene.mRNALast}, {1, 1000})
       .then(unlock)
       .then([this] { armRightwardDrag(scene.mRNALast); });
 }

@@ -36,7 +36,7 @@ void Translation::zoomOnGene() {
 // The cell again, with an mRNA in its nucleus.
 void Translation::transcribeGene() {
   lock();
-  fadeIn(scene.backgroundCell, {1000, 2000});
+  fadeIn({scene.backgroundCell, scene.backgroundCellNames}, {1000, 2000});
   fadeIn(scene.mRNALast, {2000, 2000}).then(unlock);
   fadeOut({chromosome11, chromosomeFrame, insulinGeneNames}, {4000, 500});
 }
