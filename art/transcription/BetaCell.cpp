@@ -132,15 +132,10 @@ void wayOutOfTheNucleus(Svg& svg) {
   label(svg, Point{110, -142}, "cytoplasm");
 }
 
-/// Where the names that the leaving mRNA passes lie in the way out of the nucleus.
-constexpr Point namesInTheWayOut{-15, -40};
-
-/// They lie above the mRNA, which would hide them as it passes.
-void namesOnTheWayOut(Svg& svg) {
-  svg.placed(Point{} - namesInTheWayOut, 1, [&] {
-    namePart(svg, {4, 2}, "nuclear pore", {-50, -28});
-    namePart(svg, {32, -52}, "ribosome", {30, -76});
-  });
+/// A name of the way out of the nucleus, in a picture of its own that lies at `middle` in it, above the mRNA
+/// that would hide it as it passes.
+void nameOnTheWayOut(Svg& svg, Point middle, Point at, std::string_view name, Point part) {
+  svg.placed(Point{} - middle, 1, [&] { namePart(svg, at, name, part); });
 }
 
 }  // namespace
@@ -149,7 +144,12 @@ void addBetaCell(Album& album) {
   album.add("cell", {246, 200}, wholeCell);
   album.add("nucleus", {223, 224}, namedNucleus);
   album.add("backgroundCell", {570, 360}, wayOutOfTheNucleus);
-  album.add("backgroundCellNames", {200, 120}, namesOnTheWayOut);
+  album.add("poreName", {100, 50}, [](Svg& svg) {
+    nameOnTheWayOut(svg, {-6, -10}, {4, 2}, "nuclear pore", {-50, -28});
+  });
+  album.add("ribosomeName", {66, 44}, [](Svg& svg) {
+    nameOnTheWayOut(svg, {32, -61}, {32, -52}, "ribosome", {30, -76});
+  });
 }
 
 }  // namespace corvalis::art

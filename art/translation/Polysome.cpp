@@ -13,8 +13,8 @@ namespace {
 constexpr double ribosomeSpacing = 475;
 constexpr double strandPieceWidth = 578;
 /// The amino acids that the middle ribosome and the one to its right have joined. The tRNA in each P site
-/// pairs with the codon beneath it, and the ribosome that has just assembled to their left is on the start
-/// codon.
+/// pairs with the codon beneath it, and the ribosome that has just assembled to their left holds the
+/// initiator tRNA, with its methionine, on the start codon.
 constexpr int shortLength = 10;
 constexpr int longLength = 19;
 
@@ -57,6 +57,7 @@ void names(Svg& svg) {
 }  // namespace
 
 void addPolysome(Album& album) {
+  addChain(album, "startChain", 1);
   addChain(album, "shortChain", shortLength);
   addChain(album, "longChain", longLength);
   for (int piece = 1; piece <= 3; ++piece) {

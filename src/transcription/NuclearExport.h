@@ -26,7 +26,8 @@ public:
   Image& mRNAlast =
       picture("img/mRNALast.png", {126, 184}, fromCenter(-150, -31), {.xScale = 0.7, .rotation = 90});
   /// The names of the pore and of a ribosome, which the mRNA passes under.
-  Image& names = picture("img/backgroundCellNames.png", {200, 120}, fromCenter(-15, -40));
+  Nodes names{picture("img/poreName.png", {100, 50}, fromCenter(-6, -10)),
+              picture("img/ribosomeName.png", {66, 44}, fromCenter(32, -61))};
 };
 
 }  // namespace corvalis

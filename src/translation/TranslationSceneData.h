@@ -67,7 +67,8 @@ public:
   Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
   Image& mRNALast = picture("img/mRNALast.png", {126, 184}, mRNAStart, {.xScale = 0.7, .rotation = 90});
   /// The names of the nuclear pore and of a ribosome, which the mRNA passes under.
-  Image& backgroundCellNames = picture("img/backgroundCellNames.png", {200, 120}, fromCenter(-15, -40));
+  Nodes backgroundCellNames{picture("img/poreName.png", {100, 50}, fromCenter(-6, -10)),
+                            picture("img/ribosomeName.png", {66, 44}, fromCenter(32, -61))};
   Image& stripe = picture("img/stripe.png", {579, 17}, fromCenter(0, -21));
   MRNAStrand& mRNAStrand = hidden(add<MRNAStrand>(fromLeft(0, -21)));
   Group& ribosomeGroup = group({}, shown);

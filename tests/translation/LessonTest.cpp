@@ -60,6 +60,27 @@ TEST_F(TranslationLessonStep, NothingFliesAcrossTheCaption) {
   }
 }
 
+// The ribosome that assembles on the polysome's start codon holds the initiator tRNA, which comes with its
+// small subunit: it shows only once that subunit is there.
+TEST_F(TranslationLessonStep, TheNewestRibosomeOfThePolysomeHoldsTheInitiatorTrna) {
+  reach(39);
+  tapNext(learner);
+  const auto newestSmallSubunit = [&] {
+    const auto subunits = learner.sightsOf("img/ribosomeBOTTOM.png");
+    return std::ranges::min(subunits, {}, [](const Sight& sight) { return sight.box.left; }).box;
+  };
+  std::vector<Box> subunitWhileTrnaShows;
+  while (!canGoBack(learner)) {
+    learner.wait(100);
+    const auto trna = learner.sightsOf("img/startChain.png");
+    if (!trna.empty() && trna.front().opacity > 0) subunitWhileTrnaShows.push_back(newestSmallSubunit());
+  }
+  watchStep(learner);
+  ASSERT_THAT(learner.sightsOf("img/startChain.png"), testing::SizeIs(1));
+  ASSERT_FALSE(subunitWhileTrnaShows.empty());
+  for (const Box& subunit : subunitWhileTrnaShows) EXPECT_NEAR(subunit.top, newestSmallSubunit().top, 20);
+}
+
 TEST_F(TranslationLessonStep, TheSmallSubunitBindsAtTheCapAndSlidesToTheStartCodon) {
   reach(18);
   const double strandStart = learner.sightsOf("img/mRNApart1.png").at(0).box.left;

@@ -12,8 +12,11 @@ public:
     apply({.at = screen.center(), .scale = farScale});
   }
 
-  /// The subunits of the third ribosome come in from below and above.
+  /// The subunits of the third ribosome come in from below and above. The initiator tRNA stands on the start
+  /// codon as the small one arrives, before the large one joins them.
   Cue assembleThirdRibosome() {
+    hide(startChain);
+    fadeIn(startChain, {4500, 500});
     tweenFrom(ribosomeDownLast3, {.at = Point{-330, 170}}, {2000, 3000});
     return tweenFrom(ribosomeTopLast3, {.at = Point{-330, -540}}, {2000, 5000});
   }
@@ -47,6 +50,7 @@ private:
   Image& ribosomeTopLast3 = largeSubunit(-spacing);
   Image& longChain = chain("img/longChain.png", spacing);
   Image& shortChain = chain("img/shortChain.png", 0);
+  Image& startChain = chain("img/startChain.png", -spacing);
   Image& stripeLast1 = strand(1);
   Image& stripeLast2 = strand(2);
   Image& stripeLast3 = strand(3);
