@@ -45,6 +45,8 @@ export class Painter {
   #tintedCopies = new WeakMap();
   /** The transform from the units of the marks to pixels, as last placed. */
   #placed = { a: 1, b: 0, c: 0, d: 1, tx: 0, ty: 0 };
+  /** The pictures that a frame could not paint, since they were not there yet. */
+  #missed = new Set();
 
   constructor(canvas, pictures) {
     // Every frame covers the whole canvas, so the page behind it need not be blended in.
@@ -79,7 +81,10 @@ export class Painter {
 
   picture(path, crop, box, color) {
     const bitmap = this.#pictures.bitmapOf(path, this.#shownSize(crop, box));
-    if (!bitmap) return;
+    if (!bitmap) {
+      this.#missed.add(path);
+      return;
+    }
     const image = this.#inColor(bitmap, color);
     const [left, top, across, down] = rectangleOf(crop);
     const source = [left * image.width, top * image.height, across * image.width, down * image.height];
@@ -96,6 +101,11 @@ export class Painter {
     const isTurned = this.#placed.b !== 0 || this.#placed.c !== 0;
     this.#context.imageSmoothingQuality = isTurned && this.#shownAt(source, box) < 0.5 ? "medium" : "low";
     this.#context.drawImage(image, ...source, ...rectangleOf(box));
+  }
+
+  /** Whether a frame has gone without the picture since this was last asked. */
+  hasMissed(path) {
+    return this.#missed.delete(path);
   }
 
   rectangle(box, color) {

@@ -10,7 +10,10 @@ const momentBeforeResizing = 150;
 const mostHalvings = 3;
 
 export class Pictures {
-  /** Called when a picture has become ready, or `areAwaited` may have changed. */
+  /**
+   * Called with its path when a picture has become ready or cannot be had, and with none when `areAwaited` may
+   * have changed.
+   */
   onChange = () => {};
   #downloads;
   #decoder;
@@ -152,7 +155,7 @@ export class Pictures {
     this.#kept.set(path, picture);
     const stopWaiting = () => {
       picture.isAwaited = false;
-      this.onChange();
+      this.onChange(path);
     };
     if (!(path in this.#listing)) {
       console.warn(`cannot load the picture ${path} (there is no such picture)`);

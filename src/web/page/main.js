@@ -34,9 +34,14 @@ const app = new Browser({ display, painter, pictures, mixer, device, mail }, see
 app.onSystemEvent(SystemEvent.Start);
 pictures.wantShared();
 
-pictures.onChange = () => {
-  canvas.setAttribute("aria-busy", pictures.areAwaited);
-  app.invalidate();
+// A picture that arrives is painted at once where a frame has gone without it. Painting the whole frame for
+// one that the screen does not show yet would hold up the frames of a slow device for nothing.
+let wereAwaited = false;
+pictures.onChange = (path) => {
+  const areAwaited = pictures.areAwaited;
+  canvas.setAttribute("aria-busy", areAwaited);
+  if (areAwaited !== wereAwaited || painter.hasMissed(path)) app.invalidate();
+  wereAwaited = areAwaited;
 };
 canvas.addEventListener("contextrestored", () => app.invalidate());
 display.onResize(() => app.onResize(display.pixels));
