@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/Content.h"
+#include "content/NamesOnTheWayOut.h"
 
 namespace corvalis {
 
@@ -25,9 +26,7 @@ public:
   /// through the pore as it moves to the right, and narrow enough to pass without touching the envelope.
   Image& mRNAlast =
       picture("img/mRNALast.png", {126, 184}, fromCenter(-150, -31), {.xScale = 0.7, .rotation = 90});
-  /// The names of the pore and of a ribosome, which the mRNA passes under.
-  Nodes names{picture("img/poreName.png", {100, 50}, fromCenter(-6, -10)),
-              picture("img/ribosomeName.png", {66, 44}, fromCenter(32, -61))};
+  NamesOnTheWayOut& names = panel<NamesOnTheWayOut>();
 };
 
 }  // namespace corvalis

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "content/Content.h"
+#include "content/NamesOnTheWayOut.h"
 #include "translation/Pieces.h"
 
 namespace corvalis {
@@ -66,9 +67,7 @@ public:
 
   Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
   Image& mRNALast = picture("img/mRNALast.png", {126, 184}, mRNAStart, {.xScale = 0.7, .rotation = 90});
-  /// The names of the nuclear pore and of a ribosome, which the mRNA passes under.
-  Nodes backgroundCellNames{picture("img/poreName.png", {100, 50}, fromCenter(-6, -10)),
-                            picture("img/ribosomeName.png", {66, 44}, fromCenter(32, -61))};
+  NamesOnTheWayOut& backgroundCellNames = panel<NamesOnTheWayOut>();
   Image& stripe = picture("img/stripe.png", {579, 17}, fromCenter(0, -21));
   MRNAStrand& mRNAStrand = hidden(add<MRNAStrand>(fromLeft(0, -21)));
   Group& ribosomeGroup = group({}, shown);
