@@ -22,7 +22,7 @@ export class Pictures {
   #standIns;
   /**
    * By path: `{ bitmap, isAwaited, blob, sized, reduced }`, `blob` being the file it was decoded from, and
-   * `reduced` its smaller copies by the number of times they halve it.
+   * `reduced` its smaller copies, each `{ width, height, bitmap }`, by the number of times they halve it.
    */
   #kept = new Map();
   /** By path: the pictures of the topics that it belongs to, each as a list of paths. */
@@ -58,7 +58,7 @@ export class Pictures {
    * is shown, it may be a bitmap of that size: one is decoded once the picture has been shown at that size for a
    * moment, as it is while a scene holds still or fades, since a bitmap of its own size is painted much faster
    * than one filtered to it. Until it is there, and should it never be, the picture is filtered to that size:
-   * from a copy at half its size, or a quarter, where it is shown smaller than that.
+   * from a copy at a half, a quarter or an eighth of its size, where it is shown smaller than half of it.
    */
   bitmapOf(path, shown) {
     const picture = this.#kept.get(path);
@@ -85,15 +85,12 @@ export class Pictures {
     if (halvings < 1) return undefined;
     picture.reduced ??= new Map();
     if (!picture.reduced.has(halvings)) {
-      const reduced = { bitmap: undefined };
-      picture.reduced.set(halvings, reduced);
-      const [across, down] = [picture.bitmap.width, picture.bitmap.height].map((length) =>
+      const [width, height] = [picture.bitmap.width, picture.bitmap.height].map((length) =>
         Math.ceil(length / 2 ** halvings),
       );
-      this.#decoder.decode(picture.blob, across, down).then(
-        (bitmap) => (this.#kept.get(path) === picture ? (reduced.bitmap = bitmap) : bitmap.close()),
-        () => {},
-      );
+      const reduced = { width, height, bitmap: undefined };
+      picture.reduced.set(halvings, reduced);
+      this.#decodeAgain(picture, reduced, () => this.#kept.get(path) === picture);
     }
     return picture.reduced.get(halvings).bitmap;
   }
@@ -111,13 +108,20 @@ export class Pictures {
           continue;
         }
         sized.isAsked = true;
-        const isStillWanted = () => picture.sized === sized && this.#kept.get(path) === picture;
-        this.#decoder.decode(picture.blob, sized.width, sized.height).then(
-          (bitmap) => (isStillWanted() ? (sized.bitmap = bitmap) : bitmap.close()),
-          () => {},
-        );
+        this.#decodeAgain(picture, sized, () => picture.sized === sized && this.#kept.get(path) === picture);
       }
     }, momentBeforeResizing);
+  }
+
+  /**
+   * Decodes the picture's file again into `copy.bitmap`, `copy.width` by `copy.height` pixels, unless the copy
+   * is no longer wanted by then. Should that fail, the picture is painted from what it has.
+   */
+  #decodeAgain(picture, copy, isStillWanted) {
+    this.#decoder.decode(picture.blob, copy.width, copy.height).then(
+      (bitmap) => (isStillWanted() ? (copy.bitmap = bitmap) : bitmap.close()),
+      () => {},
+    );
   }
 
   keepReady(paths) {
