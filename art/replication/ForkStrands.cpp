@@ -105,6 +105,10 @@ void addForkStrands(Album& album) {
   });
   album.add("daughterStrand1", {440, 31}, [](Svg& svg) { newStrand(svg, Template::Upper, {-65, -38}); });
   album.add("strandRed", {435, 30}, [](Svg& svg) { newStrand(svg, Template::Lower, {-68, 17}); });
+  // An Okazaki fragment, from the middle of the primer that begins it to the far edge of the next primer,
+  // under which it is joined to the next fragment. Shown a repeat further left, it is the one begun after it,
+  // nearer the fork.
+  album.add("okazakiFragment", {280, 30}, [](Svg& svg) { newStrand(svg, Template::Lower, {14, 17}); });
   // The same two, as single parent strands: the first with its bases down, the second with them up.
   album.add("parentStrandDown", {435, 30}, [](Svg& svg) {
     newStrand(svg, Template::Lower, {-68, 17}, parentDna);

@@ -38,8 +38,9 @@ void moveInReplication(Learner& learner, int step) {
       return learner.carry(piece, places.origin);
     case 3:
     case 10:
-    case 14:
       return learner.carry(piece, piece.position - Point{90, 0});
+    case 14:
+      return learner.carry(piece, piece.position + Point{90, 0});
     case 4:
       return learner.carry(piece, freeSite(learner, piece.picture, bindingSites(learner.screen())));
     case 5:

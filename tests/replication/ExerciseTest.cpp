@@ -149,6 +149,36 @@ TEST_F(ReplicationExerciseSteps, HelicaseAndTheLeadingPolymeraseNeverBackUp) {
   }
 }
 
+// Pulled either way and back, the lagging polymerases only ever go right, away from the fork, and no further
+// than the next primer; each fragment's growing end stays under the polymerase that makes it, or that primer.
+TEST_F(ReplicationExerciseSteps, OkazakiFragmentsGrowAwayFromTheForkAndNeverBackUp) {
+  reach(14);
+  const Point grip = leftPrimer + onPrimer;
+  learner.press(grip);
+  double furthest = 0;
+  for (const double across : {-40.0, 80.0, 40.0, 300.0}) {
+    learner.slide(grip + Point{across, 0});
+    furthest = std::clamp(across, furthest, 250.0);
+    const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3.png");
+    EXPECT_TRUE(std::any_of(
+        enzymes.begin(), enzymes.end(),
+        [&](const Sight& enzyme) { return std::abs(enzyme.box.center().x - (grip.x + furthest)) < 0.01; }))
+        << "pulled " << across;
+    // Once it reaches the next primer, it runs on under that, and a unit into the next fragment.
+    std::vector<Sight> covers = learner.sightsOf("img/primer.png");
+    covers.insert(covers.end(), enzymes.begin(), enzymes.end());
+    for (const Sight& fragment : learner.sightsOf("img/okazakiFragment.png")) {
+      const double end = fragment.box.right - 1;
+      EXPECT_TRUE(
+          std::any_of(covers.begin(), covers.end(),
+                      [end](const Sight& cover) { return cover.box.left <= end && end <= cover.box.right; }))
+          << "pulled " << across;
+    }
+  }
+  learner.lift(grip + Point{300, 0});
+  EXPECT_EQ(learner.step(), 15);
+}
+
 // Each primase, too, takes only one primer.
 TEST_F(ReplicationExerciseSteps, ATakenSiteRefusesASecondProtein) {
   for (const auto& [step, site] : {std::pair{4, Point{70, 69}}, {11, leftPrimer}, {12, rightPrimer}}) {
@@ -237,11 +267,11 @@ TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) 
         EXPECT_TRUE(protein.box.intersection(enzyme.box).isEmpty()) << "step " << learner.step();
     }
   };
-  // She pulls the polymerase, or either of the two, a long way to the left.
-  const auto pullLeft = [&](Point finger) {
+  // She pulls the leading polymerase a long way to the left, or either lagging one to the right.
+  const auto pull = [&](Point finger, double by) {
     learner.press(finger);
-    for (int across = 0; across < 120; across += 10) {
-      finger = finger - Point{10, 0};
+    for (int across = 0; across < 12; ++across) {
+      finger = finger + Point{by / 12, 0};
       learner.slide(finger);
       learner.wait(500);
       expectNoneUnderAPolymerase();
@@ -250,7 +280,7 @@ TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) 
   };
   reach(10);
   ASSERT_EQ(count("img/SSB.png"), 5);
-  pullLeft(learner.placeOf("img/polymerase3.png"));
+  pull(learner.placeOf("img/polymerase3.png"), -120);
   EXPECT_EQ(count("img/SSB.png"), 4);
   for (int moment = 0; moment < 3000; moment += 100) {
     learner.wait(100);
@@ -268,8 +298,10 @@ TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) 
   }
   EXPECT_EQ(count("img/SSB.png"), 3);
   reach(14);
-  pullLeft(rightPrimer + onPrimer);
-  EXPECT_EQ(count("img/SSB.png"), 1);
+  pull(rightPrimer + onPrimer, 120);
+  EXPECT_EQ(count("img/SSB.png"), 2);
+  pull(leftPrimer + onPrimer + Point{120, 0}, 120);
+  EXPECT_EQ(count("img/SSB.png"), 0);
   reach(15);
   EXPECT_EQ(count("img/SSB.png"), 0);
 }

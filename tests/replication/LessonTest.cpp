@@ -5,6 +5,7 @@
 
 #include "content/ActivityChecks.h"
 #include "learner/PanelMoves.h"
+#include "replication/ForkPlaces.h"
 
 namespace corvalis {
 namespace {
@@ -142,6 +143,45 @@ TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
   for (const Sight& protein : proteins) EXPECT_EQ(protein.box.center().y, 208);
   watchLessonUpTo(learner, 27);
   EXPECT_FALSE(learner.sees("img/SSB.png"));
+}
+
+// Each fragment grows 5' to 3', to the right, its growing end under the polymerase that makes it, until it
+// reaches the next primer; the polymerases push off the binding proteins in their way.
+TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPolymerases) {
+  begin(27);
+  std::vector<Box> before;
+  for (int moment = 0; moment < 2000; moment += 100, learner.wait(100)) {
+    const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3.png");
+    std::vector<Box> fragments;
+    for (const Sight& fragment : learner.sightsOf("img/okazakiFragment.png")) {
+      if (fragment.box.width() <= 0) continue;
+      fragments.push_back(fragment.box);
+      const double end = fragment.box.right;
+      EXPECT_TRUE(std::any_of(
+          enzymes.begin(), enzymes.end(),
+          [end](const Sight& enzyme) { return enzyme.box.left <= end && end <= enzyme.box.right; }))
+          << "the end at " << end << " shows " << moment << " ms into step 27";
+      for (const Sight& protein : learner.sightsOf("img/SSB.png")) {
+        for (const Sight& enzyme : enzymes)
+          EXPECT_TRUE(protein.box.intersection(enzyme.box).isEmpty()) << moment << " ms into step 27";
+      }
+    }
+    if (fragments.size() == before.size()) {
+      for (std::size_t i = 0; i < fragments.size(); ++i) {
+        EXPECT_EQ(fragments[i].left, before[i].left);
+        EXPECT_GE(fragments[i].right, before[i].right);
+      }
+    }
+    before = fragments;
+  }
+  watchLessonUpTo(learner, 27);
+  const std::vector<Sight> fragments = learner.sightsOf("img/okazakiFragment.png");
+  ASSERT_THAT(fragments, SizeIs(2));
+  const ForkPlaces places(learner.screen());
+  EXPECT_EQ(fragments[0].box.left, places.primers[1].x);
+  // The two pictures lie one repeat of the sequence apart, a unit closer than the primers.
+  EXPECT_EQ(fragments[0].box.right, places.primers[0].x + 15);
+  EXPECT_NEAR(fragments[1].box.right, places.primers[1].x + 15, 1);
 }
 
 TEST_F(ReplicationLessonSteps, AFewStepsStartDifferentlyWhenSheComesBack) {

@@ -55,8 +55,8 @@ Captions ReplicationInteract::captionList() {
       "The primases leave their primers behind. Drag a polymerase III from the top right onto the primer in "
       "each yellow circle.",
       // 14
-      "Drag either polymerase III to the left. Each extends its primer with a short stretch of DNA, an "
-      "Okazaki fragment. (This is simplified: in a cell they move to the right, away from the fork.)",
+      "Drag either polymerase III to the right. Each extends its primer 5' to 3', away from the fork, with a "
+      "short stretch of DNA: an Okazaki fragment.",
       // 15
       "The RNA primers must now be replaced with DNA. That is the job of DNA polymerase I (Pol I). Drag it "
       "from the top right onto the violet primer in the yellow circle.",

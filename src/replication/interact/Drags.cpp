@@ -32,7 +32,9 @@ void ReplicationInteract::dockAll(const Nodes& pieces, Drag how,
 }
 
 void ReplicationInteract::slide(Node& enzyme, Grip grip, const std::function<void(double)>& follow) {
+  // It keeps the finger where it cannot follow, so that lifting the finger anywhere still ends the step.
   onDrag(enzyme, {.grip = grip,
+                  .takesFocus = true,
                   .onMove = [follow](Point wanted) { follow(wanted.x); },
                   .onDrop = [this](Point) { nextStep(); }});
 }

@@ -5,17 +5,15 @@
 
 namespace corvalis {
 
-// The fragments are finished, shedding the last binding proteins, and the learner brings polymerase I to the
-// left primer.
+// The fragments are finished, shedding the last binding proteins, and the polymerases that built the two on
+// the screen leave. The learner brings polymerase I to the left primer.
 void ReplicationInteract::bringPolymeraseI() {
   lock();
   if (isRevisited()) placeLaggingPolymerases();
   fadeOut(bindingProteins, {1, 500});
-  tween(laggingPolymerases[left], {.x = screen.left - 87}, {1, 2000});
-  tween(laggingPolymerases[right], {.x = 112}, {1, 2000});
-  tween(fragments, {.maskX = fragmentMade}, {1, 2000}).then([this] {
-    moveTo(laggingPolymerases[right], {100, screen.top - 44}, {1, 2000});
-    hide({laggingPolymerases[left], primerSites[left]});
+  buildFragmentsTo(fragmentRun, {1, 2000}).then([this] {
+    tween(Nodes{polymerase3, laggingPolymerases[left]}, {.y = screen.top - 44}, {1, 2000});
+    hide({laggingPolymerases[right], primerSites[left]});
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(polymeraseI);
     dragOnto(polymeraseI, primerSites[left]);
@@ -62,7 +60,6 @@ void ReplicationInteract::sealNick() {
   place(ligase, places.primers[left]);
   fadeOut(primerSites[left], {1, 2000});
   show(sealingStrand);
-  set(leftFragment, {.maskX = 0});
   bringToFront({ligaseWindow1, ligaseWindow2, circleLigaseWindow});
   fadeIn(ligaseWindow1, {1, 1000});
   fadeTo(circleLigaseWindow, 0.6, {1, 1000}).then(unlock).then([this] {

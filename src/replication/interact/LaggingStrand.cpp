@@ -80,24 +80,26 @@ void ReplicationInteract::putOutSite(int side) {
   fadeOut(primerSites[side], {1, 2000});
 }
 
-// The learner pulls either polymerase along; the other keeps pace, and a fragment grows behind each. Each
-// binding protein that one of them reaches lets go.
+// The learner pulls either polymerase along, and the other keeps pace. So does a third, which comes in from a
+// primer nearer the fork, out of sight. Each fragment grows behind its polymerase, away from the fork, up to
+// the next primer, and each binding protein that a polymerase reaches lets go. The polymerase on the right
+// primer takes its fragment on out of the picture.
 void ReplicationInteract::buildFragments() {
   placeLaggingPolymerases();
-  show(fragments);
-  const double spacing = places.primers[right].x - places.primers[left].x;
+  show({fragments, polymerase3});
+  bringToFront(polymerase3);
   for (const int side : {right, left}) {
     putOutSite(side);
-    slide(laggingPolymerases[side], Grip::CenterAtOnce, [this, side, spacing](double wanted) {
-      const double from = laggingPolymerases[right].x;
-      const double rightX = side == right ? wanted : wanted + spacing;
-      set(laggingPolymerases[right], {.x = rightX});
-      set(laggingPolymerases[left], {.x = rightX - spacing});
-      set(fragments, {.maskX = rightX + 135});
+    slide(laggingPolymerases[side], Grip::CenterAtOnce, [this, side](double wanted) {
+      const double from = fragmentRunSoFar();
+      const double leftX = side == left ? wanted : wanted - fragmentSpacing;
+      const double to = std::clamp(leftX - places.primers[left].x, from, fragmentRun);
+      buildFragmentsTo(to);
       for (int site = 3; site < 6; ++site) {
-        // The left fragment's polymerase is the one that comes to the leftmost site.
-        const double reached = bindingSites[site].x + reachesProtein + (site == 3 ? spacing : 0);
-        if (from >= reached && rightX < reached) shed(site, {1, 400});
+        for (const double polymeraseX : {-fragmentSpacing, 0.0, fragmentSpacing}) {
+          const double reached = bindingSites[site].x - reachesProtein - places.primers[left].x - polymeraseX;
+          if (from < reached && to >= reached) shed(site, {1, 400});
+        }
       }
     });
   }
@@ -106,7 +108,31 @@ void ReplicationInteract::buildFragments() {
 void ReplicationInteract::placeLaggingPolymerases() {
   place(laggingPolymerases[right], places.primers[right] + onPrimer);
   place(laggingPolymerases[left], places.primers[left] + onPrimer);
-  set(fragments, {.maskX = fragmentUnmade});
+  place(polymerase3, places.primers[left] + onPrimer - Point{fragmentSpacing, 0});
+  buildFragmentsTo(0);
+}
+
+double ReplicationInteract::fragmentRunSoFar() const {
+  return laggingPolymerases[left].x - places.primers[left].x;
+}
+
+void ReplicationInteract::buildFragmentsTo(double run) {
+  const double leftX = places.primers[left].x + run;
+  set(polymerase3, {.x = leftX - fragmentSpacing});
+  set(laggingPolymerases[left], {.x = leftX});
+  set(laggingPolymerases[right], {.x = leftX + fragmentSpacing, .alpha = rightPolymeraseAlphaAt(run)});
+  set(fragments, {.maskX = fragmentMaskAfter(run)});
+}
+
+Cue ReplicationInteract::buildFragmentsTo(double run, Timing timing) {
+  const double leftX = places.primers[left].x + run;
+  tween(polymerase3, {.x = leftX - fragmentSpacing}, timing);
+  tween(laggingPolymerases[left], {.x = leftX}, timing);
+  tween(laggingPolymerases[right], {.x = leftX + fragmentSpacing, .alpha = rightPolymeraseAlphaAt(run)},
+        timing);
+  return tween(fragments, {.maskX = fragmentUnmade + run}, timing).then([this, run] {
+    set(fragments, {.maskX = fragmentMaskAfter(run)});
+  });
 }
 
 }  // namespace corvalis

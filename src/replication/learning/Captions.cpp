@@ -86,9 +86,8 @@ Captions Replication::captionList() {
       "A polymerase III lands on each RNA primer. Without one it could not start: it can only add "
       "nucleotides to a strand that is already there.",
       // 27
-      "Polymerase III extends each primer until it reaches the next one. These short stretches of new DNA "
-      "are called Okazaki fragments. (The animation is simplified: in a cell they grow 5' to 3', which here "
-      "is to the right, away from the fork.)",
+      "Each polymerase III extends its primer 5' to 3', away from the fork, until it reaches the fragment "
+      "made before it. These short stretches of new DNA are called Okazaki fragments.",
       // 28
       "RNA cannot stay in the finished DNA. Another enzyme, DNA polymerase I, removes each RNA primer, the "
       "leading strand's too, and fills its place with DNA nucleotides.",

@@ -1,4 +1,6 @@
 // Four enzymes build the lagging strand, fragment by fragment.
+#include <algorithm>
+
 #include "replication/learning/Replication.h"
 
 namespace corvalis {
@@ -32,16 +34,35 @@ void Replication::dockOnPrimers() {
   moveTo(laggingPolymerases[1], places.primers[1] + onPrimer, {1, 2000}).then(unlock);
 }
 
-// Each builds an Okazaki fragment, pushing off the binding proteins, and a ring shows where the two meet.
+// The fragments grow away from the fork, each pushing off the binding proteins in its way: one from the left
+// primer to the right one, and one from a primer nearer the fork, out of sight, to the left primer. The
+// polymerase on the right primer takes its fragment on out of the picture. A ring shows where two meet.
 void Replication::buildFragments() {
   lock();
   show(fragments);
-  const double length = fragmentUnmade - fragmentMade;
-  for (Node& polymerase : laggingPolymerases) tween(polymerase, {.x = polymerase.x - length}, {1, 2000});
-  tween(fragments, {.maskX = fragmentMade}, {1, 2000});
-  fadeOut({bindingProteins[3], bindingProteins[5]}, {1, 500});
-  fadeOut(bindingProteins[4], {1200, 500});
-  moveTo(laggingPolymerases[0], {screen.centerX - 111, screen.top - 76}, {2000, 2000});
+  set(polymerase3, {.at = places.primers[1] + onPrimer - Point{fragmentSpacing, 0}, .alpha = 1});
+  bringToFront(polymerase3);
+  const Nodes builders{polymerase3, laggingPolymerases[1], laggingPolymerases[0]};
+  constexpr int duration = 2000;
+  constexpr int letGo = 400;
+  for (int protein = 3; protein < 6; ++protein) {
+    const double reached = bindingProteins[protein].x - reachesProtein;
+    for (const Node& polymerase : builders) {
+      const double ahead = reached - polymerase.x;
+      if (ahead < 0 || ahead > fragmentRun) continue;
+      // Gone by the time the polymerase arrives.
+      const int arrival = static_cast<int>(duration * ahead / fragmentRun);
+      const int start = std::max(1, arrival - letGo);
+      fadeOut(bindingProteins[protein], {start, std::max(1, arrival - start)});
+      break;
+    }
+  }
+  for (Node& polymerase : builders) tween(polymerase, {.x = polymerase.x + fragmentRun}, {1, duration});
+  tween(fragments, {.maskX = fragmentUnmade + fragmentRun}, {1, duration}).then([this] {
+    set(fragments, {.maskX = fragmentMade});
+  });
+  fadeOut(laggingPolymerases[0], {1, 800});
+  tween(Nodes{polymerase3, laggingPolymerases[1]}, {.y = screen.top - 76}, {duration, 2000});
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 

@@ -71,6 +71,10 @@ private:
   Rectangle& pairHighlight(double fromLeft) {
     return rectangle({50, 150}, {screen.left + fromLeft, screen.centerY}, amber);
   }
+  Image& okazakiFragment(double dx) {
+    return maskedPicture("img/okazakiFragment.png", {280, 30}, fromCenter(dx, 7), masks::mask,
+                         {.maskX = fragmentUnmade});
+  }
   Image& newLowerStrand(double dx, double maskOffset) {
     return maskedPicture("img/strandRed.png", {435, 30}, fromCenter(dx, 7), masks::mask,
                          {.maskX = maskOffset});
@@ -152,8 +156,9 @@ private:
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
   DaughterStrandRepl& pairingPanel = panel<DaughterStrandRepl>();
 
-  // The lagging strand. Of each two, the one for the right fragment comes first.
-  Nodes fragments{newLowerStrand(-68, fragmentUnmade), newLowerStrand(-332, fragmentUnmade)};
+  // The lagging strand. Of each two, the one at the right primer comes first: the fragment that ends there,
+  // and the polymerase that lands on it.
+  Nodes fragments{okazakiFragment(14), okazakiFragment(14 - fragmentLength)};
   Nodes primers{picture("img/primer.png", {30, 32}, places.primers[0]),
                 picture("img/primer.png", {30, 32}, places.primers[1])};
   Nodes primases{picture("img/primaseNew.png", {74, 103}, places.supply),

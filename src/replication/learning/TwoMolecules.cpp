@@ -23,14 +23,16 @@ void Replication::proofread() {
   tween(firstPair, {.x = startX}, {4000, 4000});
   moveTo(firstPair, {screen.right + 104, screen.bottom}, {8000, 1000});
 
+  // Each runs the way it builds: the leading strand's to the left, toward the fork, the lagging strand's
+  // away.
   Node& lower = laggingPolymerases[0];
   Node& upper = laggingPolymerases[1];
-  set(lower, {.at = Point{screen.right + 44, lowerY}, .alpha = 1});
-  set(upper, {.at = Point{screen.left - 44, upperY}, .alpha = 1});
-  tween(lower, {.x = startX}, {10000, 2000});
-  tween(lower, {.x = screen.left - 44}, {13000, 4000});
-  tween(upper, {.x = startX}, {13000, 4000});
-  moveTo(upper, {screen.right + 44, screen.top}, {17000, 1000}).then(unlock);
+  set(lower, {.at = Point{screen.left - 44, lowerY}, .alpha = 1});
+  set(upper, {.at = Point{screen.right + 44, upperY}, .alpha = 1});
+  tween(upper, {.x = startX}, {10000, 2000});
+  tween(upper, {.x = screen.left - 44}, {13000, 4000});
+  tween(lower, {.x = startX}, {13000, 4000});
+  moveTo(lower, {screen.right + 44, screen.bottom}, {17000, 1000}).then(unlock);
 }
 
 // The fork gives way to a long stretch of DNA with three bubbles.
