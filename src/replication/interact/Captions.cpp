@@ -56,7 +56,7 @@ Captions ReplicationInteract::captionList() {
       "each yellow circle.",
       // 14
       "Drag either polymerase III to the right. Each extends its primer 5' to 3', away from the fork, with a "
-      "short stretch of DNA: an Okazaki fragment.",
+      "short stretch of DNA: an Okazaki fragment. A third comes in from a primer nearer the fork.",
       // 15
       "The RNA primers must now be replaced with DNA. That is the job of DNA polymerase I (Pol I). Drag it "
       "from the top right onto the violet primer in the yellow circle.",

@@ -87,7 +87,8 @@ Captions Replication::captionList() {
       "nucleotides to a strand that is already there.",
       // 27
       "Each polymerase III extends its primer 5' to 3', away from the fork, until it reaches the fragment "
-      "made before it. These short stretches of new DNA are called Okazaki fragments.",
+      "made before it; a third comes in from a primer nearer the fork. These short stretches of new DNA are "
+      "called Okazaki fragments.",
       // 28
       "RNA cannot stay in the finished DNA. Another enzyme, DNA polymerase I, removes each RNA primer, the "
       "leading strand's too, and fills its place with DNA nucleotides.",

@@ -97,7 +97,8 @@ export class Painter {
       return;
     }
     // The quick filter skips pixels of a picture that is shown at less than half its size. The better one
-    // reduces the picture in every frame, so it is kept for those that are turned, which have no smaller copies.
+    // reduces the picture in every frame, so it is kept for those that are turned while they have no smaller
+    // copy to be painted from.
     const isTurned = this.#placed.b !== 0 || this.#placed.c !== 0;
     this.#context.imageSmoothingQuality = isTurned && this.#shownAt(source, box) < 0.5 ? "medium" : "low";
     this.#context.drawImage(image, ...source, ...rectangleOf(box));
@@ -150,11 +151,17 @@ export class Painter {
     return (Math.hypot(this.#placed.a, this.#placed.b) * (box.right - box.left)) / across;
   }
 
-  /** The size in pixels at which the whole picture is shown, where it is shown upright. */
+  /**
+   * The size in pixels at which the whole picture is shown. Of one that is turned, only its width, and that it
+   * is turned: no bitmap fits its pixels.
+   */
   #shownSize(crop, box) {
     const { a, b, c, d } = this.#placed;
-    if (b !== 0 || c !== 0) return undefined;
     const [, , across, down] = rectangleOf(crop);
+    if (b !== 0 || c !== 0) {
+      const width = Math.round((Math.hypot(a, b) * (box.right - box.left)) / across);
+      return width >= 1 ? { width, isTurned: true } : undefined;
+    }
     const width = Math.round((a * (box.right - box.left)) / across);
     const height = Math.round((d * (box.bottom - box.top)) / down);
     const { width: canvasWidth, height: canvasHeight } = this.#context.canvas;

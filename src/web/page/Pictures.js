@@ -55,7 +55,7 @@ export class Pictures {
 
   /**
    * Nothing if the picture could not be had. Given the `width` and `height` in pixels at which the whole picture
-   * is shown, it may be a bitmap of that size: one is decoded once the picture has been shown at that size for a
+   * is shown upright, it may be a bitmap of that size: one is decoded once the picture has been shown at that size for a
    * moment, as it is while a scene holds still or fades, since a bitmap of its own size is painted much faster
    * than one filtered to it. Until it is there, and should it never be, the picture is filtered to that size:
    * from a copy at a half, a quarter or an eighth of its size, where it is shown smaller than half of it.
@@ -63,7 +63,9 @@ export class Pictures {
   bitmapOf(path, shown) {
     const picture = this.#kept.get(path);
     if (!picture?.bitmap || !shown) return picture?.bitmap;
-    const { width, height } = shown;
+    const { width, height, isTurned } = shown;
+    // A picture that is turned is filtered whatever its size, so a smaller copy is all that it can use.
+    if (isTurned) return this.#reducedOf(path, picture, width) ?? picture.bitmap;
     if (Math.abs(width - picture.bitmap.width) <= 1 && Math.abs(height - picture.bitmap.height) <= 1) {
       return picture.bitmap;
     }
