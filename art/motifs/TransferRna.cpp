@@ -44,15 +44,15 @@ void stems(Svg& svg) {
 
 }  // namespace
 
-void triplet(Svg& svg, std::string_view letters, Point root, double pointing) {
+void triplet(Svg& svg, std::string_view letters, Point root, double pointing, const BaseShape& shape) {
   bases(svg, {.sequence = letters,
               .first = root - Point{tripletPitch, 0},
               .pointing = pointing,
               .pitch = tripletPitch,
-              .shape = tripletBase});
+              .shape = shape});
 }
 
-void transferRna(Svg& svg, std::string_view codon) {
+void transferRna(Svg& svg, std::string_view codon, const BaseShape& anticodon) {
   const auto wholeStrand = [](double threePrimeTop) {
     Points course = half(-1, threePrimeTop);
     const Points right = half(1, -31);
@@ -62,7 +62,7 @@ void transferRna(Svg& svg, std::string_view codon) {
   Points course = wholeStrand(-33);
   svg.fill(Path::curve(wholeStrand(-31)), lighter(rna, 0.88));
   stems(svg);
-  triplet(svg, partnersOf(codon, NucleicAcid::RNA), {0, footY + 0.6}, pointingDown);
+  triplet(svg, partnersOf(codon, NucleicAcid::RNA), {0, footY + 0.6}, pointingDown, anticodon);
   course.insert(course.begin(), {{-0.6, -39.4}, {-3, -36.6}});
   tube(svg, Path::curve(course), rna, 2.9);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "kit/Album.h"
+#include "motifs/TransferRna.h"
 
 namespace corvalis::art {
 
@@ -16,7 +17,8 @@ void addChargedTransferRna(Album& album);
 void addPolysome(Album& album);
 void addSecretion(Album& album);
 
-/// The model mRNA, from its cap to its tail, with `codons[i]` centred on `codonAt(i)`.
-void modelMrna(Svg& svg, const std::function<double(int)>& codonAt);
+/// The model mRNA, from its cap to its tail, with `codons[i]` centred on `codonAt(i)`. Its bases have the
+/// shape of `bases`; without letters, so has the rest of it.
+void modelMrna(Svg& svg, const std::function<double(int)>& codonAt, const BaseShape& bases = tripletBase);
 
 }  // namespace corvalis::art

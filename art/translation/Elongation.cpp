@@ -19,36 +19,38 @@ constexpr double tailPitch = 11;
 
 /// The bases before the start codon and after the stop codon are pale, and not set off in threes: they are
 /// not translated. `letters` run from the base at `first`.
-void untranslatedBases(Svg& svg, std::string_view letters, double first) {
+void untranslatedBases(Svg& svg, std::string_view letters, double first, const BaseShape& shape) {
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const Point root{first + tripletPitch * static_cast<double>(i), rootY};
     svg.fill(Path::rectangle(Box::around(root - Point{0, 6}, {tripletBase.width, 12})), white);
     BaseShape unlettered = tripletBase;
     unlettered.letterSize = 0;
     svg.faded(0.45, [&] { base(svg, baseOf(letters[i]), root, pointingUp, unlettered); });
-    svg.text(root - Point{0, 7}, letters.substr(i, 1), {.size = tripletBase.letterSize, .color = navy});
+    if (shape.letterSize > 0)
+      svg.text(root - Point{0, 7}, letters.substr(i, 1), {.size = shape.letterSize, .color = navy});
   }
 }
 
 /// The 5' cap, as the finished mRNA wears it, with its flat side on the backbone at `end`.
-void cap(Svg& svg, double end) {
+void cap(Svg& svg, double end, bool isNamed) {
   const Point at{end - 12, 0};
   body(svg, Path::ellipse(at, 12, 9.3), colorOf(Base::G));
-  svg.text(at - Point{0, 0.8}, "cap", {.size = 9.5});
+  if (isNamed) svg.text(at - Point{0, 0.8}, "cap", {.size = 9.5});
 }
 
 /// The poly-A tail: a few of its adenines stand for its couple of hundred.
-void tail(Svg& svg, double first) {
+void tail(Svg& svg, double first, bool isLettered) {
   for (int i = 0; i < tailLength; ++i) {
     const Point at{first + tailPitch * i, backboneY - 1.4};
     bead(svg, at, 5.4, amber);
-    svg.text(at, "A", {.size = 9});
+    if (isLettered) svg.text(at, "A", {.size = 9});
   }
 }
 
 }  // namespace
 
-void modelMrna(Svg& svg, const std::function<double(int)>& codonAt) {
+void modelMrna(Svg& svg, const std::function<double(int)>& codonAt, const BaseShape& bases) {
+  const bool isLettered = bases.letterSize > 0;
   constexpr std::string_view leader = "CGCCACC";
   constexpr std::string_view trailer = "GCCUC";
   const double last = static_cast<double>(insulin::codons.size()) - 1;
@@ -61,13 +63,13 @@ void modelMrna(Svg& svg, const std::function<double(int)>& codonAt) {
   const double capEnd = leaderStart - capGap;
   tube(svg, Path::polyline({{capEnd - 2, backboneY}, {tailStart + tailPitch * (tailLength - 1), backboneY}}),
        rna, 3.4);
-  untranslatedBases(svg, leader, leaderStart);
+  untranslatedBases(svg, leader, leaderStart, bases);
   for (int i = 0; i < std::ssize(insulin::codons); ++i) {
-    triplet(svg, insulin::codons.at(i), {codonAt(i), rootY}, pointingUp);
+    triplet(svg, insulin::codons.at(i), {codonAt(i), rootY}, pointingUp, bases);
   }
-  untranslatedBases(svg, trailer, trailerStart);
-  tail(svg, tailStart);
-  cap(svg, capEnd);
+  untranslatedBases(svg, trailer, trailerStart, bases);
+  tail(svg, tailStart, isLettered);
+  cap(svg, capEnd, isLettered);
 }
 
 namespace {

@@ -23,14 +23,15 @@ double codonInPolysome(int index) {
   return (index - (shortLength - 1)) * ribosomeSpacing / (longLength - shortLength);
 }
 
-/// A tRNA on the origin, and the `length` amino acids that wind up from it. They are too small for letters.
+/// A tRNA on the origin, and the `length` amino acids that wind up from it. The polysome is shown too small
+/// for letters, on its amino acids, its tRNAs and its strand alike: their colours tell them apart.
 void growingChain(Svg& svg, int length) {
   // clang-format off
   const Points course{{0, -50}, {2, -90}, {-14, -130}, {-50, -150}, {-80, -180}, {-70, -220}, {-85, -258},
                       {-125, -268}, {-160, -245}, {-200, -255}, {-225, -290}};
   // clang-format on
   const Points places = spacedAlong(course, 21.5);
-  transferRna(svg, insulin::codons.at(length - 1));
+  transferRna(svg, insulin::codons.at(length - 1), unletteredTripletBase);
   for (int i = 0; i < length; ++i) {
     bead(svg, places.at(length - 1 - i), aminoAcidRadius, colorOf(insulin::aminoAcidNumber(i + 1)));
   }
@@ -65,7 +66,7 @@ void addPolysome(Album& album) {
     album.add(
         "polysomeStrand" + std::to_string(piece), {strandPieceWidth, 20},
         [middle](Svg& svg) {
-          svg.placed({-middle, 0}, 1, [&] { modelMrna(svg, codonInPolysome); });
+          svg.placed({-middle, 0}, 1, [&] { modelMrna(svg, codonInPolysome, unletteredTripletBase); });
         },
         0.4);
   }
