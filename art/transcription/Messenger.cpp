@@ -13,20 +13,22 @@ void freshTranscript(Svg& svg) {
   strand(svg, {bubble::transcriptFromLeft(20), {-161.5, -10}, pointingDown, rna, 17, {12, 24, 10}, 6.5, 5.5});
 }
 
-void cap(Svg& svg, Point at, double height = 18) {
+void cap(Svg& svg, Point at, double height = 18, bool isNamed = true) {
   body(svg, Path::ellipse(at, 12, height / 2), colorOf(Base::G));
-  svg.text(at - Point{0, 0.8}, "cap", {.size = 9.5});
+  if (isNamed) svg.text(at - Point{0, 0.8}, "cap", {.size = 9.5});
 }
 
-void tail(Svg& svg, const Points& course) {
+void tail(Svg& svg, const Points& course, bool isLettered = true) {
   for (const Point& at : spacedAlong(course, 11)) {
     bead(svg, at, 5.8, amber);
-    svg.text(at, "A", {.size = 9});
+    if (isLettered) svg.text(at, "A", {.size = 9});
   }
 }
 
-/// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it.
-void finishedMessenger(Svg& svg) {
+/// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it. The
+/// picture that lies turned at the nuclear pore, and upright in the cytoplasm, has its cap and tail
+/// unlettered: the words would read sideways at the pore.
+void finishedMessenger(Svg& svg, bool isLettered) {
   const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
   const Points course = sample(-72, 56, 14, wave);
   windingStrand(svg, {.course = course,
@@ -34,13 +36,13 @@ void finishedMessenger(Svg& svg) {
                       .pitch = 10.4,
                       .shape = {6.2, 13, 0},
                       .thickness = 5.5});
-  tail(svg, {course.back(), {8, 68}, {-5, 79}, {-23, 82}, {-42, 73}});
-  cap(svg, course.front() + Point{5, -7});
+  tail(svg, {course.back(), {8, 68}, {-5, 79}, {-23, 82}, {-42, 73}}, isLettered);
+  cap(svg, course.front() + Point{5, -7}, 18, isLettered);
 }
 
 /// Its name is large enough to be read at half size.
 void namedMessenger(Svg& svg) {
-  finishedMessenger(svg);
+  finishedMessenger(svg, true);
   label(svg, Box::around({-28, 36}, {63, 28}), "mRNA", 18);
 }
 
@@ -68,7 +70,7 @@ void wholeMessenger(Svg& svg) {
 
 void addMessenger(Album& album) {
   for (const char* name : {"mRNATranscriptionLearn", "mRNANew"}) album.add(name, {341, 36}, freshTranscript);
-  album.add("mRNALast", {126, 184}, finishedMessenger);
+  album.add("mRNALast", {126, 184}, [](Svg& svg) { finishedMessenger(svg, false); });
   album.add("mRNALast2", {126, 184}, namedMessenger);
   album.add("stripesmall", {300, 17}, wholeMessenger);
   album.add("stripe", {579, 17}, [](Svg& svg) { stretchedMessenger(svg, 0, 292); });
