@@ -39,8 +39,10 @@ Captions TranscriptionInteract::captionList() {
       "The cell caps the 5' end while the RNA is still being made, and adds a tail at the 3' end. Drag the "
       "blue cap into the frame at the 5' end and the poly-A tail into the frame at the 3' end.",
       // 12
-      "Here is the pre-mRNA enlarged, its 5' end with the cap still at the right. Introns do not code for "
-      "the protein, so they are cut out. Drag the spliceosome onto the gray intron in the yellow frame.",
+      "Here is a model pre-mRNA, its exons and introns marked and its 5' end, with the cap, at the right. "
+      "Introns do not code for the protein, so they are cut out. Drag the spliceosome onto the gray intron "
+      "in "
+      "the yellow frame.",
       // 13
       "The first intron is gone, and the exons on either side are joined. Now drag the spliceosome onto the "
       "next intron, in the yellow frame.",

@@ -113,8 +113,9 @@ Captions Transcription::captionList() {
       "The 3' end gets a poly-A tail: a chain of about 200 adenine nucleotides. The tail protects this end, "
       "so that the message lasts long enough to be read many times.",
       // 36
-      "Not all of the pre-mRNA is message. The parts that stay in the finished mRNA are called exons "
-      "(violet). Between them lie introns (gray), which do not code for the protein and must be removed.",
+      "Not all of the pre-mRNA is message. In this model strand, the parts that stay in the finished mRNA "
+      "are exons (violet); between them lie introns (gray), which do not code for the protein and are "
+      "removed.",
       // 37
       "A spliceosome, a machine made of RNA and proteins, cuts out each intron and joins the exons "
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
