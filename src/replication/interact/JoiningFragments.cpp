@@ -6,13 +6,15 @@
 namespace corvalis {
 
 // The fragments are finished, shedding the last binding proteins, and the polymerases that built the two on
-// the screen leave. The learner brings polymerase I to the left primer.
+// the screen let go. The learner brings polymerase I to the left primer.
 void ReplicationInteract::bringPolymeraseI() {
   lock();
   if (isRevisited()) placeLaggingPolymerases();
   fadeOut(bindingProteins, {1, 500});
   buildFragmentsTo(fragmentRun, {1, 2000}).then([this] {
-    tween(Nodes{polymerase3, laggingPolymerases[left]}, {.y = screen.top - 44}, {1, 2000});
+    // Each lets go of the DNA where its fragment meets the next.
+    const double lettingGo = places.primers[left].y + onPrimer.y - 30;
+    tween(Nodes{polymerase3, laggingPolymerases[left]}, {.y = lettingGo, .alpha = 0}, {1, 1000});
     hide({laggingPolymerases[right], primerSites[left]});
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(polymeraseI);

@@ -62,7 +62,9 @@ void Replication::buildFragments() {
     set(fragments, {.maskX = fragmentMade});
   });
   fadeOut(laggingPolymerases[0], {1, 800});
-  tween(Nodes{polymerase3, laggingPolymerases[1]}, {.y = screen.top - 76}, {duration, 2000});
+  // Each lets go of the DNA where its fragment meets the next.
+  const double lettingGo = places.primers[1].y + onPrimer.y - 30;
+  tween(Nodes{polymerase3, laggingPolymerases[1]}, {.y = lettingGo, .alpha = 0}, {duration, 1000});
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 
