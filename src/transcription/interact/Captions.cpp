@@ -40,9 +40,8 @@ Captions TranscriptionInteract::captionList() {
       "blue cap into the frame at the 5' end and the poly-A tail into the frame at the 3' end.",
       // 12
       "Here is a model pre-mRNA, its exons and introns marked and its 5' end, with the cap, at the right. "
-      "Introns do not code for the protein, so they are cut out. Drag the spliceosome onto the gray intron "
-      "in "
-      "the yellow frame.",
+      "Introns do not code for the protein, so they are cut out. Drag the spliceosome onto the gray "
+      "intron in the yellow frame.",
       // 13
       "The first intron is gone, and the exons on either side are joined. Now drag the spliceosome onto the "
       "next intron, in the yellow frame.",

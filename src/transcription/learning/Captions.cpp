@@ -92,8 +92,7 @@ Captions Transcription::captionList() {
       "stretch of DNA at the far end of the gene is the signal to stop transcribing.",
       // 29
       "At the terminator, the new RNA strand is released and RNA polymerase leaves the DNA. The helix "
-      "closes, and "
-      "the enzyme is free to transcribe this gene again, or another one.",
+      "closes, and the enzyme is free to transcribe this gene again, or another one.",
       // 30
       "A gene need not wait for one copy to be finished. Several RNA polymerases can follow one another "
       "along it at the same time, each in its own transcription bubble,",
