@@ -95,9 +95,10 @@ void ReplicationInteract::buildFragments() {
       const double leftX = side == left ? wanted : wanted - fragmentSpacing;
       const double to = std::clamp(leftX - places.primers[left].x, from, fragmentRun);
       buildFragmentsTo(to);
+      // Each of the three polymerases, by how far it works from the one on the left primer.
       for (int site = 3; site < 6; ++site) {
-        for (const double polymeraseX : {-fragmentSpacing, 0.0, fragmentSpacing}) {
-          const double reached = bindingSites[site].x - reachesProtein - places.primers[left].x - polymeraseX;
+        for (const double apart : {-fragmentSpacing, 0.0, fragmentSpacing}) {
+          const double reached = bindingSites[site].x - reachesProtein - places.primers[left].x - apart;
           if (from < reached && to >= reached) shed(site, {1, 400});
         }
       }
