@@ -41,23 +41,4 @@ inline constexpr Point onPrimer{0, 15};
   return x + 696;
 }
 
-/// Okazaki fragments grow 5' to 3', which on the lower template is to the right, away from the fork: each
-/// from the primer that begins it to the next primer on its right. Their polymerases work this far apart,
-inline constexpr double fragmentSpacing = 265;
-/// and their pictures lie this far apart, the length over which the template's sequence repeats,
-inline constexpr double fragmentLength = 264;
-/// and each travels this far, until it meets the next primer.
-inline constexpr double fragmentRun = 250;
-
-/// The mask offsets of an Okazaki fragment before it has grown, and when it has reached the next primer and
-/// runs on under it, to be joined to the next fragment there.
-inline constexpr double fragmentUnmade = -428;
-inline constexpr double fragmentMade = -148;
-
-/// The mask offset that puts the growing end of each fragment under its polymerase, when the polymerases have
-/// gone this far along (0 to `fragmentRun`).
-[[nodiscard]] constexpr double fragmentMaskAfter(double run) {
-  return run < fragmentRun ? fragmentUnmade + run : fragmentMade;
-}
-
 }  // namespace corvalis

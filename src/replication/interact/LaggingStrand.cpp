@@ -95,12 +95,9 @@ void ReplicationInteract::buildFragments() {
       const double leftX = side == left ? wanted : wanted - fragmentSpacing;
       const double to = std::clamp(leftX - places.primers[left].x, from, fragmentRun);
       buildFragmentsTo(to);
-      // Each of the three polymerases, by how far it works from the one on the left primer.
       for (int site = 3; site < 6; ++site) {
-        for (const double apart : {-fragmentSpacing, 0.0, fragmentSpacing}) {
-          const double reached = bindingSites[site].x - reachesProtein - places.primers[left].x - apart;
-          if (from < reached && to >= reached) shed(site, {1, 400});
-        }
+        const auto reached = runReaching(bindingSites[site].x, places.primers[left].x);
+        if (reached && from < *reached && to >= *reached) shed(site, {1, 400});
       }
     });
   }
@@ -121,7 +118,7 @@ void ReplicationInteract::buildFragmentsTo(double run) {
   const double leftX = places.primers[left].x + run;
   set(polymerase3, {.x = leftX - fragmentSpacing});
   set(laggingPolymerases[left], {.x = leftX});
-  set(laggingPolymerases[right], {.x = leftX + fragmentSpacing, .alpha = rightPolymeraseAlphaAt(run)});
+  set(laggingPolymerases[right], {.x = leftX + fragmentSpacing, .alpha = rightPolymeraseAlphaAfter(run)});
   set(fragments, {.maskX = fragmentMaskAfter(run)});
 }
 
@@ -129,7 +126,7 @@ Cue ReplicationInteract::buildFragmentsTo(double run, Timing timing) {
   const double leftX = places.primers[left].x + run;
   tween(polymerase3, {.x = leftX - fragmentSpacing}, timing);
   tween(laggingPolymerases[left], {.x = leftX}, timing);
-  tween(laggingPolymerases[right], {.x = leftX + fragmentSpacing, .alpha = rightPolymeraseAlphaAt(run)},
+  tween(laggingPolymerases[right], {.x = leftX + fragmentSpacing, .alpha = rightPolymeraseAlphaAfter(run)},
         timing);
   return tween(fragments, {.maskX = fragmentUnmade + run}, timing).then([this, run] {
     set(fragments, {.maskX = fragmentMaskAfter(run)});

@@ -1,12 +1,11 @@
 // The DNA replication exercise: its cast in drawing order, and its steps.
 #pragma once
 
-#include <algorithm>
-
 #include "content/Exercise.h"
 #include "replication/BubbleStrips.h"
 #include "replication/EndMarks.h"
 #include "replication/ForkPlaces.h"
+#include "replication/OkazakiFragments.h"
 #include "replication/ParentDna.h"
 #include "replication/interact/DaughterStrandReplicationInteract.h"
 #include "replication/interact/ZoomedDNA.h"
@@ -74,10 +73,6 @@ private:
   [[nodiscard]] double fragmentRunSoFar() const;
   void buildFragmentsTo(double run);
   Cue buildFragmentsTo(double run, Timing timing);
-  /// The polymerase on the right primer fades as it goes on out of the picture.
-  [[nodiscard]] static double rightPolymeraseAlphaAt(double run) {
-    return std::clamp(1 - run / (0.4 * fragmentRun), 0.0, 1.0);
-  }
 
   // JoiningFragments.cpp
   void bringPolymeraseI();
@@ -96,10 +91,6 @@ private:
   Cue bringOnStrip(int strip);
 
   Image& supplied(std::string path, Size size) { return picture(std::move(path), size, places.supply); }
-  Image& okazakiFragment(double dx) {
-    return maskedPicture("img/okazakiFragment.png", {280, 30}, fromCenter(dx, 7), masks::mask,
-                         {.maskX = fragmentUnmade});
-  }
   Image& newLowerStrand(double dx, double maskOffset) {
     return maskedPicture("img/strandRed.png", {435, 30}, fromCenter(dx, 7), masks::mask,
                          {.maskX = maskOffset});
@@ -132,7 +123,7 @@ private:
   Image& leadingStrand = maskedPicture("img/daughterStrand1.png", {440, 31}, fromCenter(-65, -48),
                                        masks::mask2b, {.alpha = 1, .maskX = 1101});
   /// Each ends at the primer of the same side.
-  Nodes fragments{okazakiFragment(14), okazakiFragment(14 - fragmentLength)};
+  Nodes fragments = addOkazakiFragments(*this, screen);
   /// Laid by primase at the origin. Polymerase III starts from it.
   Image& leadingPrimer = picture("img/leadingPrimer.png", {30, 32}, places.leadingPrimer);
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);

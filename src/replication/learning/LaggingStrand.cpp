@@ -46,22 +46,18 @@ void Replication::buildFragments() {
   constexpr int duration = 2000;
   constexpr int letGo = 400;
   for (int protein = 3; protein < 6; ++protein) {
-    const double reached = bindingProteins[protein].x - reachesProtein;
-    for (const Node& polymerase : builders) {
-      const double ahead = reached - polymerase.x;
-      if (ahead < 0 || ahead > fragmentRun) continue;
-      // Gone by the time the polymerase arrives.
-      const int arrival = static_cast<int>(duration * ahead / fragmentRun);
-      const int start = std::max(1, arrival - letGo);
-      fadeOut(bindingProteins[protein], {start, std::max(1, arrival - start)});
-      break;
-    }
+    const auto reached = runReaching(bindingProteins[protein].x, laggingPolymerases[1].x);
+    if (!reached) continue;
+    // Gone by the time the polymerase arrives.
+    const int arrival = static_cast<int>(duration * *reached / fragmentRun);
+    const int start = std::max(1, arrival - letGo);
+    fadeOut(bindingProteins[protein], {start, std::max(1, arrival - start)});
   }
   for (Node& polymerase : builders) tween(polymerase, {.x = polymerase.x + fragmentRun}, {1, duration});
   tween(fragments, {.maskX = fragmentUnmade + fragmentRun}, {1, duration}).then([this] {
     set(fragments, {.maskX = fragmentMade});
   });
-  fadeOut(laggingPolymerases[0], {1, 800});
+  fadeOut(laggingPolymerases[0], {1, static_cast<int>(duration * fadingRun / fragmentRun)});
   // Each lets go of the DNA where its fragment meets the next.
   const double lettingGo = places.primers[1].y + onPrimer.y - 30;
   tween(Nodes{polymerase3, laggingPolymerases[1]}, {.y = lettingGo, .alpha = 0}, {duration, 1000});

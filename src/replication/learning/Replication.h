@@ -5,6 +5,7 @@
 #include "replication/BubbleStrips.h"
 #include "replication/EndMarks.h"
 #include "replication/ForkPlaces.h"
+#include "replication/OkazakiFragments.h"
 #include "replication/ParentDna.h"
 #include "replication/learning/DNAZoomed.h"
 #include "replication/learning/DaughterStrandRepl.h"
@@ -70,10 +71,6 @@ private:
   Cue renameStage(int next, Timing timing);
   Rectangle& pairHighlight(double fromLeft) {
     return rectangle({50, 150}, {screen.left + fromLeft, screen.centerY}, amber);
-  }
-  Image& okazakiFragment(double dx) {
-    return maskedPicture("img/okazakiFragment.png", {280, 30}, fromCenter(dx, 7), masks::mask,
-                         {.maskX = fragmentUnmade});
   }
   Image& newLowerStrand(double dx, double maskOffset) {
     return maskedPicture("img/strandRed.png", {435, 30}, fromCenter(dx, 7), masks::mask,
@@ -158,7 +155,7 @@ private:
 
   // The lagging strand. Of each two, the one at the right primer comes first: the fragment that ends there,
   // and the polymerase that lands on it.
-  Nodes fragments{okazakiFragment(14), okazakiFragment(14 - fragmentLength)};
+  Nodes fragments = addOkazakiFragments(*this, screen);
   Nodes primers{picture("img/primer.png", {30, 32}, places.primers[0]),
                 picture("img/primer.png", {30, 32}, places.primers[1])};
   Nodes primases{picture("img/primaseNew.png", {74, 103}, places.supply),

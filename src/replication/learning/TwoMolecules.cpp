@@ -23,16 +23,18 @@ void Replication::proofread() {
   tween(firstPair, {.x = startX}, {4000, 4000});
   moveTo(firstPair, {screen.right + 104, screen.bottom}, {8000, 1000});
 
-  // Each runs the way it builds: the leading strand's to the left, toward the fork, the lagging strand's
-  // away.
+  // Each runs the way it builds, over the whole of its new strand: the leading strand's from its start to the
+  // left, toward the fork, and the lagging strand's from the left to the right primer, away from it. Each
+  // takes hold of the DNA, and lets go, where its run begins and ends.
   Node& lower = laggingPolymerases[0];
   Node& upper = laggingPolymerases[1];
+  const double strandStartX = places.leadingPrimer.x;
   set(lower, {.at = Point{screen.left - 44, lowerY}, .alpha = 1});
-  set(upper, {.at = Point{screen.right + 44, upperY}, .alpha = 1});
-  tween(upper, {.x = startX}, {10000, 2000});
+  set(upper, {.at = Point{strandStartX, upperY}, .alpha = 0});
+  fadeIn(upper, {11000, 1000});
   tween(upper, {.x = screen.left - 44}, {13000, 4000});
-  tween(lower, {.x = startX}, {13000, 4000});
-  moveTo(lower, {screen.right + 44, screen.bottom}, {17000, 1000}).then(unlock);
+  tween(lower, {.x = strandStartX}, {13000, 4000});
+  fadeOut(lower, {17000, 1000}).then(unlock);
 }
 
 // The fork gives way to a long stretch of DNA with three bubbles.

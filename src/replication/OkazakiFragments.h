@@ -1,0 +1,66 @@
+// The lagging strand's Okazaki fragments, and the three polymerases that build them side by side.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "content/Content.h"
+#include "content/Screen.h"
+#include "engine/Nodes.h"
+#include "engine/Shapes.h"
+#include "replication/ForkPlaces.h"
+
+namespace corvalis {
+
+/// Okazaki fragments grow 5' to 3', which on the lower template is to the right, away from the fork: each
+/// from the primer that begins it to the next primer on its right. Their polymerases work this far apart,
+inline constexpr double fragmentSpacing = 265;
+/// and their pictures lie this far apart, the length over which the template's sequence repeats,
+inline constexpr double fragmentLength = 264;
+/// and each travels this far, until it meets the next primer.
+inline constexpr double fragmentRun = 250;
+
+/// The mask offsets of an Okazaki fragment before it has grown, and when it has reached the next primer and
+/// runs on under it, to be joined to the next fragment there.
+inline constexpr double fragmentUnmade = -428;
+inline constexpr double fragmentMade = -148;
+
+/// Where the three polymerases work, from the rightmost, by how far each is from the one on the left primer:
+/// the one on the right primer, the one on the left, and one on a primer nearer the fork, out of sight.
+inline constexpr std::array<double, 3> laggingPolymeraseOffsets{fragmentSpacing, 0, -fragmentSpacing};
+
+/// The mask offset that puts the growing end of each fragment under its polymerase, when the polymerases have
+/// gone this far along (0 to `fragmentRun`).
+[[nodiscard]] constexpr double fragmentMaskAfter(double run) {
+  return run < fragmentRun ? fragmentUnmade + run : fragmentMade;
+}
+
+/// The polymerase on the right primer fades as it goes on out of the picture, within this much of its run.
+inline constexpr double fadingRun = 0.4 * fragmentRun;
+
+[[nodiscard]] constexpr double rightPolymeraseAlphaAfter(double run) {
+  return run >= fadingRun ? 0 : 1 - run / fadingRun;
+}
+
+/// How far the polymerases have gone when the first of them reaches the binding protein at `proteinX`, if one
+/// does within their run. The one on the left primer stands at `leftPolymeraseX` when they set off.
+[[nodiscard]] inline std::optional<double> runReaching(double proteinX, double leftPolymeraseX) {
+  for (const double offset : laggingPolymeraseOffsets) {
+    const double ahead = proteinX - reachesProtein - (leftPolymeraseX + offset);
+    if (ahead >= 0) return ahead <= fragmentRun ? std::optional{ahead} : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+/// The right fragment, which ends at the right primer, and the left, which ends at the left primer; both
+/// unseen and not yet grown.
+inline Nodes addOkazakiFragments(Group& owner, const Screen& screen) {
+  return Nodes::of(2, [&](int which) -> Node& {
+    Image& fragment = owner.add<Image>("img/okazakiFragment.png", Size{280, 30},
+                                       screen.fromCenter(14 - fragmentLength * which, 7));
+    fragment.maskWidth = masks::mask;
+    return with(fragment, {.alpha = 0, .maskX = fragmentUnmade});
+  });
+}
+
+}  // namespace corvalis
