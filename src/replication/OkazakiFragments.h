@@ -56,8 +56,8 @@ inline constexpr double fadingRun = 0.4 * fragmentRun;
 /// unseen and not yet grown.
 inline Nodes addOkazakiFragments(Group& owner, const Screen& screen) {
   return Nodes::of(2, [&](int which) -> Node& {
-    Image& fragment = owner.add<Image>("img/okazakiFragment.png", Size{280, 30},
-                                       screen.fromCenter(14 - fragmentLength * which, 7));
+    auto& fragment = owner.add<Image>("img/okazakiFragment.png", Size{280, 30},
+                                      screen.fromCenter(14 - fragmentLength * which, 7));
     fragment.maskWidth = masks::mask;
     return with(fragment, {.alpha = 0, .maskX = fragmentUnmade});
   });
