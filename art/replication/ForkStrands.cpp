@@ -2,6 +2,7 @@
 // the centre of the parent helix, so that they meet when the steps put them on the screen.
 #include <string>
 
+#include "biology/CloseUp.h"
 #include "motifs/Body.h"
 #include "motifs/Enzyme.h"
 #include "motifs/Fork.h"
@@ -12,7 +13,7 @@ namespace {
 
 /// The two Okazaki fragments are one picture shown this far apart, so the sequence repeats over that length.
 constexpr double fragmentLength = 264;
-constexpr std::string_view repeat = "GACATGCAGTCACTGGTA";
+constexpr std::string_view repeat = closeUp::forkRepeat;
 constexpr double newBaseLength = 23.75;
 
 const Fork opened{.closed = parentHelix(),
@@ -57,10 +58,10 @@ void newStrand(Svg& svg, Template parent, Point center, Color color = newDna) {
   seenFrom(svg, center, [&] { strand(svg, pairedWith(parent, copyOf(parent, 31), color)); });
 }
 
-/// The first two nucleotides of a new strand: of an Okazaki fragment on the lower template, of the leading
+/// The first nucleotides of a new strand: of an Okazaki fragment on the lower template, of the leading
 /// strand on the upper. The backbone is cut square, to run on into the rest of the strand.
 void strandStart(Svg& svg, Template parent, NucleicAcid kind) {
-  const std::string letters = copyOf(parent, 2, kind);
+  const std::string letters = copyOf(parent, static_cast<int>(closeUp::leadingPrimerLength), kind);
   Strand piece = pairedWith(parent, letters, kind == NucleicAcid::RNA ? rna : newDna);
   piece.overhang = opened.pitch;
   piece.shape.width += 1;  // The primers' sites lie half a unit beside the bases that they have to hide.

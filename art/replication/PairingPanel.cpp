@@ -19,7 +19,6 @@ constexpr double gap = 23;  ///< Between paired bases, for the marks of their hy
 /// Where the tray of free nucleotides begins, when the primer leaves it less room.
 constexpr double trayLeft = 119;
 constexpr double primedTrayLeft = 136;
-constexpr Base primerBase = Base::C;
 
 std::vector<SchematicNucleotide> templateStrand() {
   std::vector<SchematicNucleotide> strand;
@@ -30,14 +29,16 @@ std::vector<SchematicNucleotide> templateStrand() {
   return strand;
 }
 
-/// The primer's last two nucleotides and the template under them; the second goes on under the tray.
+/// The primer and the template under it, as in the fork; all but its first nucleotide lie under the tray.
 void primer(Svg& svg) {
   const SchematicNucleotide last = templateStrand().back();
   std::vector<SchematicNucleotide> parent{last};
   std::vector<SchematicNucleotide> primer;
-  for (const double across : {pitch, 2 * pitch}) {
+  for (std::size_t i = 0; i < closeUp::primerTemplate.size(); ++i) {
     const SchematicNucleotide nucleotide{
-        .base = primerBase, .at = closeUp::slots.back() + Point{across, 0}, .backbone = rna};
+        .base = partnerOf(baseOf(closeUp::primerTemplate[i]), NucleicAcid::RNA),
+        .at = closeUp::slots.back() + Point{pitch * static_cast<double>(i + 1), 0},
+        .backbone = rna};
     primer.push_back(nucleotide);
     parent.push_back(nucleotide.partner(gap));
     pairingBonds(svg, nucleotide, gap);

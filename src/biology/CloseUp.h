@@ -9,10 +9,22 @@
 
 namespace corvalis::closeUp {
 
-/// The upper strand from the left, which is 5' to 3'.
-inline constexpr std::string_view templateStrand = "CTGGTA";
+/// The upper parent strand of the replication fork, from the left, which is 5' to 3'. It repeats along the
+/// fork; its last letter is the last base before the fork closes.
+inline constexpr std::string_view forkRepeat = "CATGCAGTCACTGGTAGA";
+
+/// The leading strand begins with an RNA primer on the last letters of `forkRepeat`.
+inline constexpr std::size_t leadingPrimerLength = 2;
 
 inline constexpr int pairCount = 6;
+
+/// The close-ups enlarge the six pairs that the leading strand's polymerase makes first: those just before
+/// its primer, on the same upper strand.
+inline constexpr std::string_view templateStrand =
+    forkRepeat.substr(forkRepeat.size() - leadingPrimerLength - pairCount, pairCount);
+
+/// The template under the primer, from the left.
+inline constexpr std::string_view primerTemplate = forkRepeat.substr(forkRepeat.size() - leadingPrimerLength);
 
 /// The base that faces the template in the pair of this index, counted from the left.
 [[nodiscard]] constexpr Base partnerAt(int pair, NucleicAcid strand = NucleicAcid::DNA) {
