@@ -37,7 +37,7 @@ using Residue = Point (*)(std::size_t number);
 
 /// Where residue `number` of the A chain lies, counted from 1 at its amino end.
 Point residueA(std::size_t number) {
-  return insulin::foldedChainA.at(insulin::chainA.size() - number).at;
+  return insulin::foldedChainA.at(number - 1).at;
 }
 
 Point residueB(std::size_t number) {

@@ -18,16 +18,19 @@ struct Bead {
   Point at;
 };
 
-/// The folded A chain at full size, in the order in which the animations build it: from A21 to A1.
-inline constexpr std::array<Bead, 21> foldedChainA{{
-    {AminoAcid::Asn, {414, 215}}, {AminoAcid::Cys, {394, 226}}, {AminoAcid::Tyr, {375, 214}},
-    {AminoAcid::Asn, {356, 203}}, {AminoAcid::Glu, {339, 188}}, {AminoAcid::Leu, {322, 173}},
-    {AminoAcid::Gln, {304, 161}}, {AminoAcid::Tyr, {284, 149}}, {AminoAcid::Leu, {266, 136}},
-    {AminoAcid::Ser, {244, 138}}, {AminoAcid::Cys, {226, 152}}, {AminoAcid::Ile, {210, 168}},
-    {AminoAcid::Ser, {190, 174}}, {AminoAcid::Thr, {170, 162}}, {AminoAcid::Cys, {153, 148}},
-    {AminoAcid::Cys, {137, 132}}, {AminoAcid::Gln, {119, 119}}, {AminoAcid::Glu, {104, 103}},
-    {AminoAcid::Val, {89, 87}},   {AminoAcid::Ile, {78, 67}},   {AminoAcid::Gly, {67, 47}},
-}};
+/// The folded A chain at full size, from A1 to A21: the order in which the ribosome builds it, from the
+/// amino end.
+inline constexpr std::array<Bead, 21> foldedChainA = [] {
+  constexpr std::array<Point, 21> places{{
+      {67, 47},   {78, 67},   {89, 87},   {104, 103}, {119, 119}, {137, 132}, {153, 148},
+      {170, 162}, {190, 174}, {210, 168}, {226, 152}, {244, 138}, {266, 136}, {284, 149},
+      {304, 161}, {322, 173}, {339, 188}, {356, 203}, {375, 214}, {394, 226}, {414, 215},
+  }};
+  static_assert(places.size() == chainA.size());
+  std::array<Bead, 21> beads{};
+  for (std::size_t i = 0; i < beads.size(); ++i) beads[i] = {aminoAcidOf(chainA[i]), places[i]};
+  return beads;
+}();
 
 /// The overview shows the whole protein: the full-size layout, scaled and then moved to this origin.
 inline constexpr Point overviewOrigin{78, 8};
@@ -41,10 +44,12 @@ inline constexpr std::array<Point, 30> overviewChainB{{
     {173, 152}, {161, 142}, {149, 131}, {138, 121}, {128, 109}, {118, 97},
 }};
 
-/// The model mRNA: the start codon, one codon for each bead of `foldedChainA`, and a stop codon. No later
-/// codon repeats the second, third or fourth, so a wrong tRNA never carries the anticodon that is asked for.
+/// The model mRNA: the start codon, the human gene's own codon for each bead of `foldedChainA`, and its stop
+/// codon. No later codon repeats the second, third or fourth, so a wrong tRNA never carries the anticodon
+/// that is asked for.
 inline constexpr std::array<std::string_view, 23> codons{
-    "AUG", "AAC", "UGC", "UAC", "AAU", "GAG", "CUG", "CAG", "UAU", "CUC", "UCC", "UGU",
-    "AUC", "AGC", "ACC", "UGU", "UGU", "CAA", "GAA", "GUG", "AUU", "GGC", "UAG"};
+    "AUG", "GGC", "AUU", "GUG", "GAA", "CAA", "UGC", "UGU", "ACC", "AGC", "AUC", "UGC",
+    "UCC", "CUC", "UAC", "CAG", "CUG", "GAG", "AAC", "UAC", "UGC", "AAC", "UAG"};
+
 
 }  // namespace corvalis::insulin

@@ -280,7 +280,7 @@ TEST(SnapshotQuestions, TheSitesTakeTapsOnlyOnceACrossHasFaded) {
     return canGoOn(learner);
   };
   EXPECT_FALSE(tapPSite());
-  learner.tap("img/greycys.png");
+  learner.tap("img/greyile.png");
   learner.wait(1000);
   EXPECT_FALSE(tapPSite());
   learner.settle();
@@ -294,8 +294,8 @@ TEST(SnapshotQuestions, TheSitesTakeTapsOnlyOnceACrossHasFaded) {
 
 TEST(SnapshotQuestions, ACrossThatOutlastsTheAnswerFadesAndArmsNothing) {
   Candidate learner(translation, 9);
-  learner.tap("img/greycys.png");
-  learner.tap("img/ballasn.png");
+  learner.tap("img/greyile.png");
+  learner.tap("img/ballgly.png");
   EXPECT_EQ(learner.finalScore(), 0);
   EXPECT_FALSE(learner.sees(cross));
   EXPECT_THAT(learner.targets(), testing::IsEmpty());
@@ -321,10 +321,10 @@ TEST(SnapshotQuestions, TheAnswerLightsThePSiteUpWhiteBehindItsTransferRna) {
   const std::vector<Point> spots{
       {center.x, outline.top + 4}, center, {center.x, outline.bottom - 3}, {outline.left + 2, center.y}};
   for (const Point spot : spots) EXPECT_FALSE(isLitBehindTheTransferRna(spot));
-  learner.tap("img/ballasn.png");
+  learner.tap("img/ballgly.png");
   for (const Point spot : spots) EXPECT_TRUE(isLitBehindTheTransferRna(spot)) << spot.x << ", " << spot.y;
   EXPECT_EQ(learner.opacityOf("img/v.png"), 1);
-  EXPECT_EQ(learner.opacityOf("img/ballasn.png"), 1);
+  EXPECT_EQ(learner.opacityOf("img/ballgly.png"), 1);
   EXPECT_EQ(learner.finalScore(), 10);
 }
 
@@ -339,9 +339,9 @@ TEST(SnapshotQuestions, TheLastSiteQuestionLeavesTheSitesUnletteredAndShowsTheSt
 
 TEST(SnapshotQuestions, EveryWrongTransferRnaCountsAndTheSpentOneLeavesEmpty) {
   Candidate learner(translation, 10);
-  EXPECT_FALSE(learner.sees("img/greytyr.png"));
+  EXPECT_FALSE(learner.sees("img/greyval.png"));
   learner.tap("img/trna5.png");
-  learner.tap("img/greyasn.png");
+  learner.tap("img/greyglu.png");
   EXPECT_EQ(learner.finalScore(), 0);
   for (const Sight& spent : learner.sightsOf("img/trna4.png"))
     EXPECT_LT(spent.box.right, learner.screen().left);

@@ -121,7 +121,7 @@ Answer answerTo(int topic, int number) {
       {choosing("a"), choosing("aminoacidR"), choosing("e"), choosing("d"), choosing("b"),
        choosing("a"),
        dropping({{"ECircle", {-40, 0}, {62, 0}}, {"PCircle", {11, 0}, {-40, 0}}, {"ACircle", {62, 0}, {11, 0}}}),
-       sliding(), choosing("ballasn"), choosing("trna4"),
+       sliding(), choosing("ballgly"), choosing("trna4"),
        choosing("d")}};
   // clang-format on
   return keys[topic - 1].at(static_cast<std::size_t>(number - 1));

@@ -63,7 +63,7 @@ void expectChainComplete(Learner& learner) {
   EXPECT_TRUE(canGoBack(learner));
   learner.wait(501);
   EXPECT_EQ(learner.placeOf(tRNA(22)), siteP(learner));
-  EXPECT_EQ(learner.placeOf("img/ballgly.png"), (siteP(learner) + Point{0, -50}));
+  EXPECT_EQ(learner.placeOf(ballOf(22)), (siteP(learner) + Point{0, -50}));
   EXPECT_NEAR(codonX(learner, 23), siteP(learner).x + 41, 0.5);
   int balls = 0;
   bool isStrandDrawn = false;
@@ -190,19 +190,22 @@ TEST(Elongation, LeavesNoTraceAfterRestart) {
   }
 }
 
-TEST(ModelMrna, CodesForMethionineAndTheAChainAndThenStops) {
+// The ribosome adds each amino acid to the chain's carboxyl end, so the chain is read from its amino end, A1.
+TEST(ModelMrna, CodesForMethionineAndTheAChainFromItsAminoEndAndThenStops) {
   std::string chain;
   for (const std::string_view codon : insulin::codons) {
     const std::optional<AminoAcid> acid = translate(codon);
     chain += acid ? static_cast<char>(*acid) : '*';
   }
-  EXPECT_EQ(chain, "M" + std::string(insulin::chainA.rbegin(), insulin::chainA.rend()) + "*");
+  EXPECT_EQ(chain, "MGIVEQCCTSICSLYQLENYCN*");
+  EXPECT_EQ(chain.substr(1, insulin::chainA.size()), insulin::chainA);
 }
 
+// The exercise offers its wrong tRNAs from those that bring the fifth amino acid and later ones.
 TEST(ModelMrna, GivesNoWrongTRNATheAnticodonThatIsAskedFor) {
-  for (const std::string_view asked : {"AAC", "UGC", "UAC"}) {
-    EXPECT_THAT(insulin::codons, testing::Contains(asked).Times(1));
-  }
+  const std::vector<std::string_view> wrongOnes(insulin::codons.begin() + 4, insulin::codons.end() - 1);
+  for (std::size_t asked = 1; asked <= 3; ++asked)
+    EXPECT_THAT(wrongOnes, testing::Not(testing::Contains(insulin::codons.at(asked))));
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "biology/ModelMrna.h"
 #include "content/ActivityChecks.h"
+#include "translation/Pieces.h"
 
 namespace corvalis {
 namespace {
@@ -53,6 +55,67 @@ struct Student : Learner {
 
   const Point siteA{screen().left + 184, screen().centerY - 36};
 };
+
+/// Where she sees this picture, shown.
+std::vector<Point> shownPlacesOf(Learner& learner, const std::string& picture) {
+  std::vector<Point> places;
+  for (const Sight& sight : learner.sightsOf(picture)) {
+    if (sight.opacity > 0) places.push_back(sight.box.center());
+  }
+  return places;
+}
+
+bool seesAt(Learner& learner, const std::string& picture, Point at) {
+  const std::vector<Point> places = shownPlacesOf(learner, picture);
+  return std::any_of(places.begin(), places.end(), [at](Point place) { return distance(place, at) < 0.5; });
+}
+
+// In each cycle she drags in the tRNA that carries what the named codon stands for; the chain's newest amino
+// acid lets go of its tRNA and joins the new one. So the chain grows from its amino end: Met, then A1 to A3.
+TEST(TranslationExercise, HerThreeCyclesAddTheAChainFromItsAminoEnd) {
+  struct Cycle {
+    std::string codon, joins, letsGo;
+  };
+  Student learner(5);
+  const Point ballSpotA = learner.siteA + TRNAGroup::ballOffset;
+  const Point ballSpotP = ballSpotA - Point{insulin::codonShift, 0};
+  int choice = choiceSteps.front();
+  for (const Cycle& cycle :
+       {Cycle{"GGC", "gly", "met"}, Cycle{"AUU", "ile", "gly"}, Cycle{"GUG", "val", "ile"}}) {
+    SCOPED_TRACE(cycle.codon);
+    learner.reach(choice);
+    EXPECT_TRUE(learner.reads("The codon in the A site is 5'-" + cycle.codon + "-3'."));
+    // A wrong tRNA may carry the same amino acid: it glides back, and she tries the other.
+    for (const Target& offered : learner.targets()) {
+      if (!seesAt(learner, "img/grey" + cycle.joins + ".png", offered.position + TRNAGroup::ballOffset))
+        continue;
+      learner.drag(offered.grip, learner.siteA);
+      if (learner.step() > choice) break;
+      learner.wait(1001);
+    }
+    ASSERT_EQ(learner.step(), choice + 1);
+    EXPECT_TRUE(seesAt(learner, "img/grey" + cycle.joins + ".png", ballSpotA));
+    EXPECT_TRUE(seesAt(learner, "img/ball" + cycle.letsGo + ".png", ballSpotP));
+
+    learner.reach(choice + 2);
+    EXPECT_TRUE(seesAt(learner, "img/ball" + cycle.letsGo + ".png", learner.screen().fromCenter(27, -92)));
+    learner.reach(choice + 4);
+    EXPECT_TRUE(seesAt(learner, "img/ball" + cycle.joins + ".png", ballSpotA));
+    choice += 7;
+  }
+
+  // After the third shift the newest, Val, stands in the P site, and the older ones lie further along.
+  learner.reach(26);
+  learner.settle();
+  double along = -1;
+  for (const char* acid : {"val", "ile", "gly", "met"}) {
+    const std::vector<Point> places = shownPlacesOf(learner, "img/ball" + std::string(acid) + ".png");
+    ASSERT_EQ(places.size(), 1U) << acid;
+    EXPECT_GT(distance(places[0], ballSpotP), along) << acid;
+    along = distance(places[0], ballSpotP);
+  }
+  EXPECT_TRUE(seesAt(learner, "img/ballval.png", ballSpotP));
+}
 
 TEST(TranslationExercise, WrongTRNAsRestInTheASiteAndGlideBack) {
   for (const Size display : displays::all) {
@@ -243,7 +306,7 @@ TEST(TranslationExercise, TheRibosomeGlidesBackInEveryCycle) {
 
 TEST(TranslationExercise, ATapNearTheBondBreaksItOnce) {
   Student learner(15);
-  EXPECT_EQ(learner.placeOf("img/ballasn.png"), learner.screen().fromCenter(27, -92));
+  EXPECT_EQ(learner.placeOf("img/ballgly.png"), learner.screen().fromCenter(27, -92));
   const Point aboveBond = learner.placeOf("img/bindTRNA.png") - Point{0, 25};
   learner.tap(aboveBond);
   learner.wait(500);

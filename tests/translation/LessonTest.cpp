@@ -2,8 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "content/ActivityChecks.h"
+#include "translation/Pieces.h"
 
 namespace corvalis {
 namespace {
@@ -58,6 +61,27 @@ TEST_F(TranslationLessonStep, NothingFliesAcrossTheCaption) {
       for (const auto& sight : learner.sightsOf(picture)) ASSERT_LE(sight.box.bottom, barTop) << picture;
     }
   }
+}
+
+// Step 9 assembles the A chain as the ribosome builds it, from its amino end: each ball flies to its own
+// place in the folded chain, A1 first.
+TEST_F(TranslationLessonStep, TheChainGrowsFromItsAminoEnd) {
+  reach(8);
+  tapNext(learner);
+  std::string arrived;
+  std::vector<bool> isFilled(insulin::foldedChainA.size());
+  while (!canGoBack(learner)) {
+    learner.wait(100);
+    for (std::size_t place = 0; place < isFilled.size(); ++place) {
+      const auto& [acid, at] = insulin::foldedChainA.at(place);
+      for (const Sight& sight : learner.sightsOf(ballPicture(acid))) {
+        if (isFilled[place] || sight.opacity == 0 || distance(sight.box.center(), at) > 0.5) continue;
+        isFilled[place] = true;
+        arrived += static_cast<char>(acid);
+      }
+    }
+  }
+  EXPECT_EQ(arrived, "GIVEQCCTSICSLYQLENYCN");
 }
 
 // The ribosome that assembles on the polysome's start codon holds the initiator tRNA, which comes with its

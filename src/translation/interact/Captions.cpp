@@ -35,39 +35,39 @@ Captions TranslationInteractNew::captionList() {
       "Complete the ribosome. Drag the large subunit over the tRNA, so that it sits on top of the small "
       "subunit.",
       // 6
-      "The codon in the A site is 5'-AAC-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
+      "The codon in the A site is 5'-GGC-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
       "C), and drag it into the blue pocket marked A.",
       // 7
       "Met must pass from the P site to the A site. Tap Met, in the white circle, to take a closer look.",
       // 8
       "A bond holds Met to its tRNA. Tap the bond, the dark line beside Met, to break it.",
       // 9
-      "As the bond breaks, Met passes to the A site. Drag Met onto asparagine (Asn), in the yellow circle.",
+      "As the bond breaks, Met passes to the A site. Drag Met onto glycine (Gly), in the yellow circle.",
       // 10 to 12
       formPeptideBond, moveRibosome, releaseTRNA,
       // 13
-      "The codon in the A site is 5'-UGC-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
+      "The codon in the A site is 5'-AUU-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
       "C), and drag it into the blue pocket marked A.",
       // 14
-      "The chain must pass from the P site to the A site. Tap Asn, in the white circle, to take a closer "
+      "The chain must pass from the P site to the A site. Tap Gly, in the white circle, to take a closer "
       "look.",
       // 15
-      "A bond holds Asn to its tRNA. Tap the bond, the dark line beside Asn, to break it.",
+      "A bond holds Gly to its tRNA. Tap the bond, the dark line beside Gly, to break it.",
       // 16
-      "As the bond breaks, the chain passes to the A site. Drag Asn onto cysteine (Cys), in the yellow "
-      "circle.",
+      "As the bond breaks, the chain passes to the A site. Drag Gly onto isoleucine (Ile), in the "
+      "yellow circle.",
       // 17 to 19
       formPeptideBond, moveRibosome, releaseTRNA,
       // 20
-      "The codon in the A site is 5'-UAC-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
+      "The codon in the A site is 5'-GUG-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
       "C), and drag it into the blue pocket marked A.",
       // 21
-      "The chain must pass from the P site to the A site. Tap Cys, in the white circle, to take a closer "
+      "The chain must pass from the P site to the A site. Tap Ile, in the white circle, to take a closer "
       "look.",
       // 22
-      "A bond holds Cys to its tRNA. Tap the bond, the dark line beside Cys, to break it.",
+      "A bond holds Ile to its tRNA. Tap the bond, the dark line beside Ile, to break it.",
       // 23
-      "As the bond breaks, the chain passes to the A site. Drag Cys onto tyrosine (Tyr), in the yellow "
+      "As the bond breaks, the chain passes to the A site. Drag Ile onto valine (Val), in the yellow "
       "circle.",
       // 24 to 26
       formPeptideBond, moveRibosome, releaseTRNA,

@@ -10,7 +10,7 @@ namespace corvalis {
 class BondBreakingPanel : public TRNABondPanel {
 public:
   struct Kind {
-    AminoAcid acid;
+    AminoAcid acid;  ///< The amino acid at the end of the chain, in the P site.
   };
 
   BondBreakingPanel(const Context& given, Kind kind);
@@ -23,10 +23,6 @@ private:
 
   Rectangle& bondHitArea = rectangle({55, 55}, bond.position(), white, {.alpha = unseen});
 };
-
-inline constexpr BondBreakingPanel::Kind BreakingBindingTRNAMet{AminoAcid::Met};
-inline constexpr BondBreakingPanel::Kind BreakingBindingTRNAAsn{AminoAcid::Asn};
-inline constexpr BondBreakingPanel::Kind BreakingBindingTRNACys{AminoAcid::Cys};
 
 /// The learner touches the OH and the H, in either order, and the amino acids join.
 class FormulasJoinMet : public PeptideBondPanel {

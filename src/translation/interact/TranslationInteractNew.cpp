@@ -15,9 +15,9 @@ TranslationInteractNew::TranslationInteractNew(const Context& given)
   addStep(&TranslationInteractNew::bringSmallSubunit);
   addStep(&TranslationInteractNew::bringFirstTRNA);
   addStep(&TranslationInteractNew::bringLargeSubunit);  // 5
-  addCycle(2, BreakingBindingTRNAMet);                  // 6 to 12
-  addCycle(3, BreakingBindingTRNAAsn);                  // 13 to 19
-  addCycle(4, BreakingBindingTRNACys);                  // 20 to 26
+  addCycle(2);                                          // 6 to 12
+  addCycle(3);                                          // 13 to 19
+  addCycle(4);                                          // 20 to 26
   addStep(&TranslationInteractNew::elongate);
   addStep(&TranslationInteractNew::bringReleaseFactor);
   addStep(&TranslationInteractNew::foldChain);
@@ -27,10 +27,11 @@ TranslationInteractNew::TranslationInteractNew(const Context& given)
   addStep(&TranslationInteractNew::finish);
 }
 
-void TranslationInteractNew::addCycle(int number, BondBreakingPanel::Kind bondPanel) {
+// Amino acid `number` joins the chain, whose newest amino acid lets go of its tRNA.
+void TranslationInteractNew::addCycle(int number) {
   addStep(&TranslationInteractNew::offerTRNAs, number);
   addStep(&TranslationInteractNew::selectAminoAcid, number);
-  addStep(&TranslationInteractNew::breakBond, bondPanel);
+  addStep(&TranslationInteractNew::breakBond, BondBreakingPanel::Kind{insulin::aminoAcidNumber(number - 1)});
   addStep(&TranslationInteractNew::carryChain);
   addStep(&TranslationInteractNew::formPeptideBond, number);
   addStep(&TranslationInteractNew::moveRibosome);

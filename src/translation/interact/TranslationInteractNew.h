@@ -28,7 +28,7 @@ private:
   /// Step 3's caption until the small subunit shows.
   static const std::string_view mRNAInCytoplasm;
 
-  void addCycle(int number, BondBreakingPanel::Kind bondPanel);
+  void addCycle(int number);
   [[nodiscard]] int stepBefore(int step) const override;
 
   /// What becomes of a piece dropped in its dock's box: it snaps onto the dock, or it stays where she let it

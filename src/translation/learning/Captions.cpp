@@ -91,13 +91,13 @@ Captions Translation::captionList() {
       "The tRNA with Met sits in the middle, in the P site, which holds the growing chain. The A site is "
       "empty. Initiation is complete.",
       // 29
-      "The second stage, elongation, makes the chain longer. A second tRNA, carrying asparagine (Asn), "
+      "The second stage, elongation, makes the chain longer. A second tRNA, carrying glycine (Gly), "
       "is about to enter the A site.",
       // 30
       "A tRNA can stay in the A site only if its anticodon matches the codon there. This one does: "
-      "3'-UUG-5' pairs with 5'-AAC-3'.",
+      "3'-CCG-5' pairs with 5'-GGC-3'.",
       // 31
-      "Met's bond to the tRNA in the P site breaks as a peptide bond joins Met to Asn, in the A site: no "
+      "Met's bond to the tRNA in the P site breaks as a peptide bond joins Met to Gly, in the A site: no "
       "water is made here. The close-up shows the net reaction of two free amino acids.",
       // 32
       "The tRNA that now holds the chain moves from the A site to the P site, and the empty tRNA moves to "

@@ -71,13 +71,13 @@ void Translation::growPolypeptide() {
   fadeIn(polypeptideDescription, {12000, 500});
 }
 
-// The first comes from the right, the last three from the left, and all the others from below, clear of the
-// caption.
+// The chain grows from its amino end, at the left: the first three come from the left, the last from the
+// right, and all the others from below, clear of the caption.
 Point Translation::entryPointOfBall(int number) const {
+  constexpr int fromTheLeft = 3;
   const Point home = foldedChain.balls[number - 1].position();
-  const int stillToCome = foldedChain.balls.size() - number;
-  if (number == 1) return {screen.right + 40, home.y};
-  if (stillToCome < 3) return {screen.left - 25, screen.centerY + 35 * stillToCome};
+  if (number <= fromTheLeft) return {screen.left - 25, screen.centerY + 35 * (number - 1)};
+  if (number == foldedChain.balls.size()) return {screen.right + 40, home.y};
   return {home.x - 80, screen.bottom - 87};
 }
 
