@@ -1,6 +1,8 @@
 // The three topics: each has an emblem, a button on the home screen and a title over its menu.
 #include <array>
+#include <string>
 
+#include "biology/ModelMrna.h"
 #include "motifs/Body.h"
 #include "motifs/Strand.h"
 #include "shell/Controls.h"
@@ -62,7 +64,8 @@ void ribosomeAtWork(Svg& svg) {
   protein(svg,
           {{-32, 14}, {-35, -4}, {-24, -14}, {-12, -22}, {8, -22}, {26, -16}, {35, -2}, {31, 14}, {0, 17}},
           Color::hex(0x6BA6DD));
-  strand(svg, {.sequence = "GCAUGAACUGC",
+  const std::string bases = "GC" + insulin::firstCodons(3);
+  strand(svg, {.sequence = bases,
                .first = {-50, 19},
                .pointing = pointingUp,
                .color = rna,

@@ -1,4 +1,5 @@
 // The messenger RNA: fresh from the polymerase, finished and free, and stretched out for the ribosome.
+#include "biology/ModelMrna.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
 #include "motifs/TranscriptionBubble.h"
@@ -31,11 +32,9 @@ void tail(Svg& svg, const Points& course, bool isLettered = true) {
 void finishedMessenger(Svg& svg, bool isLettered) {
   const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
   const Points course = sample(-72, 56, 14, wave);
-  windingStrand(svg, {.course = course,
-                      .sequence = "AUGAACUGCUACAAUGAGCUGCAG",
-                      .pitch = 10.4,
-                      .shape = {6.2, 13, 0},
-                      .thickness = 5.5});
+  const std::string bases = insulin::firstCodons(8);
+  windingStrand(
+      svg, {.course = course, .sequence = bases, .pitch = 10.4, .shape = {6.2, 13, 0}, .thickness = 5.5});
   tail(svg, {course.back(), {8, 68}, {-5, 79}, {-23, 82}, {-42, 73}}, isLettered);
   cap(svg, course.front() + Point{5, -7}, 18, isLettered);
 }
@@ -48,7 +47,7 @@ void namedMessenger(Svg& svg) {
 
 /// Without letters, bases up, as far as `reach` to either side of `middle`.
 void stretchedMessenger(Svg& svg, double middle, double reach) {
-  constexpr std::string_view repeat = "AUGAACUGCUACAAUGAGCUG";
+  const std::string repeat = insulin::firstCodons(7);
   constexpr double pitch = 578.0 / 42;  // Translation lays copies end to end, 578 apart.
   constexpr double backboneY = 5.2;
   const int count = static_cast<int>(2 * reach / pitch);

@@ -52,7 +52,8 @@ void tail(Svg& svg, double first, bool isLettered) {
 void modelMrna(Svg& svg, const std::function<double(int)>& codonAt, const BaseShape& bases) {
   const bool isLettered = bases.letterSize > 0;
   constexpr std::string_view leader = "CGCCACC";
-  constexpr std::string_view trailer = "GCCUC";
+  // The first few bases of the human mRNA's stretch after the stop codon stand for all of it.
+  constexpr std::string_view trailer = insulin::afterStopCodon.substr(0, 5);
   const double last = static_cast<double>(insulin::codons.size()) - 1;
   // Each stretch keeps the gap that parts one codon from the next.
   const double gap = codonAt(1) - codonAt(0) - 2 * tripletPitch;

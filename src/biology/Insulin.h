@@ -51,5 +51,8 @@ inline constexpr std::array<std::string_view, 23> codons{
     "AUG", "GGC", "AUU", "GUG", "GAA", "CAA", "UGC", "UGU", "ACC", "AGC", "AUC", "UGC",
     "UCC", "CUC", "UAC", "CAG", "CUG", "GAG", "AAC", "UAC", "UGC", "AAC", "UAG"};
 
+/// What follows the stop codon in the human mRNA, up to its tail.
+inline constexpr std::string_view afterStopCodon =
+    "ACGCAGCCCGCAGGCAGCCCCACACCCGCCGCCUCCUGCACCGAGAGAGAUGGAAUAAAGCCCUUGAACCAGC";
 
 }  // namespace corvalis::insulin

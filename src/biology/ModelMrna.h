@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "biology/Insulin.h"
 
@@ -12,6 +13,13 @@ namespace corvalis::insulin {
 /// The amino acid that joins the chain as this number, from methionine at 1.
 [[nodiscard]] inline AminoAcid aminoAcidNumber(int number) {
   return translate(codons.at(number - 1)).value();
+}
+
+/// The bases of the first `count` codons, from the start codon.
+[[nodiscard]] inline std::string firstCodons(int count) {
+  std::string bases;
+  for (int i = 0; i < count; ++i) bases += codons.at(i);
+  return bases;
 }
 
 /// From the cap to the end of the tail.
