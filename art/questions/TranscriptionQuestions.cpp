@@ -27,7 +27,8 @@ void unnamedBubble(Svg& svg) {
   constexpr double scale = 0.75;
   constexpr double polymeraseX = 80 / scale - bubble::body.center().x;
   constexpr int paired = 6;
-  const std::string made = bubble::transcriptFromLeft(13);
+  constexpr int length = 13;
+  const std::string made = bubble::transcriptFromLeft(length);
   constexpr double fivePrimeEnd = 290;  ///< Within the narrowest screen.
   const Point growingEnd{polymeraseX + modelGene::readingX, bubble::rnaY};
   const Point leaves{polymeraseX + modelGene::openTo, bubble::rnaY};
@@ -41,7 +42,8 @@ void unnamedBubble(Svg& svg) {
     });
     svg.placed({polymeraseX, 0}, 1, [&] {
       svg.clipped(Path::rectangle(bubble::window), [&] {
-        bubble::openStrands(svg, bubble::window.left, bubble::window.right, modelGene::readingX);
+        bubble::openStrands(svg, bubble::window.left, bubble::window.right,
+                            modelGene::firstBaseAfter(length));
       });
     });
     strand(svg, {made.substr(0, paired), growingEnd, pointingUp, rna, bubble::pitch});

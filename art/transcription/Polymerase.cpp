@@ -62,13 +62,15 @@ void farGene(Svg& svg) {
 void farPolymerase(Svg& svg) {
   constexpr double middle = bubble::body.center().x;
   constexpr int paired = 6;
-  const std::string made = bubble::transcriptFromLeft(18);
+  constexpr int length = 18;
+  const std::string made = bubble::transcriptFromLeft(length);
   const Point leaves{modelGene::openTo, bubble::rnaY};
   const double left = svg.bounds().left;
   svg.placed({left + bubble::body.width() / 2 * farScale, 0}, farScale, [&] {
     svg.placed({-middle, 0}, 1, [&] {
       svg.clipped(Path::rectangle(bubble::window), [&] {
-        bubble::openStrands(svg, bubble::window.left, bubble::window.right, modelGene::readingX, 0);
+        bubble::openStrands(svg, bubble::window.left, bubble::window.right, modelGene::firstBaseAfter(length),
+                            0);
         strand(svg, {made.substr(0, paired),
                      {modelGene::readingX, bubble::rnaY},
                      pointingUp,

@@ -32,6 +32,11 @@ inline constexpr double pitch = repeatLength / templateRepeat.size();
 inline constexpr double firstBaseInPicture = 106;
 /// The template base being read, which pairs with the newest nucleotide of the RNA.
 inline constexpr double readingX = 62.3;
+/// Where the first base read lies once `count` bases have been read: the last of them is at `readingX`,
+/// paired with the newest nucleotide of an RNA `count` long, and those read before it lie on to the right.
+[[nodiscard]] constexpr double firstBaseAfter(int count) {
+  return readingX + (count - 1) * pitch;
+}
 /// The DNA is open from a base and a half ahead of that to six bases behind it; there the RNA leaves.
 inline constexpr double openFrom = readingX - 1.5 * pitch;
 inline constexpr double openTo = readingX + 5.5 * pitch;
