@@ -1,6 +1,9 @@
 // The drawing program. The build runs it to make every picture of the app.
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <iostream>
 #include <regex>
 #include <set>
@@ -31,14 +34,32 @@ std::vector<Picture> allPictures() {
   return album.pictures();
 }
 
+/// Where each picture's bases lie, for the tests that check what pairs with what on the screen: a line for
+/// each base, with the picture's name and size, the base's letter, root, tip and width in the picture's units
+/// from its centre, and its opacity in the picture.
+void writeBases(const std::vector<Picture>& pictures, const std::vector<std::vector<DrawnBase>>& bases,
+                const std::filesystem::path& file) {
+  std::string lines;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const auto& [name, size, draw, shownAt] = pictures[i];
+    for (const DrawnBase& base : bases[i]) {
+      lines += fmt::format("{} {} {} {} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {:.3f}\n", name, size.width,
+                           size.height, base.letter, base.root.x, base.root.y, base.tip.x, base.tip.y,
+                           base.width, base.opacity);
+    }
+  }
+  std::ofstream(file) << lines;
+}
+
 bool buildAll(const std::filesystem::path& folder) {
   const std::vector<Picture> pictures = allPictures();
+  std::vector<std::vector<DrawnBase>> bases(pictures.size());
   std::atomic<std::size_t> next = 0;
   std::atomic<bool> succeeded = true;
   const auto work = [&] {
     for (std::size_t i = next++; i < pictures.size(); i = next++) {
       try {
-        build(pictures[i], folder);
+        bases[i] = build(pictures[i], folder);
       } catch (const std::exception& error) {
         std::cerr << "draw: " + pictures[i].name + ": " + error.what() + "\n";
         succeeded = false;
@@ -48,6 +69,7 @@ bool buildAll(const std::filesystem::path& folder) {
   std::vector<std::thread> workers(std::max(1U, std::thread::hardware_concurrency()));
   for (std::thread& worker : workers) worker = std::thread(work);
   for (std::thread& worker : workers) worker.join();
+  writeBases(pictures, bases, folder / "bases.txt");
   return succeeded;
 }
 

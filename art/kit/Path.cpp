@@ -61,16 +61,21 @@ Path Path::roundedPolygon(const Points& corners, double radius) {
 
 Path Path::rectangle(const Box& box, double cornerRadius) {
   const double r = std::min({cornerRadius, box.width() / 2, box.height() / 2});
-  return Path(
+  Path path(
       fmt::format("M{1:.2f} {2:.2f}h{3:.2f}a{0} {0} 0 0 1 {0} {0}v{4:.2f}a{0} {0} 0 0 1 -{0} {0}"
                   "h-{3:.2f}a{0} {0} 0 0 1 -{0} -{0}v-{4:.2f}a{0} {0} 0 0 1 {0} -{0}Z",
                   r, box.left + r, box.top, box.width() - 2 * r, box.height() - 2 * r));
+  path.isKnown_ = true;
+  return path.including({{box.left, box.top}, {box.right, box.bottom}});
 }
 
 Path Path::ellipse(Point center, double xRadius, double yRadius, double rotation) {
   const Point axis = polar(xRadius, rotation);
-  return Path(fmt::format("M{0}A{2:.2f} {3:.2f} {4:.1f} 0 1 {1}A{2:.2f} {3:.2f} {4:.1f} 0 1 {0}Z",
-                          written(center - axis), written(center + axis), xRadius, yRadius, rotation));
+  Path path(fmt::format("M{0}A{2:.2f} {3:.2f} {4:.1f} 0 1 {1}A{2:.2f} {3:.2f} {4:.1f} 0 1 {0}Z",
+                        written(center - axis), written(center + axis), xRadius, yRadius, rotation));
+  path.isKnown_ = true;
+  const double reach = std::max(xRadius, yRadius);
+  return path.including({center - Point{reach, reach}, center + Point{reach, reach}});
 }
 
 Path Path::curve(const Points& through) {
@@ -81,28 +86,46 @@ Path Path::blob(const Points& through) {
   return smooth(through, true).close();
 }
 
+// A curve lies within the hull of its control points, so they bound it.
 Path& Path::moveTo(Point to) {
-  return add(Path("M" + written(to)));
+  data_ += "M" + written(to);
+  return including({to});
 }
 
 Path& Path::lineTo(Point to) {
-  return add(Path("L" + written(to)));
+  data_ += "L" + written(to);
+  return including({to});
 }
 
 Path& Path::quadTo(Point control, Point to) {
-  return add(Path("Q" + written(control) + written(to)));
+  data_ += "Q" + written(control) + written(to);
+  return including({control, to});
 }
 
 Path& Path::cubicTo(Point control1, Point control2, Point to) {
-  return add(Path("C" + written(control1) + written(control2) + written(to)));
+  data_ += "C" + written(control1) + written(control2) + written(to);
+  return including({control1, control2, to});
 }
 
 Path& Path::close() {
-  return add(Path("Z"));
+  data_ += "Z";
+  return *this;
 }
 
 Path& Path::add(const Path& other) {
   data_ += other.data_;
+  isKnown_ = isKnown_ && other.isKnown_;
+  if (const std::optional<Box> box = other.extent_)
+    including({{box->left, box->top}, {box->right, box->bottom}});
+  return *this;
+}
+
+Path& Path::including(std::initializer_list<Point> points) {
+  for (const Point point : points) {
+    if (!extent_) extent_ = Box{point.x, point.y, point.x, point.y};
+    extent_ = Box{std::min(extent_->left, point.x), std::min(extent_->top, point.y),
+                  std::max(extent_->right, point.x), std::max(extent_->bottom, point.y)};
+  }
   return *this;
 }
 

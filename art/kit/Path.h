@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ class Path {
 public:
   Path() = default;
   /// From SVG path data.
-  explicit Path(std::string data) : data_(std::move(data)) {}
+  explicit Path(std::string data) : data_(std::move(data)), isKnown_(data_.empty()) {}
 
   [[nodiscard]] static Path polyline(const Points& points);
   [[nodiscard]] static Path polygon(const Points& corners);
@@ -37,9 +38,15 @@ public:
   Path& add(const Path& other);
 
   [[nodiscard]] const std::string& data() const { return data_; }
+  /// A box that holds the whole outline, if it is known: it is not for one made from SVG path data.
+  [[nodiscard]] std::optional<Box> extent() const { return isKnown_ ? extent_ : std::nullopt; }
 
 private:
+  Path& including(std::initializer_list<Point> points);
+
   std::string data_;
+  std::optional<Box> extent_;
+  bool isKnown_ = true;
 };
 
 /// `count` points of a curve, for parameters from `from` to `to` inclusive.

@@ -51,10 +51,10 @@ private:
   std::unique_ptr<cairo_t, void (*)(cairo_t*)> context_;
 };
 
-std::string documentOf(const Picture& picture) {
+Svg drawn(const Picture& picture) {
   Svg svg(picture.size);
   picture.draw(svg);
-  return svg.document();
+  return svg;
 }
 
 Size pixelsFor(Size size, double scale) {
@@ -69,9 +69,9 @@ std::string contentsOf(const fs::path& file) {
 
 }  // namespace
 
-void build(const Picture& picture, const fs::path& folder) {
-  const std::string document =
-      documentOf(picture) + "<!-- shown at " + std::to_string(picture.shownAt) + " -->\n";
+std::vector<DrawnBase> build(const Picture& picture, const fs::path& folder) {
+  const Svg svg = drawn(picture);
+  const std::string document = svg.document() + "<!-- shown at " + std::to_string(picture.shownAt) + " -->\n";
   const fs::path source = folder / "svg" / (picture.name + ".svg");
   const bool isUnchanged = contentsOf(source) == document;
   for (const Density& density : densities) {
@@ -84,6 +84,7 @@ void build(const Picture& picture, const fs::path& folder) {
   }
   fs::create_directories(source.parent_path());
   if (!isUnchanged) std::ofstream(source) << document;
+  return svg.bases();
 }
 
 void writeContactSheet(const std::vector<Picture>& pictures, double scale, const fs::path& file) {
@@ -115,7 +116,7 @@ void writeContactSheet(const std::vector<Picture>& pictures, double scale, const
   });
   Sheet sheet({width, height});
   sheet.draw(ground.document(), {0, 0, width, height});
-  for (std::size_t i = 0; i < pictures.size(); ++i) sheet.draw(documentOf(pictures[i]), places[i]);
+  for (std::size_t i = 0; i < pictures.size(); ++i) sheet.draw(drawn(pictures[i]).document(), places[i]);
   sheet.save(file);
 }
 

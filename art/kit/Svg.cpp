@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvalis::art {
 namespace {
@@ -129,18 +130,37 @@ Paint Svg::lit(Color color) {
 
 void Svg::placed(const Transform& transform, const Drawing& drawing) {
   const auto& [a, b, c, d, tx, ty] = transform;
+  const Transform outer = placing_;
+  placing_ = outer * transform;
   group(fmt::format(R"-(transform="matrix({:.5f} {:.5f} {:.5f} {:.5f} {:.3f} {:.3f})")-", a, b, c, d, tx, ty),
         drawing);
+  placing_ = outer;
 }
 
 void Svg::faded(double opacity, const Drawing& drawing) {
+  const double outer = opacity_;
+  opacity_ *= opacity;
   group(fmt::format(R"(opacity="{:.3}")", opacity), drawing);
+  opacity_ = outer;
 }
 
 void Svg::clipped(const Path& window, const Drawing& drawing) {
+  const std::optional<Box> outer = clip_;
+  if (const std::optional<Box> extent = window.extent()) {
+    const Box placed = placing_(*extent);
+    clip_ = outer ? outer->intersection(placed) : placed;
+  }
   group(fmt::format(R"(clip-path="{}")",
                     define("clipPath", "", fmt::format(R"(<path d="{}"/>)", window.data()))),
         drawing);
+  clip_ = outer;
+}
+
+void Svg::noteBase(char letter, Point root, Point tip, double width) {
+  const Point seenTip = placing_(tip);
+  if (!bounds().contains(seenTip) || (clip_ && !clip_->contains(seenTip))) return;
+  const double scale = std::sqrt(std::abs(placing_.a * placing_.d - placing_.b * placing_.c));
+  bases_.push_back({letter, placing_(root), seenTip, width * scale, opacity_});
 }
 
 void Svg::blurred(double radius, const Drawing& drawing) {

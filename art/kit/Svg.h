@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,16 @@ struct Lettering {
   Color halo = transparent;  ///< A rim that keeps letters readable over a busy ground.
 };
 
+/// A base as a picture draws it, in the picture's units: from its root on the backbone to the middle of the
+/// joint at which its partner fits.
+struct DrawnBase {
+  char letter;
+  Point root;
+  Point tip;
+  double width;
+  double opacity;
+};
+
 class Svg {
 public:
   using Drawing = std::function<void()>;
@@ -82,6 +93,11 @@ public:
 
   [[nodiscard]] std::string document() const;
 
+  /// Notes a base that is drawn now, in the current placing, so that what pairs with what can be checked.
+  /// One that the picture's edge or a clip cuts off at its joint is not seen to pair.
+  void noteBase(char letter, Point root, Point tip, double width);
+  [[nodiscard]] const std::vector<DrawnBase>& bases() const { return bases_; }
+
 private:
   [[nodiscard]] std::string define(std::string_view element, std::string_view attributes,
                                    std::string_view content);
@@ -91,6 +107,10 @@ private:
   int definitionCount_ = 0;
   std::string definitions_;
   std::string body_;
+  Transform placing_{};
+  double opacity_ = 1;
+  std::optional<Box> clip_;  ///< In the picture's units.
+  std::vector<DrawnBase> bases_;
 };
 
 /// The width of one line as `Svg::text` sets it.

@@ -30,6 +30,7 @@ Path outlineOf(Base which, const BaseShape& shape) {
 }  // namespace
 
 void base(Svg& svg, Base which, Point root, double pointing, const BaseShape& shape) {
+  svg.noteBase(letterOf(which), root, root + polar(shape.length, pointing), shape.width);
   const Color color = colorOf(which);
   const Point towardsLight = polar(shape.width / 2, std::sin(radians(pointing)) > 0 ? 90 : -90);
   svg.placed(Transform::placing(root, pointing), [&] {

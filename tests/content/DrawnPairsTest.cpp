@@ -1,0 +1,344 @@
+// Every two bases that the screen shows tip to tip are a true pair: A-T, A-U or G-C. The drawing program
+// writes beside the pictures where each picture's bases lie; here they are followed through every mark of
+// every settled frame of every activity, so that pairs that meet only on the screen, where one picture lies
+// over another, are checked too. Needs scripts/build to have run.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "biology/CloseUp.h"
+#include "biology/Insulin.h"
+#include "learner/Walks.h"
+
+namespace corvalis {
+namespace {
+
+enum class Kind { Lesson, Exercise, Test };
+
+/// A base as a picture draws it, in the picture's units from its centre: from its root on the backbone to the
+/// middle of the joint at which its partner fits.
+struct PictureBase {
+  char letter = ' ';
+  Point root;
+  Point tip;
+  double width = 0;
+  double opacity = 1;
+};
+
+struct PictureBases {
+  Size size;
+  std::vector<PictureBase> bases;
+};
+
+/// By the picture's path, as the marks name it.
+const std::map<std::string, PictureBases>& atlas() {
+  static const auto read = [] {
+    std::map<std::string, PictureBases> pictures;
+    std::ifstream file(std::filesystem::path(RELEASE_FOLDER) / "bases.txt");
+    std::string line;
+    while (std::getline(file, line)) {
+      std::istringstream fields(line);
+      std::string name;
+      Size size;
+      PictureBase base;
+      fields >> name >> size.width >> size.height >> base.letter >> base.root.x >> base.root.y >>
+          base.tip.x >> base.tip.y >> base.width >> base.opacity;
+      PictureBases& picture = pictures["img/" + name + ".png"];
+      picture.size = size;
+      picture.bases.push_back(base);
+    }
+    return pictures;
+  }();
+  return read;
+}
+
+/// A base as the screen shows it, in content units.
+struct SeenBase {
+  char letter = ' ';
+  Point root;
+  Point tip;
+  double width = 0;
+  std::string picture;
+};
+
+/// Fainter than this, a base is not seen.
+constexpr double faint = 0.25;
+
+std::vector<SeenBase> basesOn(const Frame& frame) {
+  std::vector<SeenBase> seen;
+  for (const Mark& mark : frame.marks) {
+    const auto found = atlas().find(mark.content);
+    if (mark.kind != Mark::Kind::Picture || found == atlas().end()) continue;
+    const auto& [size, bases] = found->second;
+    // The mark fills its box with the share `crop` of the picture; a mask or a sprite leaves the rest out.
+    const Box& box = mark.box;
+    const Box& crop = mark.crop;
+    const auto shareOf = [&](Point at) { return Point{at.x / size.width + 0.5, at.y / size.height + 0.5}; };
+    const auto onScreen = [&](Point share) {
+      return mark.transform(Point{box.left + (share.x - crop.left) / crop.width() * box.width(),
+                                  box.top + (share.y - crop.top) / crop.height() * box.height()});
+    };
+    const Transform& placing = mark.transform;
+    const double scale = std::sqrt(std::abs(placing.a * placing.d - placing.b * placing.c)) * box.width() /
+                         crop.width() / size.width;
+    for (const PictureBase& base : bases) {
+      if (mark.color.alpha * base.opacity < faint || !crop.contains(shareOf(base.tip))) continue;
+      seen.push_back(SeenBase{.letter = base.letter,
+                              .root = onScreen(shareOf(base.root)),
+                              .tip = onScreen(shareOf(base.tip)),
+                              .width = base.width * scale,
+                              .picture = mark.content});
+    }
+  }
+  return seen;
+}
+
+Point direction(const SeenBase& base) {
+  const Point along = base.tip - base.root;
+  return along * (1 / std::hypot(along.x, along.y));
+}
+
+/// Two bases face each other when they point at each other and their joints meet. Bases that lie side by
+/// side, or that face each other across a gap, do not.
+bool face(const SeenBase& one, const SeenBase& other) {
+  const Point a = direction(one);
+  const Point b = direction(other);
+  return a.x * b.x + a.y * b.y < -0.95 &&
+         distance(one.tip, other.tip) < 0.3 * std::min(one.width, other.width);
+}
+
+bool pair(char one, char other) {
+  const std::string both{one, other};
+  return both == "AT" || both == "TA" || both == "AU" || both == "UA" || both == "GC" || both == "CG";
+}
+
+struct Facing {
+  const SeenBase* one;
+  const SeenBase* other;
+};
+
+std::vector<Facing> facingIn(const std::vector<SeenBase>& bases) {
+  std::vector<Facing> facing;
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    for (std::size_t j = i + 1; j < bases.size(); ++j) {
+      if (face(bases[i], bases[j])) facing.push_back({&bases[i], &bases[j]});
+    }
+  }
+  return facing;
+}
+
+std::string described(const SeenBase& base) {
+  return std::string(1, base.letter) + " of " + base.picture;
+}
+
+/// "C of img/a.png faces T of img/b.png at (100, 120)", for every pair that is not a true one.
+std::vector<std::string> falsePairsIn(const std::vector<SeenBase>& bases) {
+  std::vector<std::string> found;
+  for (const auto& [one, other] : facingIn(bases)) {
+    if (pair(one->letter, other->letter)) continue;
+    std::ostringstream said;
+    said << described(*one) << " faces " << described(*other) << " at (" << std::lround(one->tip.x) << ", "
+         << std::lround(one->tip.y) << ")";
+    found.push_back(said.str());
+  }
+  return found;
+}
+
+TEST(DrawnPairs, BasesThatFaceEachOtherMustPairAndOthersAreNoPairs) {
+  // Two partners fit where their roots are two lengths apart.
+  const auto at = [](char letter, Point root, double pointing) {
+    return SeenBase{letter, root, root + polar(10, pointing), 5, "img/fixture.png"};
+  };
+  const struct {
+    const char* what;
+    std::vector<SeenBase> bases;
+    std::size_t falsePairs;
+  } cases[] = {
+      {"true pairs",
+       {at('A', {0, 0}, 90), at('T', {0, 20}, -90), at('G', {8, 0}, 90), at('C', {8, 20}, -90)},
+       0},
+      {"one false pair", {at('A', {0, 0}, 90), at('C', {0, 20}, -90)}, 1},
+      {"turned, through any angle", {at('G', {0, 0}, 30), at('A', Point{0, 0} + polar(20, 30), 210)}, 1},
+      {"a gap between them", {at('A', {0, 0}, 90), at('C', {0, 26}, -90)}, 0},
+      {"beside each other", {at('A', {0, 0}, 90), at('C', {5, 0}, 90)}, 0},
+      {"one a base further along", {at('A', {0, 0}, 90), at('C', {16, 20}, -90)}, 0},
+      {"crossing, not facing", {at('A', {0, 0}, 90), at('C', {-10, 10}, 0)}, 0},
+  };
+  for (const auto& [what, bases, falsePairs] : cases)
+    EXPECT_EQ(falsePairsIn(bases).size(), falsePairs) << what;
+}
+
+std::vector<SeenBase> from(const std::vector<SeenBase>& bases, const std::string& picture) {
+  std::vector<SeenBase> chosen;
+  std::ranges::copy_if(bases, std::back_inserter(chosen),
+                       [&](const SeenBase& base) { return base.picture == picture; });
+  return chosen;
+}
+
+TEST(DrawnPairs, APrimerPutOutOfStepByOneBaseIsFound) {
+  Learner learner;
+  openLesson(learner, replication);
+  watchLessonUpTo(learner, 17);
+  Frame frame = learner.frame();
+  const std::vector<SeenBase> seen = basesOn(frame);
+  const std::vector<SeenBase> primer = from(seen, "img/leadingPrimer.png");
+  ASSERT_EQ(primer.size(), closeUp::leadingPrimerLength);
+  EXPECT_THAT(falsePairsIn(seen), testing::IsEmpty());
+  const auto primerPairs = std::ranges::count_if(facingIn(seen), [](const Facing& facing) {
+    return facing.one->picture == "img/leadingPrimer.png" || facing.other->picture == "img/leadingPrimer.png";
+  });
+  EXPECT_EQ(primerPairs, primer.size());
+
+  // Moved along its template by one base, the primer's C faces the template's T.
+  const double pitch = primer[1].root.x - primer[0].root.x;
+  for (Mark& mark : frame.marks) {
+    if (mark.content == "img/leadingPrimer.png") mark.transform.tx -= pitch;
+  }
+  EXPECT_THAT(falsePairsIn(basesOn(frame)),
+              testing::Contains(testing::HasSubstr("of img/leadingPrimer.png")));
+}
+
+/// The letters of a row of bases that point the same way, from the left, each place once.
+std::string lettersOf(std::vector<SeenBase> row) {
+  std::ranges::sort(row, {}, [](const SeenBase& base) { return base.tip.x; });
+  std::string letters;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (i == 0 || row[i].tip.x - row[i - 1].tip.x > 1) letters += row[i].letter;
+  }
+  return letters;
+}
+
+/// The bases that point down, as the upper strand's do, or up.
+std::vector<SeenBase> pointing(const std::vector<SeenBase>& bases, double downwards) {
+  std::vector<SeenBase> chosen;
+  std::ranges::copy_if(bases, std::back_inserter(chosen),
+                       [&](const SeenBase& base) { return direction(base).y * downwards > 0.9; });
+  return chosen;
+}
+
+struct Stretch {
+  std::string template_;
+  std::string primer;
+};
+
+/// The leading strand's primer and, on its template, the letters under it and the six before them.
+Stretch primedInOverview(const Frame& frame) {
+  const std::vector<SeenBase> seen = basesOn(frame);
+  const std::vector<SeenBase> primer = from(seen, "img/leadingPrimer.png");
+  std::vector<SeenBase> row;
+  for (const auto& [one, other] : facingIn(seen)) {
+    if (one->picture == "img/leadingPrimer.png" || other->picture == "img/leadingPrimer.png") {
+      const SeenBase& partner = one->picture == "img/leadingPrimer.png" ? *other : *one;
+      std::ranges::copy_if(from(seen, partner.picture), std::back_inserter(row), [&](const SeenBase& base) {
+        return std::abs(base.tip.y - partner.tip.y) < 1 && direction(base).y > 0.9;
+      });
+      break;
+    }
+  }
+  const std::string upper = lettersOf(row);
+  std::vector<double> places;
+  for (const SeenBase& base : row) places.push_back(base.tip.x);
+  std::ranges::sort(places);
+  places.erase(std::unique(places.begin(), places.end(), [](double a, double b) { return b - a <= 1; }),
+               places.end());
+  const auto under = std::ranges::find_if(places, [&](double x) { return x > primer.front().tip.x - 1; });
+  const auto first = static_cast<std::size_t>(under - places.begin());
+  if (first < closeUp::pairCount) return {};
+  return {upper.substr(first - closeUp::pairCount, closeUp::pairCount + primer.size()), lettersOf(primer)};
+}
+
+/// What the base-pairing panel shows of its template and its primer.
+Stretch primedInCloseUp(const Frame& frame) {
+  const std::vector<SeenBase> seen = basesOn(frame);
+  std::vector<SeenBase> upper = from(seen, "img/base.png");
+  const std::vector<SeenBase> framed = from(seen, "img/framePrimed.png");
+  std::ranges::copy(pointing(framed, 1), std::back_inserter(upper));
+  return {lettersOf(upper), lettersOf(pointing(framed, -1))};
+}
+
+TEST(DrawnPairs, TheCloseUpOfTheLeadingStrandShowsTheLettersOfTheViewThatItEnlarges) {
+  const struct {
+    Kind kind;
+    int overview;
+    int closeUp;
+  } activities[] = {{Kind::Lesson, 17, 18}, {Kind::Exercise, 6, 7}};
+  for (const auto& [kind, overview, closeUp] : activities) {
+    Learner learner;
+    Stretch seen;
+    if (kind == Kind::Lesson) {
+      openLesson(learner, replication);
+      watchLessonUpTo(learner, overview);
+      seen = primedInOverview(learner.frame());
+      watchLessonUpTo(learner, closeUp);
+    } else {
+      openExercise(learner, replication);
+      doExerciseUpTo(learner, replication, overview);
+      seen = primedInOverview(learner.frame());
+      doExerciseUpTo(learner, replication, closeUp);
+    }
+    const Stretch enlarged = primedInCloseUp(learner.frame());
+    EXPECT_EQ(seen.template_, std::string(closeUp::templateStrand) + std::string(closeUp::primerTemplate));
+    EXPECT_EQ(enlarged.template_, seen.template_) << "at step " << closeUp;
+    EXPECT_EQ(enlarged.primer, seen.primer) << "at step " << closeUp;
+  }
+}
+
+/// Every settled frame of one activity: after each lesson step, before each move of an exercise, and with
+/// each question as asked and before each move that solves it.
+struct Activity {
+  int topic;
+  Kind kind;
+};
+
+class EverySettledFrame : public testing::TestWithParam<Activity> {};
+
+TEST_P(EverySettledFrame, ShowsOnlyTruePairs) {
+  const auto [topic, kind] = GetParam();
+  ASSERT_FALSE(atlas().empty()) << "no bases.txt beside the pictures in " << RELEASE_FOLDER;
+  Learner learner;
+  std::vector<std::string> found;
+  std::size_t pairsSeen = 0;
+  learner.onNote = [&](const std::string& moment) {
+    const std::vector<SeenBase> seen = basesOn(learner.frame());
+    pairsSeen += facingIn(seen).size();
+    for (const std::string& falsePair : falsePairsIn(seen)) found.push_back(moment + ": " + falsePair);
+  };
+  if (kind == Kind::Lesson) {
+    openLesson(learner, topic);
+    finishLesson(learner);
+  } else if (kind == Kind::Exercise) {
+    openExercise(learner, topic);
+    finishExercise(learner, topic);
+  } else {
+    openTest(learner, topic);
+    finishTest(learner, topic);
+  }
+  EXPECT_THAT(found, testing::IsEmpty());
+  EXPECT_GT(pairsSeen, 0);
+}
+
+std::vector<Activity> allActivities() {
+  std::vector<Activity> all;
+  for (const int topic : {replication, transcription, translation}) {
+    for (const Kind kind : {Kind::Lesson, Kind::Exercise, Kind::Test}) all.push_back({topic, kind});
+  }
+  return all;
+}
+
+std::string nameOf(const testing::TestParamInfo<Activity>& activity) {
+  constexpr std::array topics{"Replication", "Transcription", "Translation"};
+  constexpr std::array kinds{"Lesson", "Exercise", "Test"};
+  return std::string(topics.at(static_cast<std::size_t>(activity.param.topic - 1))) +
+         kinds.at(static_cast<std::size_t>(activity.param.kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EverySettledFrame, testing::ValuesIn(allActivities()), nameOf);
+
+}  // namespace
+}  // namespace corvalis
