@@ -1,7 +1,8 @@
 // Every two bases that the screen shows tip to tip are a true pair: A-T, A-U or G-C. The drawing program
 // writes beside the pictures where each picture's bases lie; here they are followed through every mark of
 // every settled frame of every activity, so that pairs that meet only on the screen, where one picture lies
-// over another, are checked too. Needs scripts/build to have run.
+// over another, are checked too. And the chain that translation builds is insulin's. Needs scripts/build to
+// have run.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -75,7 +76,7 @@ std::vector<SeenBase> basesOn(const Frame& frame) {
   for (const Mark& mark : frame.marks) {
     const auto found = atlas().find(mark.content);
     if (mark.kind != Mark::Kind::Picture || found == atlas().end()) continue;
-    const auto& [size, bases] = found->second;
+    const Size size = found->second.size;
     // The mark fills its box with the share `crop` of the picture; a mask or a sprite leaves the rest out.
     const Box& box = mark.box;
     const Box& crop = mark.crop;
@@ -87,7 +88,7 @@ std::vector<SeenBase> basesOn(const Frame& frame) {
     const Transform& placing = mark.transform;
     const double scale = std::sqrt(std::abs(placing.a * placing.d - placing.b * placing.c)) * box.width() /
                          crop.width() / size.width;
-    for (const PictureBase& base : bases) {
+    for (const PictureBase& base : found->second.bases) {
       if (mark.color.alpha * base.opacity < faint || !crop.contains(shareOf(base.tip))) continue;
       seen.push_back(SeenBase{.letter = base.letter,
                               .root = onScreen(shareOf(base.root)),
@@ -243,6 +244,7 @@ Stretch primedInOverview(const Frame& frame) {
   }
   const std::string upper = lettersOf(row);
   std::vector<double> places;
+  places.reserve(row.size());
   for (const SeenBase& base : row) places.push_back(base.tip.x);
   std::ranges::sort(places);
   places.erase(std::unique(places.begin(), places.end(), [](double a, double b) { return b - a <= 1; }),
@@ -289,6 +291,17 @@ TEST(DrawnPairs, TheCloseUpOfTheLeadingStrandShowsTheLettersOfTheViewThatItEnlar
   }
 }
 
+TEST(DrawnPairs, TheChainThatTranslationBuildsIsInsulinsAChainFromItsAminoEnd) {
+  using insulin::codons;
+  EXPECT_EQ(translate(codons.front()), AminoAcid::Met);
+  std::string chain;
+  for (std::size_t i = 1; i + 1 < codons.size(); ++i) {
+    if (const std::optional<AminoAcid> acid = translate(codons.at(i))) chain += static_cast<char>(*acid);
+  }
+  EXPECT_EQ(chain, insulin::chainA);
+  EXPECT_EQ(translate(codons.back()), std::nullopt);
+}
+
 /// Every settled frame of one activity: after each lesson step, before each move of an exercise, and with
 /// each question as asked and before each move that solves it.
 struct Activity {
@@ -307,7 +320,7 @@ TEST_P(EverySettledFrame, ShowsOnlyTruePairs) {
   learner.onNote = [&](const std::string& moment) {
     const std::vector<SeenBase> seen = basesOn(learner.frame());
     pairsSeen += facingIn(seen).size();
-    for (const std::string& falsePair : falsePairsIn(seen)) found.push_back(moment + ": " + falsePair);
+    for (const std::string& falsePair : falsePairsIn(seen)) found.push_back(moment + ": " += falsePair);
   };
   if (kind == Kind::Lesson) {
     openLesson(learner, topic);
