@@ -52,7 +52,11 @@ void bubble(Svg& svg) {
   };
   glow(svg, {}, 42, Color::hex(0xF7C08F));
   bases(svg, {.sequence = "GACT", .first = {-18, -28}, .pitch = 12, .shape = shape});
-  bases(svg, {.sequence = "CUGA", .first = {-18, 2}, .pointing = pointingUp, .pitch = 12, .shape = shape});
+  bases(svg, {.sequence = partnersOf("GACT", NucleicAcid::RNA),
+              .first = {-18, 2},
+              .pointing = pointingUp,
+              .pitch = 12,
+              .shape = shape});
   dna(-1);
   dna(1);
   tube(svg, Path("M-23 2H16C32 2 28 18 16 24S2 38 4 52"), lighter(rna, 0.12), 7);

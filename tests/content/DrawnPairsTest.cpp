@@ -182,6 +182,23 @@ std::vector<SeenBase> from(const std::vector<SeenBase>& bases, const std::string
   return chosen;
 }
 
+// Within one picture, wherever the app shows it: menus and backdrops too.
+TEST(DrawnPairs, EachPictureOnItsOwnShowsOnlyTruePairs) {
+  ASSERT_FALSE(atlas().empty()) << "no bases.txt beside the pictures in " << RELEASE_FOLDER;
+  std::vector<std::string> found;
+  std::size_t pairsSeen = 0;
+  for (const auto& [path, picture] : atlas()) {
+    Frame frame;
+    frame.marks.push_back(
+        {.kind = Mark::Kind::Picture, .box = Box::around({}, picture.size), .content = path});
+    const std::vector<SeenBase> seen = basesOn(frame);
+    pairsSeen += facingIn(seen).size();
+    std::ranges::copy(falsePairsIn(seen), std::back_inserter(found));
+  }
+  EXPECT_THAT(found, testing::IsEmpty());
+  EXPECT_GT(pairsSeen, 1000);
+}
+
 TEST(DrawnPairs, APrimerPutOutOfStepByOneBaseIsFound) {
   Learner learner;
   openLesson(learner, replication);
