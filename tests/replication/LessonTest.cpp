@@ -94,7 +94,24 @@ TEST_F(ReplicationLessonSteps, NucleotidesPairAsTheyArriveAndAreJoinedLaterTheFi
   EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(15));
   EXPECT_FALSE(learner.sees("img/link.png"));
 
-  watchLessonUpTo(learner, 21);
+  // Each link forms before the next, from the primer leftwards, as its pyrophosphate falls away.
+  watchLessonUpTo(learner, 20);
+  tapNext(learner);
+  std::vector<double> formed;  ///< Where each link stood when it had fully formed.
+  while (!canGoOn(learner)) {
+    learner.wait(20);
+    std::vector<double> whole;
+    for (const Sight& link : learner.sightsOf("img/link.png")) {
+      if (link.opacity > 0.99) whole.push_back(link.box.center().x);
+    }
+    ASSERT_LE(whole.size(), formed.size() + 1) << "two links formed at once";
+    if (whole.size() > formed.size()) formed.push_back(*std::min_element(whole.begin(), whole.end()));
+    std::size_t linking = 0;
+    for (const Sight& link : learner.sightsOf("img/link.png")) linking += link.opacity < 0.99 ? 1 : 0;
+    EXPECT_LE(linking, 1U) << "two links forming at once";
+  }
+  ASSERT_THAT(formed, SizeIs(6));
+  EXPECT_TRUE(std::is_sorted(formed.rbegin(), formed.rend()));
   EXPECT_THAT(learner.sightsOf("img/P2.png"), IsEmpty());
   const std::vector<Sight> links = learner.sightsOf("img/link.png");
   ASSERT_THAT(links, SizeIs(6));

@@ -17,8 +17,12 @@ void DaughterStrandRepl::startAnimate() {
 }
 
 void DaughterStrandRepl::endAnimate() {
-  fadeIn(links, {1, 1000});
-  tween(pyrophosphates, {.y = pyrophosphateOnPiece.y + 15, .alpha = 0}, {1, 1000});
+  // One nucleotide after another, from the one next to the primer: each link forms as its pyrophosphate
+  // falls.
+  for (int pair = lastPair, delay = 1; pair >= 0; --pair, delay += linkTime) {
+    fadeIn(links[pair], {delay, linkTime});
+    tween(pyrophosphates[pair], {.y = pyrophosphateOnPiece.y + 15, .alpha = 0}, {delay, linkTime});
+  }
   finishAfter(after(2000));
 }
 

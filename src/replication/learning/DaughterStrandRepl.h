@@ -11,12 +11,16 @@ public:
 
   /// The nucleotides glide from the tray into their slots, from right to left, and pair with the template.
   void startAnimate();
-  /// The pyrophosphates fall away as the links form. The first joins the primer.
+  /// The links form one after another, each as its nucleotide's pyrophosphate falls away. The first joins
+  /// the primer.
   void endAnimate();
   /// Undoes `endAnimate`.
   void firstStateAnimate();
 
 private:
+  /// Milliseconds that each link takes to form.
+  static constexpr int linkTime = 300;
+
   void finishAfter(Cue cue);
 };
 
