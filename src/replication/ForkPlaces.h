@@ -16,6 +16,7 @@ struct ForkPlaces {
         leadingStart(screen.fromCenter(155, -60)),
         leadingPrimer(screen.fromCenter(138.5, -48)),
         primers{screen.fromCenter(139, 8), screen.fromCenter(-126, 8)},
+        nick(screen.fromCenter(-111, -5)),
         leadingPauseX(screen.centerX + 89),
         leadingEndX(screen.left - 44) {}
 
@@ -26,12 +27,16 @@ struct ForkPlaces {
   Point leadingStart;            ///< On the upper template, where the leading strand begins.
   Point leadingPrimer;           ///< From which it begins.
   std::array<Point, 2> primers;  ///< Of the lagging strand, at which the right and the left fragments end.
-  double leadingPauseX;          ///< Of polymerase III after its first few nucleotides,
-  double leadingEndX;            ///< and when it has left the screen.
+  Point nick;  ///< In the backbone, where the left fragment meets the right once the primer between is DNA.
+  double leadingPauseX;  ///< Of polymerase III after its first few nucleotides,
+  double leadingEndX;    ///< and when it has left the screen.
 };
 
 /// A polymerase III, moving along a template, reaches a binding protein when it comes this close.
 inline constexpr double reachesProtein = 43;
+
+/// The gap in the backbone at the nick.
+inline constexpr Size nickGap{2.5, 9};
 
 /// Polymerase III sits this far from the primer that it extends.
 inline constexpr Point onPrimer{0, 15};

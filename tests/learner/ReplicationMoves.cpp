@@ -65,7 +65,7 @@ void moveInReplication(Learner& learner, int step) {
     case 18:
       return learner.drag(piece.grip, right);
     case 21:
-      return learner.carry(piece, piece.position + Point{200, 0});
+      return learner.carry(piece, piece.position - Point{0, 100});
     default:
       return learner.tap(piece.grip);
   }

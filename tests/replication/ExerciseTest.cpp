@@ -315,11 +315,32 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
   EXPECT_EQ(count("img/primer.png"), 0);
   for (const Point site : {leftPrimer, rightPrimer})
     EXPECT_TRUE(isDockedAt(learner, "img/DNAPiece.png", site));
-  learner.press(leftPrimer);
-  learner.slide(leftPrimer - Point{70, 0});
-  const std::vector<Sight> strands = learner.sightsOf("img/strandRed.png");
   const auto coversNick = [](const Sight& strand) { return strand.box.strictlyContains({128, 160}); };
-  EXPECT_TRUE(std::any_of(strands.begin(), strands.end(), coversNick));
+  const std::vector<Sight> sealed = learner.sightsOf("img/strandRed.png");
+  EXPECT_TRUE(std::any_of(sealed.begin(), sealed.end(), coversNick));
+
+  // Ligase lets go where it sealed: pulled along the strand it stays over the nick, and the strand stays as
+  // it is, also while ligase leaves.
+  const auto strandBoxes = [this] {
+    std::vector<Box> boxes;
+    for (const Sight& strand : learner.sightsOf("img/strandRed.png")) boxes.push_back(strand.box);
+    return boxes;
+  };
+  const std::vector<Box> whole = strandBoxes();
+  const Point onTheNick = learner.placeOf("img/ligase.png");
+  learner.press(onTheNick);
+  learner.slide(onTheNick - Point{70, 0});
+  learner.slide(onTheNick + Point{120, -60});
+  EXPECT_EQ(learner.placeOf("img/ligase.png"), (onTheNick - Point{0, 60}));
+  EXPECT_EQ(strandBoxes(), whole);
+  learner.lift(onTheNick + Point{120, -60});
+  ASSERT_EQ(learner.step(), 22);
+  for (int moment = 0; moment < 2000; moment += 100, learner.wait(100)) {
+    EXPECT_EQ(strandBoxes(), whole) << moment << " ms into step 22";
+    if (learner.sees("img/ligase.png")) {
+      EXPECT_EQ(learner.placeOf("img/ligase.png").x, onTheNick.x);
+    }
+  }
 }
 
 TEST_F(ReplicationExerciseSteps, PolymerasesRushedOntoOnePrimerShareOutAndLeaveNoSiteLit) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "content/ActivityChecks.h"
 #include "learner/PanelMoves.h"
@@ -199,6 +200,35 @@ TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPoly
   // The two pictures lie one repeat of the sequence apart, a unit closer than the primers.
   EXPECT_EQ(fragments[0].box.right, places.primers[0].x + 15);
   EXPECT_NEAR(fragments[1].box.right, places.primers[1].x + 15, 1);
+}
+
+// Ligase seals the one nick where it lies, and leaves the DNA from there: it never travels along the strand,
+// and no strand is drawn on behind it.
+TEST_F(ReplicationLessonSteps, LigaseSealsTheNickWhereItLiesAndLeaves) {
+  begin(29);
+  learner.waitUntil("ligase on the nick",
+                    [this] { return learner.now() > 0 && learner.sees("img/ligase.png"); });
+  const ForkPlaces places(learner.screen());
+  std::optional<double> landedAt;
+  std::optional<Box> sealed;
+  while (!canGoOn(learner)) {
+    learner.wait(50);
+    if (!learner.sees("img/ligase.png")) continue;
+    const Point ligase = learner.placeOf("img/ligase.png");
+    if (!landedAt && ligase.y >= places.primers[1].y - 1) landedAt = ligase.x;
+    if (landedAt) {
+      EXPECT_EQ(ligase.x, *landedAt);
+    }
+    const std::vector<Sight> strands = learner.sightsOf("img/strandRed.png");
+    if (strands.empty()) continue;
+    if (sealed) {
+      EXPECT_EQ(strands.back().box, *sealed) << "the sealed strand grows behind ligase";
+    }
+    sealed = strands.back().box;
+  }
+  ASSERT_TRUE(landedAt.has_value());
+  EXPECT_EQ(*landedAt, places.nick.x);
+  EXPECT_FALSE(learner.sees("img/ligase.png"));
 }
 
 TEST_F(ReplicationLessonSteps, AFewStepsStartDifferentlyWhenSheComesBack) {

@@ -6,14 +6,11 @@ namespace corvalis {
 // Ligase leaves, and the fork gives way to a long stretch of DNA with three bubbles.
 void ReplicationInteract::showBubbles() {
   lock();
-  if (isRevisited()) {
-    place(ligase, places.primers[left]);
-    set(sealingStrand, {.maskX = sealedToNick});
-  }
+  if (isRevisited()) place(ligase, {places.nick.x, places.primers[left].y});
   hide({primers, dnaPieces});
   fadeOut(newEnds, {1, 1000});
-  tween(ligase, {.x = screen.right + 80}, {1, 2000});
-  tween(sealingStrand, {.maskX = 130}, {1, 2000});
+  // It leaves from where she let go of it.
+  tween(ligase, {.y = ligase.y - 40, .alpha = 0}, {1, 2000});
   fadeOut({separatedStrands, fragments, sealingStrand, leadingStrand, templateNames}, {2000, 500});
   fadeIn(bubbles[0], {3000, 1000}).then(unlock).then([this] { onTap(bubbles[0], nextStep); });
 }

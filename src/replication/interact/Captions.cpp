@@ -75,7 +75,7 @@ Captions ReplicationInteract::captionList() {
       "to seal the nick.",
       // 21
       "The nick is sealed: the two fragments are now one unbroken strand. Ligase lets go of the DNA where "
-      "it worked. Drag it away to the right.",
+      "it worked. Drag it up, off the DNA.",
       // 22
       "Both strands are copied! On a long chromosome this happens at many origins at once, and each opens "
       "into a replication bubble. Tap the DNA to go on.",

@@ -38,6 +38,7 @@ void ReplicationInteract::replacePrimer(int side) {
 void ReplicationInteract::movePolymeraseIOn() {
   bringToFront(polymeraseI);
   place(dnaPieces[left], places.primers[left]);
+  show(nick);
   fadeTo(primerSites[right], lit, {1, 2000});
   dragOnto(polymeraseI, primerSites[right]);
 }
@@ -59,9 +60,8 @@ void ReplicationInteract::bringLigase() {
 // A close-up shows the nick, and the learner taps it.
 void ReplicationInteract::sealNick() {
   lock();
-  place(ligase, places.primers[left]);
+  place(ligase, {places.nick.x, places.primers[left].y});
   fadeOut(primerSites[left], {1, 2000});
-  show(sealingStrand);
   bringToFront({ligaseWindow1, ligaseWindow2, circleLigaseWindow});
   fadeIn(ligaseWindow1, {1, 1000});
   fadeTo(circleLigaseWindow, 0.6, {1, 1000}).then(unlock).then([this] {
@@ -72,20 +72,23 @@ void ReplicationInteract::sealNick() {
 void ReplicationInteract::showNewBond() {
   lock();
   disarm(circleLigaseWindow);
-  hide(ligaseWindow1);
-  show(ligaseWindow2);
+  hide({ligaseWindow1, nick});
+  show({ligaseWindow2, sealingStrand});
   fadeOut(circleLigaseWindow, {1, 500});
   tween(ligaseWindow2, {.at = fromCenter(-120, 0), .scale = 0.01, .alpha = 0}, {2000, 1000})
       .then(unlock)
       .then(nextStep);
 }
 
-// The learner pulls ligase along the strand, which is whole behind it.
+// The learner lifts ligase off the DNA, where it sealed the nick. The strand under it is whole already.
 void ReplicationInteract::runLigase() {
-  slide(ligase, Grip::CenterAtOnce, [this](double wanted) {
-    set(ligase, {.x = wanted});
-    set(sealingStrand, {.maskX = std::max(wanted - 445, sealedToNick)});
-  });
+  const double onTheNick = ligase.y;
+  const double clearOfTheBar = screen.top + 44;
+  onDrag(ligase,
+         {.takesFocus = true,
+          .onMove = [this, onTheNick, clearOfTheBar](
+                        Point wanted) { set(ligase, {.y = std::clamp(wanted.y, clearOfTheBar, onTheNick)}); },
+          .onDrop = [this](Point) { nextStep(); }});
 }
 
 }  // namespace corvalis

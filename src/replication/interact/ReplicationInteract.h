@@ -129,6 +129,8 @@ private:
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
   Nodes primers{supplied("img/primer.png", {30, 32}), supplied("img/primer.png", {30, 32})};
   Nodes dnaPieces{supplied("img/DNAPiece.png", {30, 32}), supplied("img/DNAPiece.png", {30, 32})};
+  /// Left in the backbone where the left primer was, until ligase seals it.
+  Rectangle& nick = rectangle(nickGap, places.nick, white);
   Nodes primases{supplied("img/primase.png", {57, 60}), supplied("img/primase.png", {57, 60})};
   Image& polymeraseI = supplied("img/polymeraseI.png", {64, 71});
   Nodes laggingPolymerases{supplied("img/polymerase3.png", {44, 76}),

@@ -69,20 +69,25 @@ void Replication::replacePrimers() {
   lock();
   show(largePolymeraseI);
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
-  moveTo(largePolymeraseI, places.primers[1], {1, 2000}).then([this] { hide(primers[1]); });
+  moveTo(largePolymeraseI, places.primers[1], {1, 2000}).then([this] {
+    hide(primers[1]);
+    show(nick);
+  });
   moveTo(largePolymeraseI, places.primers[0], {2002, 2000}).then([this] { hide(primers[0]); });
   moveTo(largePolymeraseI, places.leadingPrimer, {4003, 1000}).then([this] { hide(leadingPrimer); });
   tween(largePolymeraseI, {.x = screen.right + 104}, {5003, 1000}).then(unlock);
 }
 
-// Ligase lands on the nick, seals it and runs off along the strand.
+// Ligase lands on the nick, seals it where it lies, and lets go of the DNA there.
 void Replication::sealNick() {
   lock();
   if (isRevisited()) set(largePolymeraseI, {.at = places.supply, .alpha = 0});
   show(ligase);
-  moveTo(ligase, fromCenter(-126, 7), {1, 2000}).then([this] { show(sealingStrand); });
-  tween(sealingStrand, {.maskX = 0}, {3001, 1500});
-  tween(ligase, {.x = screen.right + 80}, {3001, 2000}).then(unlock);
+  moveTo(ligase, {places.nick.x, places.primers[1].y - 1}, {1, 2000});
+  set(sealingStrand, {.maskX = 0});
+  fadeIn(sealingStrand, {2001, 1000});
+  fadeOut(nick, {2001, 1000});
+  tween(ligase, {.y = places.primers[1].y - 40, .alpha = 0}, {3001, 2000}).then(unlock);
 }
 
 }  // namespace corvalis

@@ -158,6 +158,8 @@ private:
   Nodes fragments = addOkazakiFragments(*this, screen);
   Nodes primers{picture("img/primer.png", {30, 32}, places.primers[0]),
                 picture("img/primer.png", {30, 32}, places.primers[1])};
+  /// Left in the backbone where the primer between the fragments was, until ligase seals it.
+  Rectangle& nick = rectangle(nickGap, places.nick, white);
   Nodes primases{picture("img/primaseNew.png", {74, 103}, places.supply),
                  picture("img/primaseNew.png", {74, 103}, places.supply)};
   /// Above the primases, which still sit on the primers when it shows.
