@@ -35,6 +35,10 @@ struct ForkPlaces {
 /// A polymerase III, moving along a template, reaches a binding protein when it comes this close.
 inline constexpr double reachesProtein = 43;
 
+/// The DNA that takes the place of the leading strand's primer grows leftwards from the 3' end of a fragment
+/// beyond the origin, made for the other fork; polymerase I comes to the primer from there.
+inline constexpr Point fromBeyondTheOrigin{40, 0};
+
 /// The gap in the backbone at the nick.
 inline constexpr Size nickGap{2.5, 9};
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "content/ActivityChecks.h"
@@ -130,7 +131,16 @@ TEST_F(ReplicationLessonSteps, TheLeadingStrandStartsFromAPrimerThatPolymeraseIR
   EXPECT_FALSE(learner.sightsOf("img/polymerase3.png").front().box.intersection(primer).isEmpty());
   watchLessonUpTo(learner, 27);
   EXPECT_TRUE(learner.sees("img/leadingPrimer.png"));
-  watchLessonUpTo(learner, 28);
+  // Its DNA grows leftwards, from beyond the origin: polymerase I comes to it from the right.
+  tapNext(learner);
+  std::vector<double> path;  ///< Of polymerase I, every 20 ms.
+  for (; learner.sees("img/leadingPrimer.png"); learner.wait(20))
+    path.push_back(learner.placeOf("img/polymeraseINew.png").x);
+  ASSERT_GT(path.size(), 20U);
+  const std::vector<double> arrival(path.end() - 20, path.end());
+  EXPECT_GT(arrival.front(), primer.center().x + 10);
+  EXPECT_TRUE(std::is_sorted(arrival.rbegin(), arrival.rend()));
+  watchStep(learner);
   EXPECT_FALSE(learner.sees("img/leadingPrimer.png"));
   EXPECT_TRUE(learner.sightsOf("img/daughterStrand1.png").front().box.contains(primer.center()));
 }
@@ -202,6 +212,27 @@ TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPoly
   EXPECT_NEAR(fragments[1].box.right, places.primers[1].x + 15, 1);
 }
 
+// Polymerase I added only the DNA in the primers' places, so that is all that it goes over again.
+TEST_F(ReplicationLessonSteps, PolymeraseIProofreadsOnlyWhereThePrimersWere) {
+  begin(30);
+  const ForkPlaces places(learner.screen());
+  const std::vector<double> sites{places.primers[0].x, places.primers[1].x, places.leadingPrimer.x};
+  std::vector<double> visited;
+  while (!canGoOn(learner)) {
+    learner.wait(50);
+    for (const char* picture : {"img/polymeraseINew.png", "img/polymeraseI.png"}) {
+      for (const Sight& enzyme : learner.sightsOf(picture)) {
+        const double x = enzyme.box.center().x;
+        EXPECT_TRUE(
+            std::any_of(sites.begin(), sites.end(), [x](double site) { return std::abs(x - site) < 1; }))
+            << picture << " at " << x;
+        if (visited.empty() || visited.back() != x) visited.push_back(x);
+      }
+    }
+  }
+  EXPECT_EQ(visited, (std::vector<double>{sites[1], sites[0], sites[2]}));
+}
+
 // Ligase seals the one nick where it lies, and leaves the DNA from there: it never travels along the strand,
 // and no strand is drawn on behind it.
 TEST_F(ReplicationLessonSteps, LigaseSealsTheNickWhereItLiesAndLeaves) {
@@ -241,8 +272,7 @@ TEST_F(ReplicationLessonSteps, AFewStepsStartDifferentlyWhenSheComesBack) {
   const Case cases[] = {{2, "img/AllCell_7.png", 0, true},
                         {4, "img/chromatin.png", 0, true},
                         {13, "img/zoomedDNA.png", 2000, false},
-                        {22, "img/link.png", 0, true},
-                        {30, "img/polymeraseI.png", 0, false}};
+                        {22, "img/link.png", 0, true}};
   for (const Case& each : cases) {
     SCOPED_TRACE("step " + std::to_string(each.step));
     const auto opacity = [&] {

@@ -68,8 +68,9 @@ Captions ReplicationInteract::captionList() {
       // 18
       replacePrimer,
       // 19
-      "On its way out, polymerase I replaces the leading strand's primer too. A nick, a break in the "
-      "backbone, is left where two fragments meet. Drag ligase from the top right onto the yellow circle.",
+      "On its way out, polymerase I replaces the leading strand's primer too, from a fragment beyond the "
+      "origin. A nick, a break in the backbone, is left where two fragments meet. Drag ligase from the top "
+      "right onto the yellow circle.",
       // 20
       "Ligase adds no nucleotide: it only makes the one missing phosphodiester bond. Tap the yellow circle "
       "to seal the nick.",

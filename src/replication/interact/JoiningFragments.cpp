@@ -49,7 +49,8 @@ void ReplicationInteract::bringLigase() {
   lock();
   bringToFront(polymeraseI);
   place(dnaPieces[right], places.primers[right]);
-  moveTo(polymeraseI, places.leadingPrimer, {1000, 1000}).then([this] { hide(leadingPrimer); });
+  moveTo(polymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {1000, 500});
+  moveTo(polymeraseI, places.leadingPrimer, {1500, 500}).then([this] { hide(leadingPrimer); });
   moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {2000, 1000}).then([this] {
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(ligase);

@@ -90,15 +90,17 @@ Captions Replication::captionList() {
       "made before it; a third comes in from a primer nearer the fork. These short stretches of new DNA are "
       "called Okazaki fragments.",
       // 28
-      "RNA cannot stay in the finished DNA. Another enzyme, DNA polymerase I, removes each RNA primer, the "
-      "leading strand's too, and fills its place with DNA nucleotides.",
+      "RNA cannot stay in the finished DNA. DNA polymerase I removes each RNA primer and fills its place "
+      "with "
+      "DNA, growing from the 3' end of the fragment beside it. The leading strand's primer is filled from "
+      "beyond the origin, from a fragment of the other fork.",
       // 29
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
       "ligase seals it with a phosphodiester bond, joining them into one strand.",
       // 30
-      "Polymerases III and I also proofread: each checks every nucleotide it adds, and swaps one that does "
-      "not match the template for the right one. They do it as they build; here they run along the strands "
-      "again to show it. Very few mistakes slip through.",
+      "Polymerases III and I also proofread: each checks every nucleotide it adds, and swaps a wrong one for "
+      "the right one. They do it as they build; here each goes over its own work again: polymerase I the "
+      "primers' places, polymerase III the rest.",
       // 31
       "A human chromosome is too long to be copied from just one origin, so replication starts at many. "
       "Each origin opens into a replication bubble, with a fork at either end.",

@@ -64,7 +64,8 @@ void Replication::buildFragments() {
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 
-// Polymerase I visits both primers, and then the leading strand's, and leaves DNA in their place.
+// Polymerase I visits both primers, and then the leading strand's, coming to that from the right, and leaves
+// DNA in their place.
 void Replication::replacePrimers() {
   lock();
   show(largePolymeraseI);
@@ -74,7 +75,9 @@ void Replication::replacePrimers() {
     show(nick);
   });
   moveTo(largePolymeraseI, places.primers[0], {2002, 2000}).then([this] { hide(primers[0]); });
-  moveTo(largePolymeraseI, places.leadingPrimer, {4003, 1000}).then([this] { hide(leadingPrimer); });
+  // The leading strand's primer is filled from beyond the origin, on the right, the way that DNA grows there.
+  moveTo(largePolymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {4003, 500});
+  moveTo(largePolymeraseI, places.leadingPrimer, {4503, 500}).then([this] { hide(leadingPrimer); });
   tween(largePolymeraseI, {.x = screen.right + 104}, {5003, 1000}).then(unlock);
 }
 

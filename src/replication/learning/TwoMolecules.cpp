@@ -3,25 +3,26 @@
 
 namespace corvalis {
 
-// Polymerase I sweeps along both new strands and back; then a polymerase III sweeps along each.
+// Polymerase I checks the DNA that it put in the primers' places, and nothing else; then a polymerase III
+// runs along each new strand.
 void Replication::proofread() {
   lock();
-  if (isRevisited()) {
-    place(largePolymeraseI, places.supply);
-    hide(newEnds);
-  }
+  if (isRevisited()) hide(newEnds);
   fadeOut(newEnds, {1, 1000});
   const double upperY = places.leadingStart.y;
   const double lowerY = places.primers[0].y;
-  const double startX = places.leadingStart.x;
 
-  const Nodes firstPair{largePolymeraseI, polymeraseI};
-  set(largePolymeraseI, {.y = lowerY, .alpha = 1});
-  set(polymeraseI, {.at = Point{largePolymeraseI.x, upperY}, .alpha = 1});
-  bringToFront({firstPair, laggingPolymerases});
-  tween(firstPair, {.x = screen.left - 104}, {1, 4000});
-  tween(firstPair, {.x = startX}, {4000, 4000});
-  moveTo(firstPair, {screen.right + 104, screen.bottom}, {8000, 1000});
+  // The lagging strand's two, from the left, the way that the strand grows, and then the leading strand's.
+  const auto checkAt = [this](Node& enzyme, Point site, int from) {
+    tween(enzyme, {.at = site}, {from, 1});
+    fadeIn(enzyme, {from, 800});
+    return fadeOut(enzyme, {from + 2500, 500});
+  };
+  set(largePolymeraseI, {.alpha = 0});
+  bringToFront({largePolymeraseI, polymeraseI, laggingPolymerases});
+  checkAt(largePolymeraseI, places.primers[1], 1);
+  checkAt(largePolymeraseI, places.primers[0], 3501);
+  checkAt(polymeraseI, {places.leadingPrimer.x, upperY}, 7001);
 
   // Each runs the way it builds, over the whole of its new strand: the leading strand's from its start to the
   // left, toward the fork, and the lagging strand's from the left to the right primer, away from it. Each
