@@ -28,17 +28,24 @@ void polymeraseLabel(Svg& svg) {
   label(svg, {-50, -4.5, 50, 13.5}, "DNA polymerase III", 9.5);
 }
 
-/// The fork in small, since the real one has left the screen by the time that this shows.
+/// The fork in small, at the left edge, since the real one has gone on beyond it: the way it went, and its
+/// name. Short, to leave the strands' sites clear.
 void forkDirection(Svg& svg) {
   label(svg, svg.bounds(), "", 14);
-  arrow(svg, {{-58, 0}, {-73, 0}}, navy, 1.8);
+  arrow(svg, {{-18, 0}, {-28, 0}}, navy, 1.6);
   for (const double side : {-1, 1}) {
-    const auto course = [side](double x) { return Point{x, side * (1.7 + 7 * ease(x, -42, -22))}; };
-    svg.stroke(Path::polyline(sample(-54, -18, 24, course)), parentDna, 2);
+    const auto course = [side](double x) { return Point{x, side * (1.2 + 4.6 * ease(x, -10, 4))}; };
+    svg.stroke(Path::polyline(sample(-15, 6, 20, course)), parentDna, 1.6);
   }
-  svg.placed({-41, 0}, 0.25, [&] { helicase(svg, Box::around({}, {48, 80})); });
-  svg.text({29, -5.5}, "replication fork", {.size = 10.5, .color = navy});
-  svg.text({29, 6}, "moved left from here", {.size = 9, .color = navy, .weight = Weight::Regular});
+  svg.placed({-10, 0}, 0.17, [&] { helicase(svg, Box::around({}, {48, 80})); });
+  svg.text({18, 0.5}, "fork", {.size = 9.5, .color = navy});
+}
+
+/// Where helicase first parted the strands, and both forks set off: the name, below the DNA, points up at the
+/// closed end.
+void originLabel(Svg& svg) {
+  leader(svg, Point{-8, 8}, Point{8, -15});
+  label(svg, Point{-8, 8}, "origin", 9.5);
 }
 
 /// A template's name between those of its two ends.
@@ -78,7 +85,8 @@ void addForkLabels(Album& album) {
     namePointingAt(svg, {0, -2.5}, "RNA primer", {0, 12.5});
   });
   album.add("labelPolymerase3", {100, 29}, polymeraseLabel);
-  album.add("labelreplicationFork", {156, 29}, forkDirection);
+  album.add("labelreplicationFork", {64, 18}, forkDirection);
+  album.add("labelOrigin", {60, 34}, originLabel);
   album.add("leadingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "5'", "leading template", "3'"); });
   album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "3'", "lagging template", "5'"); });
   album.add("prime3", {11, 12}, [](Svg& svg) { endMark(svg, "3'"); });

@@ -17,6 +17,8 @@ struct ForkPlaces {
         leadingPrimer(screen.fromCenter(138.5, -48)),
         primers{screen.fromCenter(139, 8), screen.fromCenter(-126, 8)},
         nick(screen.fromCenter(-111, -5)),
+        forkName{screen.left + 34, screen.centerY - 20},
+        originName(screen.fromCenter(186, 60)),
         leadingPauseX(screen.centerX + 89),
         leadingEndX(screen.left - 44) {}
 
@@ -28,6 +30,8 @@ struct ForkPlaces {
   Point leadingPrimer;           ///< From which it begins.
   std::array<Point, 2> primers;  ///< Of the lagging strand, at which the right and the left fragments end.
   Point nick;  ///< In the backbone, where the left fragment meets the right once the primer between is DNA.
+  Point forkName;        ///< At the left edge, beyond which the fork has gone,
+  Point originName;      ///< and at the closed end on the right, where it set off.
   double leadingPauseX;  ///< Of polymerase III after its first few nucleotides,
   double leadingEndX;    ///< and when it has left the screen.
 };

@@ -343,6 +343,19 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
   }
 }
 
+// Once helicase has gone off the screen, a mark at the left edge shows where the fork went, and the closed
+// end on the right is named the origin.
+TEST_F(ReplicationExerciseSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
+  for (int step = 4; step <= 21; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    reach(step);
+    learner.settle();
+    EXPECT_EQ(learner.opacityOf("img/labelOrigin.png"), 1);
+    ASSERT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
+    EXPECT_LT(learner.sightsOf("img/labelreplicationFork.png").back().box.left - learner.screen().left, 5);
+  }
+}
+
 TEST_F(ReplicationExerciseSteps, PolymerasesRushedOntoOnePrimerShareOutAndLeaveNoSiteLit) {
   reach(12);
   ASSERT_TRUE(drops(rightPrimer));

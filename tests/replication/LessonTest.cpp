@@ -212,6 +212,24 @@ TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPoly
   EXPECT_NEAR(fragments[1].box.right, places.primers[1].x + 15, 1);
 }
 
+// Once the fork has left the screen, a mark at the left edge shows where it went, for as long as the
+// captions speak of it, and the closed end on the right is named the origin, not a fork.
+TEST_F(ReplicationLessonSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
+  const double leftEdge = learner.screen().left;
+  for (int step = 14; step <= 30; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    watchLessonUpTo(learner, step);
+    learner.wait(1100);
+    EXPECT_EQ(learner.opacityOf("img/labelOrigin.png"), 1);
+    if (step == 25) continue;  // The primer's name stands there.
+    ASSERT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
+    const Box mark = learner.sightsOf("img/labelreplicationFork.png").back().box;
+    EXPECT_LT(mark.left - leftEdge, 5);
+    EXPECT_GT(mark.top, learner.placeOf("img/leadingStrand.png").y);
+    EXPECT_LT(mark.bottom, learner.placeOf("img/laggingStrand.png").y);
+  }
+}
+
 // Polymerase I added only the DNA in the primers' places, so that is all that it goes over again.
 TEST_F(ReplicationLessonSteps, PolymeraseIProofreadsOnlyWhereThePrimersWere) {
   begin(30);
@@ -299,7 +317,7 @@ TEST_F(ReplicationLessonSteps, LateLabelsFollowTheLearnerOnButNotBack) {
   EXPECT_FALSE(learner.sees("img/leadingStrand.png"));
   leaveAtOnce(tapNext);
   EXPECT_EQ(learner.opacityOf("img/leadingStrand.png"), 1);
-  EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
+  EXPECT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
 }
 
 }  // namespace

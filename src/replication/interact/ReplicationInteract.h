@@ -110,9 +110,11 @@ private:
   Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
   EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
-  /// The two templates' names, with their ends.
+  /// The two templates' names, with their ends; where the fork has gone, and where it came from.
   Nodes templateNames{picture("img/leadingStrand.png", {115, 20}, fromCenter(-110, -113)),
-                      picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72))};
+                      picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72)),
+                      picture("img/labelreplicationFork.png", {64, 18}, places.forkName),
+                      picture("img/labelOrigin.png", {60, 34}, places.originName)};
   /// Three on the upper strand from the left, then three on the lower.
   Nodes bindingSites = Nodes::of(6, [this](int i) -> Node& {
     return circle(15, fromCenter(-170 + 120 * (i % 3), i < 3 ? -91 : 50), amber);

@@ -19,6 +19,8 @@ void Replication::tryOtherTemplate() {
 void Replication::layPrimers() {
   lock();
   show(primases);
+  // The fork's name makes room for the primer's.
+  fadeOut(captionsReplicationFork, {1, 500});
   moveTo(primases[0], places.primers[0], {100, 3000}).then([this] { show(primers[0]); });
   moveTo(primases[1], places.primers[1], {500, 3000}).then([this] { show({primers[1], captionsRNAPrimer}); });
   moveTo(primases[0], {screen.left - 70, screen.centerY + 80}, {4500, 2000});
@@ -30,6 +32,7 @@ void Replication::dockOnPrimers() {
   lock();
   show(laggingPolymerases);
   fadeOut(captionsRNAPrimer, {400, 1});
+  fadeIn(captionsReplicationFork, {401, 500});
   moveTo(laggingPolymerases[0], places.primers[0] + onPrimer, {1, 2000});
   moveTo(laggingPolymerases[1], places.primers[1] + onPrimer, {1, 2000}).then(unlock);
 }

@@ -136,7 +136,9 @@ private:
   EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
   Image& captionsLeadingStrand = picture("img/leadingStrand.png", {115, 20}, fromCenter(-110, -113));
   Image& captionsLaggingStrand = picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72));
-  Image& captionsReplicationFork = picture("img/labelreplicationFork.png", {156, 29}, fromCenter(100, -20));
+  /// Where the fork that we follow has gone, and where it came from, for as long as the fork is spoken of.
+  Image& captionsReplicationFork = picture("img/labelreplicationFork.png", {64, 18}, places.forkName);
+  Image& originName = picture("img/labelOrigin.png", {60, 34}, places.originName);
   Image& captionsPolymerase3 =
       picture("img/labelPolymerase3.png", {100, 29}, places.polymeraseHome + toPolymeraseLabel);
   /// Three for the upper strand from the left, then three for the lower.

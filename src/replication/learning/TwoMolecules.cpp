@@ -41,7 +41,9 @@ void Replication::proofread() {
 // The fork gives way to a long stretch of DNA with three bubbles.
 void Replication::showBubbles() {
   lock();
-  fadeOut({leadingStrand, fragments, sealingStrand, captionsLeadingStrand, captionsLaggingStrand}, {1, 1000});
+  fadeOut({leadingStrand, fragments, sealingStrand, captionsLeadingStrand, captionsLaggingStrand,
+           captionsReplicationFork, originName},
+          {1, 1000});
   crossFade(separatedStrands, bubbles[0], {1000, 1000});
   crossFade(bubbles[0], bubbles[1], {2000, 1000}).then(unlock);
 }

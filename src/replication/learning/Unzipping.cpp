@@ -33,13 +33,12 @@ void Replication::openFork() {
   tween(dna.fork, {.x = -140}, {2000, 3000}).then(unlock);
   tween(dna.opened, {.maskX = -44}, {2000, 3000});
   crossFade({dna.opened, dna.helix}, separatedStrands, {5000, 0});
-  fadeIn({captionsLeadingStrand, captionsLaggingStrand, captionsReplicationFork}, {5001, 1000});
+  fadeIn({captionsLeadingStrand, captionsLaggingStrand, captionsReplicationFork, originName}, {5001, 1000});
 }
 
 // Six binding proteins fly to the strands, three to each.
 void Replication::coatSingleStrands() {
   lock();
-  fadeOut(captionsReplicationFork, {1, 1000});
   show(bindingProteins);
   const auto fly = [this](int protein, double dx, double dy, int delay) {
     return moveTo(bindingProteins[protein], fromCenter(dx, dy), {delay, 3000});
