@@ -328,13 +328,16 @@ TEST(SnapshotQuestions, TheAnswerLightsThePSiteUpWhiteBehindItsTransferRna) {
   EXPECT_EQ(learner.finalScore(), 10);
 }
 
-TEST(SnapshotQuestions, TheLastSiteQuestionLeavesTheSitesUnletteredAndShowsTheStrandsEnds) {
+TEST(SnapshotQuestions, TheLastSiteQuestionLeavesTheSitesUnletteredAndMarksTheStrandsEndsAtTheScreensEdges) {
   Candidate learner(translation, 10);
   // The lettered subunits would print the answer to the learner who has just placed those letters.
   for (const char* const lettered : {"img/ribosomeTop.png", "img/ribosomeDown.png"})
     EXPECT_FALSE(learner.sees(lettered)) << lettered;
-  EXPECT_LT(learner.placeOf("img/prime5.png").x, learner.placeOf("img/ribosomeBOTTOM.png").x);
-  EXPECT_GT(learner.placeOf("img/prime3.png").x, learner.placeOf("img/ribosomeBOTTOM.png").x);
+  // The strand runs on past both edges of the screen, so its ends are marked at those edges.
+  EXPECT_LT(learner.sightsOf("img/mRNApart1.png").at(0).box.left, learner.screen().left);
+  EXPECT_GT(learner.sightsOf("img/mRNApart2.png").at(0).box.right, learner.screen().right);
+  EXPECT_NEAR(learner.sightsOf("img/prime5.png").at(0).box.left, learner.screen().left, 6);
+  EXPECT_NEAR(learner.sightsOf("img/prime3.png").at(0).box.right, learner.screen().right, 6);
 }
 
 TEST(SnapshotQuestions, EveryWrongTransferRnaCountsAndTheSpentOneLeavesEmpty) {

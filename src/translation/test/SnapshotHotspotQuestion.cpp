@@ -42,6 +42,11 @@ SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Ent
     if (site == correct) leaver_ = tRNA;
   }
   add<MRNAStrand>(placeOf(entry.strand));
+  if (entry.endMarks) {
+    const double marksY = placeOf({0, *entry.endMarks}).y;
+    picture("img/prime5.png", {11, 12}, {screen.left + 11, marksY}, shown);
+    picture("img/prime3.png", {11, 12}, {screen.right - 11, marksY}, shown);
+  }
 }
 
 void SnapshotHotspotQuestion::armZones() {
