@@ -99,7 +99,9 @@ TEST(TranslationExercise, HerThreeCyclesAddTheAChainFromItsAminoEnd) {
 
     learner.reach(choice + 2);
     EXPECT_TRUE(seesAt(learner, "img/ball" + cycle.letsGo + ".png", learner.screen().fromCenter(27, -92)));
-    learner.reach(choice + 4);
+    // The chain shows again once the close-up of the peptide bond has gone.
+    learner.reach(choice + 5);
+    learner.settle();
     EXPECT_TRUE(seesAt(learner, "img/ball" + cycle.joins + ".png", ballSpotA));
     choice += 7;
   }
@@ -115,6 +117,25 @@ TEST(TranslationExercise, HerThreeCyclesAddTheAChainFromItsAminoEnd) {
     along = distance(places[0], ballSpotP);
   }
   EXPECT_TRUE(seesAt(learner, "img/ballval.png", ballSpotP));
+}
+
+// The chain stands higher than the close-up of the peptide bond reaches: while that shows, the chain does
+// not.
+TEST(TranslationExercise, TheChainKeepsOutOfSightWhileThePeptideBondIsShownClose) {
+  for (const int step : {17, 24}) {
+    Student learner(step - 1, displays::fourByThree);
+    learner.reach(step);
+    for (int time = 0; time < 1500; time += 100) {
+      const auto panel = learner.sightsOf("img/aminoacidBinding.png");
+      if (!panel.empty() && panel.at(0).opacity >= 0.5) {
+        for (const char* acid : {"met", "gly", "ile", "val", "asn", "cys", "tyr"}) {
+          for (const Sight& ball : learner.sightsOf("img/ball" + std::string(acid) + ".png"))
+            EXPECT_EQ(ball.opacity, 0) << step << " " << acid << " at " << time;
+        }
+      }
+      learner.wait(100);
+    }
+  }
 }
 
 TEST(TranslationExercise, WrongTRNAsRestInTheASiteAndGlideBack) {

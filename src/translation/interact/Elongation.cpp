@@ -65,6 +65,9 @@ void TranslationInteractNew::formPeptideBond(int number) {
   scene.joinChainTo(number);
   if (isRevisited()) show(circleASite);
   fadeOut(circleASite, {1, 1000});
+  // The chain would stick out above the close-up, over which it stands: it waits unseen until the close-up
+  // is gone.
+  fadeOut(scene.polypeptideGroup, {1, 500});
   auto& peptidePanel = panel<FormulasJoinMet>();
   fadeIn(peptidePanel, {1, 1000}).then(unlock);
   listen(peptidePanel, PanelEvent::FORMULASJOINFINISH, nextStep);
@@ -72,6 +75,7 @@ void TranslationInteractNew::formPeptideBond(int number) {
 
 // She pushes the ribosome to the right.
 void TranslationInteractNew::moveRibosome() {
+  fadeIn(scene.polypeptideGroup, {1, 500});
   armRightwardDrag(scene.ribosomeGroup, ribosomeLead);
 }
 
