@@ -1,5 +1,6 @@
 // The pancreas from the front: its head in the bend of the duodenum, its duct, and islets dotted through it.
 #include "motifs/Body.h"
+#include "motifs/Label.h"
 #include "transcription/Chapters.h"
 #include "transcription/Tissue.h"
 
@@ -75,11 +76,38 @@ void ducts(Svg& svg) {
   }
 }
 
+constexpr std::array<Point, 17> isletPlaces{{{-103, -20},
+                                             {-70, -34},
+                                             {-62, 22},
+                                             {-92, 34},
+                                             {-48, 34},
+                                             {-50, -28},
+                                             {-24, -2},
+                                             {-6, -32},
+                                             {18, -4},
+                                             {30, -38},
+                                             {56, -8},
+                                             {64, -42},
+                                             {82, -19},
+                                             {98, -52},
+                                             {112, -34},
+                                             {122, -66},
+                                             {132, -50}}};
+
 void islets(Svg& svg) {
-  const Points places{{-103, -20}, {-70, -34}, {-62, 22},  {-92, 34},  {-48, 34}, {-50, -28},
-                      {-24, -2},   {-6, -32},  {18, -4},   {30, -38},  {56, -8},  {64, -42},
-                      {82, -19},   {98, -52},  {112, -34}, {122, -66}, {132, -50}};
-  for (const Point at : places) bead(svg, at, 2.7, betaCellColor.mixedWith(insulinColor, 0.45));
+  for (const Point at : isletPlaces) bead(svg, at, 2.7, betaCellColor.mixedWith(insulinColor, 0.45));
+}
+
+/// The name of the islets, below the gland's body, with leaders to two of them. It is drawn in the
+/// coordinates of the pancreas at full size, and its picture is the window `isletsNameWindow` on them.
+constexpr Box isletsNameWindow = Box::around({79, 4}, {62, 56});
+
+void isletsName(Svg& svg) {
+  svg.placed(isletsNameWindow.center() * -1, 1, [&] {
+    constexpr Point name{84, 22};
+    for (const std::size_t islet : {10, 12}) leader(svg, name, isletPlaces.at(islet));
+    label(svg, name, "islets");
+  });
 }
 
 void pancreas(Svg& svg) {
@@ -121,6 +149,7 @@ void pancreasGlow(Svg& svg) {
 void addPancreas(Album& album) {
   album.add("organ", {303, 194}, pancreas);
   album.add("organShade", {74, 48}, pancreasGlow);
+  album.add("isletsName", isletsNameWindow.size(), isletsName);
 }
 
 }  // namespace corvalis::art

@@ -14,12 +14,6 @@ void addName(Album& album, std::string picture, Size size, std::string_view word
   });
 }
 
-/// It stands above the insulin, so an arrow says what it names.
-void isletName(Svg& svg) {
-  svg.text({2, -0.8}, "islet of Langerhans", {.size = 12, .color = navy, .halo = white});
-  arrow(svg, {{59, 0}, {77, 0}}, navy, 1.4);
-}
-
 void hintArrow(Svg& svg) {
   const Points corners{{-13, -6}, {-2, -6}, {-2, -16}, {13.5, 0}, {-2, 16}, {-2, 6}, {-13, 6}};
   body(svg, Path::roundedPolygon(corners, 2.5), amber);
@@ -39,7 +33,6 @@ void addPointers(Album& album) {
   album.add("arrowToInsulin", {124, 100}, translationArrow);
   addName(album, "chromosome11Name", {90, 12}, "chromosome 11");
   addName(album, "pancreasDescription", {71, 12}, "pancreas");
-  album.add("isletsOfLangerhansDescription", {157, 16}, isletName);
   addName(album, "insulinDescription", {51, 12}, "Insulin");
   addName(album, "AChain", {61, 12}, "A chain");
   addName(album, "BChain", {60, 12}, "B chain");

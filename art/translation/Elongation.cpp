@@ -2,6 +2,7 @@
 #include "biology/ModelMrna.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
+#include "motifs/Molecule.h"
 #include "motifs/Ribosome.h"
 #include "motifs/Strand.h"
 #include "motifs/TransferRna.h"
@@ -138,6 +139,51 @@ void releaseFactor(Svg& svg) {
   svg.text({0, 3}, "release\nfactor", {.size = 9});
 }
 
+/// A lens to the upper left of where the anticodon of the tRNA in the P site meets the start codon, which a
+/// ring marks. The picture is this window on them, drawn about the middle of the codon where the two meet.
+constexpr Box startCodonBondsWindow = Box::around({-53.5, -34}, {147, 108});
+
+/// In the lens, the start codon and its anticodon drawn a little apart, with the hydrogen bonds that hold
+/// each pair: two for A and U, three for G and C.
+void startCodonBonds(Svg& svg) {
+  constexpr Point lens{-85, -46};
+  constexpr double lensRadius = 40;
+  constexpr double ringRadius = 18;
+  constexpr double magnified = 1.3;
+  constexpr double gap = 3.4;
+  svg.placed(startCodonBondsWindow.center() * -1, 1, [&] {
+    const double direction = bearing(lens, {});
+    svg.line(lens + polar(lensRadius + 1, direction), polar(ringRadius, direction + 180), lighter(navy, 0.3),
+             1.3);
+    svg.stroke(Path::circle({}, ringRadius), navy, 1.8);
+    const Path window = Path::circle(lens, lensRadius);
+    svg.fill(window, white);
+    svg.placed(lens, magnified, [&] {
+      const std::string_view codon = insulin::codons.front();
+      constexpr BaseShape apart{.width = tripletBase.width, .length = tripletBase.length, .letterSize = 10};
+      const double root = gap + apart.length;
+      triplet(svg, partnersOf(codon, NucleicAcid::RNA), {0, -root}, pointingDown, apart);
+      triplet(svg, codon, {0, root}, pointingUp, apart);
+      for (std::size_t i = 0; i < codon.size(); ++i) {
+        const int count = hydrogenBondsOf(baseOf(codon[i]));
+        for (int bond = 0; bond < count; ++bond) {
+          const double x = tripletPitch * (static_cast<double>(i) - 1) + 3 * (bond - (count - 1) / 2.0);
+          hydrogenBond(svg, {x, -gap}, {x, gap}, 1.2);
+        }
+      }
+      // The ends of each: the anticodon runs 3' to 5' from the left, over a codon that runs 5' to 3'.
+      const double letters = gap + apart.length / 2;
+      for (const auto& [y, left, right] :
+           {std::tuple{-letters, "3'", "5'"}, std::tuple{letters, "5'", "3'"}}) {
+        svg.text({-24, y}, left, {.size = 8, .color = navy});
+        svg.text({24, y}, right, {.size = 8, .color = navy});
+      }
+    });
+    svg.stroke(window, navy, 3.5);
+    label(svg, lens + Point{0, lensRadius - 2}, "hydrogen bonds", 9);
+  });
+}
+
 }  // namespace
 
 void addElongation(Album& album) {
@@ -153,6 +199,7 @@ void addElongation(Album& album) {
               [codon](Svg& svg) { transferRna(svg, codon); });
   }
   album.add("releaseFactor", {41, 71}, releaseFactor);
+  album.add("startCodonBonds", startCodonBondsWindow.size(), startCodonBonds);
   album.add("codon", {50, 12}, [](Svg& svg) { label(svg, svg.bounds(), "codon", 9.5); });
   album.add("anticodon", {87, 12}, [](Svg& svg) { label(svg, Box::around({}, {66, 12}), "anticodon", 9.5); });
 }

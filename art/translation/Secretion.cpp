@@ -72,17 +72,9 @@ void secretedInsulin(Svg& svg) {
   label(svg, Point{0, 36}, "insulin (enlarged)", 9);
 }
 
-/// The name of the folded insulin that the lesson sets beside the islet, far larger than a molecule would be
-/// at the islet's scale.
-void enlargedInsulinName(Svg& svg) {
-  svg.text({0, -6}, "Insulin", {.size = 11, .color = navy, .halo = white});
-  svg.text({0, 7}, "(enlarged)", {.size = 10, .color = navy, .halo = white});
-}
-
 }  // namespace
 
 void addSecretion(Album& album) {
-  album.add("enlargedInsulinName", {60, 27}, enlargedInsulinName);
   album.add("capillaryWindow", {2 * lensRadius + 12, 2 * lensRadius + 12}, capillaryWindow);
   album.add("capillaryCallout", {248, 168}, capillaryCallout);
   album.add("secretedInsulin", {96, 92}, secretedInsulin);

@@ -16,8 +16,8 @@ inline constexpr int chainLength = 22;
 
 inline constexpr Size ballSize{25, 24};
 
-/// How the folded chain stands once it has left the islet, at the end of the lesson.
-inline constexpr Change besideIslet{.at = Point{-6, 68}, .scale = 0.46};
+/// Where the secreted insulin lies in the lens on the islet's capillary, from the lens's centre.
+inline constexpr Point insulinInTheCapillary{10, 6};
 
 /// An amino acid is grey while it waits on its tRNA, and coloured in the chain.
 enum class BallColor { Grey, Colored };

@@ -108,7 +108,10 @@ Cue TranslationSceneData::breakUp() {
 }
 
 Cue TranslationSceneData::foldChain(Timing timing) {
-  fadeOut(polypeptideGroup.ball(1), {timing.delay, timing.duration / 2});
+  // Met, cut off, drifts away from the next amino acid as it fades.
+  Node& met = polypeptideGroup.ball(1);
+  const Point awayFromTheChain = met.position() - polypeptideGroup.ball(2).position();
+  tween(met, {.at = met.position() + awayFromTheChain, .alpha = 0}, {timing.delay, timing.duration / 2});
   Cue folded;
   for (int number = 2; number <= chainLength; ++number) {
     const Point place = insulin::foldedChainA.at(static_cast<std::size_t>(number - 2)).at;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,77 @@ TEST_F(TranslationLessonStep, TheSubunitsPartFromEachOtherOnTheirWayOutAndPassUn
   }
   EXPECT_TRUE(haveParted);
   EXPECT_FALSE(learner.sees("img/ribosomeTop.png") || learner.sees("img/ribosomeDown.png"));
+}
+
+// The ribosome moves along the strand, which holds still, before the view follows it back.
+TEST_F(TranslationLessonStep, TheRibosomeMovesAlongTheMrnaWhileItStaysStill) {
+  reach(31);
+  const double strandAtRest = learner.placeOf("img/mRNApart1.png").x;
+  const Point ribosomeAtRest = learner.placeOf("img/ribosomeDown.png");
+  const auto apart = [&] {
+    return learner.placeOf("img/ribosomeTop.png").x - learner.placeOf("img/ribosomeDown.png").x;
+  };
+  const double subunitsApart = apart();
+  tapNext(learner);
+  double farthest = 0;
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    if (learner.placeOf("img/mRNApart1.png").x != strandAtRest) continue;
+    farthest = std::max(farthest, learner.placeOf("img/ribosomeDown.png").x - ribosomeAtRest.x);
+    EXPECT_NEAR(apart(), subunitsApart, 1e-9);
+  }
+  EXPECT_NEAR(farthest, 41, 1);
+  EXPECT_EQ(learner.placeOf("img/ribosomeDown.png"), ribosomeAtRest);
+  EXPECT_NEAR(learner.placeOf("img/mRNApart1.png").x, strandAtRest - 41, 0.5);
+}
+
+// Before the folded chain shows, the freed chain is seen to lose its methionine, which drifts off as it
+// fades.
+TEST_F(TranslationLessonStep, MetIsSeenCutOffTheFreedChain) {
+  reach(40);
+  tapNext(learner);
+  std::optional<Point> metWhenWhole;
+  bool drifted = false;
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    const auto met = learner.sightsOf("img/ballmet.png");
+    if (met.empty() || met.at(0).opacity == 0) continue;
+    if (!metWhenWhole) metWhenWhole = met.at(0).box.center();
+    if (distance(met.at(0).box.center(), *metWhenWhole) > 15) drifted = true;
+  }
+  ASSERT_TRUE(metWhenWhole);
+  EXPECT_TRUE(drifted);
+  EXPECT_FALSE(learner.sees("img/ballmet.png"));
+  EXPECT_TRUE(learner.sees("img/insulinProtein.png"));
+}
+
+// The caption has the insulin enter the blood in a capillary of the islet: the lens on one shows it there.
+TEST_F(TranslationLessonStep, TheSecretedInsulinEndsInTheCapillary) {
+  reach(41);
+  tapNext(learner);
+  watchStep(learner);
+  const Box vessel = learner.sightsOf("img/capillaryWindow.png").at(0).box;
+  const Box insulin = learner.sightsOf("img/secretedInsulin.png").at(0).box;
+  EXPECT_TRUE(vessel.contains(insulin.center()));
+  EXPECT_FALSE(learner.sees("img/insulinProtein.png"));
+}
+
+// The close-up of chromosome 11 first shows over one of the pair 11 in the set, and only then grows.
+TEST_F(TranslationLessonStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
+  reach(13);
+  tapNext(learner);
+  std::optional<Point> whereItAppears;
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    const auto closeUp = learner.sightsOf("img/chromosome11.png");
+    if (closeUp.empty() || closeUp.at(0).opacity == 0) continue;
+    if (!whereItAppears) whereItAppears = learner.placeOf("img/chromosome11.png");
+    if (closeUp.at(0).opacity < 1) {
+      ASSERT_EQ(learner.placeOf("img/chromosome11.png"), *whereItAppears);
+    }
+  }
+  ASSERT_TRUE(whereItAppears);
+  EXPECT_EQ(*whereItAppears, learner.screen().fromCenter(153, -72));
 }
 
 TEST_F(TranslationLessonStep, GoingBackFromTheEndHidesEndAndZoomsOutOfTheChainAgain) {

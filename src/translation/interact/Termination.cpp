@@ -76,7 +76,7 @@ void TranslationInteractNew::secreteInsulin() {
 
 // The blood carries it off, and the exercise is over.
 void TranslationInteractNew::finish() {
-  place(secretedInsulin, capillary.position() + Point{10, 6});
+  place(secretedInsulin, capillary.position() + insulinInTheCapillary);
   dispatch(ContentEvent::LEARNFINISH);
 }
 

@@ -52,14 +52,14 @@ Captions Translation::captionList() {
       "Rising blood glucose is a signal to make more insulin. In the nucleus, the insulin gene is "
       "transcribed into mRNA.",
       // 16
-      "The finished mRNA leaves the nucleus by a nuclear pore and enters the cytoplasm, where translation "
-      "takes place.",
+      "The finished mRNA leaves the nucleus by a nuclear pore and is translated in the cytoplasm. Insulin is "
+      "made by ribosomes on the rough ER, the dotted membranes beside the nucleus.",
       // 17
       "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. "
       "Ribosomes are the cell's protein builders.",
       // 18
       "A ribosome has two subunits, made of RNA and protein. The small one, called 40S, reads the mRNA. "
-      "The large one, called 60S, links the amino acids.",
+      "The large one, called 60S, links the amino acids. E, P and A mark where tRNAs will sit.",
       // 19
       "The small subunit binds first, at the cap on the 5' end, and slides along the mRNA to where the "
       "instructions start. In the cell it already carries the first tRNA, which we add later.",
@@ -85,8 +85,8 @@ Captions Translation::captionList() {
       "This first tRNA binds the start codon. Hydrogen bonds hold each base of the anticodon to its "
       "partner in the codon.",
       // 27
-      "The large subunit joins and completes the ribosome. It has three sites for tRNA. From the 5' side "
-      "they are E (exit), P (peptidyl) and A (aminoacyl).",
+      "The large subunit joins and completes the ribosome. Its three sites for tRNA span both subunits. "
+      "From the 5' side they are E (exit), P (peptidyl) and A (aminoacyl).",
       // 28
       "The tRNA with Met sits in the middle, in the P site, which holds the growing chain. The A site is "
       "empty. Initiation is complete.",
@@ -100,11 +100,11 @@ Captions Translation::captionList() {
       "Met's bond to the tRNA in the P site breaks as a peptide bond joins Met to Gly, in the A site: no "
       "water is made here. The close-up shows the net reaction of two free amino acids.",
       // 32
-      "The tRNA that now holds the chain moves from the A site to the P site, and the empty tRNA moves to "
-      "the E site. The A site is free again.",
+      "The ribosome moves one codon along the mRNA. The tRNA that holds the chain is now in the P site, "
+      "the empty tRNA in the E site, and the A site is free again.",
       // 33
-      "That shift happens because the ribosome moves along the mRNA, one codon at a time, from the 5' end "
-      "toward the 3' end.",
+      "The ribosome moves this way, one codon at a time, from the 5' end toward the 3' end. From now on we "
+      "keep it in view, so the mRNA slides through it.",
       // 34
       "The empty tRNA leaves the ribosome from the E site. It will pick up another Met and be used again.",
       // 35
@@ -129,8 +129,8 @@ Captions Translation::captionList() {
       "Met is cut off, and the A chain keeps its 21 amino acids. Two disulfide bridges join it to the B "
       "chain. A real cell makes both chains as one polypeptide, then cuts it.",
       // 42
-      "The beta cells release insulin, which enters the blood in the islet's capillaries and is carried "
-      "around the body. The instructions in a gene have become a working protein.",
+      "The beta cells release insulin from vesicles. It enters the blood in the islet's capillaries and "
+      "is carried around the body. The instructions in a gene have become a working protein.",
   };
   // clang-format on
   return captions;

@@ -30,11 +30,19 @@ void Translation::passMethionine() {
   listen(peptidePanel, PanelEvent::FORMULASJOINFINISH, unlock);
 }
 
-// All shifts by one codon, and the third tRNA appears.
+// The ribosome moves one codon along the strand, over the tRNAs, which stay paired with their codons. Then
+// the view follows it: all slides back by a codon, so that the ribosome stands where it stood, and the
+// third tRNA appears.
 void Translation::translocate() {
   lock();
   fadeOut(peptidePanel, {1, 1000});
-  scene.shiftOneCodon(1, {1500, 400});
+  const Timing alongTheStrand{1100, 400};
+  const Timing viewFollows{1500, 400};
+  for (Image* subunit : {&scene.ribosomeTop, &scene.ribosomeDown}) {
+    tween(*subunit, {.x = subunit->x + insulin::codonShift}, alongTheStrand);
+    tween(*subunit, {.x = subunit->x}, viewFollows);
+  }
+  scene.shiftOneCodon(1, viewFollows);
   fadeIn(scene.tRNA(3), {2400, 500}).then(unlock);
 }
 

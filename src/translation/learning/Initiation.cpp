@@ -62,16 +62,18 @@ void Translation::compareWithCodon() {
   fadeIn(codonFrame, {500, 500}).then(unlock);
 }
 
-// The tRNA settles on the start codon.
+// The tRNA settles on the start codon, and hydrogen bonds hold each pair of bases.
 void Translation::bindFirstTRNA() {
   lock();
-  fadeOut(codonFrame, {1, 500});
-  moveTo(scene.tRNA(1), scene.siteP, {500, 500}).then(unlock);
+  fadeOut(codonFrame, {1, 400});
+  moveTo(scene.tRNA(1), scene.siteP, {400, 400});
+  fadeIn(startCodonBonds, {800, 200}).then(unlock);
 }
 
 // The large subunit closes over it.
 void Translation::bindLargeSubunit() {
   lock();
+  fadeOut(startCodonBonds, {1, 500});
   bringToFront(scene.mRNAStrand);
   moveTo(scene.ribosomeTop, scene.largeSubunitDock, {1, 1000}).then(unlock);
 }

@@ -12,13 +12,14 @@ void Translation::zoomOnPancreas() {
   fadeIn(organ, {5000, 2000}).then([this] { hide(organShade); });
   tween(organ, {.at = fromCenter(0, -22), .scale = 1}, {8000, 2000});
   fadeIn(pancreasDescription, {8000, 2000});
+  fadeIn(isletsName, {10000, 1500});
   fadeOut(humanSilhouette, {10000, 1500}).then(unlock);
 }
 
 // An islet, a cell, its nucleus, chromosome 11, and a frame around the gene.
 void Translation::zoomOnGene() {
   lock();
-  fadeOut(pancreasDescription, {1, 1000});
+  fadeOut({pancreasDescription, isletsName}, {1, 1000});
   fadeIn(langerhans, {1000, 2000});
   tween(cell, {.at = fromCenter(23, -20), .scale = 1, .alpha = 1}, {3000, 2000});
   fadeOut(langerhans, {5000, 2000});
@@ -27,8 +28,10 @@ void Translation::zoomOnGene() {
   fadeOut(organ, {11000, 1000});
   fadeOut(nucleus, {11000, 500});
   fadeIn(chromosomes, {11000, 2000});
-  tween(chromosome11, {.at = fromCenter(0, -22), .scale = 1, .alpha = 1}, {13000, 2000});
-  fadeOut(chromosomes, {13000, 2000});
+  // One copy of chromosome 11 is lifted out of the set, and grows as the others fade.
+  fadeIn(chromosome11, {13000, 500});
+  tween(chromosome11, {.at = fromCenter(0, -22), .scale = 1}, {13500, 1500});
+  fadeOut(chromosomes, {13500, 1500});
   fadeIn({chromosomeFrame, insulinGeneNames}, {15500, 500});
   blink(chromosomeFrame, {0, 1, 0, 1}, {17000, 500}).then(unlock);
 }

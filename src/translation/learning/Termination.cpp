@@ -37,39 +37,41 @@ void Translation::showPolysome() {
   threeRibosomeGroup.assembleThirdRibosome().then(unlock);
 }
 
-// The folded A chain returns, and the B chain joins it.
+// The freed chain returns. Met is cut off, the rest folds into the A chain, and the B chain joins it.
 void Translation::joinChains() {
-  if (isRevisited()) {
-    dispatch(ContentEvent::HIDEENDBUTTON);
-    set(foldedChain, InsulinAChainLayout::closeUp);
-  }
+  if (isRevisited()) dispatch(ContentEvent::HIDEENDBUTTON);
   lock();
   fadeOut(threeRibosomeGroup, {1, 1000});
-  fadeIn({foldedChain, foldedChain.sulphur}, {500, 1000});
-  tween(foldedChain, InsulinAChainLayout::overview, {1000, 1500});
-  fadeIn({chainA, chainB}, {1000, 1000});
-  fadeIn(foldedChain.insulinProtein, {2500, 1500}).then(unlock);
+  fadeIn(scene.polypeptideGroup, {300, 700});
+  // The folded chain, drawn in the same places at full size, takes the place of the chain that folded.
+  scene.foldChain({1000, 1400}).then([this] {
+    hide(scene.polypeptideGroup);
+    set(foldedChain,
+        {.at = InsulinAChainLayout::closeUp.at, .scale = InsulinAChainLayout::closeUp.scale, .alpha = 1});
+    bringToFront(foldedChain);
+  });
+  fadeIn(foldedChain.sulphur, {2400, 400});
+  tween(foldedChain, InsulinAChainLayout::overview, {2600, 1000});
+  fadeIn({chainA, chainB}, {3000, 1000});
+  fadeIn(foldedChain.insulinProtein, {3000, 1000}).then(unlock);
 }
 
-// Insulin grows out of the islet.
+// The insulin leaves the beta cell that made it, and a lens on one of the islet's capillaries shows it
+// entering the blood.
 void Translation::secreteInsulin() {
   lock();
   dispatch(ContentEvent::SHOWENDBUTTON);
-  bringToFront(foldedChain);
-  fadeOut({chainA, chainB}, {1, 1000});
-  fadeOut(foldedChain, {1, 500}).then([this] {
-    set(foldedChain, {.at = langerhans.position(), .scale = 0.01});
-  });
-  fadeIn({langerhans, foldedChain, isletsOfLangerhansDescription}, {1500, 1500});
-  fadeIn(enlargedInsulinName, {4000, 500});
-  tween(foldedChain, besideIslet, {3500, 1000}).then(unlock);
+  fadeOut({chainA, chainB, foldedChain}, {1, 1000});
+  fadeIn(langerhans, {500, 1500});
+  fadeIn({capillaryCallout, capillary}, {1500, 1500});
+  fadeIn(secretedInsulin, {2500, 500});
+  moveTo(secretedInsulin, capillary.position() + insulinInTheCapillary, {3000, 1500}).then(unlock);
 }
 
 // The lesson is over.
 void Translation::finish() {
   lock();
   dispatch(ContentEvent::SHOWENDBUTTON);
-  fadeOut(isletsOfLangerhansDescription, {1, 500});
   dispatch(ContentEvent::LEARNFINISH);
 }
 

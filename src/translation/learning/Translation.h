@@ -99,6 +99,7 @@ private:
   Image& humanSilhouette = picture("img/humanSilhouette.png", {169, 220}, fromCenter(0, -12));
   Image& organShade = picture("img/organShade.png", {74, 48}, fromCenter(0, 50));
   Image& organ = picture("img/organ.png", {303, 194}, fromCenter(0, 50), {.scale = 0.25});
+  Image& isletsName = picture("img/isletsName.png", {62, 56}, fromCenter(79, -18));
   Image& langerhans = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
   Image& cell = picture("img/cell.png", {246, 200}, fromCenter(60, -70), {.scale = 0.05});
   Image& nucleus = picture("img/nucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
@@ -112,14 +113,18 @@ private:
   Rectangle& codonFrame = outline({47, 20}, startCodon, frameBlue);
   Image& codon = picture("img/codon.png", {50, 12}, {screen.left + 140, screen.centerY - 14});
   Image& anticodon = picture("img/anticodon.png", {87, 12}, fromCenter(0, -8));
+  /// A lens on the pairs of the start codon and the anticodon of the tRNA in the P site.
+  Image& startCodonBonds = picture("img/startCodonBonds.png", {147, 108}, scene.siteP + Point{-53.5, 4.5});
   Polysome& threeRibosomeGroup = panel<Polysome>();
 
   // Labels and close-ups.
   Image& chainA = picture("img/AChain.png", {61, 12}, fromCenter(-50, -100));
   Image& chainB = picture("img/BChain.png", {60, 12}, fromCenter(-50, 50));
-  Image& enlargedInsulinName = picture("img/enlargedInsulinName.png", {60, 27}, fromCenter(-182, 46));
-  Image& isletsOfLangerhansDescription =
-      picture("img/isletsOfLangerhansDescription.png", {157, 16}, fromCenter(-80, -100));
+  /// The lens on the left magnifies the islet's capillary where the insulin leaves its beta cell.
+  Image& capillaryCallout = picture("img/capillaryCallout.png", {248, 168}, fromCenter(-37, -35));
+  Image& capillary = picture("img/capillaryWindow.png", {168, 168}, fromCenter(-130, -33));
+  /// The finished insulin, at the edge of the beta cell that made it, beside a capillary of the islet.
+  Image& secretedInsulin = picture("img/secretedInsulin.png", {96, 92}, fromCenter(46, -37));
   Image& pancreasDescription = picture("img/pancreasDescription.png", {71, 12}, fromCenter(110, 50));
   Text& stopLabel =
       with(add<Text>("STOP", onStrand(184) + Point{0, 22}, TextStyle{.font = {12}, .color = yellow}),
