@@ -58,11 +58,11 @@ void farGene(Svg& svg) {
   svg.placed({}, farScale, [&] { helix(svg, dna); });
 }
 
-/// It carries its bubble and, trailing from its back, the RNA made so far. Its place is its body's middle.
-void farPolymerase(Svg& svg) {
+/// It carries its bubble and, trailing from its back, the `length` nucleotides made so far. Its place is its
+/// body's middle.
+void farPolymerase(Svg& svg, int length) {
   constexpr double middle = bubble::body.center().x;
   constexpr int paired = 6;
-  constexpr int length = 18;
   const std::string made = bubble::transcriptFromLeft(length);
   const Point leaves{modelGene::openTo, bubble::rnaY};
   const double left = svg.bounds().left;
@@ -80,7 +80,8 @@ void farPolymerase(Svg& svg) {
                      6.5,
                      0});
       });
-      constexpr double trail = 190;
+      // Shorter by as many nucleotides as the RNA is.
+      const double trail = 190 - bubble::pitch * (18 - length);
       bubble::leavingRna(svg, leaves, made.substr(paired), trail, 0);
       // Its 5' end has had its cap since it left the polymerase.
       body(svg, Path::ellipse(leaves + Point{trail + 8, modelGene::exitCourse.back().y}, 11, 8),
@@ -106,7 +107,9 @@ void addPolymerase(Album& album) {
   album.add("terminator", {84, 236}, terminator);
   album.add("bubblehighlight", {130, 160}, bubbleHighlight);
   album.add("DNATranscriptionLearn", {570, 33}, farGene);
-  album.add("enzym", {220, 122}, farPolymerase);
+  // The polymerase further along the gene, at the left, has made more of the RNA than the one behind it.
+  album.add("enzym", {220, 122}, [](Svg& svg) { farPolymerase(svg, 18); });
+  album.add("enzymBehind", {220, 122}, [](Svg& svg) { farPolymerase(svg, 13); });
 }
 
 }  // namespace corvalis::art

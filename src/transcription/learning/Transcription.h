@@ -149,7 +149,7 @@ private:
 
   // The whole gene from afar.
   Image& distantDna = picture("img/DNATranscriptionLearn.png", {570, 33}, fromCenter(0, -10));
-  Image& rightEnzyme = picture("img/enzym.png", {220, 122}, fromCenter(196, -12));
+  Image& rightEnzyme = picture("img/enzymBehind.png", {220, 122}, fromCenter(196, -12));
   Image& leftEnzyme = picture("img/enzym.png", {220, 122}, fromCenter(-6, -12));
 
   // The finished mRNA.
