@@ -96,7 +96,7 @@ const QuestionFactory Question008b = ask<HotspotQuestion>({
     .counting = HotspotQuestion::Counting::EveryTap});
 
 const QuestionFactory Question009b = ask<ChoiceQuestion>({
-    .prompt = {"9. What is added to a pre-mRNA before it leaves the nucleus?", {398, 52}},
+    .prompt = {"9. Before an mRNA leaves the nucleus, what has been added to its ends?", {398, 52}},
     .options = {"A poly-A tail at its 5' end and a cap at its 3' end",
                 "A promoter at its 5' end and a terminator at its 3' end",
                 "A cap at its 5' end and a poly-A tail at its 3' end",
