@@ -12,8 +12,9 @@ Captions TranscriptionInteract::captionList() {
       "On chromosome 11, the insulin gene lies at the tip of the short arm. Tap the red band at the top to "
       "zoom in on its DNA.",
       // 3
-      "A transcription factor switches the gene on by binding to its promoter, the DNA just before it, at "
-      "the TATA box. Drag the factor into the yellow frame, above the amber letters TATATAT.",
+      "A transcription factor switches the gene on by binding to its promoter at the TATA box, which lies "
+      "25 to 30 pairs before the gene (drawn closer here). Drag the factor into the yellow frame, above "
+      "the amber letters TATATAT.",
       // 4
       "The factor guides RNA polymerase to the start of the gene. Drag the polymerase into the yellow frame "
       "on the DNA, to the left of the factor.",
@@ -43,8 +44,8 @@ Captions TranscriptionInteract::captionList() {
       "Introns do not code for the protein, so they are cut out. Drag the spliceosome onto the gray "
       "intron in the yellow frame.",
       // 13
-      "The first intron is gone, and the exons on either side are joined. Now drag the spliceosome onto the "
-      "next intron, in the yellow frame.",
+      "The intron nearest the 3' end is gone, and the exons on either side are joined. Now drag the "
+      "spliceosome onto the next intron, in the yellow frame.",
       // 14
       "One intron is left in this model strand. Drag the spliceosome onto it, in the yellow frame at the "
       "right. With only exons left, the pre-mRNA becomes mRNA.",

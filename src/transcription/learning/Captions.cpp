@@ -6,9 +6,9 @@ namespace corvalis {
 Captions Transcription::captionList() {
   static constexpr std::string_view captions[] = {
       // 1
-      "Nearly every cell in your body keeps your genome, all of your DNA, in its nucleus. The DNA is "
-      "divided into 46 chromosomes: 22 pairs called autosomes, and two sex chromosomes (XX or, as here, "
-      "XY).",
+      "Nearly every cell in your body keeps your genome in its nucleus: nearly all of its DNA, in 46 "
+      "chromosomes (a little more lies in its mitochondria). There are 22 pairs called autosomes, and two "
+      "sex chromosomes (XX or, as here, XY).",
       // 2
       "A gene is a stretch of DNA with the instructions for one product, usually a protein. Most chromosomes "
       "carry many hundreds of genes. Three on chromosome 11 are marked in red and green.",
@@ -19,8 +19,8 @@ Captions Transcription::captionList() {
       "DNA stays inside the nucleus, but proteins are built outside it. So the cell makes a working copy of "
       "the gene, a single strand called messenger RNA (mRNA). Making this copy is transcription.",
       // 5
-      "The mRNA travels out of the nucleus to a ribosome, one of the cell's protein builders. The ribosome "
-      "reads the message and joins amino acids into a protein: here, insulin.",
+      "Outside the nucleus, the mRNA is read by a ribosome, one of the cell's protein builders, which "
+      "joins amino acids into a protein in the order that it spells: here, insulin.",
       // 6
       "This lesson follows the first part of that journey, the yellow arrow. You will see how the insulin "
       "gene is transcribed into mRNA, and how the mRNA is made ready to leave the nucleus.",
@@ -46,8 +46,8 @@ Captions Transcription::captionList() {
       "Just before the gene lies its promoter, shown in yellow. This stretch of DNA is not transcribed. It "
       "is where transcription factors bind, and it marks where transcription will start.",
       // 14
-      "Some promoters, like this one, have a run of A-T base pairs called the TATA box; in humans, most "
-      "do not. A transcription factor recognizes the TATA box and settles on it.",
+      "Some promoters, like this one, have a run of A-T pairs called the TATA box, 25 to 30 pairs before "
+      "the gene (drawn closer here); in humans, most do not. A transcription factor settles on it.",
       // 15
       "An A-T pair is held together by only two hydrogen bonds, while a G-C pair has three. So DNA that is "
       "rich in A-T pairs is easier to bend and pull apart.",
@@ -58,8 +58,8 @@ Captions Transcription::captionList() {
       "RNA polymerase binds at the promoter and unwinds the double helix. It opens the DNA by itself, "
       "breaking the hydrogen bonds between the paired bases.",
       // 18
-      "Now the bases of both strands are exposed. The strands run in opposite directions: each has a 5' "
-      "end, where a phosphate hangs free, and a 3' end, with a free OH. Only the template strand is read.",
+      "Now the bases of both strands are exposed. The strands run in opposite directions, as the 5' and 3' "
+      "beside each show. Only the upper one, the template strand, is read.",
       // 19
       "RNA polymerase holds on to the template strand at the start of the gene. It travels along it from "
       "the 3' end toward the 5' end, which here is from right to left.",
@@ -80,7 +80,7 @@ Captions Transcription::captionList() {
       "the RNA: the same bases in the same order, except that the RNA has U for T.",
       // 25
       "The short stretch of DNA held open inside RNA polymerase (yellow) is called the transcription bubble. "
-      "In it, only the newest few bases of the RNA pair with the template.",
+      "The RNA pairs with the template only here, inside the bubble.",
       // 26
       "RNA polymerase moves on, adding one nucleotide after another, and the bubble goes with it. Behind "
       "it, the RNA leaves the template and the enzyme, and the two DNA strands meet again,",
