@@ -7,7 +7,8 @@ namespace corvalis {
 // its back, where the DNA has closed again.
 void Transcription::elongate() {
   lock();
-  hide({textTemplateStrand, textCodingStrand, threePrime, fivePrime, threeFiveText});
+  hide({textTemplateStrand, textCodingStrand, threePrime, fivePrime, lowerThreePrime, lowerFivePrime,
+        threeFiveText});
   fadeOut(bubbleHighlight, {1, 500});
   movePolymeraseTo(7, {1, 1000});
   rna.grow(3, 8, 2001);

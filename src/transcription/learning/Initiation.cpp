@@ -46,7 +46,7 @@ void Transcription::openDna() {
   lock();
   movePolymeraseTo(2, {1, 1000})
       .then([this] {
-        show({threePrime, fivePrime, textTemplateStrand});
+        show({threePrime, fivePrime, lowerThreePrime, lowerFivePrime, textTemplateStrand});
       })
       .then(unlock);
 }

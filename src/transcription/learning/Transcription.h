@@ -134,6 +134,9 @@ private:
   Image& boundPolymerase = picture("img/helicaseRNA.png", {368, 182}, {bindsAt, screen.centerY - 10});
   Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(124, -116));
   Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(20, -116));
+  // The lower strand runs the other way: its ends are marked inside the window, over its bases.
+  Image& lowerThreePrime = picture("img/prime3.png", {11, 12}, fromCenter(20, 27));
+  Image& lowerFivePrime = picture("img/prime5.png", {11, 12}, fromCenter(124, 27));
   Text& threeFiveText = words("3'          5'", fromCenter(27, -18),
                               {.font = {13, Weight::Regular}, .color = black, .anchor = {0, 0.5}});
   Text& textTemplateStrand =
