@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "biology/CloseUp.h"
 #include "motifs/Strand.h"
 
 namespace corvalis::art {
@@ -95,7 +96,7 @@ void helix(Svg& svg, const Helix& helix) {
 }
 
 Helix parentHelix() {
-  return {.from = -295, .to = 295};
+  return {.from = -295, .to = 295, .sequence = closeUp::helixSequence};
 }
 
 }  // namespace corvalis::art

@@ -23,6 +23,13 @@ inline constexpr int pairCount = 6;
 inline constexpr std::string_view templateStrand =
     forkRepeat.substr(forkRepeat.size() - leadingPrimerLength - pairCount, pairCount);
 
+/// The first strand of the parent helix, which is the fork's upper strand, from its pair at the middle of the
+/// picture; it repeats. The zoomed close-up enlarges the origin of replication, where the pair `originPair`
+/// and the five after it spell the close-up's template.
+inline constexpr std::string_view helixSequence = "TGTACCAGGACTGGTAATGC";
+inline constexpr int originPair = 10;
+static_assert(helixSequence.substr(originPair, pairCount) == templateStrand);
+
 /// The template under the primer, from the left.
 inline constexpr std::string_view primerTemplate = forkRepeat.substr(forkRepeat.size() - leadingPrimerLength);
 

@@ -308,6 +308,50 @@ TEST(DrawnPairs, TheCloseUpOfTheLeadingStrandShowsTheLettersOfTheViewThatItEnlar
   }
 }
 
+/// The pairs of a stretch of helix from the left, each as its two letters in the order of the alphabet; a
+/// pair that the twist turns edge on, and so hides, is a blank.
+std::vector<std::string> helixPairs(const std::vector<SeenBase>& bases, double from, double to) {
+  std::map<double, std::string> pairs;
+  for (const auto& [one, other] : facingIn(bases)) {
+    if (one->tip.x < from || one->tip.x > to) continue;
+    std::string both{one->letter, other->letter};
+    std::ranges::sort(both);
+    pairs[one->tip.x] = both;
+  }
+  std::vector<std::string> found;
+  for (auto at = pairs.begin(); at != pairs.end(); ++at) {
+    if (at != pairs.begin() &&
+        at->first - std::prev(at)->first > 1.5 * (std::next(pairs.begin())->first - pairs.begin()->first))
+      found.emplace_back(" ");
+    found.push_back(at->second);
+  }
+  return found;
+}
+
+TEST(DrawnPairs, TheCloseUpOfTheOriginShowsThePairsOfTheHelixThatItEnlarges) {
+  Learner learner;
+  openLesson(learner, replication);
+  watchLessonUpTo(learner, 12);
+  // The close-up grows from the origin, where helicase sits, over the six pairs about it.
+  const Point origin = learner.placeOf("img/helicase.png");
+  const std::vector<std::string> helix =
+      helixPairs(from(basesOn(learner.frame()), "img/DNA.png"), origin.x - 30, origin.x + 35);
+  watchLessonUpTo(learner, 13);
+  const std::vector<SeenBase> enlarged = from(basesOn(learner.frame()), "img/zoomedDNA.png");
+  const std::string upper = lettersOf(pointing(enlarged, 1));
+  const std::string lower = lettersOf(pointing(enlarged, -1));
+  ASSERT_EQ(upper.size(), closeUp::pairCount);
+  ASSERT_EQ(lower.size(), closeUp::pairCount);
+  ASSERT_EQ(helix.size(), closeUp::pairCount);
+  for (std::size_t i = 0; i < helix.size(); ++i) {
+    std::string both{upper[i], lower[i]};
+    std::ranges::sort(both);
+    if (helix[i] != " ") {
+      EXPECT_EQ(helix[i], both) << "pair " << i + 1;
+    }
+  }
+}
+
 TEST(DrawnPairs, TheChainThatTranslationBuildsIsInsulinsAChainFromItsAminoEnd) {
   using insulin::codons;
   EXPECT_EQ(translate(codons.front()), AminoAcid::Met);
