@@ -1,5 +1,9 @@
 // Two free amino acids lose water and join: the net reaction of a peptide bond. The atoms and bonds that move
 // or break are pictures of their own.
+#include <set>
+
+#include "biology/ModelMrna.h"
+#include "motifs/AminoAcidBall.h"
 #include "motifs/AminoAcidModel.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
@@ -11,8 +15,20 @@ namespace {
 
 constexpr double letterSize = 9.5;
 constexpr double bondWidth = letterSize / 8;
-constexpr Color leftColor = Color::hex(0x84C8F7);
-constexpr Color rightColor = Color::hex(0xF2A2C8);
+/// The amino acid whose carboxyl group joins, and the one whose amino group does.
+struct Partners {
+  Color left;
+  Color right;
+  std::string_view leftName{};  ///< A symbol such as "Met", or nothing for any amino acid.
+  std::string_view rightName{};
+};
+
+/// Any two amino acids, as the lesson first shows them.
+constexpr Partners anyTwo{Color::hex(0x84C8F7), Color::hex(0xF2A2C8)};
+
+Partners partnersOf(AminoAcid left, AminoAcid right) {
+  return {colorOf(left), colorOf(right), symbolOf(left), symbolOf(right)};
+}
 
 void ground(Svg& svg, const Box& box, Color color) {
   svg.fill(Path::rectangle(box, 9), color.faded(0.3));
@@ -31,8 +47,8 @@ Molecule core(Svg& svg, Point center) {
 }
 
 /// Its free bond points at the hydroxyl's oxygen, and later at the other's nitrogen.
-void leftAminoAcid(Svg& svg) {
-  ground(svg, svg.bounds(), leftColor);
+void leftAminoAcid(Svg& svg, Color color) {
+  ground(svg, svg.bounds(), color);
   core(svg, {0, 1})
       .branch("CA", "N", {-17, 0}, "H_2N")
       .atom("free", {33.4, -5.2})
@@ -40,8 +56,8 @@ void leftAminoAcid(Svg& svg) {
       .draw(svg);
 }
 
-void rightAminoAcid(Svg& svg) {
-  ground(svg, {-35, 19, 43, 67}, rightColor);
+void rightAminoAcid(Svg& svg, Color color) {
+  ground(svg, {-35, 19, 43, 67}, color);
   core(svg, {-9, 45})
       .branch("CA", "N", {-19, 0}, "N")
       .branch("N", "HN", {0, 16}, "H")
@@ -50,17 +66,21 @@ void rightAminoAcid(Svg& svg) {
 }
 
 /// The reaction in short: two beads give a joined pair and water.
-void equation(Svg& svg) {
+void equation(Svg& svg, const Partners& partners) {
   const Lettering sign{.size = 14, .color = navy};
   const Lettering name{.size = 9, .color = navy};
-  bead(svg, {-104, 0}, 10, leftColor);
+  const auto aminoAcid = [&svg](Point at, Color color, std::string_view symbol) {
+    bead(svg, at, 10, color);
+    if (!symbol.empty()) svg.text(at, symbol, {.size = 7.5});
+  };
+  aminoAcid({-104, 0}, partners.left, partners.leftName);
   svg.text({-84, 0}, "+", sign);
-  bead(svg, {-64, 0}, 10, rightColor);
+  aminoAcid({-64, 0}, partners.right, partners.rightName);
   svg.text({-84, 19}, "two amino acids", name);
   arrow(svg, {{-42, 0}, {-10, 0}});
   svg.line({12, 0}, {50, 0}, navy, 2.6);
-  bead(svg, {12, 0}, 10, leftColor);
-  bead(svg, {50, 0}, 10, rightColor);
+  aminoAcid({12, 0}, partners.left, partners.leftName);
+  aminoAcid({50, 0}, partners.right, partners.rightName);
   arrow(svg, {{31, 14}, {31, 3}}, navy, 1);
   svg.text({31, 19}, "peptide bond", name);
   svg.text({74, 0}, "+", sign);
@@ -69,13 +89,13 @@ void equation(Svg& svg) {
   svg.text({101, 19}, "water", name);
 }
 
-void panel(Svg& svg) {
+void panel(Svg& svg, const Partners& partners) {
   card(svg, svg.bounds(), white);
   svg.text({0, -87}, "The net reaction, for free amino acids", {.size = 13, .color = navy});
   svg.text({0, 89}, "On the ribosome, the bond to a tRNA breaks: no water forms",
            {.size = 9.5, .color = navy, .weight = Weight::Regular});
   svg.fill(Path::rectangle({-135, -75, 135, -34}, 8), mist);
-  svg.placed({0, -61}, 1, [&] { equation(svg); });
+  svg.placed({0, -61}, 1, [&] { equation(svg, partners); });
 }
 
 /// The middle of the pictures of names, from the middle of the screen, as the pair's other pictures are
@@ -127,9 +147,25 @@ void addHighlight(Album& album, const std::string& name, Size size, const Box& b
 }  // namespace
 
 void addPeptideBond(Album& album) {
-  album.add("aminoacidBinding", {290, 204}, panel);
-  addToPair(album, "left", {68, 47}, leftAminoAcid);
-  addToPair(album, "right", {86, 134}, rightAminoAcid);
+  album.add("aminoacidBinding", {290, 204}, [](Svg& svg) { panel(svg, anyTwo); });
+  addToPair(album, "left", {68, 47}, [](Svg& svg) { leftAminoAcid(svg, anyTwo.left); });
+  addToPair(album, "right", {86, 134}, [](Svg& svg) { rightAminoAcid(svg, anyTwo.right); });
+  // The close-ups of the joins made step by step, of amino acids 2 to 4 to the chain, wear the colours of the
+  // two amino acids that they join: the chain's newest, and the one that comes.
+  std::set<AminoAcid> lefts;
+  std::set<AminoAcid> rights;
+  for (int number = 2; number <= 4; ++number) {
+    const AminoAcid left = insulin::aminoAcidNumber(number - 1);
+    const AminoAcid right = insulin::aminoAcidNumber(number);
+    album.add("aminoacidBinding" + lowerCaseSymbolOf(left) + lowerCaseSymbolOf(right), {290, 204},
+              [=](Svg& svg) { panel(svg, partnersOf(left, right)); });
+    if (lefts.insert(left).second)
+      addToPair(album, "left" + lowerCaseSymbolOf(left), {68, 47},
+                [=](Svg& svg) { leftAminoAcid(svg, colorOf(left)); });
+    if (rights.insert(right).second)
+      addToPair(album, "right" + lowerCaseSymbolOf(right), {86, 134},
+                [=](Svg& svg) { rightAminoAcid(svg, colorOf(right)); });
+  }
   addAtom(album, "oxygen", {7, 8}, "O");
   addAtom(album, "hydrogen", {6, 8}, "H");
   addBonds(album, "bind1", {8, 3}, {{{-1.4, 0.9}, {3.2, 0.4}}});

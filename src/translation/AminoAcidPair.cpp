@@ -1,6 +1,12 @@
 #include "translation/AminoAcidPair.h"
 
+#include "biology/ModelMrna.h"
+
 namespace corvalis {
+
+Partners Partners::joining(int number) {
+  return {insulin::aminoAcidNumber(number - 1), insulin::aminoAcidNumber(number)};
+}
 
 Cue AminoAcidPair::join() {
   fadeOut({highlight1, highlight2, bindHN, bind1, groupNames}, {1000, 2000});

@@ -19,15 +19,17 @@ protected:
   Image& ball;
 };
 
-/// Two amino acids about to join.
+/// Two amino acids about to join, each in its own colour.
 class PeptideBondPanel : public Panel {
 protected:
-  explicit PeptideBondPanel(const Context& given) : Panel(given) {}
+  PeptideBondPanel(const Context& given, Partners joined) : Panel(given), partners(joined) {}
 
-  Image& aminoacidBinding = picture("img/aminoacidBinding.png", {290, 204}, fromCenter(0, -22), shown);
+  const Partners partners;
+  Image& aminoacidBinding =
+      picture("img/aminoacidBinding" + partners.names() + ".png", {290, 204}, fromCenter(0, -22), shown);
   Circle& bondCircle1 = circle(22, fromCenter(-53, -1), amber);
   Circle& bondCircle2 = circle(22, fromCenter(47, 9), amber);
-  AminoAcidPair& formulas = add<AminoAcidPair>(context, 1, 30);
+  AminoAcidPair& formulas = add<AminoAcidPair>(context, 1, 30, partners);
 };
 
 }  // namespace corvalis

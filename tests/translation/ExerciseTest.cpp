@@ -99,7 +99,11 @@ TEST(TranslationExercise, HerThreeCyclesAddTheAChainFromItsAminoEnd) {
 
     learner.reach(choice + 2);
     EXPECT_TRUE(seesAt(learner, "img/ball" + cycle.letsGo + ".png", learner.screen().fromCenter(27, -92)));
-    // The chain shows again once the close-up of the peptide bond has gone.
+    learner.reach(choice + 4);
+    learner.wait(1000);
+    // The close-up of the peptide bond, once it has faded in, joins the same two.
+    EXPECT_TRUE(learner.sees("img/aminoacidBinding" + cycle.letsGo + cycle.joins + ".png"));
+    // The chain shows again once the close-up has gone.
     learner.reach(choice + 5);
     learner.settle();
     EXPECT_TRUE(seesAt(learner, "img/ball" + cycle.joins + ".png", ballSpotA));

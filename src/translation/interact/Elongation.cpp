@@ -68,7 +68,7 @@ void TranslationInteractNew::formPeptideBond(int number) {
   // The chain would stick out above the close-up, over which it stands: it waits unseen until the close-up
   // is gone.
   fadeOut(scene.polypeptideGroup, {1, 500});
-  auto& peptidePanel = panel<FormulasJoinMet>();
+  auto& peptidePanel = panel<FormulasJoinMet>(number);
   fadeIn(peptidePanel, {1, 1000}).then(unlock);
   listen(peptidePanel, PanelEvent::FORMULASJOINFINISH, nextStep);
 }

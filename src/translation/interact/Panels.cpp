@@ -17,7 +17,8 @@ void BondBreakingPanel::breakBond() {
   fadeOut(*this, {1000, 1000}).then([this] { dispatch(PanelEvent::TRNABINDINGEDFINISH); });
 }
 
-FormulasJoinMet::FormulasJoinMet(const Context& given) : PeptideBondPanel(given) {
+FormulasJoinMet::FormulasJoinMet(const Context& given, int number)
+    : PeptideBondPanel(given, Partners::joining(number)) {
   set({bondCircle1, bondCircle2}, {.alpha = 0.7});
   onBindRectangle(formulas.highlight1, bondCircle1, 9000);
   onBindRectangle(formulas.highlight2, bondCircle2, 8000);

@@ -27,7 +27,8 @@ private:
 /// The learner touches the OH and the H, in either order, and the amino acids join.
 class FormulasJoinMet : public PeptideBondPanel {
 public:
-  explicit FormulasJoinMet(const Context& given);
+  /// Amino acid `number` joins the chain.
+  FormulasJoinMet(const Context& given, int number);
 
 private:
   /// If this touch is the second, the panel begins to fade `closingDelay` after it.

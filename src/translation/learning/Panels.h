@@ -17,7 +17,8 @@ public:
 
 class FormulasJoin : public PeptideBondPanel {
 public:
-  explicit FormulasJoin(const Context& given) : PeptideBondPanel(given) {}
+  /// Methionine and the amino acid that joins it first.
+  explicit FormulasJoin(const Context& given) : PeptideBondPanel(given, Partners::joining(2)) {}
 
   /// The amino acids join.
   void start() {
