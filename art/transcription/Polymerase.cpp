@@ -45,6 +45,21 @@ void terminator(Svg& svg) {
   svg.text({0, room.top + 12}, "terminator", {.size = 11.5});
 }
 
+/// Round the exercise's close-up of the bubble, which is drawn over it: the polymerase that holds the DNA
+/// open, with its name on the upper rim.
+void aroundCloseUp(Svg& svg) {
+  const Box room = svg.bounds();
+  const Color color = rnaPolymerase.color;
+  const Path outline = Path::rectangle(Box::around({}, {room.width() - 2, room.height() - 2}), 22);
+  svg.fill(outline, svg.lit(color));
+  svg.clipped(outline, [&] {
+    const Point glint{room.left + 16, room.top + 12};
+    svg.fill(Path::ellipse(glint, 8, 3.5, -20), white.faded(0.42));
+  });
+  svg.stroke(outline, outlineOf(color), 1);
+  svg.text({-50, room.top + 11.5}, "RNA polymerase", {.size = 10});
+}
+
 // The far view: a gene along which polymerases follow each other, each with its bubble and its RNA.
 constexpr double farScale = 202.0 / (3 * 126);
 constexpr BaseShape farBase{.letterSize = 0};
@@ -99,6 +114,7 @@ void addPolymerase(Album& album) {
   for (const char* name : {"helicaseRNA", "helicaseRNAOld"})
     album.add(name, {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
   album.add("unwinded", {720, 177}, openDna);
+  album.add("polymeraseRound", {436, 238}, aroundCloseUp);
   for (const Base which : {Base::A, Base::C, Base::G, Base::U}) {
     album.add(std::string("nucleotideStick") + letterOf(which), {23, 38},
               [which](Svg& svg) { rnaNucleotide(svg, which); });

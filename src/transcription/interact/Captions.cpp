@@ -22,8 +22,8 @@ Captions TranscriptionInteract::captionList() {
       "RNA polymerase opens the DNA. Break the hydrogen bonds (the dashed lines) by tapping them, one base "
       "pair at a time, from right to left.",
       // 6
-      "Drag each RNA nucleotide into the box under its partner on the template strand, starting from the "
-      "right. U goes under A, A under T, C under G, and G under C.",
+      "The polymerase holds the coding strand aside, out of this close-up. Drag each RNA nucleotide into "
+      "the box under its partner on the template strand: U under A, A under T, C under G, G under C.",
       // 7
       "From right to left, tap off the two spare phosphates (P) of each nucleotide but the first: the energy "
       "this frees links it to its right-hand neighbor. The first keeps all three.",
@@ -41,8 +41,8 @@ Captions TranscriptionInteract::captionList() {
       "blue cap into the frame at the 5' end and the poly-A tail into the frame at the 3' end.",
       // 12
       "Here is a model pre-mRNA, its exons and introns marked and its 5' end, with the cap, at the right. "
-      "Introns do not code for the protein, so they are cut out. Drag the spliceosome onto the gray "
-      "intron in the yellow frame.",
+      "The gene holds the introns too, but they do not code for the protein, so they are cut out. Drag the "
+      "spliceosome onto the gray intron in the yellow frame.",
       // 13
       "The intron nearest the 3' end is gone, and the exons on either side are joined. Now drag the "
       "spliceosome onto the next intron, in the yellow frame.",

@@ -8,6 +8,8 @@ DaughterStrand::DaughterStrand(const Context& given)
         return nucleotide(closeUp::partnerAt(pair, NucleicAcid::DNA), slot(pair));
       })) {
   show({links, bondMarks});
+  // The close-up is of the DNA inside RNA polymerase, which is drawn round it.
+  board.add<Image>("img/polymeraseRound.png", Size{436, 238}, Point{15, -15}).toBack();
 }
 
 void DaughterStrand::start() {
