@@ -69,15 +69,20 @@ Cue GrowingRna::grow(int first, int end, int delay, int interval) {
 }
 
 Cue GrowingRna::follow(double polymeraseX, Timing timing) {
-  const double fromAlong = alongOf(0);
+  const double fromBack = back_;
   back_ = polymeraseX + modelGene::openTo;
-  return moveOn(fromAlong, timing);
+  return moveOn(fromBack, slide_, timing);
 }
 
-Cue GrowingRna::moveOn(double fromAlong, Timing timing) {
-  Cue done;
-  for (int index = 0; index < sticks.size(); ++index) done = tween(sticks[index], placeOf(index), timing);
+Cue GrowingRna::moveOn(double fromBack, double fromSlide, Timing timing) {
+  const auto wasPaired = [&](int index) { return rowX(index) - fromBack + fromSlide <= 0; };
+  Cue done = tween(*this, {}, timing);
+  for (int index = 0; index < sticks.size(); ++index) {
+    if (wasPaired(index) && alongOf(index) <= 0) continue;
+    tween(sticks[index], placeOf(index), timing);
+  }
   tween(cap, placeOf(-1), timing);
+  const double fromAlong = rowX(0) - fromBack + fromSlide;
   // The cap appears when the 5' end comes out, which the tween reaches part of the way through.
   const double toAlong = alongOf(0);
   if (cap.size() == 1 && cap[0].alpha == 0 && fromAlong < clearOfEnzyme && toAlong >= clearOfEnzyme) {
@@ -100,11 +105,12 @@ void GrowingRna::keepUpWith(double polymeraseX) {
 }
 
 Cue GrowingRna::leave(double polymeraseX, Timing timing) {
-  const double fromAlong = alongOf(0);
+  const double fromBack = back_;
+  const double fromSlide = slide_;
   // Its newest nucleotide comes out just clear of the enzyme.
   slide_ = modelGene::openTo - modelGene::readingX + 50;
   back_ = polymeraseX + modelGene::openTo;
-  return moveOn(fromAlong, timing);
+  return moveOn(fromBack, fromSlide, timing);
 }
 
 Cue GrowingRna::straighten(double drop, Timing timing) {

@@ -36,9 +36,10 @@ public:
   Nodes cap;
 
 private:
-  /// The sticks and the cap go to their places for where the RNA leaves the polymerase now, the 5' end having
-  /// been `fromAlong` units down the way out.
-  Cue moveOn(double fromAlong, Timing timing);
+  /// The sticks and the cap go to their places for where the RNA leaves the polymerase now, from where it
+  /// left at `fromBack` with the whole RNA `fromSlide` along its way. A stick that pairs in the row before
+  /// and after stays where it is, even while it flies in.
+  Cue moveOn(double fromBack, double fromSlide, Timing timing);
   [[nodiscard]] double rowX(int index) const;
   /// How far the nucleotide at `index` is down the way out: 0 or less while it pairs. The cap's index is -1.
   [[nodiscard]] double alongOf(int index) const;

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
 
 #include "biology/ModelGene.h"
 #include "content/ActivityChecks.h"
@@ -131,7 +134,9 @@ TEST(TranscriptionLesson, RnaGetsItsCapOnceItsFivePrimeEndLeavesThePolymerase) {
   EXPECT_THAT(learner.sightsOf("img/rnaCap.png"), testing::IsEmpty());
 }
 
-TEST(TranscriptionLesson, HurryingPastTheTataBoxLeavesNothingBehind) {
+// The factor guides the polymerase into place and stays on the TATA box while it binds; only then is the DNA
+// opened, and the factor lets go. Hurrying past the TATA box changes none of that.
+TEST(TranscriptionLesson, TheFactorStaysWhileThePolymeraseBindsAndGoesOnceTheDnaIsOpen) {
   Learner learner;
   openLesson(learner, transcription);
   watchLessonUpTo(learner, 13);
@@ -143,8 +148,104 @@ TEST(TranscriptionLesson, HurryingPastTheTataBoxLeavesNothingBehind) {
   tapNext(learner);
   learner.settle();
   EXPECT_EQ(log.take(), lockedFor(6000));
+  const Point factor = learner.placeOf("img/transcriptionFactor.png");
+  EXPECT_LT(distance(factor, learner.placeOf("img/tataBox.png") + Point{-30, -40}), 0.5);
+  EXPECT_TRUE(learner.sees("img/helicaseRNAalone.png"));
+  EXPECT_FALSE(learner.sees("img/unwinded.png"));
+  EXPECT_FALSE(learner.sees("img/helicaseRNA.png"));
+
+  tapNext(learner);
+  learner.settle();
+  EXPECT_EQ(log.take(), "");
+  EXPECT_TRUE(learner.sees("img/unwinded.png"));
+  EXPECT_TRUE(learner.sees("img/helicaseRNA.png"));
   EXPECT_FALSE(learner.sees("img/tataBox.png"));
   EXPECT_FALSE(learner.sees("img/transcriptionFactor.png"));
+}
+
+// The polymerase opens the DNA where it starts to copy, and never runs ahead of the RNA: when a nucleotide
+// lands, the polymerase reads the template base that it pairs with, and it moves on by one base at a time.
+TEST(TranscriptionLesson, ThePolymeraseReadsTheBaseOfTheNewestNucleotideFromTheFirstOn) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 17);
+  const auto reading = [&learner] { return learner.placeOf("img/helicaseRNA.png").x + modelGene::readingX; };
+  const double opened = reading();
+  // The paired nucleotides, from the 5' end: those that lie in the row, where the first one lands.
+  const auto pairedXs = [&learner] {
+    std::set<double> xs;
+    for (const char letter : {'A', 'C', 'G', 'U'}) {
+      for (const auto& sight : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png")) {
+        if (std::abs(sight.box.center().y - 114) < 0.01) xs.insert(sight.box.center().x);
+      }
+    }
+    return xs;
+  };
+  int checked = 0;
+  for (int step = 18; step <= 28; ++step) {
+    tapNext(learner);
+    ASSERT_EQ(learner.step(), step);
+    for (int waited = 0; waited < 7000; waited += 20) {
+      learner.wait(20);
+      const std::set<double> paired = pairedXs();
+      if (paired.empty()) {
+        EXPECT_NEAR(reading(), opened, 0.01) << "step " << step << " at " << waited << " ms";
+        continue;
+      }
+      if (step == 20) {
+        EXPECT_NEAR(*paired.rbegin(), opened, 0.01) << "the first nucleotide";
+      }
+      const double ahead = *paired.begin() - reading();
+      EXPECT_GE(ahead, -0.01) << "step " << step << " at " << waited << " ms";
+      EXPECT_LE(ahead, modelGene::pitch + 0.01) << "step " << step << " at " << waited << " ms";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 1000);
+}
+
+// At the terminator the polymerase and the new RNA let go of the DNA, which stays in view, closed again.
+TEST(TranscriptionLesson, TheDnaClosesAndStaysWhenThePolymeraseLeavesIt) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 29);
+  const std::vector<Sight> dna = learner.sightsOf("img/DNA.png");
+  ASSERT_THAT(dna, testing::SizeIs(1));
+  EXPECT_DOUBLE_EQ(dna.front().opacity, 1);
+  for (const char* gone : {"img/unwinded.png", "img/helicaseRNA.png", "img/helicaseRNAalone.png"})
+    EXPECT_FALSE(learner.sees(gone)) << gone;
+  for (const auto& sight : learner.sightsOf("img/nucleotideStickA.png"))
+    EXPECT_LT(sight.box.bottom, dna.front().box.top);
+}
+
+// Outside the nucleus the ribosome's small subunit binds the mRNA at its cap, and the large one joins it only
+// once it is on the strand.
+TEST(TranscriptionLesson, TheRibosomeIsBuiltOnTheMrnaFromItsCap) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 37);
+  tapNext(learner);
+  std::vector<Point> small;
+  std::optional<std::size_t> largeFrom;
+  double capX = 0;
+  for (int waited = 0; waited < 7000; waited += 20) {
+    learner.wait(20);
+    const std::vector<Sight> smallSights = learner.sightsOf("img/ribosomeBOTTOM.png");
+    if (smallSights.empty()) continue;
+    small.push_back(smallSights.front().box.center());
+    if (!largeFrom && learner.sees("img/ribosomeUP.png")) largeFrom = small.size() - 1;
+    const std::vector<Sight> strand = learner.sightsOf("img/stripesmall.png");
+    ASSERT_THAT(strand, testing::SizeIs(1));
+    // In the strand's own picture, 300 units wide, the cap lies 13 units from its left end.
+    capX = strand.front().box.left + 13;
+  }
+  ASSERT_FALSE(small.empty());
+  ASSERT_TRUE(largeFrom.has_value());
+  const auto onStrand = std::find_if(small.begin(), small.end(),
+                                     [&](Point at) { return std::abs(at.y - small.back().y) < 0.5; });
+  ASSERT_NE(onStrand, small.end());
+  EXPECT_LT(std::abs(onStrand->x - capX), 30);
+  EXPECT_GE(static_cast<std::size_t>(*largeFrom), static_cast<std::size_t>(onStrand - small.begin()));
 }
 
 // The cell, the islet and the pancreas come into view from three times their size: none may show while it is

@@ -55,8 +55,8 @@ Captions Transcription::captionList() {
       "The transcription factors guide RNA polymerase into place. This is the enzyme that carries out "
       "transcription: it reads the gene and builds an RNA copy of it.",
       // 17
-      "RNA polymerase binds at the promoter and unwinds the double helix. It opens the DNA by itself, "
-      "breaking the hydrogen bonds between the paired bases.",
+      "RNA polymerase, drawn here cut open, unwinds the double helix where the gene starts. It opens the "
+      "DNA by itself, breaking the hydrogen bonds between the paired bases. The factor lets go.",
       // 18
       "Now the bases of both strands are exposed. The strands run in opposite directions, as the 5' and 3' "
       "beside each show. Only the upper one, the template strand, is read.",
@@ -112,16 +112,16 @@ Captions Transcription::captionList() {
       "The 3' end gets a poly-A tail: a chain of about 200 adenine nucleotides. The tail protects this end, "
       "so that the message lasts long enough to be read many times.",
       // 36
-      "Not all of the pre-mRNA is message. In this model strand, the parts that stay in the finished mRNA "
-      "are exons (violet); between them lie introns (gray), which do not code for the protein and are "
-      "removed.",
+      "Not all of the pre-mRNA is message. A gene holds exons (violet), which stay in the finished mRNA, "
+      "and between them introns (gray), which are copied too but do not code for the protein. Here they are "
+      "marked on a model strand.",
       // 37
       "A spliceosome, a machine made of RNA and proteins, cuts out each intron and joins the exons "
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
       "insulin gene has two.",
       // 38
-      "The finished mRNA leaves the nucleus through a pore. In the cytoplasm, a ribosome takes hold of it "
-      "to translate it into insulin. All this is going on in your pancreas right now.",
+      "The finished mRNA leaves the nucleus through a pore. In the cytoplasm, a ribosome's small part binds "
+      "at the cap, then its large part joins to translate it. All this goes on in your pancreas now.",
   };
   return captions;
 }

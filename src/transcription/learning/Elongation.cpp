@@ -10,8 +10,7 @@ void Transcription::elongate() {
   hide({textTemplateStrand, textCodingStrand, threePrime, fivePrime, lowerThreePrime, lowerFivePrime,
         threeFiveText});
   fadeOut(bubbleHighlight, {1, 500});
-  movePolymeraseTo(7, {1, 1000});
-  rna.grow(3, 8, 2001);
+  transcribe(3, 8, 2001);
   after(6502).then(unlock);
 }
 
@@ -19,11 +18,11 @@ void Transcription::elongate() {
 void Transcription::reachTerminator() {
   lock();
   fadeIn(terminator, {1, 500});
-  movePolymeraseTo(12, {1, 1000});
-  rna.grow(8, 13, 1000).then(unlock);
+  transcribe(8, 13, 1000).then(unlock);
 }
 
-// The DNA closes and fades, the polymerase flies off, and the new RNA is left alone.
+// The new RNA lets go of the template, the polymerase of the DNA, which has closed again behind it; the
+// polymerase flies off and leaves the new RNA over the gene.
 void Transcription::releaseRna() {
   lock();
   set(freePolymerase, {.at = Point{boundPolymerase.x + openDna::bodyMiddle, boundPolymerase.y},
@@ -32,13 +31,13 @@ void Transcription::releaseRna() {
   fadeOut({unwoundDna, boundPolymerase}, {1000, 1});
   rna.straighten(0, {1000, 1000});
   tween(rna, {.y = -20}, {1000, 1000});
-  fadeOut({dna, terminator}, {2000, 1000});
   moveTo(freePolymerase, {screen.left - 98, screen.top - 99}, {2000, 1000}).then(unlock);
 }
 
 // From afar, two polymerases work on the same gene, each with its bubble and the RNA that it has made.
 void Transcription::showSeveralPolymerases() {
   lock();
+  fadeOut({dna, terminator}, {1, 1000});
   crossFade({rna.sticks, rna.cap}, distantDna, {1, 1000});
   fadeIn({rightEnzyme, leftEnzyme}, {1000, 1});
   tween(leftEnzyme, {.x = screen.centerX - 66}, {3000, 1000});
@@ -49,7 +48,18 @@ Cue Transcription::movePolymeraseTo(int index, Timing timing) {
   const double to = rnaStart.x - modelGene::pitch * index - modelGene::readingX;
   tween(unwoundDna, {.maskX = openDna::maskFor(to, unwoundDna)}, timing);
   rna.follow(to, timing);
+  for (int name = 0; name < strandNames.size(); ++name) {
+    const double nameX = strandNamesAtFirstBase[static_cast<std::size_t>(name)] - (bindsAt - to);
+    tween(strandNames[name], {.x = nameX}, timing);
+  }
   return tween(boundPolymerase, {.x = to}, timing);
+}
+
+Cue Transcription::transcribe(int first, int end, int delay) {
+  // Each flies for a second, and the next sets out half a second after it.
+  for (int index = first; index < end; ++index)
+    movePolymeraseTo(index, {delay + 500 * (index - first + 1), 500});
+  return rna.grow(first, end, delay);
 }
 
 }  // namespace corvalis

@@ -29,32 +29,37 @@ void Transcription::bindFactor() {
   moveTo(transcriptionFactor, fromCenter(121, -50), {2000, 1000}).then(unlock);
 }
 
-// RNA polymerase flies in, settles on the promoter beside the factor and is shown cut open, with the DNA
-// parting inside it.
+// RNA polymerase flies in and settles on the DNA over the start of the gene, beside the factor, which stays
+// on the TATA box. The DNA is still closed.
 void Transcription::bindPolymerase() {
   lock();
   show(freePolymerase);
   tweenFrom(freePolymerase, {.x = screen.right + 98, .y = screen.top - 99}, {1000, 2000});
-  fadeOut({transcriptionFactor, tataBox}, {1000, 1000});
-  tween(freePolymerase, {.x = bindsAt + openDna::bodyMiddle, .scale = openDna::freeScale}, {3000, 2000});
-  crossFade(freePolymerase, boundPolymerase, {5000, 0});
-  fadeIn(unwoundDna, {5000, 1000}).then(unlock);
+  tween(freePolymerase, besideFactor, {3000, 2000});
+  after(6000).then(unlock);
 }
 
-// The polymerase moves on to the start of the gene, and the template strand is labelled.
+// Where it sits, the polymerase is shown cut open, with the DNA parting inside it, while the factor lets go.
+// The learner need not wait for that.
+void Transcription::openBubble() {
+  tween(transcriptionFactor, {.y = transcriptionFactor.y - 30, .alpha = 0}, {1, 1000});
+  fadeOut(tataBox, {1, 1000});
+  tween(freePolymerase,
+        {.x = bindsAt + openDna::bodyMiddle, .y = boundPolymerase.y, .scale = openDna::freeScale}, {1, 1000});
+  crossFade(freePolymerase, boundPolymerase, {1000, 0});
+  fadeIn(unwoundDna, {1000, 1000});
+}
+
+// The strands and their ends are named where the polymerase holds them open.
 void Transcription::openDna() {
   lock();
-  movePolymeraseTo(2, {1, 1000})
-      .then([this] {
-        show({threePrime, fivePrime, lowerThreePrime, lowerFivePrime, textTemplateStrand});
-      })
-      .then(unlock);
+  fadeIn(strandNames, {1, 1000}).then(unlock);
 }
 
-// The first three nucleotides pair with the template.
+// The first three nucleotides pair with the template, and the polymerase moves on by a base as each joins.
 void Transcription::startRna() {
   lock();
-  rna.grow(0, 3, 1000).then(unlock);
+  transcribe(0, 3, 1000).then(unlock);
   fadeIn(threeFiveText, {3000, 200});
 }
 

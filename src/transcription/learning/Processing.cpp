@@ -69,9 +69,11 @@ void Transcription::leaveNucleus() {
   fadeIn({transcription.backdrop, transcription.names, transcription.mRNAlast}, {1, 2000});
   transcription.leaveNucleus(1000, stripe);
 
-  fadeIn({ribosomeTopLast1, ribosomeDownLast1}, {4500, 0});
-  tweenFrom(ribosomeTopLast1, {.x = screen.left - 193, .y = screen.top}, {5000, 1500});
-  tweenFrom(ribosomeDownLast1, {.x = screen.left - 193, .y = screen.bottom}, {5000, 1000});
+  fadeIn(ribosomeDownLast1, {4500, 0});
+  tweenFrom(ribosomeDownLast1, {.x = screen.left - 193, .y = screen.bottom}, {4500, 800});
+  moveTo(ribosomeDownLast1, onStartCodon, {5300, 500});
+  fadeIn(ribosomeTopLast1, {5800, 0});
+  tweenFrom(ribosomeTopLast1, {.x = screen.left - 193, .y = screen.top}, {5800, 900});
   tween(ribosomeStrandGroup, {.at = screen.center(), .scale = 0.01}, {7000, 1000}).then([this] {
     hide(ribosomeStrandGroup);
   });

@@ -6,6 +6,7 @@ namespace corvalis {
 Transcription::Transcription(const Context& given) : Lesson(given, captionList(), {360, 58}) {
   tail.tint = amber;
   set(unwoundDna, {.maskX = openDna::maskFor(bindsAt, unwoundDna)});
+  for (const Node& name : strandNames) strandNamesAtFirstBase.push_back(name.x);
   show(layout.insulinProtein);
   for (const insulin::Bead& bead : insulin::foldedChainA) {
     const Point at = insulin::overviewOrigin + bead.at * insulin::overviewScale;
@@ -29,7 +30,7 @@ Transcription::Transcription(const Context& given) : Lesson(given, captionList()
   addStep(&Transcription::bindFactor);
   addCaptionOnlyStep();  // 15
   addStep(&Transcription::bindPolymerase);
-  addCaptionOnlyStep();
+  addStep(&Transcription::openBubble);
   addStep(&Transcription::openDna);
   addCaptionOnlyStep();
   addStep(&Transcription::startRna);  // 20

@@ -37,6 +37,7 @@ private:
   void markPromoter();
   void bindFactor();
   void bindPolymerase();
+  void openBubble();
   void openDna();
   void startRna();
 
@@ -63,8 +64,12 @@ private:
   void finish();
   Cue openWindow(Node& window, Node& highlight, Point end);
   /// The polymerase moves on until it reads the template base of the RNA's nucleotide `index`, and the RNA
-  /// leaves from its back as it goes.
+  /// leaves from its back as it goes. The names of the strands' ends go with it.
   Cue movePolymeraseTo(int index, Timing timing);
+  /// The nucleotides from `first` up to, but without, `end` fly in one by one, the first setting out after
+  /// `delay`, and the polymerase moves on by one base as each lands, so that it always reads the base of the
+  /// newest. The cue is the last one's landing.
+  Cue transcribe(int first, int end, int delay);
   void closeWindow(Node& window, Point end);
 
   Rectangle& geneLine(double width, double dy) { return rectangle({width, 4}, fromCenter(-180, dy), yellow); }
@@ -121,10 +126,11 @@ private:
   Image& transcriptionFactor =
       picture("img/transcriptionFactor.png", {128, 54}, {screen.right - 108, screen.top + 40});
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(35, -10));
-  // The polymerase binds just past the TATA box, and reads from the first base of the gene, where the RNA
-  // starts, just past the promoter.
-  const double bindsAt = screen.centerX + 44;
+  // The polymerase binds beside the factor on the TATA box, over the first base of the gene, where the RNA
+  // starts, just past the promoter; it opens the DNA there and reads that base first.
   const Point rnaStart = fromCenter(72, -46);
+  const double bindsAt = rnaStart.x - modelGene::readingX;
+  const Change besideFactor{.at = fromCenter(12, -10), .scale = 1.25};
   Rectangle& zoomBand =
       rectangle({570, 61}, fromCenter(-181, -110), yellow, {.xScale = 0.07, .yScale = 0.09});
   Image& unwoundDna = maskedPicture("img/unwinded.png", {720, 177},
@@ -132,15 +138,19 @@ private:
                                     openDna::maskWidth, {});
   GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart, true);
   Image& boundPolymerase = picture("img/helicaseRNA.png", {368, 182}, {bindsAt, screen.centerY - 10});
-  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(124, -116));
-  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(20, -116));
-  // The lower strand runs the other way: its ends are marked inside the window, over its bases.
-  Image& lowerThreePrime = picture("img/prime3.png", {11, 12}, fromCenter(20, 27));
-  Image& lowerFivePrime = picture("img/prime5.png", {11, 12}, fromCenter(124, 27));
+  // The names of the strands' ends, over the polymerase while it reads the gene's first base. The lower
+  // strand runs the other way: its ends are marked inside the window, over its bases.
+  static constexpr double atFirstBase = 2 * modelGene::pitch;
+  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(124 + atFirstBase, -116));
+  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(20 + atFirstBase, -116));
+  Image& lowerThreePrime = picture("img/prime3.png", {11, 12}, fromCenter(20 + atFirstBase, 27));
+  Image& lowerFivePrime = picture("img/prime5.png", {11, 12}, fromCenter(124 + atFirstBase, 27));
   Text& threeFiveText = words("3'          5'", fromCenter(27, -18),
                               {.font = {13, Weight::Regular}, .color = black, .anchor = {0, 0.5}});
   Text& textTemplateStrand =
-      words("template strand", fromCenter(72, -134), {.font = {12}, .color = darkGrey});
+      words("template strand", fromCenter(72 + atFirstBase, -134), {.font = {12}, .color = darkGrey});
+  const Nodes strandNames{threePrime, fivePrime, lowerThreePrime, lowerFivePrime, textTemplateStrand};
+  std::vector<double> strandNamesAtFirstBase;  ///< Their x, each in the order of `strandNames`.
   Text& textCodingStrand = words("coding strand", fromCenter(72, 20), {.font = {12}, .color = darkGrey});
   Rectangle& slideTextTemplate = outline({120, 25}, fromCenter(72, -134), gold);
   Rectangle& slideTextCoding = outline({90, 25}, fromCenter(72, 20), gold);
@@ -159,9 +169,12 @@ private:
   NuclearExport& transcription = add<NuclearExport>(context);
   Image& mRNAlast2 = picture("img/mRNALast2.png", {126, 184}, {screen.right - 126, screen.centerY - 30});
   Group& ribosomeStrandGroup = group({}, shown);
+  // The small subunit binds the mRNA beside its cap, at the left, and moves along it to the start codon,
+  // which follows the cap; there the large subunit joins it.
   Image& stripe = ribosomePart("img/stripesmall.png", {300, 17}, fromCenter(0, -21), 1);
-  Image& ribosomeTopLast1 = ribosomePart("img/ribosomeUP.png", {193, 127}, fromCenter(0, -60), 0.5);
-  Image& ribosomeDownLast1 = ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(0, 0), 0.5);
+  const Point onStartCodon = fromCenter(-88, 0);
+  Image& ribosomeTopLast1 = ribosomePart("img/ribosomeUP.png", {193, 127}, onStartCodon + Point{0, -60}, 0.5);
+  Image& ribosomeDownLast1 = ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(-112, 0), 0.5);
 
   // The pre-mRNA.
   Image& bubbleHighlight = picture("img/bubblehighlight.png", {130, 160}, fromCenter(72, -10));
