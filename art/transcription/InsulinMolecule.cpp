@@ -154,6 +154,37 @@ void unjoinedSideChains(Svg& svg) {
   arrow(svg, {right - Point{13, 0}, right - Point{26, 0}}, navy, 1.4);
 }
 
+/// The lesson's cysteines A6 and A11 before they bond, each side chain a picture of its own so that A11's can
+/// move with it as the chain folds; each ends in a sulfur atom whose hydrogen, a picture of its own as well,
+/// leaves as the bridge forms. They are drawn where the folded chain has them.
+constexpr Point sulfurOfA6{164, 105};
+constexpr Point sulfurOfA11{220, 105};
+constexpr Box sideChainA6 = Box::around({167, 115}, {50, 40});
+constexpr Box sideChainA11 = Box::around({212, 122}, {40, 54});
+
+void sulfurAtom(Svg& svg, Point center) {
+  bead(svg, center, 8, sulfurColor);
+  svg.text(center, "S", {.size = 10.5});
+}
+
+void sideChainOfA6(Svg& svg) {
+  svg.stroke(Path("M148 129.5 Q162 126 164 113"), bondColor, 3);
+  sulfurAtom(svg, sulfurOfA6);
+  arrow(svg, {sulfurOfA6 + Point{12, 0}, sulfurOfA6 + Point{25, 0}}, navy, 1.4);
+}
+
+void sideChainOfA11(Svg& svg) {
+  stalk(svg, residueA(11), sulfurOfA11);
+  sulfurAtom(svg, sulfurOfA11);
+  arrow(svg, {sulfurOfA11 - Point{12, 0}, sulfurOfA11 - Point{25, 0}}, navy, 1.4);
+}
+
+/// The hydrogen of a cysteine's SH, which sits on top of the sulfur atom.
+void thiolHydrogen(Svg& svg) {
+  bead(svg, {}, 5, white);
+  svg.text({}, "H", {.size = 8});
+}
+
 void addWindow(Album& album, std::string name, const Box& window, void (*draw)(Svg&)) {
   album.add(std::move(name), window.size(),
             [=](Svg& svg) { svg.placed(window.center() * -1, 1, [&] { draw(svg); }); });
@@ -182,6 +213,9 @@ void addInsulin(Album& album) {
   addWindow(album, "Ry", wholeProtein, unjoinedChains);
   addWindow(album, "Rs", openBridge, unjoinedSideChains);
   addWindow(album, "sulphur", closedBridge, [](Svg& svg) { disulfide(svg, withinChainA()); });
+  addWindow(album, "sideChainA6", sideChainA6, sideChainOfA6);
+  addWindow(album, "sideChainA11", sideChainA11, sideChainOfA11);
+  album.add("thiolHydrogen", {12, 12}, thiolHydrogen);
   album.add("insuline", {215, 150}, [](Svg& svg) { smallInsulin(svg, Letters::Hidden); });
   album.add("mRNABig", {295, 209}, enlargedInsulin);
   for (const char code : std::string_view("MNCYELQSITVG")) {

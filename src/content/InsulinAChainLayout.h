@@ -14,6 +14,11 @@ public:
 
   explicit InsulinAChainLayout(const Context& given);
 
+  /// How far residue `residue`, from 1 at the amino end, stands from its place in the folded chain before the
+  /// bridge between A6 and A11 forms: from A11 on the chain lies further off, and the residues between are
+  /// drawn out.
+  [[nodiscard]] static Point unfolding(int residue);
+
   /// The side chains of the two cysteines that bridge the A chain: apart, and joined.
   Image& Rs = picture("img/Rs.png", {89, 52}, {191, 120});
   Image& sulphur = picture("img/sulphur.png", {81, 27}, {189, 130});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ActivityChecks.h"
+#include "content/InsulinAChainLayout.h"
 #include "translation/Pieces.h"
 
 namespace corvalis {
@@ -76,7 +77,9 @@ TEST_F(TranslationLessonStep, TheChainGrowsFromItsAminoEnd) {
     for (std::size_t place = 0; place < isFilled.size(); ++place) {
       const auto& [acid, at] = insulin::foldedChainA.at(place);
       for (const Sight& sight : learner.sightsOf(ballPicture(acid))) {
-        if (isFilled[place] || sight.opacity == 0 || distance(sight.box.center(), at) > 0.5) continue;
+        // Until its bridge forms, the chain lies open.
+        const Point open = at + InsulinAChainLayout::unfolding(static_cast<int>(place) + 1);
+        if (isFilled[place] || sight.opacity == 0 || distance(sight.box.center(), open) > 0.5) continue;
         isFilled[place] = true;
         arrived += static_cast<char>(acid);
       }
@@ -235,6 +238,31 @@ TEST_F(TranslationLessonStep, TheSubunitsPartFromEachOtherOnTheirWayOutAndPassUn
   }
   EXPECT_TRUE(haveParted);
   EXPECT_FALSE(learner.sees("img/ribosomeTop.png") || learner.sees("img/ribosomeDown.png"));
+}
+
+// The two cysteines' side chains reach for each other across an open loop; as they bond, the chain folds and
+// their hydrogens leave.
+TEST_F(TranslationLessonStep, TheBridgeFoldsTheChainAndItsHydrogensLeave) {
+  reach(10);
+  const auto shown = [&](const char* picture) {
+    std::vector<Point> places;
+    for (const Sight& sight : learner.sightsOf(picture)) {
+      if (sight.opacity > 0) places.push_back(sight.box.center());
+    }
+    return places;
+  };
+  const std::vector<Point> cysteinesOpen = shown("img/ballcys.png");
+  EXPECT_EQ(shown("img/thiolHydrogen.png").size(), 2U);
+  tapNext(learner);
+  watchStep(learner);
+  const std::vector<Point> cysteinesFolded = shown("img/ballcys.png");
+  ASSERT_EQ(cysteinesFolded.size(), cysteinesOpen.size());
+  double farthest = 0;
+  for (std::size_t i = 0; i < cysteinesOpen.size(); ++i)
+    farthest = std::max(farthest, distance(cysteinesOpen[i], cysteinesFolded[i]));
+  EXPECT_GT(farthest, 20);
+  EXPECT_TRUE(shown("img/thiolHydrogen.png").empty());
+  EXPECT_EQ(shown("img/sulphur.png").size(), 1U);
 }
 
 // The ribosome moves along the strand, which holds still, before the view follows it back.

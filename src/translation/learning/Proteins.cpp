@@ -81,18 +81,41 @@ Point Translation::entryPointOfBall(int number) const {
   return {home.x - 80, screen.bottom - 87};
 }
 
+// Until the bridge between A6 and A11 forms, the chain lies open: from A11 on it stands further off, and the
+// residues between them are drawn out.
+void Translation::unfoldChain() {
+  for (int residue = 1; residue <= foldedChain.balls.size(); ++residue) {
+    Node& ball = foldedChain.balls[residue - 1];
+    place(ball, ball.position() + InsulinAChainLayout::unfolding(residue));
+  }
+  for (Image* piece : {&sideChainA11, &hydrogenOfA11})
+    place(*piece, piece->position() + InsulinAChainLayout::unfolding(11));
+}
+
 // The side chains of two cysteines blink.
 void Translation::pointOutCysteines() {
   lock();
   fadeOut(polypeptideDescription, {1, 500});
-  blink(foldedChain.Rs, {1, 0.2, 1, 0.2, 1}, {1300, 300}).then(unlock);
+  blink({sideChainA6, sideChainA11, hydrogenOfA6, hydrogenOfA11}, {1, 0.2, 1, 0.2, 1}, {1300, 300})
+      .then(unlock);
 }
 
-// Their sulfur atoms bond.
+// The chain folds as the two sulfur atoms draw together; each loses its hydrogen, and they bond.
 void Translation::formDisulfideBridge() {
   lock();
-  fadeOut(foldedChain.Rs, {800, 300});
-  fadeIn(foldedChain.sulphur, {1000, 1000}).then(unlock);
+  const Timing folding{200, 1000};
+  for (int residue = 1; residue <= foldedChain.balls.size(); ++residue) {
+    Node& ball = foldedChain.balls[residue - 1];
+    moveTo(ball, ball.position() - InsulinAChainLayout::unfolding(residue), folding);
+  }
+  for (Image* piece : {&sideChainA11, &hydrogenOfA11})
+    moveTo(*piece, piece->position() - InsulinAChainLayout::unfolding(11), folding);
+  const Timing leaving{900, 600};
+  tween(hydrogenOfA6, {.at = hydrogenOfA6.position() + Point{-6, -14}, .alpha = 0}, leaving);
+  tween(hydrogenOfA11,
+        {.at = hydrogenOfA11.position() - InsulinAChainLayout::unfolding(11) + Point{6, -14}, .alpha = 0},
+        leaving);
+  crossFade({sideChainA6, sideChainA11}, foldedChain.sulphur, {1300, 700}).then(unlock);
 }
 
 // The chain draws back and turns out to be part of insulin.

@@ -47,6 +47,7 @@ Translation::Translation(const Context& given) : Lesson(given, captionList(), {3
   addStep(&Translation::joinChains);
   addStep(&Translation::secreteInsulin);
   addStep(&Translation::finish);
+  unfoldChain();
 }
 
 }  // namespace corvalis
