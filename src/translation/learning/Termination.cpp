@@ -48,7 +48,6 @@ void Translation::joinChains() {
     hide(scene.polypeptideGroup);
     set(foldedChain,
         {.at = InsulinAChainLayout::closeUp.at, .scale = InsulinAChainLayout::closeUp.scale, .alpha = 1});
-    bringToFront(foldedChain);
   });
   fadeIn(foldedChain.sulphur, {2400, 400});
   tween(foldedChain, InsulinAChainLayout::overview, {2600, 1000});
