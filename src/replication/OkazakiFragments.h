@@ -25,7 +25,7 @@ inline constexpr double fragmentRun = 250;
 inline constexpr double fragmentUnmade = -428;
 inline constexpr double fragmentMade = -148;
 
-/// Where the three polymerases work, from the rightmost, by how far each is from the one on the left primer:
+/// Where the three polymerases start, from the rightmost, by how far each is from the one on the left primer:
 /// the one on the right primer, the one on the left, and one on a primer nearer the fork, out of sight.
 inline constexpr std::array<double, 3> laggingPolymeraseOffsets{fragmentSpacing, 0, -fragmentSpacing};
 
@@ -35,12 +35,24 @@ inline constexpr std::array<double, 3> laggingPolymeraseOffsets{fragmentSpacing,
   return run < fragmentRun ? fragmentUnmade + run : fragmentMade;
 }
 
-/// The polymerase on the right primer fades as it goes on out of the picture, within this much of its run.
-inline constexpr double fadingRun = 0.4 * fragmentRun;
+/// The polymerase on the right primer has only this far to go to the origin, where the strands close; it
+/// stops there, and lets go of the DNA while the others go this much further.
+inline constexpr double rightPolymeraseRun = 22;
+inline constexpr double lettingGoRun = 60;
 
-[[nodiscard]] constexpr double rightPolymeraseAlphaAfter(double run) {
-  return run >= fadingRun ? 0 : 1 - run / fadingRun;
+/// How far the polymerase on the right primer has gone when the others have gone `run`,
+[[nodiscard]] constexpr double rightPolymeraseRunAfter(double run) {
+  return run < rightPolymeraseRun ? run : rightPolymeraseRun;
 }
+
+/// and how much of it shows, as it lifts off the DNA.
+[[nodiscard]] constexpr double rightPolymeraseAlphaAfter(double run) {
+  const double lettingGo = (run - rightPolymeraseRun) / lettingGoRun;
+  return lettingGo <= 0 ? 1 : lettingGo >= 1 ? 0 : 1 - lettingGo;
+}
+
+/// It rises this far as it lets go.
+inline constexpr double liftOnLettingGo = 30;
 
 /// How far the polymerases have gone when the first of them reaches the binding protein at `proteinX`, if one
 /// does within their run. The one on the left primer stands at `leftPolymeraseX` when they set off.

@@ -8,6 +8,7 @@
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
 #include "replication/ForkPlaces.h"
+#include "replication/OkazakiFragments.h"
 
 namespace corvalis {
 namespace {
@@ -164,6 +165,8 @@ TEST_F(ReplicationExerciseSteps, OkazakiFragmentsGrowAwayFromTheForkAndNeverBack
         enzymes.begin(), enzymes.end(),
         [&](const Sight& enzyme) { return std::abs(enzyme.box.center().x - (grip.x + furthest)) < 0.01; }))
         << "pulled " << across;
+    // The one on the right primer goes no further than the origin, and lets go there.
+    for (const Sight& enzyme : enzymes) EXPECT_LE(enzyme.box.center().x, rightPrimer.x + rightPolymeraseRun);
     // Once it reaches the next primer, it runs on under that, and a unit into the next fragment.
     std::vector<Sight> covers = learner.sightsOf("img/primer.png");
     covers.insert(covers.end(), enzymes.begin(), enzymes.end());

@@ -8,6 +8,7 @@
 #include "content/ActivityChecks.h"
 #include "learner/PanelMoves.h"
 #include "replication/ForkPlaces.h"
+#include "replication/OkazakiFragments.h"
 
 namespace corvalis {
 namespace {
@@ -177,9 +178,14 @@ TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
 // reaches the next primer; the polymerases push off the binding proteins in their way.
 TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPolymerases) {
   begin(27);
+  const ForkPlaces places(learner.screen());
   std::vector<Box> before;
   for (int moment = 0; moment < 2000; moment += 100, learner.wait(100)) {
     const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3.png");
+    // The one on the right primer goes no further than the origin, and lets go there.
+    for (const Sight& enzyme : enzymes)
+      EXPECT_LE(enzyme.box.center().x, places.primers[0].x + rightPolymeraseRun)
+          << moment << " ms into step 27";
     std::vector<Box> fragments;
     for (const Sight& fragment : learner.sightsOf("img/okazakiFragment.png")) {
       if (fragment.box.width() <= 0) continue;
@@ -205,7 +211,6 @@ TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPoly
   watchLessonUpTo(learner, 27);
   const std::vector<Sight> fragments = learner.sightsOf("img/okazakiFragment.png");
   ASSERT_THAT(fragments, SizeIs(2));
-  const ForkPlaces places(learner.screen());
   EXPECT_EQ(fragments[0].box.left, places.primers[1].x);
   // The two pictures lie one repeat of the sequence apart, a unit closer than the primers.
   EXPECT_EQ(fragments[0].box.right, places.primers[0].x + 15);

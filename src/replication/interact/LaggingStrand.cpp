@@ -83,7 +83,7 @@ void ReplicationInteract::putOutSite(int side) {
 // The learner pulls either polymerase along, and the other keeps pace. So does a third, which comes in from a
 // primer nearer the fork, out of sight. Each fragment grows behind its polymerase, away from the fork, up to
 // the next primer, and each binding protein that a polymerase reaches lets go. The polymerase on the right
-// primer takes its fragment on out of the picture.
+// primer soon reaches the origin, and lets go there.
 void ReplicationInteract::buildFragments() {
   placeLaggingPolymerases();
   show({fragments, polymerase3});
@@ -103,6 +103,13 @@ void ReplicationInteract::buildFragments() {
   }
 }
 
+Change ReplicationInteract::rightPolymeraseAfter(double run) const {
+  const Point onItsPrimer = places.primers[right] + onPrimer;
+  const double showing = rightPolymeraseAlphaAfter(run);
+  return {.at = onItsPrimer + Point{rightPolymeraseRunAfter(run), -liftOnLettingGo * (1 - showing)},
+          .alpha = showing};
+}
+
 void ReplicationInteract::placeLaggingPolymerases() {
   place(laggingPolymerases[right], places.primers[right] + onPrimer);
   place(laggingPolymerases[left], places.primers[left] + onPrimer);
@@ -118,7 +125,7 @@ void ReplicationInteract::buildFragmentsTo(double run) {
   const double leftX = places.primers[left].x + run;
   set(polymerase3, {.x = leftX - fragmentSpacing});
   set(laggingPolymerases[left], {.x = leftX});
-  set(laggingPolymerases[right], {.x = leftX + fragmentSpacing, .alpha = rightPolymeraseAlphaAfter(run)});
+  set(laggingPolymerases[right], rightPolymeraseAfter(run));
   set(fragments, {.maskX = fragmentMaskAfter(run)});
 }
 
@@ -126,8 +133,7 @@ Cue ReplicationInteract::buildFragmentsTo(double run, Timing timing) {
   const double leftX = places.primers[left].x + run;
   tween(polymerase3, {.x = leftX - fragmentSpacing}, timing);
   tween(laggingPolymerases[left], {.x = leftX}, timing);
-  tween(laggingPolymerases[right], {.x = leftX + fragmentSpacing, .alpha = rightPolymeraseAlphaAfter(run)},
-        timing);
+  tween(laggingPolymerases[right], rightPolymeraseAfter(run), timing);
   return tween(fragments, {.maskX = fragmentUnmade + run}, timing).then([this, run] {
     set(fragments, {.maskX = fragmentMaskAfter(run)});
   });

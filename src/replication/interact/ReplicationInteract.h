@@ -72,6 +72,8 @@ private:
   /// How far the polymerases of the lagging strand have gone from their primers.
   [[nodiscard]] double fragmentRunSoFar() const;
   void buildFragmentsTo(double run);
+  /// Where the polymerase on the right primer is, and how much of it shows, when the others have gone `run`.
+  [[nodiscard]] Change rightPolymeraseAfter(double run) const;
   Cue buildFragmentsTo(double run, Timing timing);
 
   // JoiningFragments.cpp

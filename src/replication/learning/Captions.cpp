@@ -86,9 +86,9 @@ Captions Replication::captionList() {
       "A polymerase III lands on each RNA primer. Without one it could not start: it can only add "
       "nucleotides to a strand that is already there.",
       // 27
-      "Each polymerase III extends its primer 5' to 3', away from the fork, until it reaches the fragment "
-      "made before it; a third comes in from a primer nearer the fork. These short stretches of new DNA are "
-      "called Okazaki fragments.",
+      "Each polymerase III extends its primer 5' to 3', away from the fork: the left one up to the right "
+      "primer, the right one only to the origin. A third, nearer the fork, builds the piece at the left. "
+      "These pieces are Okazaki fragments (ringed: where two meet).",
       // 28
       "RNA cannot stay in the finished DNA. DNA polymerase I removes each RNA primer and fills its place "
       "with "

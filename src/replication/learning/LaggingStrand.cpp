@@ -39,13 +39,13 @@ void Replication::dockOnPrimers() {
 
 // The fragments grow away from the fork, each pushing off the binding proteins in its way: one from the left
 // primer to the right one, and one from a primer nearer the fork, out of sight, to the left primer. The
-// polymerase on the right primer takes its fragment on out of the picture. A ring shows where two meet.
+// polymerase on the right primer soon reaches the origin and lets go. A ring shows where two fragments meet.
 void Replication::buildFragments() {
   lock();
   show(fragments);
   set(polymerase3, {.at = places.primers[1] + onPrimer - Point{fragmentSpacing, 0}, .alpha = 1});
   bringToFront(polymerase3);
-  const Nodes builders{polymerase3, laggingPolymerases[1], laggingPolymerases[0]};
+  const Nodes builders{polymerase3, laggingPolymerases[1]};
   constexpr int duration = 2000;
   constexpr int letGo = 400;
   for (int protein = 3; protein < 6; ++protein) {
@@ -60,7 +60,12 @@ void Replication::buildFragments() {
   tween(fragments, {.maskX = fragmentUnmade + fragmentRun}, {1, duration}).then([this] {
     set(fragments, {.maskX = fragmentMade});
   });
-  fadeOut(laggingPolymerases[0], {1, static_cast<int>(duration * fadingRun / fragmentRun)});
+  // The one on the right primer soon reaches the origin, and lets go there.
+  const auto share = [](double run) { return static_cast<int>(duration * run / fragmentRun); };
+  Node& toTheOrigin = laggingPolymerases[0];
+  tween(toTheOrigin, {.x = toTheOrigin.x + rightPolymeraseRun}, {1, share(rightPolymeraseRun)});
+  tween(toTheOrigin, {.y = toTheOrigin.y - liftOnLettingGo, .alpha = 0},
+        {share(rightPolymeraseRun), share(lettingGoRun)});
   // Each lets go of the DNA where its fragment meets the next.
   const double lettingGo = places.primers[1].y + onPrimer.y - 30;
   tween(Nodes{polymerase3, laggingPolymerases[1]}, {.y = lettingGo, .alpha = 0}, {duration, 1000});
