@@ -5,8 +5,8 @@ namespace corvalis {
 
 Captions ReplicationInteract::captionList() {
   static constexpr std::string_view replacePrimer =
-      "Polymerase I removes the RNA primer and puts DNA in its place. Drag the red piece of DNA from the top "
-      "right onto polymerase I.";
+      "Polymerase I removes the primer's RNA and builds DNA in its place, one nucleotide at a time. Drag "
+      "the red piece of DNA from the top right onto polymerase I: it stands for the DNA that it builds.";
   static constexpr std::string_view growBubbles =
       "Tap the DNA to move the forks along. Each bubble grows in both directions until it meets its "
       "neighbors and merges with them.";
@@ -49,14 +49,16 @@ Captions ReplicationInteract::captionList() {
       "The other new strand, the lagging strand, is built in short pieces, and each needs a primer of its "
       "own, made by primase. Drag a pink primase from the top right onto each yellow circle.",
       // 12
-      "Each primase makes one primer, a short piece of RNA that gives polymerase III a place to start. Drag "
-      "a violet primer from the top right onto each of the two primases.",
+      "Primase builds a primer, a short piece of RNA, one nucleotide at a time, and polymerase III starts "
+      "from it. Drag a violet primer from the top right onto each primase: it stands for the one that "
+      "primase builds there.",
       // 13
       "The primases leave their primers behind. Drag a polymerase III from the top right onto the primer in "
       "each yellow circle.",
       // 14
-      "Drag either polymerase III to the right. Each extends its primer 5' to 3', away from the fork, with a "
-      "short stretch of DNA: an Okazaki fragment. A third comes in from a primer nearer the fork.",
+      "Drag either polymerase III to the right. Each extends its primer 5' to 3', away from the fork: the "
+      "left one up to the right primer, the right one only to the origin. A third, nearer the fork, builds "
+      "the piece at the left. Each is an Okazaki fragment.",
       // 15
       "The RNA primers must now be replaced with DNA. That is the job of DNA polymerase I (Pol I). Drag it "
       "from the top right onto the violet primer in the yellow circle.",
