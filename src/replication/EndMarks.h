@@ -14,11 +14,12 @@ public:
     const double left = screen.left + 11;
     const double right = areParents ? screen.right - 11 : screen.centerX + 150;
     const double upper = screen.centerY + (areParents ? -60 : -104);
-    const double lower = screen.centerY + (areParents ? 40 : -26);
+    // The leading strand's own marks stand on its backbone, clear of the lagging strand's below.
+    const double lower = screen.centerY + (areParents ? 40 : -36.5);
     for (const Point at : {Point{right, upper}, Point{left, lower}})
       picture("img/prime3.png", {11, 12}, at, shown);
     // The leading strand's 5' end stands level with it, clear of the primer site below.
-    const Point lowerRight = areParents ? Point{right, lower} : screen.fromCenter(158, -37);
+    const Point lowerRight = areParents ? Point{right, lower} : screen.fromCenter(158, -36.5);
     for (const Point at : {Point{left, upper}, lowerRight}) picture("img/prime5.png", {11, 12}, at, shown);
   }
 };

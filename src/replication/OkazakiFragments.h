@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "content/Content.h"
 #include "content/Screen.h"
@@ -62,6 +63,31 @@ inline constexpr double liftOnLettingGo = 30;
     if (ahead >= 0) return ahead <= fragmentRun ? std::optional{ahead} : std::nullopt;
   }
   return std::nullopt;
+}
+
+/// The ends of the fragments, on their backbone where each runs up to the primer of the next: 3' on the left
+/// of each primer, 5' on the right, where the next fragment begins. Two for each primer, in the order of
+/// `ForkPlaces::primers`, all unseen.
+inline Nodes addFragmentEnds(Group& owner, const Screen& screen) {
+  const ForkPlaces places(screen);
+  Nodes ends;
+  for (const Point& primer : places.primers) {
+    const Point joint{primer.x - 15, places.nick.y + 0.5};
+    for (const auto& [picture, side] : {std::pair{"img/prime3.png", -1}, {"img/prime5.png", 1}})
+      ends.add(with(owner.add<Image>(picture, Size{11, 12}, joint + Point{side * 5.5, 0}), {.alpha = 0}));
+  }
+  return ends;
+}
+
+/// The 3' and the 5' end that meet at the primer. Once polymerase I has replaced it, the fragment before runs
+/// on to where the primer ended, this far to the right, and meets the next there; beyond the right primer,
+/// though, no fragment is drawn.
+[[nodiscard]] inline Nodes endsAtPrimer(const Nodes& ends, int primer) {
+  return Nodes{ends[2 * primer], ends[(2 * primer) + 1]};
+}
+inline constexpr double primerLength = 30;
+[[nodiscard]] inline bool isFragmentDrawnPast(int primer) {
+  return primer != 0;
 }
 
 /// The right fragment, which ends at the right primer, and the left, which ends at the left primer; both

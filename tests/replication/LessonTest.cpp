@@ -235,6 +235,42 @@ TEST_F(ReplicationLessonSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
   }
 }
 
+// Each new strand's ends are marked on its own backbone: none in the gap between the leading strand and the
+// fragments, where it could be read as the other's, and each fragment shows its 3' end running up to the 5'
+// end of the next.
+TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
+  const ForkPlaces places(learner.screen());
+  const double leadingBackbone = places.leadingStart.y + 23.5;
+  const double laggingBackbone = places.nick.y;
+  for (int step = 22; step <= 29; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    watchLessonUpTo(learner, step);
+    learner.wait(1100);
+    std::vector<Point> threes, fives;
+    for (const auto& [picture, marks] : {std::pair{"img/prime3.png", &threes}, {"img/prime5.png", &fives}}) {
+      for (const Sight& mark : learner.sightsOf(picture)) {
+        const double y = mark.box.center().y;
+        EXPECT_FALSE(y > leadingBackbone + 3 && y < laggingBackbone - 3) << picture << " in the gap";
+        if (std::abs(y - laggingBackbone) < 2) marks->push_back(mark.box.center());
+      }
+    }
+    if (step < 27) continue;
+    // At the primer's start, and once polymerase I has replaced it, where it ended.
+    const double along = step < 28 ? -15 : 15;
+    for (const Point& primer : places.primers) {
+      const double joint = primer.x + along;
+      const auto nextTo = [&](const std::vector<Point>& marks, double side) {
+        return std::any_of(marks.begin(), marks.end(), [&](Point mark) {
+          return (mark.x - joint) * side > 0 && std::abs(mark.x - joint) < 8;
+        });
+      };
+      EXPECT_TRUE(nextTo(threes, -1)) << "no 3' left of " << joint;
+      // No fragment is drawn beyond the right primer once it is replaced.
+      EXPECT_EQ(nextTo(fives, 1), step < 28 || primer.x < places.primers[0].x) << "5' right of " << joint;
+    }
+  }
+}
+
 // Polymerase I added only the DNA in the primers' places, so that is all that it goes over again.
 TEST_F(ReplicationLessonSteps, PolymeraseIProofreadsOnlyWhereThePrimersWere) {
   begin(30);

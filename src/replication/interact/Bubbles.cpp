@@ -8,7 +8,7 @@ void ReplicationInteract::showBubbles() {
   lock();
   if (isRevisited()) place(ligase, {places.nick.x, places.primers[left].y});
   hide({primers, dnaPieces});
-  fadeOut(newEnds, {1, 1000});
+  fadeOut({newEnds, fragmentEnds}, {1, 1000});
   // It leaves from where she let go of it.
   tween(ligase, {.y = ligase.y - 40, .alpha = 0}, {1, 2000});
   fadeOut({separatedStrands, fragments, sealingStrand, leadingStrand, templateNames}, {2000, 500});

@@ -16,6 +16,9 @@ void ReplicationInteract::bringPolymeraseI() {
     const double lettingGo = places.primers[left].y + onPrimer.y - 30;
     tween(Nodes{polymerase3, laggingPolymerases[left]}, {.y = lettingGo, .alpha = 0}, {1, 1000});
     hide({laggingPolymerases[right], primerSites[left]});
+    // Over the primers, which came to the front when she placed them.
+    bringToFront(fragmentEnds);
+    fadeIn(fragmentEnds, {1, 1000});
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(polymeraseI);
     dragOnto(polymeraseI, primerSites[left]);
@@ -29,6 +32,10 @@ void ReplicationInteract::replacePrimer(int side) {
   for (Node& primer : primers) {
     if (targetUnder(primer, site) != nullptr) hide(primer);
   }
+  // The fragment before now runs on to the next where the primer ended.
+  const Nodes ends = endsAtPrimer(fragmentEnds, side);
+  for (Node& end : ends) set(end, {.x = end.x + primerLength});
+  if (!isFragmentDrawnPast(side)) hide(ends[1]);
   fadeOut(site, {1, 2000});
   show(dnaPieces[side]);
   dragOnto(dnaPieces[side], polymeraseI, Grip::CenterAtOnce);
@@ -36,7 +43,8 @@ void ReplicationInteract::replacePrimer(int side) {
 
 // The DNA slips into place, and the learner drags polymerase I to the right primer.
 void ReplicationInteract::movePolymeraseIOn() {
-  bringToFront(polymeraseI);
+  // The ends' marks come over the piece she placed, and polymerase I over them.
+  bringToFront({fragmentEnds, polymeraseI});
   place(dnaPieces[left], places.primers[left]);
   show(nick);
   fadeTo(primerSites[right], lit, {1, 2000});
@@ -47,7 +55,7 @@ void ReplicationInteract::movePolymeraseIOn() {
 // nick.
 void ReplicationInteract::bringLigase() {
   lock();
-  bringToFront(polymeraseI);
+  bringToFront({fragmentEnds, polymeraseI});
   place(dnaPieces[right], places.primers[right]);
   moveTo(polymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {1000, 500});
   moveTo(polymeraseI, places.leadingPrimer, {1500, 500}).then([this] { hide(leadingPrimer); });

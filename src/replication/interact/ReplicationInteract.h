@@ -111,7 +111,6 @@ private:
   Nodes primerSites{circle(40, places.primers[right], amber), circle(40, places.primers[left], amber)};
   Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
-  EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
   /// The two templates' names, with their ends; where the fork has gone, and where it came from.
   Nodes templateNames{picture("img/leadingStrand.png", {115, 20}, fromCenter(-110, -113)),
                       picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72)),
@@ -130,6 +129,8 @@ private:
   Nodes fragments = addOkazakiFragments(*this, screen);
   /// Laid by primase at the origin. Polymerase III starts from it.
   Image& leadingPrimer = picture("img/leadingPrimer.png", {30, 32}, places.leadingPrimer);
+  /// Over the leading strand, on whose backbone two of them stand.
+  EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
   Nodes primers{supplied("img/primer.png", {30, 32}), supplied("img/primer.png", {30, 32})};
   Nodes dnaPieces{supplied("img/DNAPiece.png", {30, 32}), supplied("img/DNAPiece.png", {30, 32})};
@@ -140,6 +141,7 @@ private:
   Nodes laggingPolymerases{supplied("img/polymerase3.png", {44, 76}),
                            supplied("img/polymerase3.png", {44, 76})};
   Image& sealingStrand = newLowerStrand(-68, sealedToNick);
+  Nodes fragmentEnds = addFragmentEnds(*this, screen);
   Image& ligase = supplied("img/ligase.png", {80, 88});
 
   // Close-ups, and the whole chromosome.

@@ -69,6 +69,7 @@ void Replication::buildFragments() {
   // Each lets go of the DNA where its fragment meets the next.
   const double lettingGo = places.primers[1].y + onPrimer.y - 30;
   tween(Nodes{polymerase3, laggingPolymerases[1]}, {.y = lettingGo, .alpha = 0}, {duration, 1000});
+  fadeIn(fragmentEnds, {4001, 1000});
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 
@@ -78,11 +79,18 @@ void Replication::replacePrimers() {
   lock();
   show(largePolymeraseI);
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
-  moveTo(largePolymeraseI, places.primers[1], {1, 2000}).then([this] {
-    hide(primers[1]);
+  // Each fragment now runs on to the next where the primer ended.
+  const auto replace = [this](int primer) {
+    hide(primers[primer]);
+    const Nodes ends = endsAtPrimer(fragmentEnds, primer);
+    for (Node& end : ends) set(end, {.x = end.x + primerLength});
+    if (!isFragmentDrawnPast(primer)) hide(ends[1]);
+  };
+  moveTo(largePolymeraseI, places.primers[1], {1, 2000}).then([this, replace] {
+    replace(1);
     show(nick);
   });
-  moveTo(largePolymeraseI, places.primers[0], {2002, 2000}).then([this] { hide(primers[0]); });
+  moveTo(largePolymeraseI, places.primers[0], {2002, 2000}).then([replace] { replace(0); });
   // The leading strand's primer is filled from beyond the origin, on the right, the way that DNA grows there.
   moveTo(largePolymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {4003, 500});
   moveTo(largePolymeraseI, places.leadingPrimer, {4503, 500}).then([this] { hide(leadingPrimer); });

@@ -133,7 +133,6 @@ private:
   DNAZoomed& zoomedDna = panel<DNAZoomed>();
   Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
-  EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
   Image& captionsLeadingStrand = picture("img/leadingStrand.png", {115, 20}, fromCenter(-110, -113));
   Image& captionsLaggingStrand = picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72));
   /// Where the fork that we follow has gone, and where it came from, for as long as the fork is spoken of.
@@ -152,6 +151,8 @@ private:
                                        masks::mask2b, {.alpha = 1, .maskX = 1101});
   /// Laid by primase at the origin. Polymerase III starts from it.
   Image& leadingPrimer = picture("img/leadingPrimer.png", {30, 32}, places.leadingPrimer);
+  /// Over the leading strand, on whose backbone two of them stand.
+  EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
   DaughterStrandRepl& pairingPanel = panel<DaughterStrandRepl>();
 
@@ -170,6 +171,7 @@ private:
                            picture("img/polymerase3.png", {44, 76}, places.supply)};
   Image& largePolymeraseI = picture("img/polymeraseINew.png", {104, 142}, places.supply);
   Image& sealingStrand = newLowerStrand(-68, -333);
+  Nodes fragmentEnds = addFragmentEnds(*this, screen);
   Image& ligase = picture("img/ligase.png", {80, 88}, places.supply);
   Image& polymerase3BadAnswer = picture("img/x.png", {35, 25}, screen.center());
   Image& polymeraseI = picture("img/polymeraseI.png", {64, 71}, {places.supply.x, screen.centerY - 60});

@@ -7,8 +7,8 @@ namespace corvalis {
 // runs along each new strand.
 void Replication::proofread() {
   lock();
-  if (isRevisited()) hide(newEnds);
-  fadeOut(newEnds, {1, 1000});
+  if (isRevisited()) hide({newEnds, fragmentEnds});
+  fadeOut({newEnds, fragmentEnds}, {1, 1000});
   const double upperY = places.leadingStart.y;
   const double lowerY = places.primers[0].y;
 
