@@ -7,6 +7,7 @@
 #include "motifs/Helix.h"
 #include "motifs/Label.h"
 #include "replication/Chapters.h"
+#include "replication/DividingCell.h"
 
 namespace corvalis::art {
 namespace {
@@ -37,26 +38,29 @@ void lens(Svg& svg) {
   svg.draw(Path::circle(lensCenter, lensRadius), {.fill = glass, .stroke = navy, .width = 1.8});
 }
 
-/// The chromosome with the long arm of one chromatid coming loose in coils, which end at `fibreStart`.
-void unwindingChromosome(Svg& svg) {
-  const Paint fading = svg.linear({0, 12}, {0, 26}, {{0, white}, {1, white.faded(0)}});
-  svg.placed(lensCenter, 1, [&] {
-    const auto whole = [&] { duplicatedChromosome(svg, enlarged(), splay); };
-    svg.placed({-enlarged().width * 0.3, 0}, 1, [&] { chromatid(svg, enlarged(), -splay); });
-    svg.masked(fading, whole);
-    constexpr int halfTurns = 17;
-    const auto coil = [](double turn) {
-      const double share = turn * 2 / halfTurns;
-      const Point axis = between({12, 9}, fibreStart - lensCenter,
-                                 share * (0.5 + 0.35 * share) + 0.15 * ease(share, 0.92, 1));
-      const Point around = polar(1 - ease(share, 0.93, 1.02), turn * 360);
-      return axis + Point{around.x * (9 + 4 * share), around.y * (2.5 + 3 * share) - around.x * 3};
-    };
-    for (int half = 0; half < halfTurns; ++half) {
-      const Color color = half % 2 == 0 ? darker(chromosomeColor, 0.22) : chromosomeColor;
-      tube(svg, Path::curve(sample(half / 2.0, (half + 1) / 2.0, 12, coil)), color, 4);
+/// What the lens shows of the nucleus between divisions: long, thin threads of chromatin, one of which leaves
+/// the tangle at `fibreStart`, where the lesson follows it on. The tangle keeps within the pictures that show
+/// it, which are narrower than the lens.
+void chromatinThreads(Svg& svg) {
+  constexpr Color maternal = Color::hex(0xD9779F);
+  constexpr double reach = 44;
+  svg.fill(Path::ellipse(lensCenter, reach + 4, reach + 10), nucleoplasmColor.faded(0.55));
+  for (int thread = 0; thread < 5; ++thread) {
+    const Point home = lensCenter + polar(reach * 0.4, 72 * thread + 20);
+    Points course;
+    for (int i = 0; i < 13; ++i) {
+      const Point wander =
+          polar(reach * (0.2 + 0.55 * scatter(i, thread + 11)), i * 97 + 60 * scatter(i, thread));
+      Point at = home + wander;
+      const Point off = at - lensCenter;
+      const double stretch = std::hypot(off.x / reach, off.y / (reach + 6));
+      if (stretch > 1) at = lensCenter + off * (1 / stretch);
+      course.push_back(at);
     }
-  });
+    if (thread == 0) course.push_back(fibreStart);
+    const Color color = thread % 2 == 0 ? chromosomeColor : maternal;
+    tube(svg, Path::curve(course), color, 2.2);
+  }
 }
 
 /// DNA wound nearly twice around a core of histones, from its lower right to its upper left.
@@ -134,8 +138,8 @@ Helix bareDna() {
 void overview(Svg& svg) {
   helix(svg, bareDna());
   beadsOnAString(svg);
+  chromatinThreads(svg);
   chromatinFibre(svg);
-  unwindingChromosome(svg);
 }
 
 void bothStrandsLit(Svg& svg) {
@@ -171,7 +175,7 @@ void addChromatin(Album& album) {
   album.add("chromosomeIncreased", {94, 128}, [](Svg& svg) { duplicatedChromosome(svg, enlarged(), splay); });
   add("zoom", {209, 169}, {258, 115}, lens);
   add("chromosome", {228, 92}, {136, 103}, partsOfAChromosome);
-  add("chromosomeUnwind", {94, 128}, lensCenter, unwindingChromosome);
+  add("chromosomeUnwind", {94, 128}, lensCenter, chromatinThreads);
   add("Overall", {334, 198}, {122, 148}, overview);
   add("DNAHighlight2", {334, 198}, {122, 148}, bothStrandsLit);
   add("chromatin", {97, 59}, {291, 180}, [](Svg& svg) { named(svg, "chromatin", {306, 199}, {{266, 191}}); });

@@ -134,6 +134,18 @@ void cellWithChromosomes(Svg& svg) {
   for (std::size_t i = 0; i < genome.size(); ++i) condensed(svg, genome.at(i), places.at(i), tilts.at(i));
 }
 
+/// The same cell between divisions, as the lens looks into it: a nucleus of loose chromatin where the
+/// chromosome was, one centrosome beside it, and no spindle.
+void cellBetweenDivisions(Svg& svg) {
+  constexpr Point nucleus{-24, 2};
+  constexpr double radius = 50;
+  constexpr Point pole{52, -46};
+  cellBody(svg, roundCell({5, 0}, 84, 87), {pole});
+  nucleusWithPores(svg, nucleus, radius);
+  looseChromatin(svg, nucleus, radius);
+  centrosome(svg, pole);
+}
+
 }  // namespace
 
 void addMitosis(Album& album) {
@@ -173,6 +185,7 @@ void addMitosis(Album& album) {
   layer("AllCell_6", telophase, 374);
   layer("AllCell_7", daughterCells, 374);
   album.add("cellMitosis", {190, 184}, cellWithChromosomes);
+  album.add("cellInterphase", {190, 184}, cellBetweenDivisions);
 }
 
 }  // namespace corvalis::art

@@ -70,6 +70,16 @@ TEST_F(ReplicationLessonSteps, NamesTheStagesOfMitosisOneAtATimeAndInTurn) {
   EXPECT_EQ(named, stages);
 }
 
+// Where the caption speaks of the time between divisions, the cell has a nucleus and no spindle, and the lens
+// shows no condensed chromosome.
+TEST_F(ReplicationLessonSteps, BetweenDivisionsTheCellShowsItsNucleus) {
+  begin(3);
+  watchStep(learner);
+  EXPECT_TRUE(learner.sees("img/cellInterphase.png"));
+  EXPECT_FALSE(learner.sees("img/cellMitosis.png"));
+  EXPECT_FALSE(learner.sees("img/chromosomeIncreased.png"));
+}
+
 TEST_F(ReplicationLessonSteps, HydrogenBondsBreakFromTheRight) {
   begin(13);
   learner.wait(4000);

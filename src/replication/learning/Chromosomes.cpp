@@ -37,12 +37,14 @@ void Replication::zoomOnChromosome() {
   fadeIn(chromosome, {2500, 500}).then(unlock);
 }
 
-// The chromosome comes undone, through chromatin and nucleosomes, to bare DNA.
+// Between divisions the cell has a nucleus again, and in it the chromosomes have unwound into threads of
+// chromatin; one thread is followed down through its nucleosomes to bare DNA.
 void Replication::unwindToChromatin() {
   lock();
   fadeOut(chromosome, {1, 500});
-  fadeIn(unwindingChromosome, {1, 1000});
-  fadeOut(enlargedChromosome, {1000, 400});
+  crossFade(dividingCell, cellBetweenDivisions, {1, 1000});
+  fadeOut(enlargedChromosome, {1, 800});
+  fadeIn(unwindingChromosome, {600, 1000});
   crossFade(unwindingChromosome, {chromatinOverview, chromatin}, {2000, 400});
   fadeIn({nucleosomeDesc, dnaDesc}, {2500, 500}).then(unlock);
 }

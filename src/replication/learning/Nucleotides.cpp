@@ -6,7 +6,7 @@ namespace corvalis {
 // The helix flattens into a ladder, and one nucleotide blinks.
 void Replication::showLadder() {
   lock();
-  fadeOut({dividingCell, zoomWindow, chromatinOverview}, {1, 500});
+  fadeOut({dividingCell, cellBetweenDivisions, zoomWindow, chromatinOverview}, {1, 500});
   fadeIn(ladder, {500, 500});
   blink(highlight, {1, 0, 1, 0, 1}, {500, 500}).then(unlock);
 }

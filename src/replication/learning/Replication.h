@@ -99,6 +99,8 @@ private:
 
   // From the chromosome down to its DNA.
   Image& dividingCell = picture("img/cellMitosis.png", {190, 184}, fromCenter(145, -40));
+  /// The same cell between divisions, where the lens looks into its nucleus.
+  Image& cellBetweenDivisions = picture("img/cellInterphase.png", {190, 184}, dividingCell.position());
   Image& zoomWindow = maskedPicture("img/zoom.png", {209, 169}, fromCenter(18, -45), masks::circlemask,
                                     {.alpha = 1, .maskX = 220});
   Image& enlargedChromosome = picture("img/chromosomeIncreased.png", {94, 128}, fromCenter(-4, -47));
@@ -106,6 +108,7 @@ private:
   Image& chromatin = picture("img/chromatin.png", {97, 59}, fromCenter(51, 20));
   Image& nucleosomeDesc = picture("img/NucleosomeDesc.png", {83, 42}, fromCenter(-64, 63));
   Image& dnaDesc = picture("img/DNAdesc.png", {126, 133}, fromCenter(-164, -37));
+  /// What the lens then shows: threads of chromatin.
   Image& unwindingChromosome = picture("img/chromosomeUnwind.png", {94, 128}, fromCenter(-4, -47));
   Image& chromatinOverview = picture("img/Overall.png", {334, 198}, fromCenter(-118, -12));
   Image& strandHighlight = picture("img/DNAHighlight2.png", {334, 198}, fromCenter(-118, -12));
