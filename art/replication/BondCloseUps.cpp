@@ -25,6 +25,9 @@ void zoomedDna(Svg& svg) {
       const Lettering end{.size = 12, .color = navy};
       svg.text(strand.front().phosphate() - Point{18 * outwards.x, 0}, "5'", end);
       svg.text(strand.back().threePrimeOxygen() + Point{-2 * outwards.x, 13 * outwards.y}, "3'", end);
+      // The free OH on carbon 3' of the last sugar, as the 5' end shows its free phosphate.
+      svg.text(strand.back().threePrimeOxygen() - Point{0, 12 * outwards.y}, "OH",
+               {.size = 9, .color = navy});
     }
   });
 }

@@ -49,9 +49,9 @@ Captions ReplicationInteract::captionList() {
       "The other new strand, the lagging strand, is built in short pieces, and each needs a primer of its "
       "own, made by primase. Drag a pink primase from the top right onto each yellow circle.",
       // 12
-      "Primase builds a primer, a short piece of RNA, one nucleotide at a time, and polymerase III starts "
-      "from it. Drag a violet primer from the top right onto each primase: it stands for the one that "
-      "primase builds there.",
+      "Primase builds a primer, 5 to 10 RNA nucleotides (drawn shorter here), one at a time; polymerase III "
+      "starts from it. Drag a violet primer from the top right onto each primase: it stands for the one "
+      "that primase builds there.",
       // 13
       "The primases leave their primers behind. Drag a polymerase III from the top right onto the primer in "
       "each yellow circle.",

@@ -38,12 +38,12 @@ Captions Replication::captionList() {
       "Guanine and cytosine are held together by three hydrogen bonds. Every pair is one purine and one "
       "pyrimidine, so the double helix is the same width all along.",
       // 12
-      "A strand's 5' end has a free phosphate on carbon 5' of its last sugar, its 3' end a free OH on "
-      "carbon 3'. The two strands run in opposite directions. To copy them, the enzyme helicase (orange) "
-      "first parts them, at a site called an origin.",
+      "Each strand has a 5' end and a 3' end, and the two strands run in opposite directions. To copy "
+      "them, the enzyme helicase (orange) first parts them, at a site called an origin.",
       // 13
-      "Helicase breaks the hydrogen bonds between the bases, one pair after another, like opening a zipper. "
-      "It does not cut the strands: each one stays in one piece.",
+      "Helicase breaks the hydrogen bonds between the bases, one pair after another, like opening a zipper, "
+      "but does not cut the strands. See their ends: at 5', a free phosphate (P) on carbon 5' of the last "
+      "sugar; at 3', a free OH on carbon 3'.",
       // 14
       "Where helicase parts the strands, they form a Y: a replication fork. An origin opens two forks that "
       "move apart; we follow the one that moves to the left. Each parent strand is a template, or pattern, "
@@ -55,12 +55,14 @@ Captions Replication::captionList() {
       "Single-strand binding proteins (SSB) prevent this. They cling to the separated strands and keep them "
       "apart, and let go again as each strand is copied.",
       // 17
-      "DNA polymerase III builds the new strands, but cannot start one: it can only add to a short RNA "
-      "primer (violet), laid by the enzyme primase. It reads the template from 3' to 5'. (These are the "
-      "polymerases of bacteria; your cells have their own.)",
+      "DNA polymerase III builds the new strands but cannot start one: it only adds to a short RNA primer "
+      "(violet), laid first by the enzyme primase (met later). It reads the template 3' to 5'. (These are "
+      "the polymerases of bacteria; your cells have their own.)",
       // 18
-      "Free nucleotides arrive as nucleoside triphosphates. Each pairs with its partner on the template, A "
-      "with T and G with C, held by hydrogen bonds, so the new strand is complementary.",
+      "Inside polymerase III, shown close up, free nucleotides arrive as nucleoside triphosphates. Each "
+      "pairs "
+      "with its partner on the template, A with T and G with C, held by hydrogen bonds, so the new strand is "
+      "complementary.",
       // 19
       "A nucleotide in DNA has one phosphate (P), but a nucleoside triphosphate has three. Splitting off "
       "the two extra phosphates releases energy,",
@@ -81,7 +83,8 @@ Captions Replication::captionList() {
       "has to be made in short pieces, which takes longer: this is the lagging strand.",
       // 25
       "So on the lagging strand, primase must lay a new RNA primer for every piece. The leading strand "
-      "needed just one primer, at the origin; the lagging strand needs many.",
+      "needed just one, at the origin; the lagging strand needs many. A primer is about 5 to 10 nucleotides "
+      "long: here they are drawn shorter.",
       // 26
       "A polymerase III lands on each RNA primer. Without one it could not start: it can only add "
       "nucleotides to a strand that is already there.",
