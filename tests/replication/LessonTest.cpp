@@ -256,7 +256,8 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
     SCOPED_TRACE("step " + std::to_string(step));
     watchLessonUpTo(learner, step);
     learner.wait(1100);
-    std::vector<Point> threes, fives;
+    std::vector<Point> threes;
+    std::vector<Point> fives;
     for (const auto& [picture, marks] : {std::pair{"img/prime3.png", &threes}, {"img/prime5.png", &fives}}) {
       for (const Sight& mark : learner.sightsOf(picture)) {
         const double y = mark.box.center().y;

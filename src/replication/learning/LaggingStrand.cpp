@@ -78,6 +78,8 @@ void Replication::buildFragments() {
 void Replication::replacePrimers() {
   lock();
   show(largePolymeraseI);
+  // Over the fragments' end marks, which it covers where it works.
+  bringToFront(largePolymeraseI);
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
   // Each fragment now runs on to the next where the primer ended.
   const auto replace = [this](int primer) {
