@@ -28,8 +28,8 @@ Captions TranscriptionInteract::captionList() {
       "From right to left, tap off the two spare phosphates (P) of each nucleotide but the first: the energy "
       "this frees links it to its right-hand neighbor. The first keeps all three.",
       // 8
-      "RNA polymerase reads the template from its 3' end (a free OH) toward its 5' end (a free phosphate). "
-      "Drag it to the left, toward the terminator at the end of the gene.",
+      "RNA polymerase reads the template from its 3' end, at the right, toward its 5' end, as in the "
+      "close-up. Drag it to the left, toward the terminator at the end of the gene.",
       // 9
       "RNA polymerase has reached the terminator, and the new strand, called pre-mRNA, is complete. Tap it "
       "(the violet backbone) to release its last bases from the template and the enzyme.",
