@@ -49,6 +49,9 @@ void Replication::extendLeadingStrand() {
     fadeOut(bindingProteins[protein], {std::max(1, arrival - 400), 400});
   }
   crossFade(captionsPolymerase3, newEnds, {4001, 1000});
+  // The fork's mark makes way for the polymerase's name as it passes, on its way to the fork.
+  fadeOut(captionsReplicationFork, {2900, 400});
+  fadeIn(captionsReplicationFork, {4001, 1000});
 }
 
 // The leading strand pulses.
