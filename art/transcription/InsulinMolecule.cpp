@@ -13,7 +13,6 @@ namespace {
 
 // All is drawn in the coordinates of the folded A chain; each picture shows one window on them.
 constexpr Box wholeProtein = Box::around({260, 185}, {430, 297});
-constexpr Box openBridge = Box::around({191, 120}, {89, 52});
 constexpr Box closedBridge = Box::around({189, 130}, {81, 27});
 
 constexpr Color sulfurColor = Color::hex(0xEBCB34);
@@ -116,42 +115,37 @@ void disulfide(Svg& svg, const Bridge& bridge, Letters letters = Letters::Shown)
   }
 }
 
-/// The end of a cysteine's side chain before it has joined another.
-void thiol(Svg& svg, Point center) {
-  bead(svg, center, 9.8, sulfurColor);
-  svg.text(center, "SH", {.size = 10.5});
-}
-
 void wholeInsulin(Svg& svg, Letters letters) {
   chains(svg, letters);
   disulfide(svg, withinChainA(), letters);
   for (const Bridge& bridge : betweenChains()) disulfide(svg, bridge, letters);
 }
 
-/// Lies over the finished protein and hides it, so that the two bridges between the chains are open again.
-void unjoinedChains(Svg& svg) {
+void sulfurAtom(Svg& svg, Point center) {
+  bead(svg, center, 8, sulfurColor);
+  svg.text(center, "S", {.size = 10.5});
+}
+
+/// Lies over the finished protein and hides it, so that the two bridges between the chains, all but the one
+/// numbered `joined` if any, are open again: each sulfur atom still bears its hydrogen, a picture of its own
+/// that leaves as the bridge forms.
+void unjoinedChains(Svg& svg, int joined) {
   chains(svg);
   disulfide(svg, withinChainA());
-  for (const Bridge& bridge : betweenChains()) {
+  for (int number = 0; number < 2; ++number) {
+    const Bridge bridge = betweenChains().at(number);
+    if (number == joined) {
+      disulfide(svg, bridge);
+      continue;
+    }
     // Each side chain leans to where the B chain leaves it room.
     const Point aside{bridge[0].x < wholeProtein.center().x ? 11.0 : -11.0, 0};
     for (const auto& [cysteine, sulfur] :
          {std::pair{bridge[0], bridge[1] - aside}, std::pair{bridge[3], bridge[2] + aside}}) {
       stalk(svg, cysteine, sulfur);
-      thiol(svg, sulfur);
+      sulfurAtom(svg, sulfur);
     }
   }
-}
-
-void unjoinedSideChains(Svg& svg) {
-  constexpr Point left{164, 105};
-  constexpr Point right{220, 105};
-  svg.stroke(Path("M148 129.5 Q162 126 164 110"), bondColor, 3);
-  stalk(svg, residueA(11), right);
-  thiol(svg, left);
-  thiol(svg, right);
-  arrow(svg, {left + Point{13, 0}, left + Point{26, 0}}, navy, 1.4);
-  arrow(svg, {right - Point{13, 0}, right - Point{26, 0}}, navy, 1.4);
 }
 
 /// The lesson's cysteines A6 and A11 before they bond, each side chain a picture of its own so that A11's can
@@ -161,11 +155,6 @@ constexpr Point sulfurOfA6{164, 105};
 constexpr Point sulfurOfA11{220, 105};
 constexpr Box sideChainA6 = Box::around({167, 115}, {50, 40});
 constexpr Box sideChainA11 = Box::around({212, 122}, {40, 54});
-
-void sulfurAtom(Svg& svg, Point center) {
-  bead(svg, center, 8, sulfurColor);
-  svg.text(center, "S", {.size = 10.5});
-}
 
 void sideChainOfA6(Svg& svg) {
   svg.stroke(Path("M148 129.5 Q162 126 164 113"), bondColor, 3);
@@ -210,12 +199,18 @@ void enlargedInsulin(Svg& svg) {
 
 void addInsulin(Album& album) {
   addWindow(album, "insulinProtein", wholeProtein, [](Svg& svg) { wholeInsulin(svg, Letters::Shown); });
-  addWindow(album, "Ry", wholeProtein, unjoinedChains);
-  addWindow(album, "Rs", openBridge, unjoinedSideChains);
+  addWindow(album, "Ry", wholeProtein, [](Svg& svg) { unjoinedChains(svg, -1); });
+  addWindow(album, "RyJoined1", wholeProtein, [](Svg& svg) { unjoinedChains(svg, 0); });
+  addWindow(album, "RyJoined2", wholeProtein, [](Svg& svg) { unjoinedChains(svg, 1); });
   addWindow(album, "sulphur", closedBridge, [](Svg& svg) { disulfide(svg, withinChainA()); });
   addWindow(album, "sideChainA6", sideChainA6, sideChainOfA6);
   addWindow(album, "sideChainA11", sideChainA11, sideChainOfA11);
   album.add("thiolHydrogen", {12, 12}, thiolHydrogen);
+  // The same on the bridges between the chains, which are shown drawn back to the whole protein.
+  album.add("bridgeHydrogen", {20, 20}, [](Svg& svg) {
+    bead(svg, {}, 9, white);
+    svg.text({}, "H", {.size = 14});
+  });
   album.add("insuline", {215, 150}, [](Svg& svg) { smallInsulin(svg, Letters::Hidden); });
   album.add("mRNABig", {295, 209}, enlargedInsulin);
   for (const char code : std::string_view("MNCYELQSITVG")) {

@@ -19,8 +19,12 @@ public:
   /// drawn out.
   [[nodiscard]] static Point unfolding(int residue);
 
-  /// The side chains of the two cysteines that bridge the A chain: apart, and joined.
-  Image& Rs = picture("img/Rs.png", {89, 52}, {191, 120});
+  /// The side chains of the cysteines A6 and A11 before they bond, and the hydrogens of their SH, where the
+  /// folded chain has them; then the bridge that they form.
+  Image& sideChainA6 = picture("img/sideChainA6.png", {50, 40}, {167, 115});
+  Image& sideChainA11 = picture("img/sideChainA11.png", {40, 54}, {212, 122});
+  Image& hydrogenOfA6 = picture("img/thiolHydrogen.png", {12, 12}, {164, 93});
+  Image& hydrogenOfA11 = picture("img/thiolHydrogen.png", {12, 12}, {220, 93});
   Image& sulphur = picture("img/sulphur.png", {81, 27}, {189, 130});
   Image& insulinProtein = picture("img/insulinProtein.png", {430, 297}, fromCenter(20, 25));
   /// In the order of `insulin::foldedChainA`.

@@ -385,5 +385,28 @@ TEST(TranslationExercise, PrevIsLockedOnlyFromTheSecondBridge) {
   EXPECT_TRUE(learner.movesOnAfter(1000));
 }
 
+// Each bridge forms as she taps it: its two sulfur atoms lose their hydrogens and join, while the other
+// bridge stays open, as the bridge within the A chain did.
+TEST(TranslationExercise, EachBridgeLosesItsHydrogensAndJoinsWhenTapped) {
+  const auto hydrogensShown = [](Learner& learner, const std::string& picture) {
+    return shownPlacesOf(learner, picture).size();
+  };
+  for (const int first : {0, 1}) {
+    Student learner(30);
+    EXPECT_EQ(hydrogensShown(learner, "img/thiolHydrogen.png"), 2U);
+    learner.reach(31);
+    learner.settle();
+    EXPECT_EQ(hydrogensShown(learner, "img/thiolHydrogen.png"), 0U);
+    EXPECT_EQ(hydrogensShown(learner, "img/bridgeHydrogen.png"), 4U);
+    const std::vector<Target> bridges = learner.targets();
+    ASSERT_EQ(bridges.size(), 2U);
+    learner.tap(bridges.at(first).grip);
+    learner.settle();
+    EXPECT_EQ(learner.opacityOf("img/Ry.png"), 0) << first;
+    EXPECT_EQ(hydrogensShown(learner, "img/bridgeHydrogen.png"), 2U) << first;
+    EXPECT_EQ(learner.sees("img/RyJoined1.png") + learner.sees("img/RyJoined2.png"), 1) << first;
+  }
+}
+
 }  // namespace
 }  // namespace corvalis

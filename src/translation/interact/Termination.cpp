@@ -21,7 +21,9 @@ void TranslationInteractNew::foldChain() {
     hide(scene.polypeptideGroup);
     show(foldedChain.balls);
   });
-  fadeIn(foldedChain.Rs, {3500, 500});
+  fadeIn({foldedChain.sideChainA6, foldedChain.sideChainA11, foldedChain.hydrogenOfA6,
+          foldedChain.hydrogenOfA11},
+         {3500, 500});
   offerCysteine(foldedChain.circleRUp1, {2000, 2000});
 }
 
@@ -39,25 +41,48 @@ void TranslationInteractNew::offerCysteine(Node& halo, Timing timing) {
   fadeTo(halo, 0.5, timing).then(unlock).then([this, &halo, choose] { onTap(halo, choose); });
 }
 
-// The two bond, the B chain appears, and she taps the two bridges between the chains.
+// Each sulfur atom loses its hydrogen and the two bond, as in the lesson; the B chain appears, and she taps
+// the two bridges between the chains.
 void TranslationInteractNew::joinChains() {
   lock();
-  crossFade(foldedChain.Rs, foldedChain.sulphur, {1, 500});
+  const Timing leaving{1, 600};
+  tween(foldedChain.hydrogenOfA6, {.at = foldedChain.hydrogenOfA6.position() + Point{-6, -14}, .alpha = 0},
+        leaving);
+  tween(foldedChain.hydrogenOfA11, {.at = foldedChain.hydrogenOfA11.position() + Point{6, -14}, .alpha = 0},
+        leaving);
+  crossFade({foldedChain.sideChainA6, foldedChain.sideChainA11}, foldedChain.sulphur, {400, 500});
   tween(foldedChain, InsulinAChainLayout::overview, {1000, 1500});
+  for (Image* hydrogen : foldedChain.bridgeHydrogens) fadeIn(*hydrogen, {2500, 1500});
   fadeIn({foldedChain.insulinProtein, foldedChain.insulinRGroups}, {2500, 1500});
   fadeIn({foldedChain.circleRDown1, foldedChain.circleRDown2}, {2500, 1500}).then(unlock).then([this] {
-    armBridge(foldedChain.circleRDown1, foldedChain.circleRDown2);
-    armBridge(foldedChain.circleRDown2, foldedChain.circleRDown1);
+    armBridge(0);
+    armBridge(1);
   });
 }
 
-void TranslationInteractNew::armBridge(Node& halo, const Node& other) {
-  onTap(halo, [this, &halo, &other] {
+// Its two sulfur atoms lose their hydrogens and bond.
+void TranslationInteractNew::armBridge(int bridge) {
+  Node& halo = bridge == 0 ? foldedChain.circleRDown1 : foldedChain.circleRDown2;
+  const Node& other = bridge == 0 ? foldedChain.circleRDown2 : foldedChain.circleRDown1;
+  onTap(halo, [this, bridge, &halo, &other] {
     disarm(halo);
     fadeOut(halo, {1, 500});
-    if (other.takesTouches()) return;
+    for (const int atom : {2 * bridge, 2 * bridge + 1}) {
+      Image& hydrogen = *foldedChain.bridgeHydrogens.at(atom);
+      tween(hydrogen, {.at = hydrogen.position() + FoldedChain::hydrogenLeaving.at(atom), .alpha = 0},
+            {1, 600});
+    }
+    // Under the picture with both bridges open lies the one with this bridge joined; past the first bridge,
+    // the finished protein.
+    if (other.takesTouches()) {
+      show(*foldedChain.bridgeJoined.at(bridge));
+      fadeOut(foldedChain.insulinRGroups, {500, 500});
+      return;
+    }
     lock();
-    fadeOut(foldedChain.insulinRGroups, {500, 500}).then(nextStep);
+    fadeOut({*foldedChain.bridgeJoined[0], *foldedChain.bridgeJoined[1], foldedChain.insulinRGroups},
+            {500, 500})
+        .then(nextStep);
   });
 }
 

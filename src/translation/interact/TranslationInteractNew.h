@@ -68,7 +68,7 @@ private:
   void pointOutSecondCysteine();
   void offerCysteine(Node& halo, Timing timing);
   void joinChains();
-  void armBridge(Node& halo, const Node& other);
+  void armBridge(int bridge);
   void secreteInsulin();
   void finish();
 

@@ -88,7 +88,7 @@ void Translation::unfoldChain() {
     Node& ball = foldedChain.balls[residue - 1];
     place(ball, ball.position() + InsulinAChainLayout::unfolding(residue));
   }
-  for (Image* piece : {&sideChainA11, &hydrogenOfA11})
+  for (Image* piece : {&foldedChain.sideChainA11, &foldedChain.hydrogenOfA11})
     place(*piece, piece->position() + InsulinAChainLayout::unfolding(11));
 }
 
@@ -96,7 +96,9 @@ void Translation::unfoldChain() {
 void Translation::pointOutCysteines() {
   lock();
   fadeOut(polypeptideDescription, {1, 500});
-  blink({sideChainA6, sideChainA11, hydrogenOfA6, hydrogenOfA11}, {1, 0.2, 1, 0.2, 1}, {1300, 300})
+  blink({foldedChain.sideChainA6, foldedChain.sideChainA11, foldedChain.hydrogenOfA6,
+         foldedChain.hydrogenOfA11},
+        {1, 0.2, 1, 0.2, 1}, {1300, 300})
       .then(unlock);
 }
 
@@ -108,14 +110,17 @@ void Translation::formDisulfideBridge() {
     Node& ball = foldedChain.balls[residue - 1];
     moveTo(ball, ball.position() - InsulinAChainLayout::unfolding(residue), folding);
   }
-  for (Image* piece : {&sideChainA11, &hydrogenOfA11})
+  for (Image* piece : {&foldedChain.sideChainA11, &foldedChain.hydrogenOfA11})
     moveTo(*piece, piece->position() - InsulinAChainLayout::unfolding(11), folding);
   const Timing leaving{900, 600};
-  tween(hydrogenOfA6, {.at = hydrogenOfA6.position() + Point{-6, -14}, .alpha = 0}, leaving);
-  tween(hydrogenOfA11,
-        {.at = hydrogenOfA11.position() - InsulinAChainLayout::unfolding(11) + Point{6, -14}, .alpha = 0},
+  tween(foldedChain.hydrogenOfA6, {.at = foldedChain.hydrogenOfA6.position() + Point{-6, -14}, .alpha = 0},
         leaving);
-  crossFade({sideChainA6, sideChainA11}, foldedChain.sulphur, {1300, 700}).then(unlock);
+  tween(foldedChain.hydrogenOfA11,
+        {.at = foldedChain.hydrogenOfA11.position() - InsulinAChainLayout::unfolding(11) + Point{6, -14},
+         .alpha = 0},
+        leaving);
+  crossFade({foldedChain.sideChainA6, foldedChain.sideChainA11}, foldedChain.sulphur, {1300, 700})
+      .then(unlock);
 }
 
 // The chain draws back and turns out to be part of insulin.

@@ -93,12 +93,6 @@ private:
   Image& description = picture("img/description.png", {229, 49}, fromCenter(-70, -100));
   AminoAcidPair& formulas = panel<AminoAcidPair>(1.7, 15);
   InsulinAChainLayout& foldedChain = panel<InsulinAChainLayout>();
-  /// The side chains of the cysteines A6 and A11 before they bond, and the hydrogens of their SH, where the
-  /// folded chain has them at full size.
-  Image& sideChainA6 = picture("img/sideChainA6.png", {50, 40}, {167, 115});
-  Image& sideChainA11 = picture("img/sideChainA11.png", {40, 54}, {212, 122});
-  Image& hydrogenOfA6 = picture("img/thiolHydrogen.png", {12, 12}, {164, 93});
-  Image& hydrogenOfA11 = picture("img/thiolHydrogen.png", {12, 12}, {220, 93});
   Image& polypeptideDescription = picture("img/polypeptideDescription.png", {91, 15}, fromCenter(20, -90));
   Image& insulinDescription = picture("img/insulinDescription.png", {51, 12}, fromCenter(60, -100));
 
