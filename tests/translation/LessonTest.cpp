@@ -266,6 +266,17 @@ TEST_F(TranslationLessonStep, TheBridgeFoldsTheChainAndItsHydrogensLeave) {
 }
 
 // The ribosome moves along the strand, which holds still, before the view follows it back.
+// Where the caption says that its anticodon pairs with the codon in the A site, it is seen paired there.
+TEST_F(TranslationLessonStep, TheSecondTrnaStandsPairedInTheASiteWhenItIsSaidToPair) {
+  reach(30);
+  const Point inSiteP = learner.placeOf("img/trna1.png");
+  const Point inSiteA = learner.placeOf("img/trna2.png");
+  EXPECT_NEAR(inSiteA.x - inSiteP.x, insulin::codonShift, 0.5);
+  EXPECT_NEAR(inSiteA.y, inSiteP.y, 0.5);
+  watchLessonUpTo(learner, 31);
+  EXPECT_EQ(learner.placeOf("img/trna2.png"), inSiteA);
+}
+
 TEST_F(TranslationLessonStep, TheRibosomeMovesAlongTheMrnaWhileItStaysStill) {
   reach(31);
   const double strandAtRest = learner.placeOf("img/mRNApart1.png").x;

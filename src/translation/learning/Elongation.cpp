@@ -9,22 +9,24 @@ void Translation::bringSecondTRNA() {
   fadeIn(scene.tRNA(2), {500, 500}).then(unlock);
 }
 
-// The frame shows on its anticodon, and then on the codon in the A site.
+// The frame shows on its anticodon; then the tRNA settles in the A site, its anticodon paired with the codon
+// there, and the frame shows on that codon.
 void Translation::matchSecondCodon() {
   lock();
   place(codonFrame, scene.tRNA(2).position() + TRNAGroup::anticodonOffset);
-  moveTo(codonFrame, onStrand(185), {1000, 0});
+  moveTo(scene.tRNA(2), scene.siteA, {1000, 800});
+  moveTo(codonFrame, onStrand(185), {1000, 800});
   blink(codonFrame, {1, 0, 1, 0}, {0, 500}).then(unlock);
 }
 
-// It settles in the A site, methionine passes to its amino acid, and a close-up shows the bond forming.
+// Methionine passes to the amino acid of the tRNA in the A site, and a close-up shows the bond forming.
 void Translation::passMethionine() {
   lock();
   const auto showCloseUp = [this] {
     fadeIn(peptidePanel, {1, 1000});
     peptidePanel.start();
   };
-  moveTo(scene.tRNA(2), scene.siteA, {1, 1000}).then([this, showCloseUp] {
+  fadeOut(codonFrame, {1, 1000}).then([this, showCloseUp] {
     scene.attachAminoAcid(2, 1000).then(showCloseUp);
   });
   listen(peptidePanel, PanelEvent::FORMULASJOINFINISH, unlock);
