@@ -26,11 +26,11 @@ Captions TranslationInteractNew::captionList() {
       "The insulin gene has been transcribed. Drag the mRNA, the violet strand, to the right: out of the "
       "nucleus and into the cytoplasm.",
       // 3
-      "In the cell, the small subunit binds first, at the cap on the 5' end, with the first tRNA on it. "
-      "Drag it under the cap: it will slide along to the start codon, AUG.",
+      "The small subunit binds first, at the cap on the 5' end. In the cell it already carries the first "
+      "tRNA, which you bring next. Drag it under the cap: it will slide along to the start codon, AUG.",
       // 4
-      "This tRNA carries methionine (Met). Drag it above the P site, so that its anticodon, 3'-UAC-5', "
-      "stands on the start codon, 5'-AUG-3'.",
+      "This tRNA carries methionine (Met); in the cell it came with the small subunit. Drag it above the P "
+      "site, so that its anticodon, 3'-UAC-5', stands on the start codon, 5'-AUG-3'.",
       // 5
       "Complete the ribosome. Drag the large subunit over the tRNA, so that it sits on top of the small "
       "subunit.",
@@ -40,9 +40,11 @@ Captions TranslationInteractNew::captionList() {
       // 7
       "Met must pass from the P site to the A site. Tap Met, in the white circle, to take a closer look.",
       // 8
-      "A bond holds Met to its tRNA. Tap the bond, the dark line beside Met, to break it.",
+      "A bond holds Met to its tRNA. In the cell it breaks as the peptide bond forms, in one event; here "
+      "you do it in two moves. Tap the bond, the dark line beside Met.",
       // 9
-      "As the bond breaks, Met passes to the A site. Drag Met onto glycine (Gly), in the yellow circle.",
+      "Now drag Met onto glycine (Gly), in the yellow circle. In the cell Met is never free: it joins Gly "
+      "at the moment its bond to the tRNA breaks.",
       // 10 to 12
       formPeptideBond, moveRibosome, releaseTRNA,
       // 13
@@ -52,10 +54,11 @@ Captions TranslationInteractNew::captionList() {
       "The chain must pass from the P site to the A site. Tap Gly, in the white circle, to take a closer "
       "look.",
       // 15
-      "A bond holds Gly to its tRNA. Tap the bond, the dark line beside Gly, to break it.",
+      "The close-up shows only the chain's last amino acid, Gly, and the bond that holds it to its tRNA. "
+      "In the cell that bond breaks as the next peptide bond forms. Tap it, the dark line beside Gly.",
       // 16
-      "As the bond breaks, the chain passes to the A site. Drag Gly onto isoleucine (Ile), in the "
-      "yellow circle.",
+      "Now drag Gly onto isoleucine (Ile), in the yellow circle. In the cell the chain is never free: it "
+      "joins Ile at the moment its bond to the tRNA breaks.",
       // 17 to 19
       formPeptideBond, moveRibosome, releaseTRNA,
       // 20
@@ -65,10 +68,11 @@ Captions TranslationInteractNew::captionList() {
       "The chain must pass from the P site to the A site. Tap Ile, in the white circle, to take a closer "
       "look.",
       // 22
-      "A bond holds Ile to its tRNA. Tap the bond, the dark line beside Ile, to break it.",
+      "The close-up shows only the chain's last amino acid, Ile, and the bond that holds it to its tRNA. "
+      "In the cell that bond breaks as the next peptide bond forms. Tap it, the dark line beside Ile.",
       // 23
-      "As the bond breaks, the chain passes to the A site. Drag Ile onto valine (Val), in the yellow "
-      "circle.",
+      "Now drag Ile onto valine (Val), in the yellow circle. In the cell the chain is never free: it "
+      "joins Val at the moment its bond to the tRNA breaks.",
       // 24 to 26
       formPeptideBond, moveRibosome, releaseTRNA,
       // 27

@@ -43,14 +43,14 @@ Captions Translation::captionList() {
       "A protein's shape decides what it can do. Insulin's shape fits receptors on your cells and tells "
       "them to take in glucose, which lowers blood glucose.",
       // 13
-      "Insulin is made in the pancreas, by beta cells in clusters called islets. We will follow a simple "
+      "Insulin is made in the pancreas, in small clusters of cells called islets. We will follow a simple "
       "model of how they build its shorter chain, the A chain.",
       // 14
-      "The nucleus of a beta cell holds 23 pairs of chromosomes. The insulin gene, INS, lies near the tip "
-      "of the short arm of chromosome 11.",
+      "The islets' beta cells make insulin. The nucleus of a beta cell holds 23 pairs of chromosomes. The "
+      "insulin gene, INS, lies near the tip of the short arm of chromosome 11.",
       // 15
-      "Rising blood glucose is a signal to make more insulin. In the nucleus, the insulin gene is "
-      "transcribed into mRNA.",
+      "Rising blood glucose is a signal to make more insulin. In the nucleus, the insulin gene has been "
+      "transcribed into mRNA, and the mRNA processed: it has a cap and a tail.",
       // 16
       "The finished mRNA leaves the nucleus by a nuclear pore and is translated in the cytoplasm. Insulin is "
       "made by ribosomes on the rough ER, the dotted membranes beside the nucleus.",
