@@ -85,29 +85,41 @@ void thymineAndUracil(Svg& svg) {
   svg.text({163, 0}, "the same\nring, with\nno methyl\ngroup", note);
 }
 
-/// The RNA between its template and the coding strand, whose letters it repeats.
+/// The RNA between its template and the coding strand, whose letters it repeats: the bubble's window as the
+/// RNA's first nucleotides pair in it, base for base.
 void threeStrands(Svg& svg) {
-  constexpr double pitch = 20;
-  constexpr double left = -58;
-  const std::string message = bubble::transcriptFromLeft(10);
-  const std::string read = partnersOf(message);
-  const double right = left + pitch * static_cast<double>(message.size() - 1);
+  constexpr double pitch = 24;
+  constexpr double left = -46;
+  constexpr int length = modelGene::closeUpLength;
+  std::string read;
+  std::string message;
+  int firstPaired = -1;
+  for (int column = 0; column < modelGene::basesInWindow; ++column) {
+    const int index = modelGene::indexInWindow(column, length);
+    read += letterOf(modelGene::templateAt(index));
+    if (index < 0 || index >= length) continue;
+    if (firstPaired < 0) firstPaired = column;
+    message += letterOf(modelGene::transcriptAt(index));
+  }
+  const double right = left + pitch * (modelGene::basesInWindow - 1);
+  const double rnaLeft = left + pitch * firstPaired;
+  const double rnaRight = rnaLeft + pitch * static_cast<double>(message.size() - 1);
   card(svg, svg.bounds());
   for (std::size_t i = 0; i < message.size(); ++i) {
-    const double x = left + pitch * static_cast<double>(i);
+    const double x = rnaLeft + pitch * static_cast<double>(i);
     if (message[i] == 'U') svg.fill(Path::rectangle({x - 11.5, -50, x + 11.5, 44}, 6), lighter(amber, 0.45));
   }
-  const auto row = [&](std::string_view name, std::string_view letters, double y, double pointing,
-                       Color color) {
+  const auto row = [&](std::string_view name, std::string_view letters, double from, double to, double y,
+                       double pointing, Color color) {
     const bool isTemplate = pointing == pointingDown;
-    strand(svg, {letters, {left, y}, pointing, color, pitch, {14.5, 26, 11}, 6.5, 10});
-    svg.text({left - 21, y}, isTemplate ? "5'" : "3'", {.size = 11, .color = color});
-    svg.text({right + 22, y}, isTemplate ? "3'" : "5'", {.size = 11, .color = color});
+    strand(svg, {letters, {from, y}, pointing, color, pitch, {14.5, 26, 11}, 6.5, 10});
+    svg.text({from - 21, y}, isTemplate ? "5'" : "3'", {.size = 11, .color = color});
+    svg.text({to + 22, y}, isTemplate ? "3'" : "5'", {.size = 11, .color = color});
     svg.text({-122, y + (isTemplate ? 8 : -8)}, name, {.size = 12, .color = color});
   };
-  row("template\nstrand", read, -70, pointingDown, parentDna);
-  row("RNA", message, -18, pointingUp, rna);
-  row("coding\nstrand", partnersOf(read), 36, pointingUp, parentDna);
+  row("template\nstrand", read, left, right, -70, pointingDown, parentDna);
+  row("RNA", message, rnaLeft, rnaRight, -18, pointingUp, rna);
+  row("coding\nstrand", partnersOf(read), left, right, 36, pointingUp, parentDna);
   svg.text({0, 74}, "The RNA has the letters of the coding strand,\nwith U in place of T.",
            {.size = 11.5, .color = navy});
 }

@@ -15,9 +15,11 @@ inline constexpr std::string_view templateRepeat = "ATGGTCG";
 inline constexpr double repeatLength = 120;
 inline constexpr double pitch = repeatLength / templateRepeat.size();
 
-/// The base that is read `index` places after the first.
+/// The base that is read `index` places after the first; before the first, at a negative index, the repeat
+/// runs on backwards.
 [[nodiscard]] inline Base templateAt(int index) {
-  return baseOf(templateRepeat[index % templateRepeat.size()]);
+  const auto size = static_cast<int>(templateRepeat.size());
+  return baseOf(templateRepeat[static_cast<std::size_t>((index % size + size) % size)]);
 }
 
 /// The base of the RNA that lies `index` places from its 5' end.
@@ -40,6 +42,20 @@ inline constexpr double readingX = 62.3;
 /// The DNA is open from a base and a half ahead of that to six bases behind it; there the RNA leaves.
 inline constexpr double openFrom = readingX - 1.5 * pitch;
 inline constexpr double openTo = readingX + 5.5 * pitch;
+
+/// The window in the polymerase shows seven template bases: the one read next, the one being read, and the
+/// five read before it.
+inline constexpr int basesInWindow = 7;
+
+/// The close-up of the three strands enlarges the bubble once the RNA is `closeUpLength` nucleotides long.
+inline constexpr int closeUpLength = 3;
+
+/// The index, in the order of reading, of the template base that lies `column` places from the left of the
+/// window once `length` bases have been read.
+[[nodiscard]] constexpr int indexInWindow(int column, int length) {
+  return length - column;
+}
+
 /// From the RNA's backbone where it leaves the template, at `openTo`: out through the enzyme's back and on
 /// above the DNA that has closed behind it.
 inline constexpr std::array<Point, 8> exitCourse{

@@ -15,6 +15,7 @@
 
 #include "biology/CloseUp.h"
 #include "biology/Insulin.h"
+#include "biology/ModelGene.h"
 #include "learner/Walks.h"
 
 namespace corvalis {
@@ -350,6 +351,50 @@ TEST(DrawnPairs, TheCloseUpOfTheOriginShowsThePairsOfTheHelixThatItEnlarges) {
       EXPECT_EQ(helix[i], both) << "pair " << i + 1;
     }
   }
+}
+
+/// A template row of `picture`, pointing down, from the left, and under each base the letter that pairs with
+/// it, or a dot where none does.
+struct PairedRow {
+  std::string template_;
+  std::string partners;
+};
+
+PairedRow pairedRowOf(const std::vector<SeenBase>& seen, const std::string& picture, double left,
+                      double right) {
+  std::vector<SeenBase> row = pointing(from(seen, picture), 1);
+  std::erase_if(row, [&](const SeenBase& base) { return base.tip.x < left || base.tip.x > right; });
+  std::ranges::sort(row, {}, [](const SeenBase& base) { return base.tip.x; });
+  PairedRow paired;
+  for (const SeenBase& base : row) {
+    paired.template_ += base.letter;
+    char partner = '.';
+    const auto isThis = [&](const SeenBase* seenBase) {
+      return seenBase->picture == picture && distance(seenBase->root, base.root) < 0.01;
+    };
+    for (const auto& [one, other] : facingIn(seen)) {
+      if (isThis(one)) partner = other->letter;
+      if (isThis(other)) partner = one->letter;
+    }
+    paired.partners += partner;
+  }
+  return paired;
+}
+
+TEST(DrawnPairs, TheCloseUpOfTheStrandsShowsTheLettersAndPairsOfTheBubbleThatItEnlarges) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 23);
+  // The window of the polymerase, which covers the rest of the open DNA.
+  const Point polymerase = learner.placeOf("img/helicaseRNA.png");
+  const PairedRow bubble = pairedRowOf(basesOn(learner.frame()), "img/unwinded.png",
+                                       polymerase.x + modelGene::openFrom, polymerase.x + modelGene::openTo);
+  watchLessonUpTo(learner, 24);
+  const PairedRow enlarged = pairedRowOf(basesOn(learner.frame()), "img/slide3.png", -1e9, 1e9);
+  ASSERT_EQ(bubble.template_.size(), modelGene::basesInWindow);
+  EXPECT_EQ(enlarged.template_, bubble.template_);
+  EXPECT_EQ(enlarged.partners, bubble.partners);
+  EXPECT_EQ(std::ranges::count(bubble.partners, '.'), modelGene::basesInWindow - modelGene::closeUpLength);
 }
 
 TEST(DrawnPairs, TheChainThatTranslationBuildsIsInsulinsAChainFromItsAminoEnd) {
