@@ -43,16 +43,21 @@ void addChain(Album& album, const std::string& name, int length) {
   album.add(name, {280, 360}, draw, 0.4);
 }
 
+/// From the 5' end toward the 3' end, the way that ribosomes move along an mRNA.
+void wayAlong(Svg& svg, Point middle, std::string_view words) {
+  arrow(svg, {middle + Point{-46, 0}, middle + Point{46, 0}});
+  svg.text(middle + Point{-56, 0}, "5'", {.size = 12});
+  svg.text(middle + Point{57, 0}, "3'", {.size = 12});
+  svg.text(middle + Point{0, 14}, words, {.color = navy});
+}
+
 /// About the middle ribosome.
 void names(Svg& svg) {
   leader(svg, {30, -70}, {2, -70});
   label(svg, Point{58, -70}, "growing chain");
   leader(svg, {94, 20}, {94, 2});
   label(svg, Point{94, 24}, "mRNA");
-  arrow(svg, {{-46, 46}, {46, 46}});
-  svg.text({-56, 46}, "5'", {.size = 12});
-  svg.text({57, 46}, "3'", {.size = 12});
-  svg.text({0, 60}, "ribosomes move this way", {.color = navy});
+  wayAlong(svg, {0, 46}, "ribosomes move this way");
 }
 
 }  // namespace
@@ -71,6 +76,9 @@ void addPolysome(Album& album) {
         0.4);
   }
   album.add("polysomeNames", {240, 164}, names);
+  album.add("ribosomeWay", {150, 36}, [](Svg& svg) {
+    wayAlong(svg, {0, -7}, "the ribosome moves this way");
+  });
 }
 
 }  // namespace corvalis::art

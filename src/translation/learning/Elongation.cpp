@@ -48,15 +48,17 @@ void Translation::translocate() {
   fadeIn(scene.tRNA(3), {2400, 500}).then(unlock);
 }
 
-// The marks of the 5' and 3' ends pulse.
+// The marks of the 5' and 3' ends pulse, and an arrow between them shows the way the ribosome moves.
 void Translation::pointOutEnds() {
   lock();
+  fadeIn(ribosomeWay, {1, 500});
   pulse({scene.prime5, scene.prime3}, {.scale = 1.6}, 2, {500, 500}).then(unlock);
 }
 
 // The empty tRNA flies off from the E site.
 void Translation::releaseFirstTRNA() {
   lock();
+  fadeOut(ribosomeWay, {1, 500});
   scene.flyOff(1, 1500).then(unlock);
 }
 

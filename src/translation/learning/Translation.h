@@ -127,6 +127,8 @@ private:
   /// The finished insulin, at the edge of the beta cell that made it, beside a capillary of the islet.
   Image& secretedInsulin = picture("img/secretedInsulin.png", {96, 92}, fromCenter(46, -37));
   Image& pancreasDescription = picture("img/pancreasDescription.png", {71, 12}, fromCenter(110, 50));
+  /// Below the strand, beyond the ribosome.
+  Image& ribosomeWay = picture("img/ribosomeWay.png", {150, 36}, onStrand(320) + Point{0, 42});
   Text& stopLabel =
       with(add<Text>("STOP", onStrand(184) + Point{0, 22}, TextStyle{.font = {12}, .color = yellow}),
            {.alpha = 0});
