@@ -38,7 +38,7 @@ Point TRNAGroup::exitPoint(const Screen& screen) {
 }
 
 Point TRNAGroup::entryPoint(const Screen& screen) {
-  return {screen.right + tRNAWithBall.width, screen.centerY - 45};
+  return {screen.right + tRNAWithBall.width, screen.centerY - 36 - clearOfTheStrand};
 }
 
 PolypeptideGroup::PolypeptideGroup(int length, Point at, Newest newest) : Group(at) {

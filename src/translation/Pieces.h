@@ -40,6 +40,8 @@ public:
   [[nodiscard]] static Point exitPoint(const Screen& screen);
   /// Where a fresh one comes from: just beyond the right edge, low enough to pass under the chain.
   [[nodiscard]] static Point entryPoint(const Screen& screen);
+  /// How far above its place in the A site an arriving tRNA keeps, until it stands over that site.
+  static constexpr double clearOfTheStrand = 10;
 
   Image& body;
   Image& ball;

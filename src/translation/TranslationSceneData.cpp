@@ -75,9 +75,13 @@ Cue TranslationSceneData::flyIn(int number, Timing timing) {
     place(tRNA(number), TRNAGroup::entryPoint(screen));
     fadeIn(tRNA(number), {timing.delay, 0});
   }
-  // On its way it passes in front of the ribosome and of the tRNA that is leaving, and under the strand.
+  // On its way it passes in front of the ribosome and of the tRNA that is leaving, and under the strand. It
+  // keeps its anticodon clear of the codons that it passes, and comes down onto the strand only in the A
+  // site.
   after(timing.delay).then([this, number] { bringToFront({tRNA(number), mRNAStrand}); });
-  return moveTo(tRNA(number), siteA, timing);
+  const Timing across{timing.delay, timing.duration * 3 / 4};
+  moveTo(tRNA(number), siteA - Point{0, TRNAGroup::clearOfTheStrand}, across);
+  return moveTo(tRNA(number), siteA, {across.delay + across.duration, timing.duration - across.duration});
 }
 
 Cue TranslationSceneData::flyOff(int number, int duration) {
@@ -92,9 +96,10 @@ Cue TranslationSceneData::leaveByTopLeft(int number, Timing timing) {
 Cue TranslationSceneData::breakUp() {
   const Size clearance = ribosomeTop.size;
   fadeOut({prime5, prime3}, {500, 500});
-  tween(releaseFactor, {.y = screen.top - releaseFactor.size.height}, {1000, 2000});
-  fadeOut(releaseFactor, {1000, 250});  // before it reaches the chain above it
-  leaveByTopLeft(chainLength, {1000, 2000});
+  // The release factor and the last tRNA drift off their sites, each its own way, well below the chain, and
+  // fade as they go.
+  tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {1000, 1500});
+  tween(tRNA(chainLength), {.at = tRNA(chainLength).position() + Point{-50, -16}, .alpha = 0}, {1000, 1500});
   tween(mRNAStrand, {.x = screen.left - insulin::strandLength}, {1000, 1000});
   fadeOut(mRNAStrand, {2000, 0});  // Beside a notch, the screen goes on beyond its safe edge.
   // The subunits part from each other and from the mRNA, each on its own way out to the right: upwards the

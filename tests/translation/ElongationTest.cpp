@@ -47,7 +47,7 @@ void expectSchedule(Learner& learner, int first) {
     waitTill(start - 1);
     EXPECT_EQ(learner.sees(tRNA(number)), number == 3);
     waitTill(start + move - 1);
-    EXPECT_GT(learner.placeOf(tRNA(number)).x, siteA.x);
+    EXPECT_NE(learner.placeOf(tRNA(number)), siteA);
     waitTill(start + 2 * move + 1);
     EXPECT_EQ(learner.placeOf(tRNA(number)), siteA);
     EXPECT_NEAR(codonX(learner, number), siteA.x, 0.5);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -170,7 +171,7 @@ TEST_F(TranslationLessonStep, TheReleaseFactorCanBeLeftOnItsWay) {
   EXPECT_EQ(log.take(), lockedFor(3000));
 }
 
-TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItLeavesStraightUp) {
+TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItDriftsOff) {
   reach(36);
   const Point dock{learner.screen().left + 184, learner.screen().centerY - 31};
   tapNext(learner);
@@ -180,8 +181,11 @@ TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItLeavesStraightUp
   tapNext(learner);
   learner.wait(1000);
   EXPECT_EQ(learner.placeOf("img/releaseFactor.png"), dock);
-  while (learner.sees("img/releaseFactor.png")) {
-    EXPECT_EQ(learner.placeOf("img/releaseFactor.png").x, dock.x);
+  // From the dock it drifts to the right and a little up, not across the way it came.
+  while (learner.opacityOf("img/releaseFactor.png") > 0) {
+    const Point offset = learner.placeOf("img/releaseFactor.png") - dock;
+    EXPECT_NEAR(offset.y, offset.x * -8 / 50, 1e-6);
+    EXPECT_GE(offset.x, 0);
     learner.wait(100);
   }
 }
@@ -275,6 +279,45 @@ TEST_F(TranslationLessonStep, TheSecondTrnaStandsPairedInTheASiteWhenItIsSaidToP
   EXPECT_NEAR(inSiteA.y, inSiteP.y, 0.5);
   watchLessonUpTo(learner, 31);
   EXPECT_EQ(learner.placeOf("img/trna2.png"), inSiteA);
+}
+
+// Until it stands over the A site, an arriving tRNA keeps its anticodon clear of the codons that it passes.
+TEST_F(TranslationLessonStep, ArrivingTrnasKeepOffTheStrandUntilTheyReachTheASite) {
+  reach(34);
+  const Box inSiteP = learner.sightsOf("img/trna2.png").at(0).box;
+  const double siteA = inSiteP.center().x + insulin::codonShift;
+  tapNext(learner);
+  int seen = 0;
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    for (int number = 3; number <= 22; ++number) {
+      for (const Sight& sight : learner.sightsOf("img/trna" + std::to_string(number) + ".png")) {
+        if (sight.opacity == 0 || sight.box.center().x < siteA + insulin::codonShift / 2) continue;
+        ++seen;
+        ASSERT_LT(sight.box.bottom, inSiteP.bottom - 9.5) << number;
+      }
+    }
+  }
+  EXPECT_GT(seen, 20);
+}
+
+// As the ribosome comes apart, the release factor and the last tRNA are seen to drift off, not just vanish.
+TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
+  reach(38);
+  std::map<std::string, Point> atRest;
+  std::map<std::string, int> seenMoving;
+  for (const std::string picture : {"img/releaseFactor.png", "img/trna22.png"}) {
+    atRest[picture] = learner.placeOf(picture);
+  }
+  tapNext(learner);
+  while (!canGoBack(learner)) {
+    learner.wait(100);
+    for (const auto& [picture, place] : atRest) {
+      if (learner.opacityOf(picture) > 0 && distance(learner.placeOf(picture), place) > 1)
+        seenMoving[picture] += 100;
+    }
+  }
+  for (const auto& [picture, place] : atRest) EXPECT_GE(seenMoving[picture], 1000) << picture;
 }
 
 TEST_F(TranslationLessonStep, TheRibosomeMovesAlongTheMrnaWhileItStaysStill) {
