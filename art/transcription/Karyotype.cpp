@@ -60,13 +60,14 @@ double inTheSet(Svg& svg, Point center, std::string_view pattern) {
   return length;
 }
 
-void karyotype(Svg& svg) {
+/// The set; once one copy of chromosome 11 has been lifted out of it, its pair keeps only the other.
+void karyotype(Svg& svg, bool lifted = false) {
   constexpr int perRow = 12;
   constexpr double lowerRow = 38;
   const Lettering lettering{.size = 11, .color = navy};
   for (int i = 0; i < static_cast<int>(autosomeBands.size()); ++i) {
     const Point center{-182.0 + 34 * (i % perRow), i < perRow ? -57 : lowerRow};
-    inTheSet(svg, center - Point{5, 0}, autosomeBands.at(i));
+    if (!lifted || i != 10) inTheSet(svg, center - Point{5, 0}, autosomeBands.at(i));
     const double length = inTheSet(svg, center + Point{5, 0}, autosomeBands.at(i));
     svg.text(center + Point{0, length / 2 + 8}, std::to_string(i + 1), lettering);
   }
@@ -129,7 +130,8 @@ void geneNames(Svg& svg) {
 }  // namespace
 
 void addKaryotype(Album& album) {
-  album.add("chromosomes", {413, 192}, karyotype);
+  album.add("chromosomes", {413, 192}, [](Svg& svg) { karyotype(svg); });
+  album.add("chromosomesLifted", {413, 192}, [](Svg& svg) { karyotype(svg, true); });
   album.add("autosomes", {21, 175}, autosomesLabel);
   album.add("sexCHromosomes", {103, 92}, sexChromosomesLabel);
   album.add("chromosome11", {38, 199}, chromosome11);

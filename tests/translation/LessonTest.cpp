@@ -385,6 +385,10 @@ TEST_F(TranslationLessonStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
     if (closeUp.at(0).opacity < 1) {
       ASSERT_EQ(learner.placeOf("img/chromosome11.png"), *whereItAppears);
     }
+    // Once it has left its place, its pair keeps only the other copy.
+    if (learner.placeOf("img/chromosome11.png") != *whereItAppears) {
+      ASSERT_FALSE(learner.sees("img/chromosomes.png"));
+    }
   }
   ASSERT_TRUE(whereItAppears);
   EXPECT_EQ(*whereItAppears, learner.screen().fromCenter(153, -72));

@@ -28,10 +28,16 @@ void Translation::zoomOnGene() {
   fadeOut(organ, {11000, 1000});
   fadeOut(nucleus, {11000, 500});
   fadeIn(chromosomes, {11000, 2000});
-  // One copy of chromosome 11 is lifted out of the set, and grows as the others fade.
+  // One copy of chromosome 11 shows over its place in the set and is lifted straight up out of its pair,
+  // which keeps the other; then it grows as the others fade.
   fadeIn(chromosome11, {13000, 500});
-  tween(chromosome11, {.at = fromCenter(0, -22), .scale = 1}, {13500, 1500});
-  fadeOut(chromosomes, {13500, 1500});
+  after(13500).then([this] {
+    hide(chromosomes);
+    show(chromosomesLifted);
+  });
+  tween(chromosome11, {.y = chromosome11.y - 60}, {13500, 600});
+  tween(chromosome11, {.at = fromCenter(0, -22), .scale = 1}, {14100, 900});
+  fadeOut(chromosomesLifted, {13500, 1500});
   fadeIn({chromosomeFrame, insulinGeneNames}, {15500, 500});
   blink(chromosomeFrame, {0, 1, 0, 1}, {17000, 500}).then(unlock);
 }
