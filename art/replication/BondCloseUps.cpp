@@ -44,13 +44,15 @@ void ligaseWindow(Svg& svg, Nick nick) {
   constexpr double gap = 11;
   std::vector<SchematicNucleotide> fresh;
   std::vector<SchematicNucleotide> parent;
-  for (const char letter : std::string_view("TAGAC")) {
+  for (int place = -closeUp::beforeNick; place < closeUp::afterNick; ++place) {
     const double x = -80 + 46 * static_cast<double>(fresh.size());
-    fresh.push_back({.base = baseOf(letter), .at = {x, -22}, .rotation = 180, .backbone = newDna});
+    fresh.push_back(
+        {.base = baseOf(closeUp::laggingAtNick(place)), .at = {x, -22}, .rotation = 180, .backbone = newDna});
     parent.insert(parent.begin(), fresh.back().partner(gap));
   }
-  const Point oxygen = fresh[1].threePrimeOxygen();
-  const Point phosphate = fresh[2].phosphate();
+  constexpr auto atTheNick = static_cast<std::size_t>(closeUp::beforeNick);
+  const Point oxygen = fresh[atTheNick - 1].threePrimeOxygen();
+  const Point phosphate = fresh[atTheNick].phosphate();
   const Point spot = between(oxygen, phosphate, 0.4);
   card(svg, svg.bounds());
   const Paint fadingAtTheEdges =
@@ -62,8 +64,8 @@ void ligaseWindow(Svg& svg, Nick nick) {
       svg.line(oxygen, phosphate, amber, 14);
       return schematicStrand(svg, fresh);
     }
-    schematicStrand(svg, {fresh.begin(), fresh.begin() + 2});
-    schematicStrand(svg, {fresh.begin() + 2, fresh.end()});
+    schematicStrand(svg, {fresh.begin(), fresh.begin() + closeUp::beforeNick});
+    schematicStrand(svg, {fresh.begin() + closeUp::beforeNick, fresh.end()});
     svg.text(oxygen + Point{-2, -8}, "OH", {.size = 9, .color = navy});
   });
   arrow(svg, {{spot.x, -88}, spot - Point{0, 11}}, navy, 1.6);

@@ -46,4 +46,16 @@ inline constexpr Point zoomedCard{18, 0};
 inline constexpr std::array<Point, pairCount> slots{
     {{-159, 28}, {-114, 28}, {-68, 28}, {-23, 28}, {22, 28}, {67, 28}}};
 
+/// On the lagging strand two Okazaki fragments meet where the repeat begins again, so the nick lies between
+/// the last letter of `forkRepeat` and its first. The ligase close-up shows `beforeNick` letters before it
+/// and `afterNick` after it.
+inline constexpr int beforeNick = 2;
+inline constexpr int afterNick = 3;
+
+/// The letter of the lagging strand at this place from the nick: 0 is the first after it, -1 the last before.
+[[nodiscard]] constexpr char laggingAtNick(int place) {
+  const auto size = static_cast<int>(forkRepeat.size());
+  return forkRepeat.at(static_cast<std::size_t>((place % size + size) % size));
+}
+
 }  // namespace corvalis::closeUp

@@ -309,6 +309,71 @@ TEST(DrawnPairs, TheCloseUpOfTheLeadingStrandShowsTheLettersOfTheViewThatItEnlar
   }
 }
 
+/// The letters about a nick in the lagging strand, and those of its template under them, from the left.
+struct AboutANick {
+  std::string before;
+  std::string after;
+  std::string template_;
+};
+
+/// What the strand that points down across the nick, and its partners, show about it: `before` letters of the
+/// fragment that ends there and `after` of the one that begins, or as many as there are.
+AboutANick aboutTheNick(const std::vector<SeenBase>& seen, Point nick, std::size_t before,
+                        std::size_t after) {
+  std::vector<SeenBase> strand;
+  std::vector<SeenBase> partners;
+  for (const auto& [one, other] : facingIn(seen)) {
+    const SeenBase& down = direction(*one).y > 0 ? *one : *other;
+    const SeenBase& up = direction(*one).y > 0 ? *other : *one;
+    if (std::abs(down.root.y - nick.y) > 30 || direction(down).y < 0.9) continue;
+    strand.push_back(down);
+    partners.push_back(up);
+  }
+  const std::string letters = lettersOf(strand);
+  const std::string under = lettersOf(partners);
+  std::vector<double> places;
+  places.reserve(strand.size());
+  for (const SeenBase& base : strand) places.push_back(base.tip.x);
+  std::ranges::sort(places);
+  places.erase(std::unique(places.begin(), places.end(), [](double a, double b) { return b - a <= 1; }),
+               places.end());
+  const auto split = static_cast<std::size_t>(
+      std::ranges::find_if(places, [&](double x) { return x > nick.x; }) - places.begin());
+  const std::size_t from = split - std::min(split, before);
+  const std::size_t to = std::min(letters.size(), split + after);
+  return {letters.substr(from, split - from), letters.substr(split, to - split),
+          under.substr(from, to - from)};
+}
+
+/// The gap that a nick leaves in the backbone, as a mark: narrow, white and upright.
+std::optional<Point> nickIn(const Frame& frame) {
+  for (const Mark& mark : frame.marks) {
+    if (mark.kind == Mark::Kind::Rectangle && mark.color.alpha > faint && mark.box.width() < 4 &&
+        mark.box.height() > 2 * mark.box.width() && mark.box.height() < 12)
+      return mark.transform(mark.box.center());
+  }
+  return std::nullopt;
+}
+
+TEST(DrawnPairs, TheCloseUpOfTheNickShowsTheLettersAboutTheNickThatItEnlarges) {
+  Learner learner;
+  openExercise(learner, replication);
+  doExerciseUpTo(learner, replication, 19);
+  const std::optional<Point> nick = nickIn(learner.frame());
+  ASSERT_TRUE(nick.has_value());
+  const AboutANick seen =
+      aboutTheNick(basesOn(learner.frame()), *nick, closeUp::beforeNick, closeUp::afterNick);
+  ASSERT_EQ(seen.before.size() + seen.after.size(), closeUp::beforeNick + closeUp::afterNick);
+
+  doExerciseUpTo(learner, replication, 20);
+  const std::vector<SeenBase> enlarged = from(basesOn(learner.frame()), "img/LigaseWindow1.png");
+  ASSERT_FALSE(enlarged.empty());
+  // The close-up's nick lies where its arrow points, between its two fragments.
+  const std::string shown = lettersOf(pointing(enlarged, 1));
+  EXPECT_EQ(shown, seen.before + seen.after);
+  EXPECT_EQ(lettersOf(pointing(enlarged, -1)), seen.template_);
+}
+
 /// The pairs of a stretch of helix from the left, each as its two letters in the order of the alphabet; a
 /// pair that the twist turns edge on, and so hides, is a blank.
 std::vector<std::string> helixPairs(const std::vector<SeenBase>& bases, double from, double to) {

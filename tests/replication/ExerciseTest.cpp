@@ -321,6 +321,12 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
   const auto coversNick = [](const Sight& strand) { return strand.box.strictlyContains({128, 160}); };
   const std::vector<Sight> sealed = learner.sightsOf("img/strandRed.png");
   EXPECT_TRUE(std::any_of(sealed.begin(), sealed.end(), coversNick));
+  // Sealed, the strand has no ends where the fragments met.
+  const double nickX = ForkPlaces(learner.screen()).nick.x;
+  for (const char* end : {"img/prime3.png", "img/prime5.png"}) {
+    for (const Sight& mark : learner.sightsOf(end))
+      EXPECT_GT(std::abs(mark.box.center().x - nickX), 20) << end << " stands at the sealed nick";
+  }
 
   // Ligase lets go where it sealed: pulled along the strand it stays over the nick, and the strand stays as
   // it is, also while ligase leaves.

@@ -269,6 +269,8 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
     // At the primer's start, and once polymerase I has replaced it, where it ended.
     const double along = step < 28 ? -15 : 15;
     for (const Point& primer : places.primers) {
+      // Where ligase seals the nick, the two fragments become one strand, with no ends there.
+      if (step == 29 && primer == places.primers[1]) continue;
       const double joint = primer.x + along;
       const auto nextTo = [&](const std::vector<Point>& marks, double side) {
         return std::any_of(marks.begin(), marks.end(), [&](Point mark) {
@@ -303,23 +305,21 @@ TEST_F(ReplicationLessonSteps, PolymeraseIProofreadsOnlyWhereThePrimersWere) {
   EXPECT_EQ(visited, (std::vector<double>{sites[1], sites[0], sites[2]}));
 }
 
-// Ligase seals the one nick where it lies, and leaves the DNA from there: it never travels along the strand,
-// and no strand is drawn on behind it.
+// Ligase comes down onto the one nick, seals it where it lies, and leaves the DNA from there: it never
+// travels along the strand, and no strand is drawn on behind it. Sealed, the strand has no ends there.
 TEST_F(ReplicationLessonSteps, LigaseSealsTheNickWhereItLiesAndLeaves) {
   begin(29);
-  learner.waitUntil("ligase on the nick",
-                    [this] { return learner.now() > 0 && learner.sees("img/ligase.png"); });
   const ForkPlaces places(learner.screen());
-  std::optional<double> landedAt;
+  const double onTheNick = places.primers[1].y - 1;
+  bool landed = false;
   std::optional<Box> sealed;
   while (!canGoOn(learner)) {
     learner.wait(50);
     if (!learner.sees("img/ligase.png")) continue;
     const Point ligase = learner.placeOf("img/ligase.png");
-    if (!landedAt && ligase.y >= places.primers[1].y - 1) landedAt = ligase.x;
-    if (landedAt) {
-      EXPECT_EQ(ligase.x, *landedAt);
-    }
+    EXPECT_EQ(ligase.x, places.nick.x) << learner.now() << " ms into the step";
+    EXPECT_LE(ligase.y, onTheNick);
+    landed = landed || ligase.y == onTheNick;
     const std::vector<Sight> strands = learner.sightsOf("img/strandRed.png");
     if (strands.empty()) continue;
     if (sealed) {
@@ -327,9 +327,12 @@ TEST_F(ReplicationLessonSteps, LigaseSealsTheNickWhereItLiesAndLeaves) {
     }
     sealed = strands.back().box;
   }
-  ASSERT_TRUE(landedAt.has_value());
-  EXPECT_EQ(*landedAt, places.nick.x);
+  EXPECT_TRUE(landed);
   EXPECT_FALSE(learner.sees("img/ligase.png"));
+  for (const char* end : {"img/prime3.png", "img/prime5.png"}) {
+    for (const Sight& mark : learner.sightsOf(end))
+      EXPECT_GT(std::abs(mark.box.center().x - places.nick.x), 20) << end << " stands at the sealed nick";
+  }
 }
 
 TEST_F(ReplicationLessonSteps, AFewStepsStartDifferentlyWhenSheComesBack) {

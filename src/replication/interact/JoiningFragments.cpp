@@ -81,7 +81,8 @@ void ReplicationInteract::sealNick() {
 void ReplicationInteract::showNewBond() {
   lock();
   disarm(circleLigaseWindow);
-  hide({ligaseWindow1, nick});
+  // Sealed, the two fragments are one strand, with no ends where they met.
+  hide({ligaseWindow1, nick, endsAtPrimer(fragmentEnds, left)});
   show({ligaseWindow2, sealingStrand});
   fadeOut(circleLigaseWindow, {1, 500});
   tween(ligaseWindow2, {.at = fromCenter(-120, 0), .scale = 0.01, .alpha = 0}, {2000, 1000})

@@ -103,11 +103,15 @@ void Replication::replacePrimers() {
 void Replication::sealNick() {
   lock();
   if (isRevisited()) set(largePolymeraseI, {.at = places.supply, .alpha = 0});
-  show(ligase);
-  moveTo(ligase, {places.nick.x, places.primers[1].y - 1}, {1, 2000});
+  // It comes down onto the nick from off the DNA, not along the strand.
+  constexpr double descent = 60;
+  const Point onTheNick{places.nick.x, places.primers[1].y - 1};
+  set(ligase, {.at = onTheNick - Point{0, descent}, .alpha = 0});
+  tween(ligase, {.y = onTheNick.y, .alpha = 1}, {1, 2000});
   set(sealingStrand, {.maskX = 0});
   fadeIn(sealingStrand, {2001, 1000});
-  fadeOut(nick, {2001, 1000});
+  // Sealed, the two fragments are one strand, with no ends there.
+  fadeOut(Nodes{nick, endsAtPrimer(fragmentEnds, 1)}, {2001, 1000});
   tween(ligase, {.y = places.primers[1].y - 40, .alpha = 0}, {3001, 2000}).then(unlock);
 }
 
