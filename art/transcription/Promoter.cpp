@@ -46,7 +46,7 @@ void promoterName(Svg& svg) {
   bracket(svg, {138, -5}, {-21, -5});
   svg.text({58, 3}, "promoter", name);
   arrow(svg, {{-28, -5}, {-138, -5}}, navy, 1.1);
-  svg.text({-80, 3}, "model insulin gene", name);
+  svg.text({-80, 3}, "model of the gene", name);
 }
 
 /// A saddle that sits astride the helix, with two helper subunits.
@@ -157,7 +157,7 @@ void lettersAndNames(Svg& svg) {
   // Under the amber letters, and short enough to show on the narrowest screen.
   svg.text({tataMiddle, words}, "promoter with TATA box", name);
   arrow(svg, {{pairX(rnaStartPair), line + 1}, {pairX(rnaStartPair - 14), line + 1}}, navy, 1.1);
-  svg.text({pairX(rnaStartPair - 7), words}, "model of the insulin gene", name);
+  svg.text({pairX(rnaStartPair - 7), words}, "model stretch of the gene", name);
 }
 
 /// The letters beyond the gene. The terminator's name stays in view when the polymerase has stopped on it.

@@ -10,7 +10,7 @@ Captions TranscriptionInteract::captionList() {
       "11: find pair 11 in the top row and tap it.",
       // 2
       "On chromosome 11, the insulin gene lies at the tip of the short arm. Tap the red band at the top to "
-      "zoom in on its DNA.",
+      "zoom in on its DNA, drawn as a short model stretch that stands for the gene, not its own bases.",
       // 3
       "A transcription factor switches the gene on by binding to its promoter at the TATA box, which lies "
       "25 to 30 pairs before the gene (drawn closer here). Drag the factor into the yellow frame, above "
@@ -22,11 +22,12 @@ Captions TranscriptionInteract::captionList() {
       "RNA polymerase opens the DNA. Break the hydrogen bonds (the dashed lines) by tapping them, one base "
       "pair at a time, from right to left.",
       // 6
-      "The polymerase holds the coding strand aside, out of this close-up. Drag each RNA nucleotide into "
-      "the box under its partner on the template strand: U under A, A under T, C under G, G under C.",
+      "The polymerase holds the coding strand aside, out of view. Drag each RNA nucleotide under its "
+      "partner on the template: U under A, A under T, C under G, G under C. (In the cell, each is linked "
+      "to the chain as it pairs.)",
       // 7
-      "From right to left, tap off the two spare phosphates (P) of each nucleotide but the first: the energy "
-      "this frees links it to its right-hand neighbor. The first keeps all three.",
+      "Here you link them after pairing them all. From right to left, tap off the two spare phosphates (P) "
+      "of each nucleotide but the first: the energy this frees links it to its right-hand neighbor.",
       // 8
       "RNA polymerase reads the template from its 3' end, at the right, toward its 5' end, as in the "
       "close-up. Drag it to the left, toward the terminator at the end of the gene.",
@@ -37,8 +38,8 @@ Captions TranscriptionInteract::captionList() {
       "RNA polymerase has done its work. Tap it to release it from the DNA, so that it can transcribe "
       "another gene.",
       // 11
-      "The cell caps the 5' end while the RNA is still being made, and adds a tail at the 3' end. Drag the "
-      "blue cap into the frame at the 5' end and the poly-A tail into the frame at the 3' end.",
+      "In the cell, the cap goes on the 5' end while the RNA is still being made. Here you add it now: drag "
+      "the blue cap into the frame at the 5' end, and the poly-A tail into the frame at the 3' end.",
       // 12
       "Here is a model pre-mRNA, its exons and introns marked and its 5' end, with the cap, at the right. "
       "The gene holds the introns too, but they do not code for the protein, so they are cut out. Drag the "
@@ -52,6 +53,9 @@ Captions TranscriptionInteract::captionList() {
       // 15
       "The mRNA is ready. Drag it to the right, through the nuclear pore and into the cytoplasm, where a "
       "ribosome will translate it.",
+      // 16
+      "The mRNA has left the nucleus. In the cytoplasm, a ribosome will read it and build the protein in the "
+      "order that its bases spell. You have finished the exercise.",
   };
   return captions;
 }

@@ -43,8 +43,9 @@ Captions Transcription::captionList() {
       "In the nucleus, the signal activates transcription factors: proteins that bind to DNA and switch a "
       "gene on. Several work together at the insulin gene. The teal shape stands for them.",
       // 13
-      "Just before the gene lies its promoter, shown in yellow. This stretch of DNA is not transcribed. It "
-      "is where transcription factors bind, and it marks where transcription will start.",
+      "Just before the gene lies its promoter, shown in yellow. It is not transcribed: it is where "
+      "transcription factors bind, and it marks where transcription starts. The DNA drawn is a short model "
+      "stretch that stands for the gene, not its own bases.",
       // 14
       "Some promoters, like this one, have a run of A-T pairs called the TATA box, 25 to 30 pairs before "
       "the gene (drawn closer here); in humans, most do not. A transcription factor settles on it.",
