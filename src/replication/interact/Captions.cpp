@@ -70,8 +70,8 @@ Captions ReplicationInteract::captionList() {
       // 18
       replacePrimer,
       // 19
-      "On its way out, polymerase I replaces the leading strand's primer too, from a fragment beyond the "
-      "origin. A nick, a break in the backbone, is left where two fragments meet. Drag ligase from the top "
+      "Polymerase I also replaces the leading strand's primer, from a fragment made by the origin's other "
+      "fork, off to the right (not drawn). A nick is left where two fragments meet. Drag ligase from the top "
       "right onto the yellow circle.",
       // 20
       "Ligase adds no nucleotide: it only makes the one missing phosphodiester bond. Tap the yellow circle "

@@ -46,8 +46,8 @@ Captions Replication::captionList() {
       "sugar; at 3', a free OH on carbon 3'.",
       // 14
       "Where helicase parts the strands, they form a Y: a replication fork. An origin opens two forks that "
-      "move apart; we follow the one that moves to the left. Each parent strand is a template, or pattern, "
-      "for a new strand: one called leading, the other lagging.",
+      "move apart; we follow the left one, now off to the left (arrow). Each parent strand is a template for "
+      "a new strand: one called leading, the other lagging.",
       // 15
       "The separated strands are still complementary. Left alone, their bases would pair up again and the "
       "DNA would zip shut before it could be copied.",
@@ -55,14 +55,13 @@ Captions Replication::captionList() {
       "Single-strand binding proteins (SSB) prevent this. They cling to the separated strands and keep them "
       "apart, and let go again as each strand is copied.",
       // 17
-      "DNA polymerase III builds the new strands but cannot start one: it only adds to a short RNA primer "
-      "(violet), laid first by the enzyme primase (met later). It reads the template 3' to 5'. (These are "
-      "the polymerases of bacteria; your cells have their own.)",
+      "DNA polymerase III builds new strands but only adds to an RNA primer (violet; 5 to 10 nucleotides, "
+      "drawn shorter), laid by primase (met later). It reads the template 3' to 5'. (Bacteria's polymerase; "
+      "your cells have their own.)",
       // 18
-      "Inside polymerase III, shown close up, free nucleotides arrive as nucleoside triphosphates. Each "
-      "pairs "
-      "with its partner on the template, A with T and G with C, held by hydrogen bonds, so the new strand is "
-      "complementary.",
+      "Inside polymerase III, free nucleotides arrive as nucleoside triphosphates. Each pairs with its "
+      "partner on the template, A with T and G with C, held by hydrogen bonds. In the cell each is joined "
+      "before the next arrives; here all six pair first.",
       // 19
       "A nucleotide in DNA has one phosphate (P), but a nucleoside triphosphate has three. Splitting off "
       "the two extra phosphates releases energy,",
@@ -83,8 +82,7 @@ Captions Replication::captionList() {
       "has to be made in short pieces, which takes longer: this is the lagging strand.",
       // 25
       "So on the lagging strand, primase must lay a new RNA primer for every piece. The leading strand "
-      "needed just one, at the origin; the lagging strand needs many. A primer is about 5 to 10 nucleotides "
-      "long: here they are drawn shorter.",
+      "needed just one, at the origin; the lagging strand needs many.",
       // 26
       "A polymerase III lands on each RNA primer. Without one it could not start: it can only add "
       "nucleotides to a strand that is already there.",
@@ -93,10 +91,9 @@ Captions Replication::captionList() {
       "primer, the right one only to the origin. A third, nearer the fork, builds the piece at the left. "
       "These pieces are Okazaki fragments (ringed: where two meet).",
       // 28
-      "RNA cannot stay in the finished DNA. DNA polymerase I removes each RNA primer and fills its place "
-      "with "
-      "DNA, growing from the 3' end of the fragment beside it. The leading strand's primer is filled from "
-      "beyond the origin, from a fragment of the other fork.",
+      "DNA polymerase I removes each RNA primer and fills its place with DNA, growing from the 3' end of the "
+      "fragment beside it. The leading strand's primer is filled from a fragment made by the origin's other "
+      "fork, which opens the DNA to the right (not drawn).",
       // 29
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
       "ligase seals it with a phosphodiester bond, joining them into one strand.",
@@ -106,7 +103,8 @@ Captions Replication::captionList() {
       "primers' places, polymerase III the rest.",
       // 31
       "A human chromosome is too long to be copied from just one origin, so replication starts at many. "
-      "Each origin opens into a replication bubble, with a fork at either end.",
+      "Each origin opens into a replication bubble, with a fork at either end. Human cells use their own "
+      "polymerases in place of Pol III and Pol I.",
       // 32
       "The bubbles grow in both directions until they meet and merge. The result is two identical DNA "
       "molecules, one for each new cell.",
