@@ -54,6 +54,10 @@ void writeSight(Learner& learner, const std::string& name) {
 void takeBreak(Learner& learner) {
   constexpr int seconds = 600;
   learner.waitForScene(breakScreen);
+  // The break's clock counts the wall clock's whole seconds, and the browser's first frame after the break
+  // may come a frame sooner than the rehearsal's: leave the device a fifth of a second into a second, so
+  // that no frame of either falls on the other side of a whole second.
+  learner.wait(static_cast<int>((1200 - learner.platform.wallMilliseconds % 1000) % 1000));
   beginCue(learner) << R"("hideFor":)" << seconds * 1000 << "}\n";
   learner.suspend(seconds);
   learner.wait(3000);
