@@ -1,5 +1,6 @@
 // The messenger RNA: fresh from the polymerase, finished and free, and stretched out for the ribosome.
 #include "biology/ModelMrna.h"
+#include "biology/ModelPreMrna.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
 #include "motifs/TranscriptionBubble.h"
@@ -29,50 +30,78 @@ void tail(Svg& svg, const Points& course, bool isLettered = true) {
 /// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it. The
 /// picture that lies turned at the nuclear pore, and upright in the cytoplasm, has its cap and tail
 /// unlettered: the words would read sideways at the pore.
-void finishedMessenger(Svg& svg, bool isLettered) {
+void finishedMessenger(Svg& svg, bool isLettered, const std::string& bases, double pitch = 10.4) {
   const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
   const Points course = sample(-72, 56, 14, wave);
-  const std::string bases = insulin::firstCodons(8);
-  windingStrand(
-      svg, {.course = course, .sequence = bases, .pitch = 10.4, .shape = {6.2, 13, 0}, .thickness = 5.5});
+  windingStrand(svg, {.course = course,
+                      .sequence = bases,
+                      .pitch = pitch,
+                      .shape = {6.2 * pitch / 10.4, 13, 0},
+                      .thickness = 5.5});
   tail(svg, {course.back(), {8, 68}, {-5, 79}, {-23, 82}, {-42, 73}}, isLettered);
   cap(svg, course.front() + Point{5, -7}, 18, isLettered);
 }
 
+/// The mRNA that leaves the nucleus, as far along as its course holds: its first bases are the spliced exons.
+void exportedMessenger(Svg& svg, bool isLettered) {
+  finishedMessenger(svg, isLettered, modelPreMrna::matureMrna(20), 7.6);
+}
+
 /// Its name is large enough to be read at half size.
 void namedMessenger(Svg& svg) {
-  finishedMessenger(svg, true);
+  exportedMessenger(svg, true);
   label(svg, Box::around({-28, 36}, {63, 28}), "mRNA", 18);
 }
 
-/// Without letters, bases up, as far as `reach` to either side of `middle`.
-void stretchedMessenger(Svg& svg, double middle, double reach) {
-  const std::string repeat = insulin::firstCodons(7);
-  constexpr double pitch = 578.0 / 42;  // Translation lays copies end to end, 578 apart.
+constexpr double stretchedPitch = 578.0 / 42;  // Translation lays copies end to end, 578 apart.
+
+/// Without letters, bases up, as far as `reach` to either side of `middle`: `letters` from the left, or as
+/// many of them as fit.
+void stretchedMessenger(Svg& svg, double middle, double reach, const std::string& letters,
+                        double pitch = stretchedPitch) {
   constexpr double backboneY = 5.2;
-  const int count = static_cast<int>(2 * reach / pitch);
-  std::string letters;
-  for (int i = 0; i < count; ++i) letters += repeat[i % repeat.size()];
+  const int count = std::min(static_cast<int>(2 * reach / pitch), static_cast<int>(letters.size()));
   const double span = pitch * (count - 1) / 2;
-  strand(svg,
-         {letters, {middle - span, backboneY}, pointingUp, rna, pitch, {11.5, 10.6, 0}, 3.4, reach - span});
+  const BaseShape shape{.width = 11.5 * pitch / stretchedPitch, .length = 10.6, .letterSize = 0};
+  strand(svg, {std::string_view(letters).substr(0, static_cast<std::size_t>(count)),
+               {middle - span, backboneY},
+               pointingUp,
+               rna,
+               pitch,
+               shape,
+               3.4,
+               reach - span});
 }
 
-/// From the cap at the left to the tail at the right.
+/// Copies of the first seven codons, end to end.
+std::string repeatedCodons(std::size_t count) {
+  const std::string repeat = insulin::firstCodons(7);
+  std::string letters;
+  for (std::size_t i = 0; i < count; ++i) letters += repeat[i % repeat.size()];
+  return letters;
+}
+
+/// The mRNA that left the nucleus, from the cap at the left to the tail at the right: the spliced exons and
+/// the codons after them. A codon is as wide as a site of the ribosome that the lesson lays on it at half
+/// size.
 void wholeMessenger(Svg& svg) {
-  stretchedMessenger(svg, -16, 113);
+  constexpr double pitch = modelPreMrna::exportedPitch;
+  constexpr double first = modelPreMrna::exportedFirstBase;
+  const std::string bases = modelPreMrna::matureMrna(35);
+  stretchedMessenger(svg, first + pitch * 17, pitch * 17.5 + 2, bases, pitch);
   cap(svg, {-137, 0.6}, 14.6);
-  tail(svg, {{94, 2.2}, {120, 2.2}, {146, 2.2}});
+  tail(svg, {{first + pitch * 34 + 12, 2.2}, {first + pitch * 34 + 34, 2.2}});
 }
 
 }  // namespace
 
 void addMessenger(Album& album) {
   for (const char* name : {"mRNATranscriptionLearn", "mRNANew"}) album.add(name, {341, 36}, freshTranscript);
-  album.add("mRNALast", {126, 184}, [](Svg& svg) { finishedMessenger(svg, false); });
+  album.add("mRNALast", {126, 184}, [](Svg& svg) { finishedMessenger(svg, false, insulin::firstCodons(8)); });
+  album.add("mRNAExported", {126, 184}, [](Svg& svg) { exportedMessenger(svg, false); });
   album.add("mRNALast2", {126, 184}, namedMessenger);
   album.add("stripesmall", {300, 17}, wholeMessenger);
-  album.add("stripe", {579, 17}, [](Svg& svg) { stretchedMessenger(svg, 0, 292); });
+  album.add("stripe", {579, 17}, [](Svg& svg) { stretchedMessenger(svg, 0, 292, repeatedCodons(42)); });
 }
 
 }  // namespace corvalis::art

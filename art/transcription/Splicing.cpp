@@ -1,6 +1,8 @@
 // Exons, introns, and the spliceosome that cuts the introns out. The RNA's 5' end is at the right.
 #include <array>
+#include <string>
 
+#include "biology/ModelPreMrna.h"
 #include "motifs/Body.h"
 #include "motifs/Strand.h"
 #include "transcription/Chapters.h"
@@ -13,7 +15,7 @@ constexpr double pitch = 13.2;
 
 struct Segment {
   std::string_view name;
-  std::string_view letters;  ///< From the left, one a pitch; the tile is as wide as they are.
+  std::string letters;  ///< From the left, one a pitch; the tile is as wide as they are.
   Color color;
   double baseOpacity;
   double nameSize = 10;
@@ -21,14 +23,37 @@ struct Segment {
   [[nodiscard]] double width() const { return pitch * static_cast<double>(letters.size()); }
 };
 
-// Read from the 5' end, at the right, the exons continue the RNA that the polymerase made.
-constexpr Segment exon1{"exon", "CAUCG", rna, 1};
-constexpr Segment exon2{"exon", "ACCAU", rna, 1};
-constexpr Segment exon3{"exon", "CGACC", rna, 1};
-constexpr Segment exon4{"exon", "AU", rna, 1, 7};
-/// Read from its 5' end, an intron starts with GU and ends with AG.
-constexpr Segment intron{"intron", "GAUG", Color::hex(0x5D6878), 0.45};
-constexpr std::array<const Segment*, 7> preMrna{&exon1, &intron, &exon2, &intron, &exon3, &intron, &exon4};
+/// The row lays the 3' end at the left, so each stretch reads from right to left, 5' to 3'.
+std::string fromTheLeft(std::string_view fivePrimeFirst) {
+  return {fivePrimeFirst.rbegin(), fivePrimeFirst.rend()};
+}
+
+/// Exon `number` from the left, where the 3'-most is the first.
+Segment exonTile(int number) {
+  const int fromFivePrime = static_cast<int>(modelPreMrna::exonLengths.size()) + 1 - number;
+  return {.name = "exon",
+          .letters = fromTheLeft(modelPreMrna::exon(fromFivePrime)),
+          .color = rna,
+          .baseOpacity = 1,
+          .nameSize = fromFivePrime == 1 ? 7.0 : 10.0};
+}
+
+const Segment exon1 = exonTile(1);
+const Segment exon2 = exonTile(2);
+const Segment exon3 = exonTile(3);
+const Segment exon4 = exonTile(4);
+const Segment intron{"intron", fromTheLeft(modelPreMrna::intron), Color::hex(0x5D6878), 0.45};
+const std::array<const Segment*, 7> preMrna{&exon1, &intron, &exon2, &intron, &exon3, &intron, &exon4};
+
+/// A stretch of backbone crossed by two slanting strokes: the strand runs on here, but is not drawn.
+void strandBreak(Svg& svg) {
+  tube(svg, Path::polyline({{-7, 0}, {7, 0}}), rna, 6.5);
+  for (const double aside : {-2.2, 2.2}) {
+    const Point middle{aside, 0};
+    svg.line(middle + Point{-2.4, 6}, middle + Point{2.4, -6}, white, 3.4);
+    svg.line(middle + Point{-2.4, 6}, middle + Point{2.4, -6}, navy, 1.2);
+  }
+}
 
 /// Runs on past the tile's edges, so that tiles join without a seam.
 void stretchOf(Svg& svg, const Segment& segment, double left, Color color, double baseOpacity) {
@@ -141,6 +166,7 @@ void addSplicing(Album& album) {
     album.add(name, {segment->width(), tileHeight}, [tile = segment](Svg& svg) { segmentTile(svg, *tile); });
   }
   album.add("spliceosome", {125, 104}, spliceosome);
+  album.add("strandBreak", {12, 14}, strandBreak);
 }
 
 }  // namespace corvalis::art

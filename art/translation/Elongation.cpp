@@ -52,7 +52,7 @@ void tail(Svg& svg, double first, bool isLettered) {
 
 void modelMrna(Svg& svg, const std::function<double(int)>& codonAt, const BaseShape& bases) {
   const bool isLettered = bases.letterSize > 0;
-  constexpr std::string_view leader = "CGCCACC";
+  constexpr std::string_view leader = insulin::leader;
   // The first few bases of the human mRNA's stretch after the stop codon stand for all of it.
   constexpr std::string_view trailer = insulin::afterStopCodon.substr(0, 5);
   const double last = static_cast<double>(insulin::codons.size()) - 1;

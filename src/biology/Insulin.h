@@ -44,6 +44,9 @@ inline constexpr std::array<Point, 30> overviewChainB{{
     {173, 152}, {161, 142}, {149, 131}, {138, 121}, {128, 109}, {118, 97},
 }};
 
+/// The bases of the model mRNA between its cap and its start codon.
+inline constexpr std::string_view leader = "CGCCACC";
+
 /// The model mRNA: the start codon, the human gene's own codon for each bead of `foldedChainA`, and its stop
 /// codon. No later codon repeats the second, third or fourth, so a wrong tRNA never carries the anticodon
 /// that is asked for.

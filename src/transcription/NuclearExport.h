@@ -25,7 +25,7 @@ public:
   /// It lies on its side in line with the nuclear pore, its cap just inside it, so that it leaves cap first
   /// through the pore as it moves to the right, and narrow enough to pass without touching the envelope.
   Image& mRNAlast =
-      picture("img/mRNALast.png", {126, 184}, fromCenter(-150, -31), {.xScale = 0.7, .rotation = 90});
+      picture("img/mRNAExported.png", {126, 184}, fromCenter(-150, -31), {.xScale = 0.7, .rotation = 90});
   NamesOnTheWayOut& names = panel<NamesOnTheWayOut>();
 };
 

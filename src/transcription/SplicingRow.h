@@ -9,8 +9,9 @@ namespace corvalis {
 
 /// From the 3' end at the left to the 5' end at the right, seven stretches, numbered from 1: exon, intron,
 /// exon, intron, exon, intron, and a short exon that carries the cap, so that every intron lies between two
-/// exons. The poly-A tail hangs at the left. When an intron is cut out, what lies left of it closes up to the
-/// right, so the 5' end stays where it is. Everything in it starts hidden.
+/// exons. Past the last exon the strand runs on, not drawn, to the poly-A tail at the left. When an intron is
+/// cut out, what lies left of it closes up to the right, so the 5' end stays where it is. Everything in it
+/// starts hidden.
 class SplicingRow : public Content {
 public:
   explicit SplicingRow(const Context& given) : Content(given) { tail.tint = amber; }
@@ -22,10 +23,12 @@ public:
   static constexpr double tilesWidth = 3 * exonWidth + 3 * intronWidth + endExonWidth;
   static constexpr Size tailSize{43, 7};
   static constexpr Size capSize{24, 18};
+  static constexpr Size breakSize{12, 14};
 
   const double rowY = screen.centerY + 53;
   /// The row and its two end pieces lie about the middle of the screen.
-  const double left = screen.centerX - (tilesWidth + tailSize.width + capSize.width) / 2 + tailSize.width;
+  const double left = screen.centerX - (tilesWidth + breakSize.width + tailSize.width + capSize.width) / 2 +
+                      breakSize.width + tailSize.width;
   /// Where the enlarged strand lies, letter over letter, when the tiles take its place.
   const double strandX = left + tilesWidth / 2;
 
@@ -41,7 +44,9 @@ public:
   const Change lifted{.y = screen.centerY - 74};
   const Point exit{screen.right + 125, screen.top + 104};
 
-  Image& tail = picture("img/tail.png", tailSize, {left - tailSize.width / 2, rowY - 15});
+  Image& strandBreak = picture("img/strandBreak.png", breakSize, {left - breakSize.width / 2, rowY - 15});
+  Image& tail =
+      picture("img/tail.png", tailSize, {left - breakSize.width - tailSize.width / 2 + 1, rowY - 15});
   Image& exon1 = stretch("img/exon1.png", 1);
   Image& intron1 = stretch("img/intron.png", 2);
   Image& exon2 = stretch("img/exon2.png", 3);
@@ -50,11 +55,12 @@ public:
   Image& intron3 = stretch("img/intron.png", 6);
   Image& exon4 = stretch("img/exon4.png", 7);
   Image& cap = picture("img/cap.png", capSize, {left + tilesWidth + capSize.width / 2 - 1, rowY - 15});
-  Image& threePrime = picture("img/prime3.png", {11, 12}, {left - tailSize.width - 2, rowY - 27});
+  Image& threePrime =
+      picture("img/prime3.png", {11, 12}, {left - breakSize.width - tailSize.width - 1, rowY - 27});
   Image& fivePrime = picture("img/prime5.png", {11, 12}, {left + tilesWidth + capSize.width + 2, rowY - 27});
   const Nodes stretches{exon1, intron1, exon2, intron2, exon3, intron3, exon4};
   /// All that is left once the introns are out.
-  const Nodes exons{tail, exon1, exon2, exon3, exon4, cap, threePrime, fivePrime};
+  const Nodes exons{tail, strandBreak, exon1, exon2, exon3, exon4, cap, threePrime, fivePrime};
   const Nodes tiles{exons, intron1, intron2, intron3};
   const Nodes frames = Nodes::of(7, [this](int i) -> Node& {
     return outline({widthOf(i + 1) - 2, height - 4}, placeOf(i + 1), yellow);
@@ -82,7 +88,9 @@ inline Point SplicingRow::placeOf(int number, int cut) const {
 }
 
 inline Cue SplicingRow::closeUp(int intron, Timing timing) {
-  const double tailX = placeOf(1, intron).x - (exonWidth + tailSize.width) / 2;
+  const double breakX = placeOf(1, intron).x - (exonWidth + breakSize.width) / 2;
+  const double tailX = breakX - (breakSize.width + tailSize.width) / 2 + 1;
+  tween(strandBreak, {.x = breakX}, timing);
   tween(tail, {.x = tailX}, timing);
   tween(threePrime, {.x = tailX - tailSize.width / 2 - 2}, timing);
   Cue done;

@@ -16,6 +16,7 @@
 #include "biology/CloseUp.h"
 #include "biology/Insulin.h"
 #include "biology/ModelGene.h"
+#include "biology/ModelPreMrna.h"
 #include "learner/Walks.h"
 
 namespace corvalis {
@@ -460,6 +461,85 @@ TEST(DrawnPairs, TheCloseUpOfTheStrandsShowsTheLettersAndPairsOfTheBubbleThatItE
   EXPECT_EQ(enlarged.template_, bubble.template_);
   EXPECT_EQ(enlarged.partners, bubble.partners);
   EXPECT_EQ(std::ranges::count(bubble.partners, '.'), modelGene::basesInWindow - modelGene::closeUpLength);
+}
+
+/// The stretches of the splicing row, 5' to 3', which runs from the right: each its picture and its letters.
+std::vector<std::pair<std::string, std::string>> splicingRowIn(const Frame& frame) {
+  std::vector<SeenBase> row;
+  std::ranges::copy_if(basesOn(frame), std::back_inserter(row), [](const SeenBase& base) {
+    return base.picture.starts_with("img/exon") || base.picture == "img/intron.png";
+  });
+  std::ranges::sort(row, std::greater{}, [](const SeenBase& base) { return base.tip.x; });
+  std::vector<std::pair<std::string, std::string>> stretches;
+  for (const SeenBase& base : row) {
+    if (stretches.empty() || stretches.back().first != base.picture) stretches.emplace_back(base.picture, "");
+    stretches.back().second += base.letter;
+  }
+  return stretches;
+}
+
+/// The letters of the row's exons, 5' to 3', once every intron in it begins with GU and ends with AG.
+std::string splicedExonsIn(const Frame& frame, std::size_t introns) {
+  std::string exons;
+  std::size_t intronsSeen = 0;
+  for (const auto& [picture, letters] : splicingRowIn(frame)) {
+    if (picture != "img/intron.png") {
+      exons += letters;
+      continue;
+    }
+    ++intronsSeen;
+    EXPECT_TRUE(letters.starts_with("GU") && letters.ends_with("AG")) << "intron " << letters;
+  }
+  EXPECT_EQ(intronsSeen, introns);
+  return exons;
+}
+
+/// The letters of a strand drawn in one picture, in the order in which it is drawn: from its 5' end.
+std::string lettersDrawnIn(const std::string& picture) {
+  std::string letters;
+  for (const PictureBase& base : atlas().at(picture).bases) letters += base.letter;
+  return letters;
+}
+
+TEST(DrawnPairs, TheSplicedExonsAreTheMRnaThatLeavesTheNucleusAndThatTheRibosomeReads) {
+  const std::string spliced{modelPreMrna::splicedExons};
+  EXPECT_EQ(spliced, modelPreMrna::matureMrna(spliced.size()));
+  EXPECT_EQ(modelPreMrna::matureMrna(100).substr(insulin::leader.size(), 9), insulin::firstCodons(3));
+
+  Learner lesson;
+  openLesson(lesson, transcription);
+  watchLessonUpTo(lesson, 36);
+  EXPECT_EQ(splicedExonsIn(lesson.frame(), 3), spliced);
+  watchLessonUpTo(lesson, 37);
+  EXPECT_EQ(splicedExonsIn(lesson.frame(), 0), spliced);
+
+  Learner exercise;
+  openExercise(exercise, transcription);
+  doExerciseUpTo(exercise, transcription, 12);
+  EXPECT_EQ(splicedExonsIn(exercise.frame(), 3), spliced);
+
+  // The strand that passes out through the pore, and the one on which the ribosome comes together.
+  for (const char* picture : {"img/mRNAExported.png", "img/stripesmall.png"}) {
+    EXPECT_TRUE(lettersDrawnIn(picture).starts_with(spliced)) << picture;
+  }
+  tapNext(lesson);
+  lesson.waitUntil("the mRNA leaves the nucleus", [&] { return lesson.sees("img/mRNAExported.png"); });
+  lesson.waitUntil("the large subunit joins", [&] { return lesson.sees("img/ribosomeUP.png"); });
+  lesson.wait(1000);
+  const std::vector<SeenBase> strand = from(basesOn(lesson.frame()), "img/stripesmall.png");
+  ASSERT_GT(strand.size(), spliced.size());
+  EXPECT_EQ(lettersOf(strand).substr(0, spliced.size()), spliced);
+  // The small subunit has moved from the cap to the start codon, which lies in its P site.
+  const std::string letters = lettersOf(strand);
+  const std::size_t start = insulin::leader.size();
+  ASSERT_EQ(letters.substr(start, 3), "AUG");
+  std::vector<SeenBase> byPlace = strand;
+  std::ranges::sort(byPlace, {}, [](const SeenBase& base) { return base.tip.x; });
+  const double startCodonX = byPlace.at(start + 1).tip.x;
+  const std::vector<Sight> small = lesson.sightsOf("img/ribosomeBOTTOM.png");
+  ASSERT_THAT(small, testing::SizeIs(1));
+  // At half size, its P site lies 5 units right of its middle.
+  EXPECT_NEAR(small.front().box.center().x + 5, startCodonX, 1.5);
 }
 
 TEST(DrawnPairs, TheChainThatTranslationBuildsIsInsulinsAChainFromItsAminoEnd) {

@@ -115,14 +115,15 @@ Captions Transcription::captionList() {
       // 36
       "Not all of the pre-mRNA is message. A gene holds exons (violet), which stay in the finished mRNA, "
       "and between them introns (gray), which are copied too but do not code for the protein. Here they are "
-      "marked on a model strand.",
+      "marked on a short model strand; at // the rest of it is left out.",
       // 37
       "A spliceosome, a machine made of RNA and proteins, cuts out each intron and joins the exons "
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
       "insulin gene has two.",
       // 38
       "The finished mRNA leaves the nucleus through a pore. In the cytoplasm, a ribosome's small part binds "
-      "at the cap, then its large part joins to translate it. All this goes on in your pancreas now.",
+      "at the cap and moves along to the start codon, AUG, where its large part joins to translate it. All "
+      "this goes on in your pancreas now.",
   };
   return captions;
 }

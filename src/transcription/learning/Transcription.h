@@ -1,6 +1,7 @@
 // The transcription lesson: its cast in drawing order, and its steps.
 #pragma once
 
+#include "biology/ModelPreMrna.h"
 #include "content/HintArrow.h"
 #include "content/InsulinAChainLayout.h"
 #include "content/Lesson.h"
@@ -172,8 +173,13 @@ private:
   // The small subunit binds the mRNA beside its cap, at the left, and moves along it to the start codon,
   // which follows the cap; there the large subunit joins it.
   Image& stripe = ribosomePart("img/stripesmall.png", {300, 17}, fromCenter(0, -21), 1);
-  const Point onStartCodon = fromCenter(-88, 0);
-  Image& ribosomeTopLast1 = ribosomePart("img/ribosomeUP.png", {193, 127}, onStartCodon + Point{0, -60}, 0.5);
+  /// The P site of each subunit, at half size, lies so far right of its middle.
+  static constexpr double smallPSiteX = 5;
+  static constexpr double largePSiteX = 2.5;
+  /// Where the small subunit, its P site over the start codon, lies.
+  const Point onStartCodon = fromCenter(modelPreMrna::exportedStartCodonX - smallPSiteX, 0);
+  Image& ribosomeTopLast1 = ribosomePart("img/ribosomeUP.png", {193, 127},
+                                         onStartCodon + Point{smallPSiteX - largePSiteX, -60}, 0.5);
   Image& ribosomeDownLast1 = ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(-112, 0), 0.5);
 
   // The pre-mRNA.
