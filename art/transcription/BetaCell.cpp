@@ -103,16 +103,31 @@ void nucleusInSection(Svg& svg) {
   }
 }
 
+constexpr Point nucleusInSectionAt{-160, -42};
+/// The outermost fold of the rough ER above the nuclear pore.
+constexpr double outerFoldRadius = 154;
+
+/// The middle of the picture of that ribosome, from the middle of the cell's picture.
+constexpr Point boundRibosomeAt{-6.5, -117};
+
+/// Where a ribosome on that fold stands, its large subunit on the membrane: the finished mRNA goes to it.
+Transform onTheRoughER() {
+  constexpr double angle = -26;
+  const Point onFold = fold(nucleusInSectionAt, outerFoldRadius, angle, angle).front();
+  const Point outwards = polar(1, angle);
+  return Transform::placing(onFold + outwards * 14, angle - 90);
+}
+
 /// The cell runs on beyond the left and the top, and ends above the caption bar.
 void wayOutOfTheNucleus(Svg& svg) {
   cytoplasm(svg,
             Path("M-300 -200 H190 C250 -190 281 -130 280 -60 C279 20 240 80 140 80 C90 80 60 75 10 76 C-70 "
                  "78 -200 87 -300 72 Z"),
             900);
-  constexpr Point nucleusAt{-160, -42};
+  constexpr Point nucleusAt = nucleusInSectionAt;
   roughReticulum(svg, fold(nucleusAt, 126, -62, -16), 7);
   roughReticulum(svg, fold(nucleusAt, 140, -52, -20), 7);
-  roughReticulum(svg, fold(nucleusAt, 154, -46, -24), 7);
+  roughReticulum(svg, fold(nucleusAt, outerFoldRadius, -46, -24), 7);
   roughReticulum(svg, fold(nucleusAt, 128, 24, 58), 7);
   roughReticulum(svg, fold(nucleusAt, 142, 26, 50), 7);
   nucleusInSection(svg);
@@ -149,6 +164,18 @@ void addBetaCell(Album& album) {
   });
   album.add("ribosomeName", {66, 44}, [](Svg& svg) {
     nameOnTheWayOut(svg, {32, -61}, {32, -52}, "ribosome", {30, -76});
+  });
+  // Translation follows the mRNA to a ribosome on the rough ER, which these draw and name over the cell.
+  album.add("boundRibosome", {28, 28}, [](Svg& svg) {
+    svg.placed(Point{} - boundRibosomeAt, 1, [&] {
+      svg.placed(onTheRoughER(), [&] { distantRibosome(svg, Box::around({}, {19, 20})); });
+    });
+  });
+  album.add("boundRibosomeName", {62, 40}, [](Svg& svg) {
+    nameOnTheWayOut(svg, {-16, -138}, {-16, -150}, "ribosome", boundRibosomeAt + Point{-1, -7});
+  });
+  album.add("roughERName", {94, 26}, [](Svg& svg) {
+    nameOnTheWayOut(svg, {-92, -146}, {-104, -146}, "rough ER", {-51, -147});
   });
 }
 

@@ -9,17 +9,19 @@ TranslationSceneData::TranslationSceneData(const Context& given, Variant variant
   if (variant == Variant::Lesson) {
     place(tRNA(1), fromCenter(0, -60));
     place(ribosomeDown, fromCenter(-70, -85));
+    // The lesson names the ribosome on the rough ER that takes the mRNA, rather than a free one.
+    with(backgroundCellNames.ribosome, {.alpha = 0});
   } else {
     place(ribosomeDown, fromCenter(120, -105));
     ribosomeTop.toFront();
   }
 }
 
-Cue TranslationSceneData::stretchMRNA() {
+Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
   tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
   tween(mRNALast, {.rotation = -90}, {1000, 1000});
-  tween(mRNALast, {.x = mRNALast.x + 100, .xScale = 0.3, .yScale = 3.5}, {2000, 1000});
-  fadeOut({backgroundCell, backgroundCellNames}, {2000, 1000});
+  tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = 3.5}, {2000, 1000});
+  fadeOut({backgroundCell, backgroundCellNames, boundRibosome, boundRibosomeName, roughERName}, {2000, 1000});
   fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
   fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
   fadeIn({prime5, prime3}, {5800, 200});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "content/Content.h"
 #include "content/NamesOnTheWayOut.h"
@@ -22,8 +23,9 @@ public:
 
   [[nodiscard]] double strandX(int shifts) const { return screen.left - insulin::strandTravel(shifts); }
 
-  /// The curled mRNA turns, stretches and becomes the strand of codons, with its ends marked.
-  Cue stretchMRNA();
+  /// The curled mRNA turns, stretches and becomes the strand of codons, with its ends marked. Stretched, it
+  /// lies at `stretchedX`, or 100 to the right of where it is now.
+  Cue stretchMRNA(std::optional<double> stretchedX = std::nullopt);
 
   /// The chain stands in for the ball of tRNA `number`, which its newest ball covers.
   void liftChainFrom(int number);
@@ -62,12 +64,21 @@ public:
   const Point releaseFactorDock = siteA + Point{0, 5};
   /// In the nucleus, on its side in line with the nuclear pore, its cap just inside it.
   const Point mRNAStart = fromCenter(-150, -31);
+  /// Where the lesson's mRNA comes to lie on the rough ER, over the cleft of the ribosome there, its cap just
+  /// beyond it.
+  const Point mRNAOnTheRoughER = fromCenter(-2.4, -87.7);
+  static constexpr double mRNAScaleOnTheRoughER = 0.45;
+  static constexpr double mRNARotationOnTheRoughER = -8;
   /// Where the amino acid on the tRNA in the P site stands.
   const Point ballSpotP = siteP + TRNAGroup::ballOffset;
 
   Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
   Image& mRNALast = picture("img/mRNALast.png", {126, 184}, mRNAStart, {.xScale = 0.7, .rotation = 90});
+  /// A ribosome on the rough ER, over whose cleft the lesson's mRNA comes to lie.
+  Image& boundRibosome = picture("img/boundRibosome.png", {28, 28}, fromCenter(-6.5, -117));
   NamesOnTheWayOut& backgroundCellNames = panel<NamesOnTheWayOut>();
+  Image& boundRibosomeName = picture("img/boundRibosomeName.png", {62, 40}, fromCenter(-16, -138));
+  Image& roughERName = picture("img/roughERName.png", {94, 26}, fromCenter(-92, -146));
   Image& stripe = picture("img/stripe.png", {579, 17}, fromCenter(0, -21));
   MRNAStrand& mRNAStrand = hidden(add<MRNAStrand>(fromLeft(0, -21)));
   Group& ribosomeGroup = group({}, shown);

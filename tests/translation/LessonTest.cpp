@@ -372,6 +372,20 @@ TEST_F(TranslationLessonStep, TheSecretedInsulinEndsInTheCapillary) {
   EXPECT_FALSE(learner.sees("img/insulinProtein.png"));
 }
 
+// Insulin is made on the rough ER: the mRNA that leaves the nucleus goes to a ribosome there, which is the
+// one named, and the close-up grows out of it.
+TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughEr) {
+  reach(16);
+  const Box ribosome = learner.sightsOf("img/boundRibosome.png").at(0).box;
+  const Box mRNA = learner.sightsOf("img/mRNALast.png").at(0).box;
+  // Its capped end, at the top, lies in the ribosome.
+  EXPECT_TRUE(mRNA.contains(ribosome.center()));
+  EXPECT_LT(ribosome.center().y - mRNA.top, ribosome.height());
+  EXPECT_TRUE(learner.sees("img/boundRibosomeName.png"));
+  EXPECT_TRUE(learner.sees("img/roughERName.png"));
+  EXPECT_FALSE(learner.sees("img/ribosomeName.png"));
+}
+
 // The close-up of chromosome 11 first shows over one of the pair 11 in the set, and only then grows.
 TEST_F(TranslationLessonStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
   reach(13);

@@ -52,11 +52,11 @@ Captions Translation::captionList() {
       "Rising blood glucose is a signal to make more insulin. In the nucleus, the insulin gene has been "
       "transcribed into mRNA, and the mRNA processed: it has a cap and a tail.",
       // 16
-      "The finished mRNA leaves the nucleus by a nuclear pore and is translated in the cytoplasm. Insulin is "
-      "made by ribosomes on the rough ER, the dotted membranes beside the nucleus.",
+      "The finished mRNA leaves the nucleus by a nuclear pore. Insulin is made by ribosomes on the rough ER, "
+      "the dotted membranes beside the nucleus, so the mRNA goes to one of them.",
       // 17
-      "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. "
-      "Ribosomes are the cell's protein builders.",
+      "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. Ribosomes "
+      "are the cell's protein builders; this close-up leaves out the ER.",
       // 18
       "A ribosome has two subunits, made of RNA and protein. The small one, called 40S, reads the mRNA. "
       "The large one, called 60S, links the amino acids. E, P and A mark where tRNAs will sit.",

@@ -3,10 +3,12 @@
 
 namespace corvalis {
 
-// The mRNA becomes a strand of codons, and the two subunits appear above it.
+// We come close to the ribosome on the rough ER: the mRNA grows, becomes a strand of codons, and the two
+// subunits appear above it.
 void Translation::bringSubunits() {
   lock();
-  scene.stretchMRNA();
+  tween(scene.mRNALast, {.y = screen.centerY - 30, .scale = 1}, {1, 1000});
+  scene.stretchMRNA(screen.right - 26);
   fadeIn({scene.ribosomeTop, scene.ribosomeDown}, {6000, 1000}).then(unlock);
 }
 

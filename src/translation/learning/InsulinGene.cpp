@@ -42,20 +42,23 @@ void Translation::zoomOnGene() {
   blink(chromosomeFrame, {0, 1, 0, 1}, {17000, 500}).then(unlock);
 }
 
-// The cell again, with an mRNA in its nucleus.
+// The cell again, with an mRNA in its nucleus, and a ribosome on the rough ER.
 void Translation::transcribeGene() {
   lock();
-  fadeIn({scene.backgroundCell, scene.backgroundCellNames}, {1000, 2000});
+  fadeIn({scene.backgroundCell, scene.backgroundCellNames, scene.boundRibosome}, {1000, 2000});
   fadeIn(scene.mRNALast, {2000, 2000}).then(unlock);
   fadeOut({chromosome11, chromosomeFrame, insulinGeneNames}, {4000, 500});
 }
 
-// The mRNA leaves the nucleus through a pore, cap first, and stands up in the cytoplasm.
+// The mRNA leaves the nucleus through a pore, cap first, and goes to the rough ER, where it comes to lie
+// over the cleft of a ribosome on the membrane, its cap just beyond.
 void Translation::leaveNucleus() {
   lock();
-  tween(scene.mRNALast, {.x = screen.centerX + 40}, {1, 1500});
+  tween(scene.mRNALast, {.x = screen.centerX + 15, .scale = TranslationSceneData::mRNAScaleOnTheRoughER},
+        {1, 1500});
+  fadeIn({scene.boundRibosomeName, scene.roughERName}, {1501, 1000});
   tween(scene.mRNALast,
-        {.x = screen.right - scene.mRNALast.size.width, .y = screen.centerY - 30, .scale = 1, .rotation = 0},
+        {.at = scene.mRNAOnTheRoughER, .rotation = TranslationSceneData::mRNARotationOnTheRoughER},
         {1501, 1000})
       .then(unlock);
 }
