@@ -68,7 +68,9 @@ void ribosomeAtWork(Svg& svg) {
   protein(svg,
           {{-32, 14}, {-35, -4}, {-24, -14}, {-12, -22}, {8, -22}, {26, -16}, {35, -2}, {31, 14}, {0, 17}},
           Color::hex(0x6BA6DD));
-  const std::string bases = "GC" + insulin::firstCodons(3);
+  // The end of the leader, and the start codon with the two after it.
+  const std::string bases =
+      std::string(insulin::leader.substr(insulin::leader.size() - 2)) + insulin::firstCodons(3);
   strand(svg, {.sequence = bases,
                .first = {-50, 19},
                .pointing = pointingUp,

@@ -97,7 +97,6 @@ void wholeMessenger(Svg& svg) {
 
 void addMessenger(Album& album) {
   for (const char* name : {"mRNATranscriptionLearn", "mRNANew"}) album.add(name, {341, 36}, freshTranscript);
-  album.add("mRNALast", {126, 184}, [](Svg& svg) { finishedMessenger(svg, false, insulin::firstCodons(8)); });
   album.add("mRNAExported", {126, 184}, [](Svg& svg) { exportedMessenger(svg, false); });
   album.add("mRNALast2", {126, 184}, namedMessenger);
   album.add("stripesmall", {300, 17}, wholeMessenger);

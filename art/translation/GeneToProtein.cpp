@@ -10,20 +10,39 @@
 namespace corvalis::art {
 namespace {
 
-/// The first codons of the model mRNA on a gently waving backbone.
+/// The model mRNA from its cap on a gently waving backbone: the leader, pale as on the strand that the
+/// ribosome reads, and the first codons, set off in threes. The backbone runs on, dotted, to the 3' end.
 void messenger(Svg& svg) {
-  const auto backbone = [](double x) { return Point{x, 11 + 7 * std::sin(radians(x * 1.55 + 20))}; };
-  constexpr int codonCount = 9;
-  for (int codon = 0; codon < codonCount; ++codon) {
-    for (int place = 0; place < 3; ++place) {
-      const double x = -170 + codon * 41.5 + (place - 1) * 13.2;
-      base(svg, baseOf(insulin::codons.at(codon)[place]), backbone(x),
-           bearing(backbone(x - 1), backbone(x + 1)) + pointingUp, {.width = 11});
+  const auto backbone = [](double x) { return Point{x, 6 + 6 * std::sin(radians(x * 1.55 + 20))}; };
+  constexpr double pitch = 13.2;
+  constexpr double firstBase = -166;
+  const auto drawBase = [&](char letter, double x, bool isTranslated) {
+    const double pointing = bearing(backbone(x - 1), backbone(x + 1)) + pointingUp;
+    if (isTranslated) {
+      base(svg, baseOf(letter), backbone(x), pointing, {.width = 11});
+      return;
     }
+    svg.faded(0.45,
+              [&] { base(svg, baseOf(letter), backbone(x), pointing, {.width = 11, .letterSize = 0}); });
+    svg.text(backbone(x) + polar(11.9, pointing), std::string(1, letter), {.size = 9, .color = navy});
+  };
+  for (std::size_t i = 0; i < insulin::leader.size(); ++i)
+    drawBase(insulin::leader[i], firstBase + pitch * static_cast<double>(i), false);
+  constexpr int codonCount = 6;
+  const double firstCodon = firstBase + pitch * static_cast<double>(insulin::leader.size()) + 2.5;
+  for (int codon = 0; codon < codonCount; ++codon) {
+    for (int place = 0; place < 3; ++place)
+      drawBase(insulin::codons.at(codon)[place], firstCodon + codon * (3 * pitch + 2.3) + place * pitch,
+               true);
   }
-  tube(svg, Path::curve(sample(-192, 184, 40, backbone)), rna, 6.5);
-  svg.text(backbone(-192) - Point{11, 0}, "5'", {.size = 12, .color = rna});
-  svg.text(backbone(184) + Point{12, 0}, "3'", {.size = 12, .color = rna});
+  constexpr double drawnEnd = 172;
+  constexpr double capAt = -193;
+  tube(svg, Path::curve(sample(capAt, drawnEnd, 40, backbone)), rna, 6.5);
+  svg.draw(Path::curve(sample(drawnEnd + 5, 192, 6, backbone)), {.stroke = rna, .width = 3, .dash = 2.6});
+  body(svg, Path::ellipse(backbone(capAt), 11, 8.6), colorOf(Base::G));
+  svg.text(backbone(capAt) - Point{0, 0.8}, "cap", {.size = 9});
+  svg.text(backbone(capAt) - Point{0, 17}, "5'", {.size = 12, .color = rna});
+  svg.text(backbone(192) + Point{11, 0}, "3'", {.size = 12, .color = rna});
 }
 
 void addLabel(Album& album, const std::string& name, std::string_view words) {

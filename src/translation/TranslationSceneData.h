@@ -73,7 +73,7 @@ public:
   const Point ballSpotP = siteP + TRNAGroup::ballOffset;
 
   Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
-  Image& mRNALast = picture("img/mRNALast.png", {126, 184}, mRNAStart, {.xScale = 0.7, .rotation = 90});
+  Image& mRNALast = picture("img/mRNAExported.png", {126, 184}, mRNAStart, {.xScale = 0.7, .rotation = 90});
   /// A ribosome on the rough ER, over whose cleft the lesson's mRNA comes to lie.
   Image& boundRibosome = picture("img/boundRibosome.png", {28, 28}, fromCenter(-6.5, -117));
   NamesOnTheWayOut& backgroundCellNames = panel<NamesOnTheWayOut>();

@@ -377,7 +377,7 @@ TEST_F(TranslationLessonStep, TheSecretedInsulinEndsInTheCapillary) {
 TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughEr) {
   reach(16);
   const Box ribosome = learner.sightsOf("img/boundRibosome.png").at(0).box;
-  const Box mRNA = learner.sightsOf("img/mRNALast.png").at(0).box;
+  const Box mRNA = learner.sightsOf("img/mRNAExported.png").at(0).box;
   // Its capped end, at the top, lies in the ribosome.
   EXPECT_TRUE(mRNA.contains(ribosome.center()));
   EXPECT_LT(ribosome.center().y - mRNA.top, ribosome.height());
