@@ -10,11 +10,14 @@ namespace {
 constexpr Size pieceSize{41, 73};
 constexpr Color bondColor = Color::hex(0x27406B);
 
-/// Purines lie on the left of the tray, pyrimidines on the right. A primer leaves the tray less room.
-Point trayPlaceOf(Base base, bool isPrimed) {
+/// Purines lie on the left of the tray, pyrimidines on the right. A primer leaves the tray less room. A
+/// shrunken tray keeps each nucleotide's phosphates clear of its neighbours and of the tray's edges.
+Point trayPlaceOf(Base base, bool isPrimed, bool isShrunk) {
+  const bool isUpper = base == Base::A || base == Base::C;
+  if (isShrunk) return {isPurine(base) ? 159.0 : 198.0, isUpper ? -60.0 : 33.0};
   const double left = isPrimed ? 157 : 145;
   const double right = isPrimed ? 201 : 195;
-  return {isPurine(base) ? left : right, base == Base::A || base == Base::C ? -57.0 : 26.0};
+  return {isPurine(base) ? left : right, isUpper ? -57.0 : 26.0};
 }
 
 /// Between the two bases of a pair.
@@ -50,7 +53,7 @@ void BasePairingPanel::addPair(int pair) {
 }
 
 void BasePairingPanel::addPiece(int pair) {
-  auto& piece = board.add<Group>(trayPlaceOf(baseAt(pair), isPrimed()));
+  auto& piece = board.add<Group>(trayPlace(pair));
   piece.add<Image>(pictureOf(baseAt(pair)), pieceSize);
   auto& pyrophosphate = piece.add<Group>(pyrophosphateOnPiece);
   pyrophosphate.add<Image>("img/P2.png", Size{14, 33});
@@ -59,6 +62,16 @@ void BasePairingPanel::addPiece(int pair) {
   tapAreas_.add(pyrophosphate.add<Circle>(20, Point{}, amber));
   pyrophosphates.add(pyrophosphate);
   pieces.add(piece);
+}
+
+void BasePairingPanel::shrinkTray() {
+  trayScale_ = shrunkenTray;
+  for (int piece = 0; piece <= lastPair; ++piece)
+    set(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_});
+}
+
+Point BasePairingPanel::trayPlace(int piece) const {
+  return trayPlaceOf(baseAt(piece), isPrimed(), trayScale_ < 1);
 }
 
 Image& BasePairingPanel::nucleotide(Base base, Point at) {
@@ -71,15 +84,18 @@ void BasePairingPanel::awaitPieces(Order order, const std::function<void(int pai
     const auto judge = [this, piece, order, onPlaced](Point) {
       const std::optional<int> pair = slotThatTakes(piece, order);
       if (!pair) {
-        moveTo(pieces[piece], trayPlaceOf(baseAt(piece), isPrimed()), {1, 400});
+        tween(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_}, {1, 400});
         return;
       }
-      place(pieces[piece], slot(*pair));
+      set(pieces[piece], {.at = slot(*pair), .scale = 1});
       disarm(pieces[piece]);
       pieceIn(*pair) = piece;
       onPlaced(*pair);
     };
-    onDrag(pieces[piece], {.comesToFront = true, .onDrop = judge});
+    const auto grow = [this, piece] {
+      if (trayScale_ < 1) tween(pieces[piece], {.scale = 1}, {1, 150});
+    };
+    onDrag(pieces[piece], {.comesToFront = true, .onGrab = grow, .onDrop = judge});
   }
 }
 
@@ -100,7 +116,7 @@ bool BasePairingPanel::isStrandComplete() const {
 void BasePairingPanel::completeStrand() {
   if (isStrandComplete()) return;
   for (int pair = 0; pair <= lastPair; ++pair) {
-    place(pieces[pair], slot(pair));
+    set(pieces[pair], {.at = slot(pair), .scale = 1});
     pieceIn(pair) = pair;
   }
 }

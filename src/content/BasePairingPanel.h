@@ -25,6 +25,10 @@ protected:
   /// Only the frame and the template show at first. The pieces wait in the tray.
   BasePairingPanel(const Context& given, NucleicAcid newStrand);
 
+  /// The pieces wait in the tray at a smaller size, with room between them; each grows to full size as it is
+  /// picked up.
+  void shrinkTray();
+
   /// A nucleotide without its pyrophosphate, shown on top of the board.
   Image& nucleotide(Base base, Point at);
   /// The marks of one pair's hydrogen bonds.
@@ -58,13 +62,17 @@ private:
   [[nodiscard]] bool isPrimed() const { return newStrand_ == NucleicAcid::DNA; }
   void addPair(int pair);
   void addPiece(int pair);
+  [[nodiscard]] Point trayPlace(int piece) const;
   [[nodiscard]] Base baseAt(int pair) const { return closeUp::partnerAt(pair, newStrand_); }
   [[nodiscard]] std::optional<int>& pieceIn(int pair) { return placed_.at(static_cast<std::size_t>(pair)); }
   [[nodiscard]] std::optional<int> slotThatTakes(int piece, Order order);
   void awaitPyrophosphate(int pair, Callback onJoined);
   void awaitCircle(int pair, double opacity, std::function<void(int pair)> onTapped);
 
+  static constexpr double shrunkenTray = 0.8;
+
   NucleicAcid newStrand_;
+  double trayScale_ = 1;
   std::vector<Nodes> bonds_;
   Nodes tapAreas_;  ///< A pyrophosphate is narrower than a finger, so it gets one of these in its turn.
   std::array<std::optional<int>, closeUp::pairCount> placed_{};  ///< For each slot, the piece in it.

@@ -38,6 +38,12 @@ protected:
   }
 
   int count(const std::string& picture) { return static_cast<int>(learner.sightsOf(picture).size()); }
+  /// The hydrogen bonds shown in full, not those still forming.
+  int fullBonds() {
+    const std::vector<Sight> bonds = learner.sightsOf("img/binding.png");
+    return static_cast<int>(
+        std::ranges::count_if(bonds, [](const Sight& bond) { return bond.opacity > 0.9; }));
+  }
 
   Learner learner;
 };
@@ -237,7 +243,15 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
   EXPECT_FALSE(drops(slotOnScreen(learner, 4), "img/Anucleotide.png"));
   EXPECT_FALSE(drops(slotOnScreen(learner, 5), "img/Anucleotide.png"));
 
+  // Each base starts to pair as it lands: its bonds show, faintly, before she forms them.
+  learner.carry(learner.target("img/Tnucleotide.png"), slotOnScreen(learner, 5));
+  learner.settle();
+  EXPECT_EQ(count("img/binding.png"), 2);
+  EXPECT_EQ(fullBonds(), 0);
+
   reach(8);
+  EXPECT_EQ(count("img/binding.png"), 15);
+  EXPECT_EQ(fullBonds(), 0);
   const auto tapPyrophosphate = [this](int pair) {
     // A finger is broader than the picture, and may land beside it.
     learner.tap(slotOnScreen(learner, pair) + Point{-14 + 12, 53});
@@ -255,12 +269,42 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
   reach(9);
   for (const int bonds : {2, 4, 7, 10, 12, 15}) {
     learner.tap(learner.target().grip);
-    EXPECT_EQ(count("img/binding.png"), bonds);
+    EXPECT_EQ(fullBonds(), bonds);
   }
   // Going back in the second before the close-up reports leaves her at the earlier step.
   tapPrev(learner);
   learner.settle();
   EXPECT_EQ(learner.step(), 8);
+}
+
+// Each waits apart from the others, its phosphates too, and grows to full size as it is picked up.
+TEST_F(ReplicationExerciseSteps, TheFreeNucleotidesWaitApart) {
+  reach(7);
+  learner.settle();
+  std::vector<Box> pieces;
+  for (const char* picture :
+       {"img/Anucleotide.png", "img/Cnucleotide.png", "img/Gnucleotide.png", "img/Tnucleotide.png"})
+    pieces.push_back(learner.sightsOf(picture).front().box);
+  const std::vector<Sight> phosphates = learner.sightsOf("img/P2.png");
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+      if (i != j) {
+        EXPECT_TRUE(pieces[i].intersection(pieces[j]).isEmpty()) << i << " and " << j;
+      }
+    }
+    // A piece's own pyrophosphate hangs at its lower left.
+    const double scale = pieces[i].width() / 41;
+    const Point own = pieces[i].center() + Point{-14, 53} * scale;
+    for (const Sight& phosphate : phosphates) {
+      if (distance(phosphate.box.center(), own) > 0.5) {
+        EXPECT_TRUE(phosphate.box.intersection(pieces[i]).isEmpty()) << "piece " << i;
+      }
+    }
+  }
+  const Box tray = pieces.front();
+  learner.press(learner.target("img/Tnucleotide.png").grip);
+  learner.wait(300);
+  EXPECT_GT(learner.sightsOf("img/Tnucleotide.png").front().box.width(), tray.width() * 1.2);
 }
 
 TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {

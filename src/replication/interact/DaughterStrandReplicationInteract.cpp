@@ -4,11 +4,14 @@ namespace corvalis {
 
 DaughterStrandReplicationInteract::DaughterStrandReplicationInteract(const Context& given)
     : BasePairingPanel(given, NucleicAcid::DNA) {
+  shrinkTray();
   show(pieces);
 }
 
 void DaughterStrandReplicationInteract::startPairing() {
-  awaitPieces(Order::RightToLeft, [this](int) {
+  // Each base starts to pair as it lands: its hydrogen bonds show faintly until the learner forms them.
+  awaitPieces(Order::RightToLeft, [this](int pair) {
+    fadeTo(bondsOf(pair), formingBonds, {1, 400});
     if (isStrandComplete()) dispatch(PanelEvent::DAUGHTERSTRANDFIRST);
   });
 }
