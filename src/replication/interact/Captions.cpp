@@ -27,21 +27,23 @@ Captions ReplicationInteract::captionList() {
       "Single-strand binding proteins (SSB) stop the strands from pairing up again. Drag a green SSB from "
       "the top right onto the middle of each yellow circle.",
       // 5
-      "DNA polymerase III (Pol III) reads a template from 3' to 5'. It cannot start a strand, only extend an "
-      "RNA primer. Drag it from the top right onto the violet primer in the yellow circle. (Pol III and Pol "
-      "I are bacterial names; your cells have their own.)",
+      "DNA polymerase III (Pol III) reads a template 3' to 5'. It cannot start a strand, only extend an RNA "
+      "primer, like the violet one that the enzyme primase laid here. Drag Pol III from the top right onto "
+      "it. (Pol III and Pol I are bacterial names; your cells have their own.)",
       // 6
       "Polymerase III is in place. Tap it to see up close how it builds the first of the two new strands, "
       "the leading strand.",
       // 7
       "Drag the free nucleotides into the slots under their partners: A pairs with T, and G with C. Start "
-      "next to the violet primer and work to the left, because a new strand grows only at its 3' end.",
+      "next to the violet primer and work to the left, because a new strand grows only at its 3' end. Each "
+      "base pairs as it arrives: its hydrogen bonds begin to form (faint).",
       // 8
       "Splitting off a nucleotide's two extra phosphates (P) releases the energy that links it into the "
-      "backbone, the first to the primer. Tap the two that hang under each nucleotide, from right to left.",
+      "backbone, the first to the primer. Tap the two that hang under each nucleotide, from right to left. "
+      "In the cell each is linked before the next arrives.",
       // 9
-      "Hydrogen bonds hold each base to its partner: two between A and T, three between G and C. In the "
-      "cell they form as each base arrives. Tap the yellow circle at each pair to show them.",
+      "Hydrogen bonds hold each base to its partner: two between A and T, three between G and C. They "
+      "began to form as each base arrived. Tap the yellow circle at each pair to show them in full.",
       // 10
       "The leading strand is built continuously, following the fork, which helicase has moved off to the "
       "left. Drag polymerase III to the left to make it longer.",
