@@ -80,6 +80,18 @@ TEST_F(ReplicationLessonSteps, BetweenDivisionsTheCellShowsItsNucleus) {
   EXPECT_FALSE(learner.sees("img/chromosomeIncreased.png"));
 }
 
+// Helicase is loaded onto the DNA at the origin: it never travels along the helix that is still closed.
+TEST_F(ReplicationLessonSteps, HelicaseComesOntoTheDnaAtTheOrigin) {
+  begin(12);
+  const ForkPlaces places(learner.screen());
+  while (!canGoOn(learner)) {
+    learner.wait(100);
+    if (learner.opacityOf("img/helicase.png") < 0.05) continue;
+    EXPECT_EQ(learner.placeOf("img/helicase.png").x, places.origin.x) << learner.now() << " ms into the step";
+  }
+  EXPECT_EQ(learner.placeOf("img/helicase.png"), places.origin);
+}
+
 TEST_F(ReplicationLessonSteps, HydrogenBondsBreakFromTheRight) {
   begin(13);
   learner.wait(4000);

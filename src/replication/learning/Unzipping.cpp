@@ -3,9 +3,11 @@
 
 namespace corvalis {
 
-// The parent DNA appears, and helicase glides to its origin.
+// The parent DNA appears, and helicase comes up from below onto its origin, where it is loaded: it never
+// travels along the DNA that is still closed.
 void Replication::bringHelicase() {
   lock();
+  place(dna.helicase, places.origin + Point{0, 70});
   fadeOut(tripleBind, {1, 500});
   fadeIn({parentEnds, dna.helix, dna.helicase, helicaseLabel}, {1, 1000});
   fadeIn(dna.origin, {1000, 1000});
