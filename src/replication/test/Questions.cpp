@@ -129,12 +129,12 @@ const QuestionFactory Question013a = ask<ChoiceQuestion>({
     .base = 24});
 
 const QuestionFactory Question014a = ask<ChoiceQuestion>({
-    .prompt = {"14. What does DNA polymerase I do? Choose the best answer."},
-    .options = {"It removes the RNA primers",
-                "It puts DNA nucleotides in the primers' place",
-                "It seals the last nick between two fragments",
-                "Both A and B",
-                "A, B and C"},
+    .prompt = {"14. What does DNA polymerase I do?"},
+    .options = {"It lays down an RNA primer for each new fragment",
+                "It seals the nicks that are left between fragments",
+                "It builds each Okazaki fragment, starting from its primer",
+                "It removes each RNA primer and fills its place with DNA",
+                "It changes the bases of each RNA primer into DNA bases"},
     .correct = 'D'});
 
 const QuestionFactory Question015a = ask<ChoiceQuestion>({
