@@ -1,23 +1,24 @@
 // The four bases as tiles to pair and to sort, with the places where they go.
+#include <cmath>
 #include <string>
 
 #include "motifs/Body.h"
 #include "motifs/Label.h"
-#include "motifs/Nucleotide.h"
+#include "motifs/Strand.h"
 #include "questions/Chapters.h"
 
 namespace corvalis::art {
 namespace {
 
-/// The base's rings, its letter and its name. The margin keeps the question's text and the Next arrow clear.
-void tile(Svg& svg, Base base) {
-  card(svg, Box::around({}, {94, 74}), lighter(colorOf(base), 0.75));
-  const Point sixRing{isPurine(base) ? 13.0 : 0.0, -8.5};
-  Molecule molecule;
-  addBase(molecule, base, Transform::placing(sixRing, -30, 21, 21));
-  for (const Points& ring : molecule.rings()) body(svg, Path::polygon(ring), colorOf(base), 1.5);
-  svg.text(sixRing, std::string(1, letterOf(base)), {.size = 22});
-  svg.text({0, 24}, nameOf(base), {.size = 14});
+/// The base as the lesson draws it, pointing across the tile at where its partner lies, on a stub of its
+/// strand, with its name under it. The margin keeps the question's text and the Next arrow clear.
+void tile(Svg& svg, Base which, double pointing) {
+  card(svg, Box::around({}, {94, 74}), lighter(colorOf(which), 0.75));
+  const double towards = std::cos(radians(pointing));
+  const Point root{-28 * towards, -9};
+  tube(svg, Path::polyline({root - Point{0, 17}, root + Point{0, 17}}), parentDna, 6);
+  base(svg, which, root, pointing, {.width = 24, .length = 52, .letterSize = 20});
+  svg.text({0, 25}, nameOf(which), {.size = 14});
 }
 
 void hydrogenBonds(Svg& svg, int count) {
@@ -31,7 +32,10 @@ void hydrogenBonds(Svg& svg, int count) {
 
 void addBaseTiles(Album& album) {
   for (const Base base : {Base::A, Base::C, Base::G, Base::T}) {
-    album.add(letterOf(base) + std::string("Rectangle"), {102, 84}, [base](Svg& svg) { tile(svg, base); });
+    const std::string name = letterOf(base) + std::string("Rectangle");
+    album.add(name, {102, 84}, [base](Svg& svg) { tile(svg, base, 0); });
+    // As it lies in a box on the right of its pair, pointing at its partner on the left.
+    album.add(name + "Left", {102, 84}, [base](Svg& svg) { tile(svg, base, 180); });
   }
   // Its corners are round enough to vanish under a tile when it is squeezed to a tile's size.
   album.add("black_area", {193, 100}, [](Svg& svg) {

@@ -66,13 +66,21 @@ TEST(TileDropQuestion, ATakenBoxCountsOnlyAgainstATileOfTheOtherRow) {
   Candidate learner(replication, 2);
   const Point home = learner.placeOf("img/TRectangle.png");
   learner.drop("img/ARectangle.png", 190, -50);
-  EXPECT_EQ(learner.placeOf("img/ARectangle.png"), learner.at(185, -58));
+  // In the right-hand box it turns to point at its partner's box, across the bonds.
+  EXPECT_FALSE(learner.sees("img/ARectangle.png"));
+  EXPECT_EQ(learner.placeOf("img/ARectangleLeft.png"), learner.at(185, -58));
   for (const Point rejected : {Point{185, -58}, Point{0, 120}}) {
     learner.drop("img/TRectangle.png", rejected.x, rejected.y);
     learner.settle();
     EXPECT_EQ(learner.placeOf("img/TRectangle.png"), home);
   }
   learner.drop("img/CRectangle.png", 185, -58);
+  learner.drop("img/TRectangle.png", 62, -58);
+  EXPECT_EQ(learner.placeOf("img/TRectangle.png"), learner.at(62, -58));
+  EXPECT_FALSE(learner.sees("img/TRectangleLeft.png"));
+  learner.drop("img/CRectangle.png", 62, 44);
+  learner.drop("img/GRectangle.png", 185, 44);
+  EXPECT_EQ(learner.placeOf("img/GRectangleLeft.png"), learner.at(185, 44));
   EXPECT_EQ(learner.finalScore(), 6);
 }
 

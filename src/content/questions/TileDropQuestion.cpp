@@ -26,15 +26,17 @@ TileDropQuestion::TileDropQuestion(const Context& given, const Entry& entry)
 void TileDropQuestion::addTarget(const Target& target) {
   const bool isBin = kind_ == Targets::Bins;
   Shape& area = figure({"img/black_area.png", isBin ? binSize : tileSize, target.at});
-  places_.push_back({target.accepts, area});
+  places_.push_back({target.accepts, area, target.pointsLeft});
   if (!isBin) return;
   set(area, {.scale = 0.9});
   set(add<Text>(target.name, area.position() - Point{0, 27}, TextStyle{}), {.alpha = 0.75});
 }
 
 void TileDropQuestion::addTile(char letter, Point at, double side) {
-  const std::string path = std::string("img/") + letter + "Rectangle.png";
-  tiles_.push_back({letter, figure({path, tileSize, at}), placeOf(at), side});
+  const std::string name = std::string("img/") + letter + "Rectangle";
+  Shape& picture = figure({name + ".png", tileSize, at});
+  Shape& pointingLeft = figure({name + "Left.png", tileSize, at, 0});
+  tiles_.push_back({letter, picture, pointingLeft, placeOf(at), side});
 }
 
 // A tap is no answer: a tile that was caught on its way back just goes on home.
@@ -52,6 +54,11 @@ void TileDropQuestion::judge(Tile& tile) {
     } else if (!target.isBusy) {
       target.isBusy = !isBin;
       disarm(tile.picture);
+      if (target.pointsLeft) {
+        bringToFront(tile.pointingLeft);
+        set(tile.pointingLeft, {.at = center, .alpha = 1});
+        hide(tile.picture);
+      }
       if (++accepted_ == tiles_.size()) solve();
       return;
     }

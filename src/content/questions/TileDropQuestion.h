@@ -18,6 +18,8 @@ public:
     std::string_view accepts;  ///< The bases' letters.
     Point at;                  ///< From the screen's centre.
     std::string_view name{};
+    /// A tile that lies here turns to point left, at its partner in the box beside it.
+    bool pointsLeft = false;
   };
 
   struct Entry {
@@ -34,6 +36,7 @@ private:
   struct Tile {
     char letter;
     Shape& picture;
+    Shape& pointingLeft;  ///< Shown in its place once it lies in a box that `pointsLeft`.
     Point start;
     double side;  ///< Where it lies in a bin, from the middle.
     Point grabbedAt{};
@@ -43,6 +46,7 @@ private:
   struct Place {
     std::string_view accepts;
     Shape& area;
+    bool pointsLeft;
     bool isBusy = false;
   };
 

@@ -21,8 +21,8 @@ const QuestionFactory Question001a = ask<PartSelectQuestion>({
 const QuestionFactory Question002a = ask<TileDropQuestion>({
     .prompt = {"2. Drag the bases into pairs that fit the hydrogen bonds shown.", {358, 27}, -120},
     .kind = TileDropQuestion::Targets::Boxes,
-    .targets = {{"AT", {62, -58}}, {"AT", {185, -58}},
-                {"CG", {62, 44}}, {"CG", {185, 44}}},
+    .targets = {{"AT", {62, -58}}, {"AT", {185, -58}, {}, true},
+                {"CG", {62, 44}}, {"CG", {185, 44}, {}, true}},
     .marks = {{"img/Binding2.png", {18, 13}, {123, -58}},
               {"img/Binding3.png", {18, 21}, {123, 44}}},
     .upperRow = -58});
