@@ -72,7 +72,7 @@ const QuestionFactory Question007a = ask<ChoiceQuestion>({
     .base = 24});
 
 const QuestionFactory Question008a = ask<ChoiceQuestion>({
-    .prompt = {"8. Which bonds join nucleotides on opposite strands?"},
+    .prompt = {"8. Which bonds hold the paired bases of the two strands together?"},
     .options = {"Ionic bonds",
                 "Phosphodiester bonds",
                 "Hydrogen bonds",
@@ -131,7 +131,7 @@ const QuestionFactory Question013a = ask<ChoiceQuestion>({
 const QuestionFactory Question014a = ask<ChoiceQuestion>({
     .prompt = {"14. What does DNA polymerase I do?"},
     .options = {"It lays down an RNA primer for each new fragment",
-                "It seals the nicks that are left between fragments",
+                "It makes the last bond that joins two fragments into one",
                 "It builds each Okazaki fragment, starting from its primer",
                 "It removes each RNA primer and fills its place with DNA",
                 "It changes the bases of each RNA primer into DNA bases"},
