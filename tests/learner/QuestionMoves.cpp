@@ -64,9 +64,11 @@ Answer pairingBases() {
     return [=](Learner& learner) {
       const Target tile = learner.target();
       const std::size_t index = std::string_view("ATCG").find(tile.picture.at(4));
-      const Point partner = learner.placeOf(std::string("img/") + "TAGC"[index] + "Rectangle.png");
+      // A tile in the right-hand box shows its turned picture instead.
+      const std::string partner = std::string("img/") + "TAGC"[index] + "Rectangle.png";
       const double row = index < 2 ? rowForAT : rowForCG;
-      const bool isLeftTaken = partner == learner.screen().fromCenter(62, row);
+      const bool isLeftTaken =
+          learner.sees(partner) && learner.placeOf(partner) == learner.screen().fromCenter(62, row);
       learner.carry(tile, learner.screen().fromCenter(isLeftTaken ? 185 : 62, row));
     };
   };
