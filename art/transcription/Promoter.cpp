@@ -1,5 +1,8 @@
 // Where transcription starts: the TATA box, the factor that finds it, and the exercise's gene with its
 // letters.
+#include <string>
+
+#include "biology/CloseUp.h"
 #include "biology/ModelGene.h"
 #include "motifs/Body.h"
 #include "motifs/Helix.h"
@@ -11,17 +14,16 @@
 namespace corvalis::art {
 namespace {
 
-/// On the coding strand. It reads the same from either end, so the learner need not read from the right.
-constexpr std::string_view tata = "TATATAT";
-
+/// The four pairs of the TATA box, enlarged: the upper strand's letters over the lower's.
 void tataPairs(Svg& svg, Point center) {
-  constexpr double pitch = 14.4;
+  constexpr std::string_view upper = modelGene::tataUpper;
+  constexpr double pitch = 19;
   constexpr double apart = 21.5;
-  const BaseShape shape{.width = 11.5, .length = 15.5, .deepestJoint = 3.2};
-  const double left = center.x - 3 * pitch;
-  strand(svg, {partnersOf(tata), {left, center.y - apart}, pointingDown, parentDna, pitch, shape, 4.5, 7});
-  strand(svg, {tata, {left, center.y + apart}, pointingUp, parentDna, pitch, shape, 4.5, 7});
-  for (std::size_t pair = 0; pair < tata.size(); ++pair) {
+  const BaseShape shape{.width = 13, .length = 15.5, .deepestJoint = 3.2};
+  const double left = center.x - pitch * static_cast<double>(upper.size() - 1) / 2;
+  strand(svg, {upper, {left, center.y - apart}, pointingDown, parentDna, pitch, shape, 4.5, 9});
+  strand(svg, {partnersOf(upper), {left, center.y + apart}, pointingUp, parentDna, pitch, shape, 4.5, 9});
+  for (std::size_t pair = 0; pair < upper.size(); ++pair) {
     for (const double aside : {-3, 3}) {
       const Point middle{left + pitch * static_cast<double>(pair) + aside, center.y};
       hydrogenBond(svg, middle - Point{0, 4}, middle + Point{0, 4}, 1.4);
@@ -29,15 +31,34 @@ void tataPairs(Svg& svg, Point center) {
   }
 }
 
-/// Lies under the helix's run of A-T pairs, where the factor lands, and shows that stretch enlarged below it.
+/// The helix of the lesson's promoter, as the picture "promoterDNA" shows it about its centre, with the
+/// TATA box on its pairs from `modelGene::tataFirstPair`.
+Helix promoterHelix() {
+  static const std::string sequence = [] {
+    std::string letters{closeUp::helixSequence};
+    letters.replace(modelGene::tataFirstPair, modelGene::tataUpper.size(), modelGene::tataUpper);
+    return letters;
+  }();
+  Helix dna = parentHelix();
+  dna.sequence = sequence;
+  return dna;
+}
+
+/// The picture's middle lies `tataBoxX` right of that of the helix. The strip lies over the helix's pairs of
+/// the TATA box, under the factor, and shows them enlarged below it.
+constexpr double tataBoxX = 151;
+
 void tataBox(Svg& svg) {
-  const Box patch{-45, -33, -5, 32};
+  const double rise = parentHelix().rise;
+  const double first = modelGene::tataFirstPair * rise - tataBoxX;
+  const double last = first + rise * static_cast<double>(modelGene::tataUpper.size() - 1);
+  const Box patch{first - 6.3, -33, last + 6.3, 32};
   svg.fill(Path::polygon({{patch.left, 26}, {patch.right, 26}, {68, 39}, {-70, 41}}), lighter(amber, 0.8));
   svg.draw(Path::rectangle(patch, 7), {.fill = lighter(amber, 0.62), .stroke = amber, .width = 1.4});
   svg.draw(Path::rectangle({-73.5, 38, 73.5, 89.5}, 8),
            {.fill = lighter(amber, 0.9), .stroke = amber, .width = 1.4});
-  tataPairs(svg, {-16, 63.7});
-  svg.text({55, 63.7}, "TATA\nbox", {.size = 11});
+  tataPairs(svg, {-20, 63.7});
+  svg.text({45, 63.7}, "TATA\nbox", {.size = 11});
 }
 
 /// Lies below the helix: the promoter at the right, and the gene running on from it to the left.
@@ -83,6 +104,7 @@ constexpr double geneX = 16;
 constexpr double lettersX = 0;
 constexpr double furtherLettersX = -445;
 constexpr int tataPair = 12;     ///< Counted to the right from the first.
+constexpr int tataLength = 7;    ///< TATATAT, which reads the same from either end.
 constexpr int rnaStartPair = 9;  ///< Under the RNA's first nucleotide.
 constexpr int lastPair = 22;     ///< The open DNA covers the letters up to here.
 constexpr int terminatorPair = -34;
@@ -134,7 +156,7 @@ void geneLetters(Svg& svg, double pictureX, Box row) {
       continue;
     }
     const Base letter = codingAt(pair);
-    const bool isTata = pair >= tataPair && pair < tataPair + static_cast<int>(tata.size());
+    const bool isTata = pair >= tataPair && pair < tataPair + tataLength;
     svg.fill(
         Path::rectangle(Box::around(at, {isTata ? rise + 0.4 : rise - 1.6, row.height()}), isTata ? 0 : 2.5),
         isTata ? amber : lighter(colorOf(letter), 0.55));
@@ -153,7 +175,7 @@ void lettersAndNames(Svg& svg) {
   const double line = room.top + 15;
   const double words = line + 8.5;
   bracket(svg, {room.right - 4, line}, {pairX(rnaStartPair + 0.5), line}, 3);
-  const double tataMiddle = pairX(tataPair + (static_cast<double>(tata.size()) - 1) / 2);
+  const double tataMiddle = pairX(tataPair + (tataLength - 1) / 2.0);
   // Under the amber letters, and short enough to show on the narrowest screen.
   svg.text({tataMiddle, words}, "promoter with TATA box", name);
   arrow(svg, {{pairX(rnaStartPair), line + 1}, {pairX(rnaStartPair - 14), line + 1}}, navy, 1.1);
@@ -176,6 +198,7 @@ void furtherLetters(Svg& svg) {
 
 void addPromoter(Album& album) {
   album.add("tataBox", {150, 181}, tataBox);
+  album.add("promoterDNA", {570, 65}, [](Svg& svg) { helix(svg, promoterHelix()); });
   album.add("promoterName", {280, 20}, promoterName);
   album.add("transcriptionFactor", {128, 54}, transcriptionFactor);
   album.add("DNATranscriptionInteract", {570, 58}, gene);

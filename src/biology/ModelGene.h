@@ -27,6 +27,12 @@ inline constexpr double pitch = repeatLength / templateRepeat.size();
   return partnerOf(templateAt(index), NucleicAcid::RNA);
 }
 
+/// The lesson's promoter is the parent helix with a TATA box: on the pair `tataFirstPair` of the helix's
+/// picture and the pairs after it, to the right, its upper strand reads `tataUpper`, and its lower strand the
+/// partners.
+inline constexpr std::string_view tataUpper = "TATA";
+inline constexpr int tataFirstPair = 8;
+
 // RNA polymerase holds the DNA open inside itself as it reads. Places are in the close-up's units, from the
 // polymerase's own place, with y growing downwards.
 

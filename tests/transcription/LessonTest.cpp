@@ -108,7 +108,7 @@ TEST(TranscriptionLesson, RnaComplementsTheTemplateAndOnlyItsNewestEndStaysPaire
   const auto paired = std::count_if(heights.begin(), heights.end(), [](auto at) { return at.second == 114; });
   EXPECT_GE(paired, 3);
   EXPECT_LE(paired, 7);
-  const std::vector<Sight> dna = learner.sightsOf("img/DNA.png");
+  const std::vector<Sight> dna = learner.sightsOf("img/promoterDNA.png");
   ASSERT_THAT(dna, testing::SizeIs(1));
   EXPECT_LT(heights.rbegin()->second + 19, dna.front().box.top);
   // The 5' end, out of the enzyme, wears its cap.
@@ -209,7 +209,7 @@ TEST(TranscriptionLesson, TheDnaClosesAndStaysWhenThePolymeraseLeavesIt) {
   Learner learner;
   openLesson(learner, transcription);
   watchLessonUpTo(learner, 29);
-  const std::vector<Sight> dna = learner.sightsOf("img/DNA.png");
+  const std::vector<Sight> dna = learner.sightsOf("img/promoterDNA.png");
   ASSERT_THAT(dna, testing::SizeIs(1));
   EXPECT_DOUBLE_EQ(dna.front().opacity, 1);
   for (const char* gone : {"img/unwinded.png", "img/helicaseRNA.png", "img/helicaseRNAalone.png"})

@@ -123,7 +123,7 @@ private:
   Rectangle& promoterHighlight = rectangle({160, 61}, fromCenter(158, -11), yellow);
   Image& promoterName = picture("img/promoterName.png", {280, 20}, fromCenter(100, 34));
   Image& terminator = picture("img/terminator.png", {84, 236}, fromCenter(-150, -30));
-  Image& dna = picture("img/DNA.png", {570, 65}, fromCenter(0, -10));
+  Image& dna = picture("img/promoterDNA.png", {570, 65}, fromCenter(0, -10));
   Image& transcriptionFactor =
       picture("img/transcriptionFactor.png", {128, 54}, {screen.right - 108, screen.top + 40});
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(35, -10));
