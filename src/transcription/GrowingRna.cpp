@@ -9,6 +9,8 @@ namespace {
 
 /// From the centre of an upright nucleotide's picture down to its backbone.
 constexpr double backboneDepth = 10;
+/// How far below its place in the row a nucleotide appears, in the open DNA, before it rises to pair.
+constexpr double entryDepth = 60;
 /// How far down the way out the 5' end has come when it is clear of the polymerase's back.
 constexpr double clearOfEnzyme = 40;
 
@@ -61,9 +63,12 @@ Cue GrowingRna::grow(int first, int end, int delay, int interval) {
     Node& stick = sticks[index];
     delay += interval;
     if (stick.alpha > 0) continue;  // It joined while the learner dragged the polymerase.
+    // It comes up inside the enzyme, between the strands, to the template base that is read next, in the
+    // last half second before it lands, once the polymerase has opened that base.
+    const int rises = delay - interval + 500;
     set(stick, placeOf(index));
-    fadeIn(stick, {delay - interval, 0});
-    landing = tweenFrom(stick, {.x = screen.right + 23, .y = screen.centerY + 10}, {delay - interval, 1000});
+    fadeIn(stick, {rises, 200});
+    landing = tweenFrom(stick, {.y = first_.y + entryDepth}, {rises, 500});
   }
   return landing;
 }

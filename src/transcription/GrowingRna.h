@@ -1,6 +1,6 @@
-// The RNA that the polymerase builds: a row of nucleotides that fly in one by one, from right to left, pair
-// with the template inside the polymerase and leave from its back once it has moved on. Its 5' end may get
-// its cap as soon as it has come out of the enzyme.
+// The RNA that the polymerase builds: a row of nucleotides that come up one by one, from right to left,
+// between the open strands inside the polymerase, pair with the template there, and leave from its back once
+// it has moved on. Its 5' end may get its cap as soon as it has come out of the enzyme.
 #pragma once
 
 #include <limits>
@@ -15,9 +15,9 @@ public:
   /// it is clear of the polymerase.
   GrowingRna(const Context& given, int length, Point first, bool isCapped = false);
 
-  /// Brings in the nucleotides from index `first` up to, but without, `end`. The first sets out after
-  /// `delay`, and the others follow `interval` apart; each lands where the polymerase leaves it. The cue is
-  /// the last one's landing.
+  /// Brings in the nucleotides from index `first` up to, but without, `end`. The first lands a second after
+  /// `delay`, and the others follow `interval` apart; each rises for its last half second and lands where the
+  /// polymerase leaves it. The cue is the last one's landing.
   Cue grow(int first, int end, int delay, int interval = 500);
 
   /// The polymerase goes to `polymeraseX`, in the row's units: the nucleotides behind its window leave it

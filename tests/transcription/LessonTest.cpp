@@ -118,6 +118,53 @@ TEST(TranscriptionLesson, RnaComplementsTheTemplateAndOnlyItsNewestEndStaysPaire
   EXPECT_NEAR(cap.front().box.center().y, heights.rbegin()->second, 1);
 }
 
+/// The RNA's nucleotides: those paired in the row, by their x, and those below it, on their way up to it.
+struct RnaInBubble {
+  std::set<double> paired;
+  std::vector<Point> arriving;
+};
+
+RnaInBubble rnaInBubble(Learner& learner) {
+  RnaInBubble rna;
+  for (const char letter : {'A', 'C', 'G', 'U'}) {
+    for (const auto& sight : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png")) {
+      const Point at = sight.box.center();
+      if (std::abs(at.y - 114) < 0.01) rna.paired.insert(at.x);
+      // Those that have left the template lie higher, on their way out.
+      if (at.y > 114.01) rna.arriving.push_back(at);
+    }
+  }
+  return rna;
+}
+
+// Each nucleotide comes to the RNA from inside the polymerase, between the open strands, and rises straight
+// to the template base that is read next, beyond the RNA's 3' end: it crosses no base that is already paired.
+TEST(TranscriptionLesson, EachNucleotideArrivesInsideThePolymeraseAtTheFreeThreePrimeEnd) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 19);
+  int seen = 0;
+  for (int step = 20; step <= 28; ++step) {
+    tapNext(learner);
+    for (int waited = 0; waited < 7000; waited += 20) {
+      learner.wait(20);
+      const RnaInBubble rna = rnaInBubble(learner);
+      const Point polymerase = learner.placeOf("img/helicaseRNA.png");
+      // Left of every paired one: the 3' end is the RNA's leftmost.
+      const double threePrimeEnd = rna.paired.empty() ? polymerase.x + 1e9 : *rna.paired.begin();
+      for (const Point at : rna.arriving) {
+        ++seen;
+        const std::string when = "step " + std::to_string(step) + " at " + std::to_string(waited) + " ms";
+        EXPECT_GE(at.x, polymerase.x + modelGene::openFrom) << when;
+        EXPECT_LE(at.x, polymerase.x + modelGene::openTo) << when;
+        EXPECT_LE(at.y, 114 + 61) << when;
+        EXPECT_LE(at.x, threePrimeEnd - modelGene::pitch / 2) << when;
+      }
+    }
+  }
+  EXPECT_GT(seen, 100);
+}
+
 // The cap goes on the RNA's 5' end once that end has come out of the polymerase, and not before.
 TEST(TranscriptionLesson, RnaGetsItsCapOnceItsFivePrimeEndLeavesThePolymerase) {
   Learner learner;
