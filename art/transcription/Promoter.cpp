@@ -102,11 +102,14 @@ void transcriptionFactor(Svg& svg) {
 constexpr double firstPairX = -51;  ///< From the screen's centre, as are the next three: centres of pictures.
 constexpr double geneX = 16;
 constexpr double lettersX = 0;
-constexpr double furtherLettersX = -445;
+constexpr double furtherLettersX = -404;
 constexpr int tataPair = 12;     ///< Counted to the right from the first.
 constexpr int tataLength = 7;    ///< TATATAT, which reads the same from either end.
 constexpr int rnaStartPair = 9;  ///< Under the RNA's first nucleotide.
 constexpr int lastPair = 22;     ///< The open DNA covers the letters up to here.
+/// The terminator runs from here to the left, as far as `terminatorPair`: the polymerase stops on it, with
+/// the pairs from here on under its body.
+constexpr int terminatorEndPair = -15;
 constexpr int terminatorPair = -34;
 /// The coding strand from the pair after the RNA's first nucleotide on: the promoter, with its TATA box.
 constexpr std::string_view promoterLetters = "GCTATATATGCGA";
@@ -148,6 +151,7 @@ void geneLetters(Svg& svg, double pictureX, Box row) {
   const double rise = parentHelix().rise;
   const double middle = row.center().y;
   for (int pair = terminatorPair - 10; pair <= lastPair; ++pair) {
+    if (pair >= terminatorPair && pair <= terminatorEndPair) continue;
     const Point at{firstPairX + pair * rise - pictureX, middle};
     const double margin = row.right - std::abs(at.x);
     if (margin < rise / 2) continue;
@@ -191,7 +195,9 @@ void furtherLetters(Svg& svg) {
   svg.clipped(Path::rectangle({room.left, room.top, terminator.left, room.bottom}),
               [&] { geneLetters(svg, furtherLettersX, room); });
   svg.fill(Path::rectangle(terminator, 2.5), amber);
-  svg.text({terminator.left + 36, -0.3}, "terminator", {.size = 12});
+  // Beside the polymerase that stands on its near end, clear of the screen's left edge.
+  const double nameX = firstPairX + (terminatorPair + 6.5) * rise - furtherLettersX;
+  svg.text({nameX, -0.3}, "terminator", {.size = 12});
 }
 
 }  // namespace
@@ -203,7 +209,7 @@ void addPromoter(Album& album) {
   album.add("transcriptionFactor", {128, 54}, transcriptionFactor);
   album.add("DNATranscriptionInteract", {570, 58}, gene);
   album.add("AGCT", {570, 34}, lettersAndNames);
-  album.add("additionalCGAT", {258, 11}, furtherLetters);
+  album.add("additionalCGAT", {340, 11}, furtherLetters);
 }
 
 }  // namespace corvalis::art

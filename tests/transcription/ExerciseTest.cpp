@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "biology/ModelGene.h"
 #include "content/ActivityChecks.h"
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
@@ -37,6 +38,38 @@ TEST(TranscriptionExercise, TheLastIntronShowsWholeOnEveryDisplay) {
     ASSERT_THAT(introns, SizeIs(1));
     EXPECT_GE(introns.front().box.left, learner.screen().left) << display.width;
     EXPECT_LE(introns.front().box.right, learner.screen().right) << display.width;
+  }
+}
+
+// The polymerase stops on the terminator, reading its first bases; the RNA that it lets go then shows whole,
+// its 5' end too, on every display.
+TEST(TranscriptionExercise, ThePolymeraseStopsOnTheTerminatorAndTheRnaItFreesShowsWhole) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openExercise(learner, transcription);
+    doExerciseUpTo(learner, transcription, 9);
+    const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAOld.png");
+    const std::vector<Sight> strip = learner.sightsOf("img/additionalCGAT.png");
+    ASSERT_THAT(polymerase, SizeIs(1));
+    ASSERT_THAT(strip, SizeIs(1));
+    const double scale = polymerase.front().box.width() / 368;
+    const double reading = polymerase.front().box.center().x + modelGene::readingX * scale;
+    // In the strip's picture, 340 wide, the terminator runs from 88.3 units to its right end.
+    const Box& bar = strip.front().box;
+    EXPECT_GT(reading, bar.left + 88.3 * bar.width() / 340) << display.width;
+    EXPECT_LT(reading, bar.right - modelGene::pitch * scale) << display.width;
+
+    doExerciseUpTo(learner, transcription, 10);
+    learner.settle();
+    int sticks = 0;
+    for (const char letter : {'A', 'C', 'G', 'U'}) {
+      for (const Sight& stick : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png")) {
+        ++sticks;
+        EXPECT_GE(stick.box.left, learner.screen().left) << display.width;
+        EXPECT_LE(stick.box.right, learner.screen().right) << display.width;
+      }
+    }
+    EXPECT_EQ(sticks, 20);
   }
 }
 

@@ -12,7 +12,7 @@ public:
   Image& piece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(16, -10));
   Image& leftPiece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(-488, -10));
   Image& baseStrip = picture("img/AGCT.png", {570, 34}, fromCenter(0, 41));
-  Image& extraBaseStrip = picture("img/additionalCGAT.png", {258, 11}, fromCenter(-445, 30), shown);
+  Image& extraBaseStrip = picture("img/additionalCGAT.png", {340, 11}, fromCenter(-404, 30), shown);
   Image& unwound =
       maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
   GrowingRna& rna = add<GrowingRna>(context, 20, fromCenter(-45 + modelGene::firstBaseInPicture, -46));

@@ -33,7 +33,7 @@ void TranscriptionInteract::linkNucleotides() {
 // The close-up fades to a wider view, in which the polymerase has already gone further.
 void TranscriptionInteract::onDaughterstrandFinish() {
   lock();
-  set(dna, {.at = fromCenter(-50, -100), .scale = 0.7});
+  set(dna, {.at = wideView, .scale = 0.7});
   show({dna.leftPiece, dna.rna.sticks.slice(3, 12)});
   dna.movePolymerase(screen.centerX - 190);
   fadeOut(daughterStrand, {1000, 2500}).then(unlock).then(nextStep);
@@ -58,9 +58,11 @@ void TranscriptionInteract::freeRna() {
   dna.rna.grow(12, 20, 100, 100).then(unlock).then(thisTurn([this] { onTap(mrnaTapArea, nextStep); }));
 }
 
-// The RNA's last nucleotides leave the template and the enzyme, and the learner taps the polymerase.
+// The RNA's last nucleotides leave the template and the enzyme, and the learner taps the polymerase. The
+// view moves with the RNA, which reaches further to the right, so that its 5' end stays on the screen.
 void TranscriptionInteract::freePolymerase() {
   lock();
+  tween(dna, {.x = wideView.x - 36}, {1, 1000});
   dna.rna.leave(dna.largePolymerase.x, {1, 1000}).then(unlock);
   onTap(dna.largePolymerase, nextStep);
 }

@@ -8,6 +8,7 @@ namespace corvalis {
 // The polymerase and the DNA go, and the learner drags the cap and the tail to the ends of the RNA.
 void TranscriptionInteract::addCapAndTail() {
   lock();
+  tween(dna, {.x = wideView.x}, {1, 1000});
   set(dna.freePolymerase, dna.freeOnBody());
   show(dna.freePolymerase);
   hide({dna.largePolymerase, dna.unwound});

@@ -61,6 +61,8 @@ private:
   Rectangle& polymeraseFrame = outline({98, 99}, polymeraseDock, gold);
   Image& transcriptionFactor = picture("img/transcriptionFactor.png", {128, 54}, factorHome);
   DnaGroup& dna = add<DnaGroup>(context);
+  /// Where the gene lies once the view has drawn back from the bubble, at 0.7 times its size.
+  const Point wideView = fromCenter(-50, -100);
   Rectangle& zoomBand =
       rectangle({570, 61}, fromCenter(-181, -111), yellow, {.xScale = 0.07, .yScale = 0.09});
 
