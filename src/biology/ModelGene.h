@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "biology/Base.h"
+#include "biology/CloseUp.h"
 #include "platform/Geometry.h"
 
 namespace corvalis::modelGene {
@@ -14,6 +15,15 @@ namespace corvalis::modelGene {
 inline constexpr std::string_view templateRepeat = "ATGGTCG";
 inline constexpr double repeatLength = 120;
 inline constexpr double pitch = repeatLength / templateRepeat.size();
+
+/// The exercise pairs its first six nucleotides in a close-up of the bubble that shares the fork's letters:
+/// read from right to left, the gene's first six template bases are the close-up's, from the left.
+static_assert([] {
+  for (std::size_t i = 0; i < closeUp::templateStrand.size(); ++i) {
+    if (templateRepeat[i] != closeUp::templateStrand[closeUp::templateStrand.size() - 1 - i]) return false;
+  }
+  return true;
+}());
 
 /// The base that is read `index` places after the first; before the first, at a negative index, the repeat
 /// runs on backwards.

@@ -501,6 +501,23 @@ std::string lettersDrawnIn(const std::string& picture) {
   return letters;
 }
 
+// The exercise's close-up of the bubble, where she pairs and links six nucleotides, gives way to the wider
+// view of the same bubble: the same six pairs, and the base read next still open.
+TEST(DrawnPairs, TheWideViewAfterTheExercisesCloseUpShowsTheSixPairsThatSheMade) {
+  Learner learner;
+  openExercise(learner, transcription);
+  doExerciseUpTo(learner, transcription, 8);
+  const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAOld.png");
+  ASSERT_THAT(polymerase, testing::SizeIs(1));
+  const double scale = polymerase.front().box.width() / 368;
+  const double x = polymerase.front().box.center().x;
+  const PairedRow bubble = pairedRowOf(basesOn(learner.frame()), "img/unwinded.png",
+                                       x + modelGene::openFrom * scale, x + modelGene::openTo * scale);
+  const std::string closeUpTemplate{closeUp::templateStrand};
+  EXPECT_EQ(bubble.template_, letterOf(modelGene::templateAt(closeUp::pairCount)) + closeUpTemplate);
+  EXPECT_EQ(bubble.partners, "." + partnersOf(closeUpTemplate, NucleicAcid::RNA));
+}
+
 TEST(DrawnPairs, TheSplicedExonsAreTheMRnaThatLeavesTheNucleusAndThatTheRibosomeReads) {
   const std::string spliced{modelPreMrna::splicedExons};
   EXPECT_EQ(spliced, modelPreMrna::matureMrna(spliced.size()));

@@ -289,7 +289,10 @@ TEST_F(TranscriptionStep, PolymeraseGoesOnlyForwardsAndStopsAtTheTerminator) {
   slideBy(-129);
   expectAt(boundPolymerase, start - Point{0.7 * 129, 0});
   EXPECT_EQ(learner.step(), 8);
-  slideBy(-132);
+  // It set out with six bases read, 87 of its units left of the middle, and stops 320 left of it.
+  slideBy(-232);
+  EXPECT_EQ(learner.step(), 8);
+  slideBy(-236);
   EXPECT_EQ(learner.step(), 9);
 }
 
@@ -304,9 +307,9 @@ std::vector<Box> nucleotidesOfRna(Learner& learner) {
   return boxes;
 }
 
-// Only the newest nucleotides pair with the template, inside the polymerase; as she drags it on, new ones
-// join at its front and the older ones leave from its back, above the DNA. The RNA that she is asked to tap
-// is the RNA that she sees.
+// The step begins with the six pairs that she made in the close-up, all inside the polymerase. Only the
+// newest nucleotides pair with the template there; as she drags it on, new ones join at its front and the
+// older ones leave from its back, above the DNA. The RNA that she is asked to tap is the RNA that she sees.
 TEST_F(TranscriptionStep, TheBubbleGoesWithThePolymeraseAndTheRnaLeavesFromItsBack) {
   const auto expectTranscribing = [this](const char* when) {
     const std::vector<Box> rna = nucleotidesOfRna(learner);
@@ -323,8 +326,8 @@ TEST_F(TranscriptionStep, TheBubbleGoesWithThePolymeraseAndTheRnaLeavesFromItsBa
     EXPECT_LT(rna.back().bottom, pairedY) << when;
   };
   reach(8);
-  expectTranscribing("as the step begins");
   const std::size_t made = nucleotidesOfRna(learner).size();
+  EXPECT_EQ(made, 6);
   const Point start = learner.placeOf(boundPolymerase);
   learner.press(start);
   learner.slide(start - Point{20, 0});

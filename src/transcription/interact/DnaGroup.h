@@ -15,7 +15,9 @@ public:
   Image& extraBaseStrip = picture("img/additionalCGAT.png", {340, 11}, fromCenter(-404, 30), shown);
   Image& unwound =
       maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
-  GrowingRna& rna = add<GrowingRna>(context, 20, fromCenter(-45 + modelGene::firstBaseInPicture, -46));
+  /// Where the RNA's first nucleotide pairs.
+  const Point rnaStart = fromCenter(-45 + modelGene::firstBaseInPicture, -46);
+  GrowingRna& rna = add<GrowingRna>(context, 20, rnaStart);
   Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(189, -100));
 
@@ -34,6 +36,11 @@ public:
     set(largePolymerase, {.x = to});
     set(unwound, {.maskX = openDna::maskFor(to, unwound)});
     rna.keepUpWith(to);
+  }
+  /// Where the polymerase stands once it has read `count` bases, the last of them a hair behind it, so that
+  /// it counts as read.
+  [[nodiscard]] double placeAfter(int count) const {
+    return rnaStart.x - modelGene::pitch * (count - 1) - modelGene::readingX - 0.01;
   }
   /// Where a free polymerase is seen as it binds or leaves.
   [[nodiscard]] Change freeOnBody() const {

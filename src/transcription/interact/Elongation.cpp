@@ -1,4 +1,8 @@
 // The learner builds the RNA, first close up and then along the whole gene, and sets it free.
+#include <algorithm>
+#include <cmath>
+
+#include "biology/CloseUp.h"
 #include "transcription/interact/TranscriptionInteract.h"
 
 namespace corvalis {
@@ -30,12 +34,13 @@ void TranscriptionInteract::linkNucleotides() {
   listen(daughterStrand, PanelEvent::DAUGHTERSTRANDFINISH, [this] { onDaughterstrandFinish(); });
 }
 
-// The close-up fades to a wider view, in which the polymerase has already gone further.
+// The close-up fades to a wider view of the same bubble: the polymerase holds the six pairs that she made,
+// and reads the next base.
 void TranscriptionInteract::onDaughterstrandFinish() {
   lock();
   set(dna, {.at = wideView, .scale = 0.7});
-  show({dna.leftPiece, dna.rna.sticks.slice(3, 12)});
-  dna.movePolymerase(screen.centerX - 190);
+  show({dna.leftPiece, dna.rna.sticks.slice(3, closeUp::pairCount)});
+  dna.movePolymerase(dna.placeAfter(closeUp::pairCount));
   fadeOut(daughterStrand, {1000, 2500}).then(unlock).then(nextStep);
 }
 
@@ -51,11 +56,19 @@ void TranscriptionInteract::drivePolymerase() {
   onDrag(dna.largePolymerase, {.onMove = follow, .onDrop = [this](Point) { nextStep(); }});
 }
 
-// The polymerase reaches the end of the gene, and the learner taps the finished RNA.
+// The polymerase reads on to the terminator a little at a time, each nucleotide joining as its base is read,
+// as while she dragged it, and the learner taps the finished RNA.
 void TranscriptionInteract::freeRna() {
   lock();
-  dna.movePolymerase(screen.centerX - 325, {1, 1000});
-  dna.rna.grow(12, 20, 100, 100).then(unlock).then(thisTurn([this] { onTap(mrnaTapArea, nextStep); }));
+  const double from = dna.largePolymerase.x;
+  const double to = dna.placeAfter(dna.rna.sticks.size());
+  const int moves = std::max(1, static_cast<int>(std::ceil((from - to) / (modelGene::pitch / 4))));
+  const int interval = std::min(25, 1500 / moves);
+  for (int move = 1; move <= moves; ++move) {
+    const double at = from + (to - from) * move / moves;
+    after(interval * move).then([this, at] { dna.movePolymerase(at); });
+  }
+  after(1800).then(unlock).then(thisTurn([this] { onTap(mrnaTapArea, nextStep); }));
 }
 
 // The RNA's last nucleotides leave the template and the enzyme, and the learner taps the polymerase. The
