@@ -28,24 +28,32 @@ void polymeraseLabel(Svg& svg) {
   label(svg, {-50, -4.5, 50, 13.5}, "DNA polymerase III", 9.5);
 }
 
-/// The fork in small, at the left edge, since the real one has gone on beyond it: the way it went, and its
-/// name. Short, to leave the strands' sites clear.
-void forkDirection(Svg& svg) {
+/// A fork in small, at an edge of the screen, since the real one has gone on beyond it: the way it went, and
+/// its name. Short, to leave the strands' sites clear. It is drawn from the edge inwards, `heading` -1 for
+/// the left edge and 1 for the right.
+void forkDirection(Svg& svg, std::string_view name, double heading) {
   label(svg, svg.bounds(), "", 14);
-  arrow(svg, {{-18, 0}, {-28, 0}}, navy, 1.6);
+  const double edge = svg.bounds().right * heading;
+  const auto inward = [&](double from) { return edge - heading * from; };
+  arrow(svg, {{inward(14), 0}, {inward(4), 0}}, navy, 1.6);
   for (const double side : {-1, 1}) {
-    const auto course = [side](double x) { return Point{x, side * (1.2 + 4.6 * ease(x, -10, 4))}; };
-    svg.stroke(Path::polyline(sample(-15, 6, 20, course)), parentDna, 1.6);
+    const auto course = [&, side](double from) {
+      return Point{inward(from), side * (1.2 + 4.6 * ease(from, 22, 36))};
+    };
+    svg.stroke(Path::polyline(sample(17, 38, 20, course)), parentDna, 1.6);
   }
-  svg.placed({-10, 0}, 0.17, [&] { helicase(svg, Box::around({}, {48, 80})); });
-  svg.text({18, 0.5}, "fork", {.size = 9.5, .color = navy});
+  svg.placed({inward(22), 0}, 0.17, [&] { helicase(svg, Box::around({}, {48, 80})); });
+  // Clear of the round end of the label.
+  const double words = (38 + 2 * svg.bounds().right - svg.bounds().bottom / 2) / 2;
+  svg.text({inward(words), 0.5}, name, {.size = 9.5, .color = navy});
 }
 
-/// Where helicase first parted the strands, and both forks set off: the name, below the DNA, points up at the
-/// closed end.
-void originLabel(Svg& svg) {
-  leader(svg, Point{-8, 8}, Point{8, -15});
-  label(svg, Point{-8, 8}, "origin", 9.5);
+/// Where helicase first parted the strands, and both forks set off: a line across both parent strands, with
+/// its name below them.
+void originMark(Svg& svg) {
+  const Box bounds = svg.bounds();
+  for (double y = bounds.top + 1; y < bounds.bottom - 20; y += 6) svg.line({0, y}, {0, y + 3.5}, navy, 1.2);
+  label(svg, Point{0, bounds.bottom - 9}, "origin", 9.5);
 }
 
 /// A template's name between those of its two ends.
@@ -85,8 +93,9 @@ void addForkLabels(Album& album) {
     namePointingAt(svg, {0, -2.5}, "RNA primer", {0, 12.5});
   });
   album.add("labelPolymerase3", {100, 29}, polymeraseLabel);
-  album.add("labelreplicationFork", {64, 18}, forkDirection);
-  album.add("labelOrigin", {60, 34}, originLabel);
+  album.add("labelreplicationFork", {64, 18}, [](Svg& svg) { forkDirection(svg, "fork", -1); });
+  album.add("labelOtherFork", {72, 28}, [](Svg& svg) { forkDirection(svg, "other\nfork", 1); });
+  album.add("labelOrigin", {40, 170}, originMark);
   album.add("leadingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "5'", "leading template", "3'"); });
   album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "3'", "lagging template", "5'"); });
   album.add("prime3", {11, 12}, [](Svg& svg) { endMark(svg, "3'"); });

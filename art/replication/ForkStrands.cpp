@@ -26,6 +26,15 @@ const Fork opened{.closed = parentHelix(),
                   .pitch = fragmentLength / repeat.size(),
                   .shape = {.width = 10, .length = 27.75}};
 
+/// The same strands once both forks have left the origin: apart to either edge of the picture.
+Fork openedThrough() {
+  Fork through = opened;
+  // A whole turn of the helix beyond the fork's neck, where they lie as flat as there.
+  through.shoulder = 402;
+  through.neck = 441;
+  return through;
+}
+
 enum class Template { Upper, Lower };
 
 /// The letters of a new strand opposite the last `count` bases of a template.
@@ -70,23 +79,31 @@ void strandStart(Svg& svg, Template parent, NucleicAcid kind) {
   });
 }
 
+/// Which way a fork moves: the one that we follow goes left, the other right.
+enum class Heading { Left, Right };
+
 /// Helicase with the two strands that leave it. It slides over the closed helix, which runs into the ring on
-/// the left, and hides the edge of the opened strands on the right.
-void travellingFork(Svg& svg) {
-  constexpr double ringX = -30;
-  const auto openness = [](double x) { return ease(x, ringX - 6, 54); };
-  svg.fill(Path::rectangle({ringX, -89, 53.3, 89}), white);
-  for (const double y : {opened.upperY, opened.lowerY}) {
-    const auto course = [=](double x) { return Point{x, std::lerp(y / 12, y, openness(x))}; };
-    for (int place = 0; place < 4; ++place) {
-      const double x = 2.5 + place * 13.5;
-      const Base upper = opened.upperBase(place);
-      BaseShape shape = openingBase(opened, openness(x));
-      shape.letterSize = 0;
-      base(svg, y < 0 ? upper : partnerOf(upper), course(x), y < 0 ? pointingDown : pointingUp, shape);
+/// the side it heads for, and hides the edge of the opened strands behind it. The helicase is lit the same
+/// way on either fork.
+void travellingFork(Svg& svg, Heading heading) {
+  const double side = heading == Heading::Left ? 1 : -1;
+  const double ringX = -30 * side;
+  svg.placed(Transform::placing({}, 0, side, 1), [&] {
+    constexpr double ring = -30;
+    const auto openness = [](double x) { return ease(x, ring - 6, 54); };
+    svg.fill(Path::rectangle({ring, -89, 53.3, 89}), white);
+    for (const double y : {opened.upperY, opened.lowerY}) {
+      const auto course = [=](double x) { return Point{x, std::lerp(y / 12, y, openness(x))}; };
+      for (int place = 0; place < 4; ++place) {
+        const double x = 2.5 + place * 13.5;
+        const Base upper = opened.upperBase(heading == Heading::Left ? place : -place);
+        BaseShape shape = openingBase(opened, openness(x));
+        shape.letterSize = 0;
+        base(svg, y < 0 ? upper : partnerOf(upper), course(x), y < 0 ? pointingDown : pointingUp, shape);
+      }
+      tube(svg, Path::polyline(sample(ring - 6, 64, 60, course)), parentDna, opened.closed.thickness);
     }
-    tube(svg, Path::polyline(sample(ringX - 6, 64, 60, course)), parentDna, opened.closed.thickness);
-  }
+  });
   svg.fill(Path::ellipse({ringX, 0}, 15, 22),
            svg.radial({ringX, 0}, 16, {{0, deep}, {1, Color::hex(0x9A6234)}}));
   helicase(svg, Box::around({ringX, 0}, {55, 86}));
@@ -98,11 +115,12 @@ void addForkStrands(Album& album) {
   album.add("DNA", {570, 65}, [](Svg& svg) { helix(svg, parentHelix()); });
   album.add("untangledDNA", {570, 177}, [](Svg& svg) {
     svg.fill(Path::rectangle(svg.bounds()), white);
-    fork(svg, opened);
+    fork(svg, openedThrough());
   });
-  album.add("helicaseDNA", {116, 178}, travellingFork);
+  album.add("helicaseDNA", {116, 178}, [](Svg& svg) { travellingFork(svg, Heading::Left); });
+  album.add("helicaseDNAOther", {116, 178}, [](Svg& svg) { travellingFork(svg, Heading::Right); });
   album.add("smallerChain", {570, 145}, [](Svg& svg) {
-    seenFrom(svg, {0, -10}, [&] { fork(svg, opened); });
+    seenFrom(svg, {0, -10}, [&] { fork(svg, openedThrough()); });
   });
   album.add("daughterStrand1", {440, 31}, [](Svg& svg) { newStrand(svg, Template::Upper, {-65, -38}); });
   album.add("strandRed", {435, 30}, [](Svg& svg) { newStrand(svg, Template::Lower, {-68, 17}); });

@@ -11,8 +11,9 @@ public:
 
   EndMarks(const Context& given, Of strands) : Content(given) {
     const bool areParents = strands == Of::ParentStrands;
+    // The parent strands run off the screen at both edges, and so does the template above the leading strand.
     const double left = screen.left + 11;
-    const double right = areParents ? screen.right - 11 : screen.centerX + 150;
+    const double right = screen.right - 11;
     const double upper = screen.centerY + (areParents ? -60 : -104);
     // The leading strand's own marks stand on its backbone, clear of the lagging strand's below.
     const double lower = screen.centerY + (areParents ? 40 : -36.5);

@@ -7,6 +7,14 @@
 
 namespace corvalis {
 
+/// The ring of helicase lies this far left of the centre of the fork's picture, and as far right of the other
+/// fork's.
+inline constexpr double ringOffset = 30;
+
+/// How far each fork's helicase has gone from the origin when the first pairs are parted: so far that the
+/// last bases drawn with each fork meet, and the strands between them show whole.
+inline constexpr double forkParting = 83;
+
 struct ForkPlaces {
   explicit ForkPlaces(const Screen& screen)
       : supply{screen.right - 45, screen.top + 51},
@@ -17,8 +25,10 @@ struct ForkPlaces {
         leadingPrimer(screen.fromCenter(138.5, -48)),
         primers{screen.fromCenter(139, 8), screen.fromCenter(-126, 8)},
         nick(screen.fromCenter(-111, -5)),
+        forkStartX(origin.x - forkParting + ringOffset),
         forkName{screen.left + 34, screen.centerY - 20},
-        originName(screen.fromCenter(186, 60)),
+        otherForkName{screen.right - 38, screen.centerY - 20},
+        originMark(screen.fromCenter(152.4, -13)),
         leadingPauseX(screen.centerX + 89),
         leadingEndX(screen.left - 44) {}
 
@@ -30,8 +40,12 @@ struct ForkPlaces {
   Point leadingPrimer;           ///< From which it begins.
   std::array<Point, 2> primers;  ///< Of the lagging strand, at which the right and the left fragments end.
   Point nick;  ///< In the backbone, where the left fragment meets the right once the primer between is DNA.
+  /// Of the fork that we follow, once helicase has parted the first pairs at the origin. The other fork
+  /// always stands as far right of the origin.
+  double forkStartX;
   Point forkName;        ///< At the left edge, beyond which the fork has gone,
-  Point originName;      ///< and at the closed end on the right, where it set off.
+  Point otherForkName;   ///< at the right edge, beyond which the other fork has gone,
+  Point originMark;      ///< and across the strands between them, where both set off.
   double leadingPauseX;  ///< Of polymerase III after its first few nucleotides,
   double leadingEndX;    ///< and when it has left the screen.
 };

@@ -21,8 +21,8 @@ Captions ReplicationInteract::captionList() {
       "at 3', a free OH on carbon 3'.",
       // 3
       "Drag helicase to the left to unzip more DNA. Where it parts the strands they form a Y, a replication "
-      "fork. An origin opens two forks that move apart; we follow this one. Each strand is a template for a "
-      "new one.",
+      "fork. The origin opens two forks that move apart; we follow the left one. Each strand is a template "
+      "for a new one.",
       // 4
       "Single-strand binding proteins (SSB) stop the strands from pairing up again. Drag a green SSB from "
       "the top right onto the middle of each yellow circle.",
@@ -72,8 +72,8 @@ Captions ReplicationInteract::captionList() {
       // 18
       replacePrimer,
       // 19
-      "Polymerase I also replaces the leading strand's primer, from a fragment made by the origin's other "
-      "fork, off to the right (not drawn). A nick is left where two fragments meet. Drag ligase from the top "
+      "Polymerase I also replaces the leading strand's primer, from a fragment that the other fork makes "
+      "right of the origin (not drawn). A nick is left where two fragments meet. Drag ligase from the top "
       "right onto the yellow circle.",
       // 20
       "Ligase adds no nucleotide: it only makes the one missing phosphodiester bond. Tap the yellow circle "

@@ -24,10 +24,12 @@ void ReplicationInteract::tapPolymerase() {
   onTap(polymerase3, nextStep);
 }
 
-// In a close-up, the learner gives six bases their partners.
+// In a close-up, the learner gives six bases their partners. The fork's mark, which the close-up would cut,
+// makes way until it has gone.
 void ReplicationInteract::matchNucleotides() {
   lock();
   fadeOut(leadingSite, {1, 1000});
+  fadeOut(forkMark(), {1000, 1000});
   bringToFront(pairingPanel);
   fadeIn(pairingPanel, {1000, 1000}).then(unlock);
   pairingPanel.startPairing();
@@ -47,6 +49,7 @@ void ReplicationInteract::formHydrogenBonds() {
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFINISH, [this] {
     lock();
     fadeOut(pairingPanel, {1, 1000});
+    fadeIn(forkMark(), {1, 1000});
     buildLeadingTo(polymerase3.x);
     buildLeadingTo(places.leadingPauseX, {1000, 2500}).then(unlock).then(nextStep);
     shed(2, {2150, 400});

@@ -42,6 +42,8 @@ private:
   void armHelicase();
   void breakHydrogenBonds();
   void leaveZoomedDna();
+  /// The pictures of the DNA as it opens between two forks.
+  [[nodiscard]] Nodes opening() const;
   void unzip();
   void unzipTo(double forkX);
   void coatSingleStrands();
@@ -98,6 +100,7 @@ private:
                          {.maskX = maskOffset});
   }
   Group& bindingProtein();
+  [[nodiscard]] Node& forkMark() const { return templateNames[2]; }
 
   const ForkPlaces places{screen};
   std::array<Cue, 2> lightingUp;  ///< The primer sites' fade-ins, while they wait for polymerase III.
@@ -111,11 +114,13 @@ private:
   Nodes primerSites{circle(40, places.primers[right], amber), circle(40, places.primers[left], amber)};
   Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
-  /// The two templates' names, with their ends; where the fork has gone, and where it came from.
+  /// The two templates' names, with their ends; where the fork that we follow has gone, where the other has,
+  /// and where both came from.
   Nodes templateNames{picture("img/leadingStrand.png", {115, 20}, fromCenter(-110, -113)),
                       picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72)),
                       picture("img/labelreplicationFork.png", {64, 18}, places.forkName),
-                      picture("img/labelOrigin.png", {60, 34}, places.originName)};
+                      picture("img/labelOtherFork.png", {72, 28}, places.otherForkName),
+                      picture("img/labelOrigin.png", {40, 170}, places.originMark)};
   /// Three on the upper strand from the left, then three on the lower.
   Nodes bindingSites = Nodes::of(6, [this](int i) -> Node& {
     return circle(15, fromCenter(-170 + 120 * (i % 3), i < 3 ? -91 : 50), amber);

@@ -40,29 +40,36 @@ void ReplicationInteract::breakHydrogenBonds() {
 void ReplicationInteract::leaveZoomedDna() {
   lock();
   fadeOut(darkOverlay, {1, 500});
+  // Under the close-up, helicase has parted the first pairs, and two forks have left the origin.
+  crossFade(dna.helicase, opening(), {1000, 0});
   tween(zoomedDna, zoomedDna.shrunk(), {1000, 2000});
   fadeOut(zoomedDna, {1000, 2000}).then(unlock).then(nextStep);
 }
 
-// The learner pulls helicase to the left, and the DNA opens behind it.
+Nodes ReplicationInteract::opening() const {
+  return {dna.fork, dna.opened, dna.otherFork, dna.closedCover, dna.closedHelix};
+}
+
+// The learner pulls helicase to the left, and the DNA opens behind it; the other fork moves off as far to the
+// right.
 void ReplicationInteract::unzip() {
-  show({dna.opened, dna.fork});
+  show(opening());
   slide(dna.fork, Grip::Offset, [this](double wanted) { unzipTo(std::min(wanted, dna.fork.x)); });
 }
 
 void ReplicationInteract::unzipTo(double forkX) {
-  set(dna.fork, {.x = forkX});
-  set(dna.opened, {.maskX = forkX + 100});
+  for (const auto& [node, change] : dna.openedTo(forkX)) set(node, change);
 }
 
 // Helicase runs off the screen, and the learner puts a binding protein on each of six sites.
 void ReplicationInteract::coatSingleStrands() {
   lock();
-  if (isRevisited()) unzipTo(screen.centerX + 43);
+  if (isRevisited()) unzipTo(places.forkStartX - 90);
   fadeOut(parentEnds, {1000, 1000});
-  tween(dna.fork, {.x = -140}, {1, 3000});
-  tween(dna.opened, {.maskX = -40}, {1, 3000}).then([this] {
-    hide({dna.helix, dna.opened, dna.fork, dna.helicase});
+  Cue apart;
+  for (const auto& [node, change] : dna.openedTo(screen.left - 100)) apart = tween(node, change, {1, 3000});
+  apart.then([this] {
+    hide({dna.helix, opening(), dna.helicase});
     show({separatedStrands, bindingProteins, templateNames});
     set(bindingSites, {.alpha = lit});
     armBindingProtein(bindingProteins.size() - 1);

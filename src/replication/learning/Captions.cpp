@@ -45,9 +45,9 @@ Captions Replication::captionList() {
       "but does not cut the strands. See their ends: at 5', a free phosphate (P) on carbon 5' of the last "
       "sugar; at 3', a free OH on carbon 3'.",
       // 14
-      "Where helicase parts the strands, they form a Y: a replication fork. An origin opens two forks that "
-      "move apart; we follow the left one, now off to the left (arrow). Each parent strand is a template for "
-      "a new strand: one called leading, the other lagging.",
+      "Where helicase parts the strands, they form a Y: a replication fork. The origin (dashed line) opens "
+      "two forks that move apart, now off the screen (arrows); we follow the left one. Each parent strand is "
+      "a template for a new strand: one called leading, the other lagging.",
       // 15
       "The separated strands are still complementary. Left alone, their bases would pair up again and the "
       "DNA would zip shut before it could be copied.",
@@ -92,8 +92,8 @@ Captions Replication::captionList() {
       "These pieces are Okazaki fragments (ringed: where two meet).",
       // 28
       "DNA polymerase I removes each RNA primer and fills its place with DNA, growing from the 3' end of the "
-      "fragment beside it. The leading strand's primer is filled from a fragment made by the origin's other "
-      "fork, which opens the DNA to the right (not drawn).",
+      "fragment beside it. The leading strand's primer is filled from a fragment that the other fork makes "
+      "right of the origin (its new strands are not drawn).",
       // 29
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
       "ligase seals it with a phosphodiester bond, joining them into one strand.",

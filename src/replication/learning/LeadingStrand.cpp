@@ -6,10 +6,11 @@
 namespace corvalis {
 
 // The primer that the leading strand starts from lights up, and polymerase III lands on it, with its name
-// below it.
+// below it, where the other fork's mark makes way.
 void Replication::bringPolymerase() {
   lock();
   show({polymerase3, captionsPolymerase3});
+  fadeOut(captionsOtherFork, {1, 500});
   fadeIn(leadingPrimer, {1, 500});
   pulse(leadingPrimer, {.alpha = 0.3}, 2, {500, 2000});
   moveTo(polymerase3, places.leadingStart, {1, 3000});
@@ -17,9 +18,11 @@ void Replication::bringPolymerase() {
   after(5500).then(unlock);
 }
 
-// A close-up grows out of the polymerase, and in it six nucleotides find their partners.
+// A close-up grows out of the polymerase, and in it six nucleotides find their partners. The fork's mark,
+// which the close-up would cut, makes way.
 void Replication::matchNucleotides() {
   lock();
+  fadeOut(captionsReplicationFork, {1000, 1000});
   tweenFrom(pairingPanel, {.at = polymerase3.position(), .scale = 0.1}, {1000, 2000});
   fadeIn(pairingPanel, {1000, 2000}).then([this] { pairingPanel.startAnimate(); });
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFINISH, [this] { unlock(); });
@@ -49,8 +52,8 @@ void Replication::extendLeadingStrand() {
     fadeOut(bindingProteins[protein], {std::max(1, arrival - 400), 400});
   }
   crossFade(captionsPolymerase3, newEnds, {4001, 1000});
-  // The fork's mark makes way for the polymerase's name as it passes, on its way to the fork.
-  fadeOut(captionsReplicationFork, {2900, 400});
+  fadeIn(captionsOtherFork, {1500, 500});
+  // The fork's mark comes back once the polymerase's name has passed it, on its way to the fork.
   fadeIn(captionsReplicationFork, {4001, 1000});
 }
 

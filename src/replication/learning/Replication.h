@@ -138,9 +138,11 @@ private:
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
   Image& captionsLeadingStrand = picture("img/leadingStrand.png", {115, 20}, fromCenter(-110, -113));
   Image& captionsLaggingStrand = picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72));
-  /// Where the fork that we follow has gone, and where it came from, for as long as the fork is spoken of.
+  /// Where the fork that we follow has gone, where the other one has, and where both came from, for as long
+  /// as the forks are spoken of.
   Image& captionsReplicationFork = picture("img/labelreplicationFork.png", {64, 18}, places.forkName);
-  Image& originName = picture("img/labelOrigin.png", {60, 34}, places.originName);
+  Image& captionsOtherFork = picture("img/labelOtherFork.png", {72, 28}, places.otherForkName);
+  Image& originMark = picture("img/labelOrigin.png", {40, 170}, places.originMark);
   Image& captionsPolymerase3 =
       picture("img/labelPolymerase3.png", {100, 29}, places.polymeraseHome + toPolymeraseLabel);
   /// Three for the upper strand from the left, then three for the lower.

@@ -42,7 +42,7 @@ void Replication::proofread() {
 void Replication::showBubbles() {
   lock();
   fadeOut({leadingStrand, fragments, sealingStrand, captionsLeadingStrand, captionsLaggingStrand,
-           captionsReplicationFork, originName},
+           captionsReplicationFork, captionsOtherFork, originMark},
           {1, 1000});
   crossFade(separatedStrands, bubbles[0], {1000, 1000});
   crossFade(bubbles[0], bubbles[1], {2000, 1000}).then(unlock);

@@ -24,18 +24,20 @@ void Replication::breakHydrogenBonds() {
   listen(zoomedDna, PanelEvent::DNAZOOMEDFINISH, [this] { unlock(); });
 }
 
-// Helicase runs off to the left and leaves two single strands behind it.
+// Two forks leave the origin, one to the left and one to the right, and two single strands lie between them.
 void Replication::openFork() {
   lock();
   fadeOut(parentEnds, {1, 1000});
   tween(zoomedDna, zoomedDna.shrunk(), {1000, 2000});
   fadeOut(zoomedDna, {1000, 2000});
   hide({dna.helicase, dna.origin});
-  show({dna.fork, dna.opened});
-  tween(dna.fork, {.x = -140}, {2000, 3000}).then(unlock);
-  tween(dna.opened, {.maskX = -44}, {2000, 3000});
-  crossFade({dna.opened, dna.helix}, separatedStrands, {5000, 0});
-  fadeIn({captionsLeadingStrand, captionsLaggingStrand, captionsReplicationFork, originName}, {5001, 1000});
+  const Nodes opening{dna.fork, dna.opened, dna.otherFork, dna.closedCover, dna.closedHelix};
+  show(opening);
+  for (const auto& [node, change] : dna.openedTo(screen.left - 100)) tween(node, change, {2000, 3000});
+  crossFade({opening, dna.helix}, separatedStrands, {5000, 0}).then(unlock);
+  fadeIn(
+      {captionsLeadingStrand, captionsLaggingStrand, captionsReplicationFork, captionsOtherFork, originMark},
+      {5001, 1000});
 }
 
 // Six binding proteins fly to the strands, three to each.
