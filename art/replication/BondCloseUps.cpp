@@ -32,9 +32,9 @@ void zoomedDna(Svg& svg) {
   });
 }
 
-void hydrogenBondLabel(Svg& svg) {
+void hydrogenBondLabel(Svg& svg, std::string_view words, double size) {
   arrow(svg, {{-8, -6}, {8, -6}}, navy, 1.4);
-  svg.placed(Transform::placing({-14, -6}, -90), [&] { label(svg, Point{}, "hydrogen bonds"); });
+  svg.placed(Transform::placing({-14, -6}, -90), [&] { label(svg, Point{}, words, size); });
 }
 
 enum class Nick { Open, Sealed };
@@ -77,7 +77,10 @@ void ligaseWindow(Svg& svg, Nick nick) {
 
 void addBondCloseUps(Album& album) {
   album.add("zoomedDNA", {368, 214}, zoomedDna);
-  album.add("labelHydrogen", {48, 124}, hydrogenBondLabel);
+  album.add("labelHydrogen", {48, 124}, [](Svg& svg) { hydrogenBondLabel(svg, "hydrogen bonds", 10); });
+  // Where the bonds were, once helicase has broken them.
+  album.add("labelHydrogenBroken", {48, 124},
+            [](Svg& svg) { hydrogenBondLabel(svg, "broken hydrogen bonds", 9); });
   album.add("LigaseWindow1", {195, 221}, [](Svg& svg) { ligaseWindow(svg, Nick::Open); });
   album.add("LigaseWindow2", {195, 221}, [](Svg& svg) { ligaseWindow(svg, Nick::Sealed); });
 }
