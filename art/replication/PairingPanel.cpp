@@ -1,6 +1,8 @@
 // The panel in which a new strand is built on a template, nucleotide by nucleotide, from its 5' end on the
 // right. The frame and the template are drawn in the panel's coordinates. A new DNA strand starts from an RNA
 // primer, which lies on the right and runs on under the tray.
+#include <algorithm>
+
 #include "biology/CloseUp.h"
 #include "motifs/Label.h"
 #include "motifs/Molecule.h"
@@ -19,6 +21,9 @@ constexpr double gap = 23;  ///< Between paired bases, for the marks of their hy
 /// Where the tray of free nucleotides begins, when the primer leaves it less room.
 constexpr double trayLeft = 119;
 constexpr double primedTrayLeft = 136;
+constexpr double trayRight = 221;
+constexpr double trayTop = -106;
+constexpr double trayBottom = -9;
 
 std::vector<SchematicNucleotide> templateStrand() {
   std::vector<SchematicNucleotide> strand;
@@ -44,7 +49,10 @@ void primer(Svg& svg) {
     pairingBonds(svg, nucleotide, gap);
   }
   schematicStrand(svg, parent);
+  // A strand is drawn from its 5' end: the primer's lies on the right.
+  std::reverse(primer.begin(), primer.end());
   schematicStrand(svg, primer);
+  svg.text(primer.front().phosphate() + Point{17, 2}, "5'", {.size = 11, .color = navy});
   svg.text({113, 80}, "RNA\nprimer", {.size = 9.5, .color = rna});
 }
 
@@ -52,9 +60,6 @@ void frame(Svg& svg, bool isPrimed) {
   card(svg, svg.bounds());
   svg.placed(frameCenter * -1, 1, [&] {
     if (isPrimed) primer(svg);
-    svg.fill(Path::rectangle({isPrimed ? primedTrayLeft : trayLeft, -106, 221, 97}, 9), white);
-    svg.text({((isPrimed ? primedTrayLeft : trayLeft) + 221) / 2, -100}, "free nucleotides",
-             {.size = 9.5, .color = navy});
     const Style blank{.fill = white, .stroke = lighter(haze, 0.6), .width = 0.5};
     // Each slot is long enough for a nucleotide with all three of its phosphates.
     for (const Point& slot : closeUp::slots)
@@ -62,7 +67,7 @@ void frame(Svg& svg, bool isPrimed) {
     const Lettering end{.size = 11, .color = navy};
     svg.text({-154, -97}, "5'", end);
     svg.text({-186, 37}, "3'", end);
-    // A primed strand's 5' end, and its template's 3' end, lie beyond the panel.
+    // A template's 3' end lies beyond the panel; so does the new strand's 5' end, unless a primer begins it.
     if (!isPrimed) {
       svg.text({108, -97}, "3'", end);
       svg.text({97, 57}, "5'", end);
@@ -71,6 +76,14 @@ void frame(Svg& svg, bool isPrimed) {
     // The last sugar lies beyond the edge of the template's own picture.
     schematicNucleotide(svg, templateStrand().back());
   });
+}
+
+/// Laid over the frame where the free nucleotides wait, until the last has left it. It hides the primer's and
+/// the template's run off the panel.
+void tray(Svg& svg) {
+  const Box bounds = svg.bounds();
+  svg.fill(Path::rectangle(bounds, 9), white);
+  svg.text({0, bounds.top + 6}, "free nucleotides", {.size = 9.5, .color = navy});
 }
 
 void pyrophosphate(Svg& svg) {
@@ -89,6 +102,8 @@ void link(Svg& svg) {
 void addPairingPanel(Album& album) {
   album.add("frame", {420, 210}, [](Svg& svg) { frame(svg, false); });
   album.add("framePrimed", {420, 210}, [](Svg& svg) { frame(svg, true); });
+  album.add("tray", {trayRight - trayLeft, trayBottom - trayTop}, tray);
+  album.add("trayPrimed", {trayRight - primedTrayLeft, trayBottom - trayTop}, tray);
   album.add("base", {267, 171}, [](Svg& svg) {
     svg.placed(templateCenter * -1, 1, [&] { schematicStrand(svg, templateStrand()); });
   });

@@ -35,6 +35,10 @@ BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand)
     : Panel(given), newStrand_(newStrand) {
   board.add<Image>(isPrimed() ? "img/framePrimed.png" : "img/frame.png", Size{420, 210}, Point{15, -5});
   board.add<Image>("img/base.png", Size{267, 171}, Point{-46, -21});
+  // In the room that the frame leaves for it, at its right edge.
+  const double trayLeft = isPrimed() ? 136 : 119;
+  tray_ = &board.add<Image>(isPrimed() ? "img/trayPrimed.png" : "img/tray.png", Size{221 - trayLeft, 97},
+                            Point{(trayLeft + 221) / 2, -57.5});
   for (const double across : {-140.0, -94.0, -48.0, -3.0, 42.0})
     links.add(board.add<Image>("img/link.png", Size{21, 12}, Point{across, 50}));
   // The first nucleotide is joined to the primer.

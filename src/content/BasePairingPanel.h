@@ -29,6 +29,8 @@ protected:
   /// picked up.
   void shrinkTray();
 
+  /// Where the free nucleotides wait. It can go once the last has left it.
+  [[nodiscard]] Node& tray() const { return *tray_; }
   /// A nucleotide without its pyrophosphate, shown on top of the board.
   Image& nucleotide(Base base, Point at);
   /// The marks of one pair's hydrogen bonds.
@@ -73,6 +75,7 @@ private:
 
   NucleicAcid newStrand_;
   double trayScale_ = 1;
+  Image* tray_ = nullptr;
   std::vector<Nodes> bonds_;
   Nodes tapAreas_;  ///< A pyrophosphate is narrower than a finger, so it gets one of these in its turn.
   std::array<std::optional<int>, closeUp::pairCount> placed_{};  ///< For each slot, the piece in it.

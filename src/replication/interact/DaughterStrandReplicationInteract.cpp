@@ -12,7 +12,10 @@ void DaughterStrandReplicationInteract::startPairing() {
   // Each base starts to pair as it lands: its hydrogen bonds show faintly until the learner forms them.
   awaitPieces(Order::RightToLeft, [this](int pair) {
     fadeTo(bondsOf(pair), formingBonds, {1, 400});
-    if (isStrandComplete()) dispatch(PanelEvent::DAUGHTERSTRANDFIRST);
+    if (!isStrandComplete()) return;
+    // Emptied, the tray goes, and the primer and its template show whole.
+    fadeOut(tray(), {1, 500});
+    dispatch(PanelEvent::DAUGHTERSTRANDFIRST);
   });
 }
 

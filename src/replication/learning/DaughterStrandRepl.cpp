@@ -14,6 +14,8 @@ void DaughterStrandRepl::startAnimate() {
   glideIn(2, {6000, 1700});
   glideIn(1, {8000, 1900});
   finishAfter(glideIn(0, {10000, 2200}));
+  // Emptied, the tray goes, and the primer and its template show whole.
+  fadeOut(tray(), {10500, 1000});
 }
 
 void DaughterStrandRepl::endAnimate() {
