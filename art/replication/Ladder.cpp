@@ -58,7 +58,10 @@ void ladder(Svg& svg) {
              schematicBondWidth * scale);
   svg.line(dna.strandAt(1, dna.to), lower.front().threePrimeOxygen(), parentDna, schematicBondWidth * scale);
   helix(svg, dna);
-  svg.text(upper.back().threePrimeOxygen() + Point{-6, -13}, "3'", {.size = 11, .color = navy});
+  // The upper strand's 3' end, with the free OH on carbon 3' of its last sugar.
+  const Point oxygen = upper.back().threePrimeOxygen();
+  svg.text(oxygen + Point{10, 0.5}, "OH", {.size = 9, .color = navy});
+  svg.text(oxygen + Point{9, -13}, "3'", {.size = 11, .color = navy});
   svg.text(lower.back().phosphate() + Point{29, 2}, "5'", {.size = 11, .color = navy});
   std::reverse(lower.begin(), lower.end());
   schematicStrand(svg, upper);

@@ -16,7 +16,9 @@ void Replication::nameNucleotideParts() {
   lock();
   fadeOut(highlight, {500, 500});
   show(nucleotide);
-  tweenFrom(nucleotide, {.at = fromCenter(196, 40), .scale = 0.3, .rotation = -90, .alpha = 0}, {500, 2000});
+  tweenFrom(nucleotide,
+            {.at = Point{ladder.x + 184, screen.centerY + 40}, .scale = 0.3, .rotation = -90, .alpha = 0},
+            {500, 2000});
   fadeIn(phosphateRegion, {3500, 1000});
   crossFade(phosphateRegion, sugarRegion, {5500, 1000});
   crossFade(sugarRegion, baseRegion, {7500, 1000}).then(unlock);

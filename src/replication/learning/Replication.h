@@ -1,6 +1,8 @@
 // The DNA replication lesson: its cast in drawing order, and its steps.
 #pragma once
 
+#include <algorithm>
+
 #include "content/Lesson.h"
 #include "replication/BubbleStrips.h"
 #include "replication/EndMarks.h"
@@ -69,8 +71,12 @@ private:
   }
   /// One stage's name gives way to the next: the first half of the time to go, the second to come.
   Cue renameStage(int next, Timing timing);
-  Rectangle& pairHighlight(double fromLeft) {
-    return rectangle({50, 150}, {screen.left + fromLeft, screen.centerY}, amber);
+  /// Of the ladder: at the left edge where the screen is wide, but never past the right edge, at whose end
+  /// its strands end.
+  [[nodiscard]] double ladderX() const { return std::min(screen.left + 252, screen.right - 262); }
+  /// Over one of its pairs, `dx` from its centre.
+  Rectangle& pairHighlight(double dx) {
+    return rectangle({50, 150}, {ladderX() + dx, screen.centerY}, amber);
   }
   Image& newLowerStrand(double dx, double maskOffset) {
     return maskedPicture("img/strandRed.png", {435, 30}, fromCenter(dx, 7), masks::mask,
@@ -114,9 +120,8 @@ private:
   Image& strandHighlight = picture("img/DNAHighlight2.png", {334, 198}, fromCenter(-118, -12));
 
   // Nucleotides and their bases.
-  Nodes rectangleHighlights{pairHighlight(303), pairHighlight(352), pairHighlight(401), pairHighlight(451)};
-  Image& ladder =
-      picture("img/dnaReplicationLearn.png", {506, 192}, {screen.left + 252, screen.centerY - 15});
+  Nodes rectangleHighlights{pairHighlight(51), pairHighlight(100), pairHighlight(149), pairHighlight(199)};
+  Image& ladder = picture("img/dnaReplicationLearn.png", {506, 192}, {ladderX(), screen.centerY - 15});
   Image& highlight = picture("img/highlight.png", {506, 192}, ladder.position());
   Image& nucleotide = picture("img/molecule.png", {332, 212}, fromCenter(0, -20));
   Image& phosphateRegion = picture("img/phosphateGroup.png", {250, 60}, fromCenter(-20, -75));
