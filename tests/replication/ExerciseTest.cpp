@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/ActivityChecks.h"
 #include "learner/Moves.h"
@@ -238,6 +239,18 @@ TEST_F(ReplicationExerciseSteps, AGlidingPolymeraseLocksPrevAndCanBeCaught) {
   EXPECT_TRUE(canGoBack(learner));
 }
 
+// The close-up hides the fork's mark, which it would cut, rather than cover it; the tray of free nucleotides
+// goes once she has emptied it.
+TEST_F(ReplicationExerciseSteps, TheCloseUpHidesTheForksMarkAndLosesItsTrayOnceEmpty) {
+  reach(7);
+  learner.settle();
+  EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
+  EXPECT_TRUE(learner.sees("img/trayPrimed.png"));
+  reach(8);
+  learner.settle();
+  EXPECT_FALSE(learner.sees("img/trayPrimed.png"));
+}
+
 TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
   reach(7);
   EXPECT_FALSE(drops(slotOnScreen(learner, 4), "img/Anucleotide.png"));
@@ -396,14 +409,37 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
   }
 }
 
-// Once helicase has gone off the screen, a mark at the left edge shows where the fork went, and the closed
-// end on the right is named the origin.
+// As she pulls the fork that we follow to the left, the other moves as far to the right.
+TEST_F(ReplicationExerciseSteps, TheOtherForkMovesOffAsFarTheOtherWay) {
+  const ForkPlaces places(learner.screen());
+  reach(3);
+  learner.settle();
+  const auto partings = [&] {
+    return std::pair{places.origin.x - learner.placeOf("img/helicaseDNA.png").x,
+                     learner.placeOf("img/helicaseDNAOther.png").x - places.origin.x};
+  };
+  const auto [ours, other] = partings();
+  EXPECT_GT(other, 0);
+  EXPECT_NEAR(other, ours, 0.01);
+  const Target fork = learner.target();
+  learner.carry(fork, fork.position - Point{30, 0});
+  const auto [oursAfter, otherAfter] = partings();
+  EXPECT_GT(otherAfter, other + 25);
+  EXPECT_NEAR(otherAfter, oursAfter, 0.01);
+}
+
+// Once helicase has gone off the screen, a mark at either edge shows where each fork went, with the origin
+// marked between them, and no closed helix is left to be read as a third fork.
 TEST_F(ReplicationExerciseSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
   for (int step = 4; step <= 21; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     reach(step);
     learner.settle();
+    EXPECT_FALSE(learner.sees("img/DNA.png"));
     EXPECT_EQ(learner.opacityOf("img/labelOrigin.png"), 1);
+    ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
+    EXPECT_LT(learner.screen().right - learner.sightsOf("img/labelOtherFork.png").back().box.right, 5);
+    if (step >= 7 && step <= 9) continue;  // The close-up of polymerase III stands there.
     ASSERT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
     EXPECT_LT(learner.sightsOf("img/labelreplicationFork.png").back().box.left - learner.screen().left, 5);
   }

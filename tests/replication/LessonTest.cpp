@@ -102,6 +102,21 @@ TEST_F(ReplicationLessonSteps, HydrogenBondsBreakFromTheRight) {
     learner.wait(1000);
   }
   EXPECT_FALSE(learner.sees("img/binding.png"));
+  // Their name, which pointed at them, now says that they are broken.
+  EXPECT_FALSE(learner.sees("img/labelHydrogen.png"));
+  EXPECT_EQ(learner.opacityOf("img/labelHydrogenBroken.png"), 1);
+}
+
+// The close-up hides the fork's mark, which it would cut, rather than cover it; the tray of free nucleotides
+// goes once it is empty.
+TEST_F(ReplicationLessonSteps, TheCloseUpHidesTheForksMarkAndLosesItsTrayOnceEmpty) {
+  begin(18);
+  learner.wait(3000);
+  EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
+  EXPECT_TRUE(learner.sees("img/trayPrimed.png"));
+  watchStep(learner);
+  EXPECT_FALSE(learner.sees("img/trayPrimed.png"));
+  EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
 }
 
 TEST_F(ReplicationLessonSteps, NucleotidesPairAsTheyArriveAndAreJoinedLaterTheFirstToThePrimer) {
@@ -239,16 +254,44 @@ TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPoly
   EXPECT_NEAR(fragments[1].box.right, places.primers[1].x + 15, 1);
 }
 
-// Once the fork has left the screen, a mark at the left edge shows where it went, for as long as the
-// captions speak of it, and the closed end on the right is named the origin, not a fork.
+// The origin opens two forks, which leave it at one speed, the one that we follow to the left and the other
+// to the right.
+TEST_F(ReplicationLessonSteps, TwoForksLeaveTheOriginTheOtherWay) {
+  const ForkPlaces places(learner.screen());
+  begin(14);
+  std::vector<double> partings;  ///< Of the other fork's helicase from the origin, while both show.
+  for (int time = 0; time < 5000; time += 100, learner.wait(100)) {
+    if (!learner.sees("img/helicaseDNAOther.png")) continue;
+    const double ours = places.origin.x - learner.placeOf("img/helicaseDNA.png").x;
+    const double other = learner.placeOf("img/helicaseDNAOther.png").x - places.origin.x;
+    EXPECT_NEAR(other, ours, 0.01);
+    partings.push_back(other);
+  }
+  ASSERT_GT(partings.size(), 10U);
+  EXPECT_GT(partings.front(), 0);
+  EXPECT_TRUE(std::is_sorted(partings.begin(), partings.end()));
+  EXPECT_GT(partings.back(), learner.screen().right - places.origin.x);
+}
+
+// Once the forks have left the screen, a mark at either edge shows where each went, for as long as the
+// captions speak of them, and the origin is marked between them. No closed helix is left on the screen to be
+// read as a third fork.
 TEST_F(ReplicationLessonSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
   const double leftEdge = learner.screen().left;
+  const double rightEdge = learner.screen().right;
   for (int step = 14; step <= 30; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     watchLessonUpTo(learner, step);
     learner.wait(1100);
+    EXPECT_FALSE(learner.sees("img/DNA.png"));
     EXPECT_EQ(learner.opacityOf("img/labelOrigin.png"), 1);
-    if (step == 25) continue;  // The primer's name stands there.
+    // The other fork's mark makes way for polymerase III's name, from its landing to its leaving.
+    if (step < 17 || step > 21) {
+      ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
+      EXPECT_LT(rightEdge - learner.sightsOf("img/labelOtherFork.png").back().box.right, 5);
+    }
+    // The primer's name stands there, or the close-up of polymerase III.
+    if (step == 25 || (step >= 18 && step <= 21)) continue;
     ASSERT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
     const Box mark = learner.sightsOf("img/labelreplicationFork.png").back().box;
     EXPECT_LT(mark.left - leftEdge, 5);
