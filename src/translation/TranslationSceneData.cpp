@@ -114,11 +114,14 @@ Cue TranslationSceneData::breakUp() {
   return tween(ribosomeDown, {.x = offRight}, {1600, 1400});
 }
 
-Cue TranslationSceneData::foldChain(Timing timing) {
-  // Met, cut off, drifts away from the next amino acid as it fades.
+Cue TranslationSceneData::cutOffMet(Timing timing) {
   Node& met = polypeptideGroup.ball(1);
   const Point awayFromTheChain = met.position() - polypeptideGroup.ball(2).position();
-  tween(met, {.at = met.position() + awayFromTheChain, .alpha = 0}, {timing.delay, timing.duration / 2});
+  return tween(met, {.at = met.position() + awayFromTheChain, .alpha = 0}, timing);
+}
+
+Cue TranslationSceneData::foldChain(Timing timing) {
+  cutOffMet({timing.delay, timing.duration / 2});
   Cue folded;
   for (int number = 2; number <= chainLength; ++number) {
     const Point place = insulin::foldedChainA.at(static_cast<std::size_t>(number - 2)).at;

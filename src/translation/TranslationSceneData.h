@@ -47,6 +47,8 @@ public:
 
   /// All but the chain leaves the screen.
   Cue breakUp();
+  /// Met, cut off, drifts away from the next amino acid as it fades.
+  Cue cutOffMet(Timing timing);
   /// Met is cut off, and the other amino acids move to their places in the folded A chain, as
   /// `InsulinAChainLayout` draws it at full size.
   Cue foldChain(Timing timing);

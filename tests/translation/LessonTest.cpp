@@ -361,6 +361,33 @@ TEST_F(TranslationLessonStep, MetIsSeenCutOffTheFreedChain) {
   EXPECT_TRUE(learner.sees("img/insulinProtein.png"));
 }
 
+// As Met is cut off and the chain becomes the folded A chain, no amino acid is drawn over another, which
+// would hide its name.
+TEST_F(TranslationLessonStep, NoAminoAcidPassesOverAnotherAsTheChainsJoin) {
+  reach(40);
+  tapNext(learner);
+  // Each kind of amino acid once: each has a picture of its own.
+  std::string names = "M";
+  names += insulin::chainA;
+  std::ranges::sort(names);
+  names.erase(std::ranges::unique(names).begin(), names.end());
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    std::vector<Box> balls;
+    for (const char name : names) {
+      for (const Sight& sight : learner.sightsOf(ballPicture(aminoAcidOf(name)))) {
+        if (sight.opacity > 0.3) balls.push_back(sight.box);
+      }
+    }
+    for (std::size_t one = 0; one < balls.size(); ++one) {
+      for (std::size_t other = one + 1; other < balls.size(); ++other) {
+        const double apart = distance(balls[one].center(), balls[other].center());
+        ASSERT_GT(apart, 0.75 * std::min(balls[one].width(), balls[other].width()));
+      }
+    }
+  }
+}
+
 // The caption has the insulin enter the blood in a capillary of the islet: the lens on one shows it there.
 TEST_F(TranslationLessonStep, TheSecretedInsulinEndsInTheCapillary) {
   reach(41);

@@ -43,15 +43,17 @@ void Translation::joinChains() {
   lock();
   fadeOut(threeRibosomeGroup, {1, 1000});
   fadeIn(scene.polypeptideGroup, {300, 700});
-  // The folded chain, drawn in the same places at full size, takes the place of the chain that folded.
-  scene.foldChain({1000, 1400}).then([this] {
-    hide(scene.polypeptideGroup);
-    set(foldedChain,
-        {.at = InsulinAChainLayout::closeUp.at, .scale = InsulinAChainLayout::closeUp.scale, .alpha = 1});
-  });
+  // Met drifts off; then the rest of the chain gives way to the folded A chain, which fades in where it lies,
+  // so that no amino acid passes over another.
+  set(foldedChain,
+      {.at = InsulinAChainLayout::closeUp.at, .scale = InsulinAChainLayout::closeUp.scale, .alpha = 0});
+  scene.cutOffMet({1000, 700});
+  fadeOut(scene.polypeptideGroup, {1700, 400});
+  fadeIn(foldedChain, {2100, 400});
   fadeIn(foldedChain.sulphur, {2400, 400});
   tween(foldedChain, InsulinAChainLayout::overview, {2600, 1000});
-  fadeIn({chainA, chainB}, {3000, 1000});
+  // The names come once the chains have settled, clear of the beads that pass them.
+  fadeIn({chainA, chainB}, {3600, 400});
   fadeIn(foldedChain.insulinProtein, {3000, 1000}).then(unlock);
 }
 
