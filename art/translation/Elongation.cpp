@@ -141,7 +141,7 @@ void releaseFactor(Svg& svg) {
 
 /// A lens to the upper left of where the anticodon of the tRNA in the P site meets the start codon, which a
 /// ring marks. The picture is this window on them, drawn about the middle of the codon where the two meet.
-constexpr Box startCodonBondsWindow = Box::around({-53.5, -34}, {147, 108});
+constexpr Box startCodonBondsWindow = Box::around({-53.5, -41}, {147, 122});
 
 /// In the lens, the start codon and its anticodon drawn a little apart, with the hydrogen bonds that hold
 /// each pair: two for A and U, three for G and C.
@@ -149,7 +149,7 @@ void startCodonBonds(Svg& svg) {
   constexpr Point lens{-85, -46};
   constexpr double lensRadius = 40;
   constexpr double ringRadius = 18;
-  constexpr double magnified = 1.3;
+  constexpr double magnified = 1.2;
   constexpr double gap = 3.4;
   svg.placed(startCodonBondsWindow.center() * -1, 1, [&] {
     const double direction = bearing(lens, {});
@@ -175,12 +175,13 @@ void startCodonBonds(Svg& svg) {
       const double letters = gap + apart.length / 2;
       for (const auto& [y, left, right] :
            {std::tuple{-letters, "3'", "5'"}, std::tuple{letters, "5'", "3'"}}) {
-        svg.text({-24, y}, left, {.size = 8, .color = navy});
-        svg.text({24, y}, right, {.size = 8, .color = navy});
+        svg.text({-23, y}, left, {.size = 8, .color = navy});
+        svg.text({23, y}, right, {.size = 8, .color = navy});
       }
     });
     svg.stroke(window, navy, 3.5);
-    label(svg, lens + Point{0, lensRadius - 2}, "hydrogen bonds", 9);
+    // Above the lens, clear of its ring and of the strand below.
+    label(svg, lens - Point{0, lensRadius + 9}, "hydrogen bonds", 9);
   });
 }
 

@@ -65,7 +65,7 @@ public:
   const Point largeSubunitDock = fromLeft(138, -50);
   const Point releaseFactorDock = siteA + Point{0, 5};
   /// In the nucleus, on its side in line with the nuclear pore, its cap just inside it.
-  const Point mRNAStart = fromCenter(-150, -31);
+  const Point mRNAStart = fromCenter(-142, -31);
   /// Where the lesson's mRNA comes to lie on the rough ER, over the cleft of the ribosome there, its cap just
   /// beyond it.
   const Point mRNAOnTheRoughER = fromCenter(-2.4, -87.7);
@@ -75,7 +75,8 @@ public:
   const Point ballSpotP = siteP + TRNAGroup::ballOffset;
 
   Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
-  Image& mRNALast = picture("img/mRNAExported.png", {126, 184}, mRNAStart, {.xScale = 0.7, .rotation = 90});
+  Image& mRNALast =
+      picture("img/mRNAExported.png", {126, 184}, mRNAStart, {.xScale = 0.7, .yScale = 0.9, .rotation = 90});
   /// A ribosome on the rough ER, over whose cleft the lesson's mRNA comes to lie.
   Image& boundRibosome = picture("img/boundRibosome.png", {28, 28}, fromCenter(-6.5, -117));
   NamesOnTheWayOut& backgroundCellNames = panel<NamesOnTheWayOut>();

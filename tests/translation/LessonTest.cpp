@@ -361,6 +361,14 @@ TEST_F(TranslationLessonStep, MetIsSeenCutOffTheFreedChain) {
   EXPECT_TRUE(learner.sees("img/insulinProtein.png"));
 }
 
+// Once the close-up has shown the net reaction, it gives way to the ribosome, on which Met has joined Gly.
+TEST_F(TranslationLessonStep, ThePeptideBondsCloseUpGivesWayToTheRibosome) {
+  reach(31);
+  learner.wait(1000);
+  EXPECT_EQ(learner.opacityOf("img/aminoacidBindingmetgly.png"), 0);
+  EXPECT_TRUE(learner.sees("img/ballmet.png"));
+}
+
 // As Met is cut off and the chain becomes the folded A chain, no amino acid is drawn over another, which
 // would hide its name.
 TEST_F(TranslationLessonStep, NoAminoAcidPassesOverAnotherAsTheChainsJoin) {
@@ -370,7 +378,7 @@ TEST_F(TranslationLessonStep, NoAminoAcidPassesOverAnotherAsTheChainsJoin) {
   std::string names = "M";
   names += insulin::chainA;
   std::ranges::sort(names);
-  names.erase(std::ranges::unique(names).begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   while (!canGoBack(learner)) {
     learner.wait(50);
     std::vector<Box> balls;
@@ -429,6 +437,10 @@ TEST_F(TranslationLessonStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
     // Once it has left its place, its pair keeps only the other copy.
     if (learner.placeOf("img/chromosome11.png") != *whereItAppears) {
       ASSERT_FALSE(learner.sees("img/chromosomes.png"));
+    }
+    // Growing, it moves to the middle over where the others lay: they have gone by then.
+    if (learner.placeOf("img/chromosome11.png").x != whereItAppears->x) {
+      ASSERT_EQ(learner.opacityOf("img/chromosomesLifted.png"), 0);
     }
   }
   ASSERT_TRUE(whereItAppears);

@@ -29,7 +29,11 @@ void Translation::passMethionine() {
   fadeOut(codonFrame, {1, 1000}).then([this, showCloseUp] {
     scene.attachAminoAcid(2, 1000).then(showCloseUp);
   });
-  listen(peptidePanel, PanelEvent::FORMULASJOINFINISH, unlock);
+  // Once the close-up has shown the reaction, it gives way to the ribosome, where Met now stands on Gly.
+  listen(peptidePanel, PanelEvent::FORMULASJOINFINISH, [this] {
+    unlock();
+    fadeOut(peptidePanel, {1, 800});
+  });
 }
 
 // The ribosome moves one codon along the strand, over the tRNAs, which stay paired with their codons. Then

@@ -53,7 +53,8 @@ void Translation::pointOutAnticodon() {
   lock();
   fadeOut(bondPanel, {1, 500});
   fadeIn(scene.tRNA(1), {500, 500});
-  place(codonFrame, scene.tRNA(1).position() + TRNAGroup::anticodonOffset);
+  // A little below the anticodon's middle, so that the frame leaves the marks of its ends clear above it.
+  place(codonFrame, scene.tRNA(1).position() + TRNAGroup::anticodonOffset + Point{0, 3});
   fadeIn({codonFrame, anticodon}, {1000, 500}).then(unlock);
 }
 

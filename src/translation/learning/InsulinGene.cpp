@@ -37,7 +37,8 @@ void Translation::zoomOnGene() {
   });
   tween(chromosome11, {.y = chromosome11.y - 60}, {13500, 600});
   tween(chromosome11, {.at = fromCenter(0, -22), .scale = 1}, {14100, 900});
-  fadeOut(chromosomesLifted, {13500, 1500});
+  // The set is gone before the copy, growing, passes over its neighbours.
+  fadeOut(chromosomesLifted, {13500, 600});
   fadeIn({chromosomeFrame, insulinGeneNames}, {15500, 500});
   blink(chromosomeFrame, {0, 1, 0, 1}, {17000, 500}).then(unlock);
 }

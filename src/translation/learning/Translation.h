@@ -116,7 +116,7 @@ private:
   Image& codon = picture("img/codon.png", {50, 12}, {screen.left + 140, screen.centerY - 14});
   Image& anticodon = picture("img/anticodon.png", {87, 12}, fromCenter(0, -8));
   /// A lens on the pairs of the start codon and the anticodon of the tRNA in the P site.
-  Image& startCodonBonds = picture("img/startCodonBonds.png", {147, 108}, scene.siteP + Point{-53.5, 4.5});
+  Image& startCodonBonds = picture("img/startCodonBonds.png", {147, 122}, scene.siteP + Point{-53.5, -2.5});
   Polysome& threeRibosomeGroup = panel<Polysome>();
 
   // Labels and close-ups.
@@ -131,7 +131,7 @@ private:
   /// Below the strand, beyond the ribosome.
   Image& ribosomeWay = picture("img/ribosomeWay.png", {150, 36}, onStrand(320) + Point{0, 42});
   Text& stopLabel =
-      with(add<Text>("STOP", onStrand(184) + Point{0, 22}, TextStyle{.font = {12}, .color = yellow}),
+      with(add<Text>("STOP", onStrand(184) + Point{0, 15}, TextStyle{.font = {12}, .color = yellow}),
            {.alpha = 0});
   BreakingBindingTRNA& bondPanel = panel<BreakingBindingTRNA>();
   FormulasJoin& peptidePanel = panel<FormulasJoin>();
