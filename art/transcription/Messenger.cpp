@@ -15,6 +15,11 @@ void freshTranscript(Svg& svg) {
   strand(svg, {bubble::transcriptFromLeft(20), {-161.5, -10}, pointingDown, rna, 17, {12, 24, 10}, 6.5, 5.5});
 }
 
+/// The lesson's RNA as the polymerase let it go: its thirteen nucleotides, bases up, the 5' end at the right.
+void releasedTranscript(Svg& svg) {
+  strand(svg, {bubble::transcriptFromLeft(13), {-102, 11}, pointingUp, rna, 17, {12, 24, 10}, 6.5, 5.5});
+}
+
 void cap(Svg& svg, Point at, double height = 18, bool isNamed = true) {
   body(svg, Path::ellipse(at, 12, height / 2), colorOf(Base::G));
   if (isNamed) svg.text(at - Point{0, 0.8}, "cap", {.size = 9.5});
@@ -96,7 +101,8 @@ void wholeMessenger(Svg& svg) {
 }  // namespace
 
 void addMessenger(Album& album) {
-  for (const char* name : {"mRNATranscriptionLearn", "mRNANew"}) album.add(name, {341, 36}, freshTranscript);
+  album.add("mRNATranscriptionLearn", {341, 36}, releasedTranscript);
+  album.add("mRNANew", {341, 36}, freshTranscript);
   album.add("mRNAExported", {126, 184}, [](Svg& svg) { exportedMessenger(svg, false); });
   album.add("mRNALast2", {126, 184}, namedMessenger);
   album.add("stripesmall", {300, 17}, wholeMessenger);

@@ -34,19 +34,27 @@ void tataPairs(Svg& svg, Point center) {
 /// The helix of the lesson's promoter, as the picture "promoterDNA" shows it about its centre, with the
 /// TATA box on its pairs from `modelGene::tataFirstPair`.
 Helix promoterHelix() {
-  static const std::string sequence = [] {
+  Helix dna = parentHelix();
+  static const std::string sequence = [&dna] {
     std::string letters{closeUp::helixSequence};
-    letters.replace(modelGene::tataFirstPair, modelGene::tataUpper.size(), modelGene::tataUpper);
+    for (std::size_t i = 0; i < modelGene::tataUpper.size(); ++i) {
+      // The sequence is the first strand's, which lies at the top only near the twist's crests.
+      const double x =
+          dna.firstPair + dna.rise * static_cast<double>(modelGene::tataFirstPair + static_cast<int>(i));
+      const bool isFirstUpper = dna.strandAt(0, x).y < dna.strandAt(1, x).y;
+      const Base upper = baseOf(modelGene::tataUpper[i]);
+      letters.at(static_cast<std::size_t>(modelGene::tataFirstPair) + i) =
+          letterOf(isFirstUpper ? upper : partnerOf(upper));
+    }
     return letters;
   }();
-  Helix dna = parentHelix();
   dna.sequence = sequence;
   return dna;
 }
 
 /// The picture's middle lies `tataBoxX` right of that of the helix. The strip lies over the helix's pairs of
 /// the TATA box, under the factor, and shows them enlarged below it.
-constexpr double tataBoxX = 151;
+constexpr double tataBoxX = 160;
 
 void tataBox(Svg& svg) {
   const double rise = parentHelix().rise;
@@ -64,8 +72,8 @@ void tataBox(Svg& svg) {
 /// Lies below the helix: the promoter at the right, and the gene running on from it to the left.
 void promoterName(Svg& svg) {
   constexpr Lettering name{.size = 11.5, .color = navy};
-  bracket(svg, {138, -5}, {-21, -5});
-  svg.text({58, 3}, "promoter", name);
+  bracket(svg, {186, -5}, {-21, -5});
+  svg.text({82, 3}, "promoter", name);
   arrow(svg, {{-28, -5}, {-138, -5}}, navy, 1.1);
   svg.text({-80, 3}, "model of the gene", name);
 }
@@ -205,7 +213,7 @@ void furtherLetters(Svg& svg) {
 void addPromoter(Album& album) {
   album.add("tataBox", {150, 181}, tataBox);
   album.add("promoterDNA", {570, 65}, [](Svg& svg) { helix(svg, promoterHelix()); });
-  album.add("promoterName", {280, 20}, promoterName);
+  album.add("promoterName", {380, 20}, promoterName);
   album.add("transcriptionFactor", {128, 54}, transcriptionFactor);
   album.add("DNATranscriptionInteract", {570, 58}, gene);
   album.add("AGCT", {570, 34}, lettersAndNames);

@@ -38,10 +38,10 @@ static_assert([] {
 }
 
 /// The lesson's promoter is the parent helix with a TATA box: on the pair `tataFirstPair` of the helix's
-/// picture and the pairs after it, to the right, its upper strand reads `tataUpper`, and its lower strand the
-/// partners.
+/// picture and the pairs after it, to the right, the strand that lies uppermost there reads `tataUpper`, and
+/// the other the partners.
 inline constexpr std::string_view tataUpper = "TATA";
-inline constexpr int tataFirstPair = 8;
+inline constexpr int tataFirstPair = 13;
 
 // RNA polymerase holds the DNA open inside itself as it reads. Places are in the close-up's units, from the
 // polymerase's own place, with y growing downwards.

@@ -566,12 +566,12 @@ TEST(DrawnPairs, TheTataBoxStripCoversOnlyTheATPairsThatItsCloseUpEnlarges) {
     watchLessonUpTo(learner, step);
     const std::vector<Sight> strip = learner.sightsOf("img/tataBox.png");
     ASSERT_THAT(strip, testing::SizeIs(1)) << "at step " << step;
-    // The strip lies from 18.5 to 68.9 units from the left of its picture, 150 wide.
+    // The strip lies from 72.5 to 122.9 units from the left of its picture, 150 wide.
     const Box& box = strip.front().box;
     const double scale = box.width() / 150;
     const std::vector<SeenBase> seen = basesOn(learner.frame());
     const std::vector<std::string> under =
-        helixPairs(from(seen, "img/promoterDNA.png"), box.left + 18.5 * scale, box.left + 68.9 * scale);
+        helixPairs(from(seen, "img/promoterDNA.png"), box.left + 72.5 * scale, box.left + 122.9 * scale);
     const std::vector<SeenBase> enlarged = from(seen, "img/tataBox.png");
     const std::string upper = lettersOf(pointing(enlarged, 1));
     ASSERT_EQ(under.size(), upper.size()) << "at step " << step;
@@ -579,7 +579,7 @@ TEST(DrawnPairs, TheTataBoxStripCoversOnlyTheATPairsThatItsCloseUpEnlarges) {
     // The helix's upper strand, at its crest there, reads as the close-up's.
     std::vector<SeenBase> upperInHelix = pointing(from(seen, "img/promoterDNA.png"), 1);
     std::erase_if(upperInHelix, [&](const SeenBase& base) {
-      return base.tip.x < box.left + 18.5 * scale || base.tip.x > box.left + 68.9 * scale;
+      return base.tip.x < box.left + 72.5 * scale || base.tip.x > box.left + 122.9 * scale;
     });
     EXPECT_EQ(lettersOf(upperInHelix), upper) << "at step " << step;
     EXPECT_EQ(lettersOf(pointing(enlarged, -1)), partnersOf(upper)) << "at step " << step;

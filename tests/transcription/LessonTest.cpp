@@ -182,8 +182,8 @@ TEST(TranscriptionLesson, RnaGetsItsCapOnceItsFivePrimeEndLeavesThePolymerase) {
 }
 
 // The factor guides the polymerase into place and stays on the TATA box while it binds; only then is the DNA
-// opened, and the factor lets go. Hurrying past the TATA box changes none of that.
-TEST(TranscriptionLesson, TheFactorStaysWhileThePolymeraseBindsAndGoesOnceTheDnaIsOpen) {
+// opened, left of the factor, which stays. Hurrying past the TATA box changes none of that.
+TEST(TranscriptionLesson, TheFactorStaysOnTheTataBoxWhileThePolymeraseBindsAndOpensTheDnaBesideIt) {
   Learner learner;
   openLesson(learner, transcription);
   watchLessonUpTo(learner, 13);
@@ -196,7 +196,7 @@ TEST(TranscriptionLesson, TheFactorStaysWhileThePolymeraseBindsAndGoesOnceTheDna
   learner.settle();
   EXPECT_EQ(log.take(), lockedFor(6000));
   const Point factor = learner.placeOf("img/transcriptionFactor.png");
-  EXPECT_LT(distance(factor, learner.placeOf("img/tataBox.png") + Point{-30, -40}), 0.5);
+  EXPECT_LT(distance(factor, learner.placeOf("img/tataBox.png") + Point{25, -40}), 0.5);
   EXPECT_TRUE(learner.sees("img/helicaseRNAalone.png"));
   EXPECT_FALSE(learner.sees("img/unwinded.png"));
   EXPECT_FALSE(learner.sees("img/helicaseRNA.png"));
@@ -207,7 +207,12 @@ TEST(TranscriptionLesson, TheFactorStaysWhileThePolymeraseBindsAndGoesOnceTheDna
   EXPECT_TRUE(learner.sees("img/unwinded.png"));
   EXPECT_TRUE(learner.sees("img/helicaseRNA.png"));
   EXPECT_FALSE(learner.sees("img/tataBox.png"));
-  EXPECT_FALSE(learner.sees("img/transcriptionFactor.png"));
+  EXPECT_LT(distance(learner.placeOf("img/transcriptionFactor.png"), factor), 0.01);
+  // The DNA is open only left of the factor, where the gene starts.
+  const double polymerase = learner.placeOf("img/helicaseRNA.png").x;
+  const std::vector<Sight> factors = learner.sightsOf("img/transcriptionFactor.png");
+  ASSERT_THAT(factors, testing::SizeIs(1));
+  EXPECT_LT(polymerase + modelGene::openTo, factors.front().box.left);
 }
 
 // The polymerase opens the DNA where it starts to copy, and never runs ahead of the RNA: when a nucleotide

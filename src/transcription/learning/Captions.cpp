@@ -57,7 +57,8 @@ Captions Transcription::captionList() {
       "transcription: it reads the gene and builds an RNA copy of it.",
       // 17
       "RNA polymerase, drawn here cut open, unwinds the double helix where the gene starts. It opens the "
-      "DNA by itself, breaking the hydrogen bonds between the paired bases. The factor lets go.",
+      "DNA by itself, breaking the hydrogen bonds between the paired bases. The factor stays on the TATA "
+      "box.",
       // 18
       "Now the bases of both strands are exposed. The strands run in opposite directions, as the 5' and 3' "
       "beside each show. Only the upper one, the template strand, is read.",
@@ -113,9 +114,9 @@ Captions Transcription::captionList() {
       "The 3' end gets a poly-A tail: a chain of about 200 adenine nucleotides. The tail protects this end, "
       "so that the message lasts long enough to be read many times.",
       // 36
-      "Not all of the pre-mRNA is message. A gene holds exons (violet), which stay in the finished mRNA, "
-      "and between them introns (gray), which are copied too but do not code for the protein. Here they are "
-      "marked on a short model strand; at // the rest of it is left out.",
+      "A gene holds exons (violet), kept in the mRNA, and between them introns (gray), copied too but not "
+      "coding for protein. We copied only a short piece of the gene; here is the start of a model "
+      "pre-mRNA, introns and all (at // the rest is left out).",
       // 37
       "A spliceosome, a machine made of RNA and proteins, cuts out each intron and joins the exons "
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "

@@ -37,7 +37,7 @@ void Transcription::releaseRna() {
 // From afar, two polymerases work on the same gene, each with its bubble and the RNA that it has made.
 void Transcription::showSeveralPolymerases() {
   lock();
-  fadeOut({dna, terminator}, {1, 1000});
+  fadeOut({dna, terminator, transcriptionFactor}, {1, 1000});
   crossFade({rna.sticks, rna.cap}, distantDna, {1, 1000});
   fadeIn({rightEnzyme, leftEnzyme}, {1000, 1});
   tween(leftEnzyme, {.x = screen.centerX - 66}, {3000, 1000});

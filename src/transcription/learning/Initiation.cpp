@@ -26,7 +26,7 @@ void Transcription::markPromoter() {
 // The TATA box is picked out, and the factor settles on it. The learner need not wait for that.
 void Transcription::bindFactor() {
   crossFade({promoterHighlight, promoterName}, tataBox, {1000, 1000});
-  moveTo(transcriptionFactor, fromCenter(121, -50), {2000, 1000}).then(unlock);
+  tween(transcriptionFactor, onTataBox, {2000, 1000}).then(unlock);
 }
 
 // RNA polymerase flies in and settles on the DNA over the start of the gene, beside the factor, which stays
@@ -39,10 +39,9 @@ void Transcription::bindPolymerase() {
   after(6000).then(unlock);
 }
 
-// Where it sits, the polymerase is shown cut open, with the DNA parting inside it, while the factor lets go.
-// The learner need not wait for that.
+// Where it sits, the polymerase is shown cut open, with the DNA parting inside it, left of the factor, which
+// stays on the TATA box. The learner need not wait for that.
 void Transcription::openBubble() {
-  tween(transcriptionFactor, {.y = transcriptionFactor.y - 30, .alpha = 0}, {1, 1000});
   fadeOut(tataBox, {1, 1000});
   tween(freePolymerase,
         {.x = bindsAt + openDna::bodyMiddle, .y = boundPolymerase.y, .scale = openDna::freeScale}, {1, 1000});

@@ -14,21 +14,22 @@ void Transcription::showPreMrna() {
 // The 5' end with its cap blinks, and a window on the cap grows out of it.
 void Transcription::addCap() {
   lock();
-  openWindow(capWindow, rectangleHighlight1, fromCenter(200, -20)).then(unlock);
+  openWindow(capWindow, rectangleHighlight1, fromCenter(120, -20)).then(unlock);
 }
 
 // The 3' end blinks and gets its tail, with a window of its own.
 void Transcription::addTail() {
   lock();
-  closeWindow(capWindow, fromCenter(200, -20));
+  closeWindow(capWindow, fromCenter(120, -20));
   fadeIn(tail, {3001, 0});
-  openWindow(tailWindow, rectangleHighlight2, fromCenter(-200, -20)).then(unlock);
+  tween(threePrimeRedmRNA, {.x = threePrimeBeyondTail}, {3001, 500});
+  openWindow(tailWindow, rectangleHighlight2, fromCenter(-140, -20)).then(unlock);
 }
 
 // The strand is enlarged and divided up. The exons blink, and then the introns.
 void Transcription::showExonsAndIntrons() {
   lock();
-  closeWindow(tailWindow, fromCenter(-200, -20));
+  closeWindow(tailWindow, fromCenter(-140, -20));
   tween(mRNAZoomed, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
     hide({preMrna, cap, tail, threePrimeRedmRNA, fivePrimeRedmRNA});
   });

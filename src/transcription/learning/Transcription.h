@@ -119,19 +119,21 @@ private:
       picture("img/nucleus.png", {223, 224}, cellInView + nucleusInCell, {.scale = 1 / cellToNucleus});
 
   // The gene and its polymerase.
-  Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(151, -10));
-  Rectangle& promoterHighlight = rectangle({160, 61}, fromCenter(158, -11), yellow);
-  Image& promoterName = picture("img/promoterName.png", {280, 20}, fromCenter(100, 34));
-  Image& terminator = picture("img/terminator.png", {84, 236}, fromCenter(-150, -30));
+  Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(160, -10));
+  Rectangle& promoterHighlight = rectangle({206, 61}, fromCenter(133, -11), yellow);
+  Image& promoterName = picture("img/promoterName.png", {380, 20}, fromCenter(50, 34));
+  Image& terminator = picture("img/terminator.png", {84, 236}, fromCenter(-196, -30));
   Image& dna = picture("img/promoterDNA.png", {570, 65}, fromCenter(0, -10));
   Image& transcriptionFactor =
       picture("img/transcriptionFactor.png", {128, 54}, {screen.right - 108, screen.top + 40});
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(35, -10));
+  /// The factor on the TATA box, which it keeps to while the polymerase opens the DNA beside it.
+  const Change onTataBox{.at = fromCenter(185, -50), .scale = 0.85};
   // The polymerase binds beside the factor on the TATA box, over the first base of the gene, where the RNA
-  // starts, just past the promoter; it opens the DNA there and reads that base first.
-  const Point rnaStart = fromCenter(72, -46);
+  // starts, just past the promoter; it opens the DNA there, left of the factor, and reads that base first.
+  const Point rnaStart = fromCenter(22, -46);
   const double bindsAt = rnaStart.x - modelGene::readingX;
-  const Change besideFactor{.at = fromCenter(12, -10), .scale = 1.25};
+  const Change besideFactor{.at = fromCenter(62, -10), .scale = 1.25};
   Rectangle& zoomBand =
       rectangle({570, 61}, fromCenter(-181, -110), yellow, {.xScale = 0.07, .yScale = 0.09});
   Image& unwoundDna = maskedPicture("img/unwinded.png", {720, 177},
@@ -142,19 +144,19 @@ private:
   // The names of the strands' ends, over the polymerase while it reads the gene's first base. The lower
   // strand runs the other way: its ends are marked inside the window, over its bases.
   static constexpr double atFirstBase = 2 * modelGene::pitch;
-  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(124 + atFirstBase, -116));
-  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(20 + atFirstBase, -116));
-  Image& lowerThreePrime = picture("img/prime3.png", {11, 12}, fromCenter(20 + atFirstBase, 27));
-  Image& lowerFivePrime = picture("img/prime5.png", {11, 12}, fromCenter(124 + atFirstBase, 27));
-  Text& threeFiveText = words("3'          5'", fromCenter(27, -18),
+  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(74 + atFirstBase, -116));
+  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(-30 + atFirstBase, -116));
+  Image& lowerThreePrime = picture("img/prime3.png", {11, 12}, fromCenter(-30 + atFirstBase, 27));
+  Image& lowerFivePrime = picture("img/prime5.png", {11, 12}, fromCenter(74 + atFirstBase, 27));
+  Text& threeFiveText = words("3'          5'", fromCenter(-23, -18),
                               {.font = {13, Weight::Regular}, .color = black, .anchor = {0, 0.5}});
   Text& textTemplateStrand =
-      words("template strand", fromCenter(72 + atFirstBase, -134), {.font = {12}, .color = darkGrey});
+      words("template strand", fromCenter(22 + atFirstBase, -134), {.font = {12}, .color = darkGrey});
   const Nodes strandNames{threePrime, fivePrime, lowerThreePrime, lowerFivePrime, textTemplateStrand};
   std::vector<double> strandNamesAtFirstBase;  ///< Their x, each in the order of `strandNames`.
-  Text& textCodingStrand = words("coding strand", fromCenter(72, 20), {.font = {12}, .color = darkGrey});
-  Rectangle& slideTextTemplate = outline({120, 25}, fromCenter(72, -134), gold);
-  Rectangle& slideTextCoding = outline({90, 25}, fromCenter(72, 20), gold);
+  Text& textCodingStrand = words("coding strand", fromCenter(22, 20), {.font = {12}, .color = darkGrey});
+  Rectangle& slideTextTemplate = outline({120, 25}, fromCenter(22, -134), gold);
+  Rectangle& slideTextCoding = outline({90, 25}, fromCenter(22, 20), gold);
 
   // RNA beside DNA.
   Image& sugarSlide = picture("img/slide1.png", {380, 204}, fromCenter(6, -22));
@@ -183,25 +185,28 @@ private:
   Image& ribosomeDownLast1 = ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(-112, 0), 0.5);
 
   // The pre-mRNA.
-  Image& bubbleHighlight = picture("img/bubblehighlight.png", {130, 160}, fromCenter(72, -10));
-  Rectangle& rectangleHighlight1 = rectangle({50, 50}, fromCenter(175, -20), amber);
-  Rectangle& rectangleHighlight2 = rectangle({50, 50}, fromCenter(-160, -20), amber);
-  Image& threePrimeRedmRNA = picture("img/prime3.png", {11, 12}, fromCenter(-165, -38));
-  Image& fivePrimeRedmRNA = picture("img/prime5.png", {11, 12}, fromCenter(165, -38));
-  Image& preMrna = picture("img/mRNATranscriptionLearn.png", {341, 36}, fromCenter(0, -10));
+  Image& bubbleHighlight = picture("img/bubblehighlight.png", {130, 160}, fromCenter(22, -10));
+  // The RNA that the lesson made, its thirteen nucleotides on a backbone at the height of the cap and tail.
+  Rectangle& rectangleHighlight1 = rectangle({50, 50}, fromCenter(114, -20), amber);
+  Rectangle& rectangleHighlight2 = rectangle({50, 50}, fromCenter(-116, -20), amber);
+  Image& threePrimeRedmRNA = picture("img/prime3.png", {11, 12}, fromCenter(-116, -34));
+  /// Where the 3' end's name goes once the tail is on: by the tail's tip.
+  const double threePrimeBeyondTail = screen.centerX - 178;
+  Image& fivePrimeRedmRNA = picture("img/prime5.png", {11, 12}, fromCenter(119, -36));
+  Image& preMrna = picture("img/mRNATranscriptionLearn.png", {341, 36}, fromCenter(0, -31));
   Image& capWindow = picture("img/mRNAWindow.png", {318, 206}, fromCenter(0, -20));
   Image& tailWindow = picture("img/polyAtail.png", {211, 137}, fromCenter(0, -20));
-  Image& cap = picture("img/cap.png", {24, 18}, fromCenter(182, -19));
-  Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-200, -20));
+  Image& cap = picture("img/cap.png", {24, 18}, fromCenter(119, -19));
+  Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-141, -20));
   Image& mRNAZoomed = picture("img/mRNAZoomed.png", {SplicingRow::tilesWidth, SplicingRow::height},
-                              fromCenter(-10, -19), {.xScale = 0.89, .yScale = 0.35});
+                              fromCenter(0, -19), {.xScale = 0.58, .yScale = 0.35});
   SplicingRow& row = add<SplicingRow>(context);
 
   // Highlights that lie over everything.
   Nodes sugarBoxes{outline({30, 25}, fromCenter(146, 22), gold),
                    outline({30, 25}, fromCenter(-66, 21), gold)};
   Rectangle& uracilBox = outline({100, 180}, fromCenter(80, -20), gold);
-  Rectangle& pairsBox = outline({70, 58}, fromCenter(55, -52), gold);
+  Rectangle& pairsBox = outline({70, 58}, fromCenter(5, -52), gold);
   Group& chainACircles = group();
   Group& chainBCircles = group();
 };
