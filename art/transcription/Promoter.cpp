@@ -187,9 +187,9 @@ void lettersAndNames(Svg& svg) {
   const double line = room.top + 15;
   const double words = line + 8.5;
   bracket(svg, {room.right - 4, line}, {pairX(rnaStartPair + 0.5), line}, 3);
-  const double tataMiddle = pairX(tataPair + (tataLength - 1) / 2.0);
-  // Under the amber letters, and short enough to show on the narrowest screen.
-  svg.text({tataMiddle, words}, "promoter with TATA box", name);
+  // Under the amber letters, a little left of their middle, so that it shows whole on the narrowest screen
+  // once the view has drawn back.
+  svg.text({pairX(tataPair + 1), words}, "promoter with TATA box", name);
   arrow(svg, {{pairX(rnaStartPair), line + 1}, {pairX(rnaStartPair - 14), line + 1}}, navy, 1.1);
   svg.text({pairX(rnaStartPair - 7), words}, "model stretch of the gene", name);
 }
