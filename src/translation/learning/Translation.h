@@ -131,7 +131,7 @@ private:
   /// Below the strand, beyond the ribosome.
   Image& ribosomeWay = picture("img/ribosomeWay.png", {150, 36}, onStrand(320) + Point{0, 42});
   Text& stopLabel =
-      with(add<Text>("STOP", onStrand(184) + Point{0, 15}, TextStyle{.font = {12}, .color = yellow}),
+      with(add<Text>("STOP", onStrand(184) + Point{0, 18}, TextStyle{.font = {12}, .color = yellow}),
            {.alpha = 0});
   BreakingBindingTRNA& bondPanel = panel<BreakingBindingTRNA>();
   FormulasJoin& peptidePanel = panel<FormulasJoin>();
