@@ -18,12 +18,22 @@ TranslationSceneData::TranslationSceneData(const Context& given, Variant variant
 }
 
 Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
-  tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
-  tween(mRNALast, {.rotation = -90}, {1000, 1000});
-  tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = 3.5}, {2000, 1000});
-  fadeOut({backgroundCell, backgroundCellNames, boundRibosome, boundRibosomeName, roughERName}, {2000, 1000});
-  fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
-  fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
+  if (variant_ == Variant::Lesson) {
+    tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
+    tween(mRNALast, {.rotation = -90}, {1000, 1000});
+    tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = 3.5}, {2000, 1000});
+    fadeOut({backgroundCell, backgroundCellNames, boundRibosome, boundRibosomeName, roughERName}, {2000, 1000});
+    fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
+    fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
+  } else {
+    // The mRNA that she let go goes on out of the pore, cap first and never turned, into open cytoplasm clear
+    // of the names, which make way. The cell and then the mRNA fade before the strand is drawn straight.
+    fadeOut(backgroundCellNames, {1, 400});
+    tween(mRNALast, {.x = std::max(mRNALast.x, screen.centerX + 40)}, {1, 2400});
+    fadeOut(backgroundCell, {2000, 800});
+    fadeOut(mRNALast, {2600, 500}).then([this] { hide(mRNALast); });
+    fadeIn(mRNAStrand, {3100, 1900});
+  }
   fadeIn({prime5, prime3}, {5800, 200});
   return tween(mRNAStrand, {.y = screen.centerY + 11}, {5000, 1000});
 }

@@ -23,8 +23,9 @@ public:
 
   [[nodiscard]] double strandX(int shifts) const { return screen.left - insulin::strandTravel(shifts); }
 
-  /// The curled mRNA turns, stretches and becomes the strand of codons, with its ends marked. Stretched, it
-  /// lies at `stretchedX`, or 100 to the right of where it is now.
+  /// The curled mRNA becomes the strand of codons, with its ends marked. In the lesson it turns and
+  /// stretches, and stretched lies at `stretchedX`, or 100 to the right of where it is now; in the exercise
+  /// it goes on out of the pore and fades.
   Cue stretchMRNA(std::optional<double> stretchedX = std::nullopt);
 
   /// The chain stands in for the ball of tRNA `number`, which its newest ball covers.

@@ -4,8 +4,8 @@
 namespace corvalis {
 
 const std::string_view TranslationInteractNew::mRNAInCytoplasm =
-    "The mRNA leaves the nucleus through a pore, into the cytoplasm. Here it is drawn straight, with its "
-    "bases, from the cap on its 5' end to its 3' end.";
+    "The mRNA leaves the nucleus through a pore, cap first, into the cytoplasm. Here it is drawn straight, "
+    "with its bases, from the cap on its 5' end to its 3' end.";
 
 Captions TranslationInteractNew::captionList() {
   // clang-format off
