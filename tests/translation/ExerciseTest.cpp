@@ -123,21 +123,46 @@ TEST(TranslationExercise, HerThreeCyclesAddTheAChainFromItsAminoEnd) {
   EXPECT_TRUE(seesAt(learner, "img/ballval.png", ballSpotP));
 }
 
-// The chain stands higher than the close-up of the peptide bond reaches: while that shows, the chain does
-// not.
-TEST(TranslationExercise, TheChainKeepsOutOfSightWhileThePeptideBondIsShownClose) {
-  for (const int step : {17, 24}) {
-    Student learner(step - 1, displays::fourByThree);
-    learner.reach(step);
-    for (int time = 0; time < 1500; time += 100) {
-      const auto panel = learner.sightsOf("img/aminoacidBinding.png");
-      if (!panel.empty() && panel.at(0).opacity >= 0.5) {
-        for (const char* acid : {"met", "gly", "ile", "val", "asn", "cys", "tyr"}) {
-          for (const Sight& ball : learner.sightsOf("img/ball" + std::string(acid) + ".png"))
-            EXPECT_EQ(ball.opacity, 0) << step << " " << acid << " at " << time;
+/// The amino acids that she sees outside `panel`, which draws its own.
+std::vector<std::string> ballsShownBeside(Learner& learner, const Box& panel) {
+  std::vector<std::string> balls;
+  for (const char* acid : {"met", "gly", "ile", "val", "asn", "cys", "tyr"}) {
+    for (const Sight& ball : learner.sightsOf("img/ball" + std::string(acid) + ".png")) {
+      const bool isInside =
+          panel.contains({ball.box.left, ball.box.top}) && panel.contains({ball.box.right, ball.box.bottom});
+      if (ball.opacity > 0 && !isInside) balls.emplace_back(acid);
+    }
+  }
+  return balls;
+}
+
+// The chain stands higher than the close-ups of the bond to the tRNA and of the peptide bond reach: while one
+// shows, the chain does not.
+TEST(TranslationExercise, TheChainKeepsOutOfSightWhileABondIsShownClose) {
+  struct CloseUp {
+    int step;
+    std::string panel;
+  };
+  for (const CloseUp& closeUp :
+       {CloseUp{15, "img/tRNABox.png"}, CloseUp{22, "img/tRNABox.png"},
+        CloseUp{17, "img/aminoacidBindingglyile.png"}, CloseUp{24, "img/aminoacidBindingileval.png"}}) {
+    for (const Size display : displays::all) {
+      Student learner(closeUp.step - 1, display);
+      learner.reach(closeUp.step);
+      bool hasShown = false;
+      for (int time = 0; time < 1500; time += 100) {
+        const auto panels = learner.sightsOf(closeUp.panel);
+        const auto panel = std::max_element(panels.begin(), panels.end(), [](const Sight& a, const Sight& b) {
+          return a.opacity < b.opacity;
+        });
+        if (panel != panels.end() && panel->opacity >= 0.5) {
+          hasShown = true;
+          EXPECT_THAT(ballsShownBeside(learner, panel->box), testing::IsEmpty())
+              << closeUp.step << " at " << time;
         }
+        learner.wait(100);
       }
-      learner.wait(100);
+      EXPECT_TRUE(hasShown) << closeUp.step << " " << closeUp.panel;
     }
   }
 }

@@ -39,11 +39,13 @@ void TranslationInteractNew::selectAminoAcid(int number) {
   onTap(circleFieldDivide, nextStep);
 }
 
-// In a close-up, she breaks its bond to the tRNA.
+// In a close-up, she breaks its bond to the tRNA. The chain, whose first amino acids would stick out above
+// the close-up, waits unseen until she carries it.
 void TranslationInteractNew::breakBond(BondBreakingPanel::Kind kind) {
   lock();
   if (isRevisited()) show(circleFieldDivide);
   fadeOut(circleFieldDivide, {1, 1000});
+  fadeOut(scene.polypeptideGroup, {1, 500});
   auto& bondPanel = panel<BondBreakingPanel>(kind);
   fadeIn(bondPanel, {1, 1000}).then(unlock).then([&bondPanel] { bondPanel.start(); });
   listen(bondPanel, PanelEvent::TRNABINDINGEDFINISH, nextStep);
@@ -52,6 +54,7 @@ void TranslationInteractNew::breakBond(BondBreakingPanel::Kind kind) {
 // She carries the chain to the amino acid in the A site. Dropped elsewhere, it stays there.
 void TranslationInteractNew::carryChain() {
   lock();
+  fadeIn(scene.polypeptideGroup, {1, 500});
   fadeTo(circleASite, 0.8, {1, 1000}).then(unlock);
   const auto judge = [this](Point finger) {
     if (isWithin(finger, circleASite.position(), circleASite.size)) nextStep();
