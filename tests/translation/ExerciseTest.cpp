@@ -343,14 +343,57 @@ TEST(TranslationExercise, TheRibosomeMovesOnlyToTheRight) {
   EXPECT_EQ(learner.placeOf("img/trna1.png"), (learner.siteA - Point{82, 0}));
 }
 
-TEST(TranslationExercise, TheRibosomeGlidesBackInEveryCycle) {
+// In every cycle she drags the ribosome a little way; it goes on by itself to the next codon, over the tRNAs,
+// which stay where they are, and only then does the view follow, the strand and the tRNAs sliding back by a
+// codon while the ribosome returns. Nothing jumps from one frame to the next, and the caption that asks for
+// the tap on the tRNA in the E site waits until all stands still.
+TEST(TranslationExercise, TheRibosomeMovesOnACodonAndThenTheViewFollows) {
+  struct Sample {
+    double ribosome, strand;
+    bool asksForTheDrag;
+  };
   Student learner(11);
+  learner.frameLength = 20;
   for (const int step : {11, 18, 25}) {
+    SCOPED_TRACE(step);
     learner.reach(step);
     const Point start = learner.placeOf("img/ribosomeDown.png");
-    learner.tap(start);
-    learner.wait(602);
-    EXPECT_NEAR(learner.placeOf("img/ribosomeDown.png").x, start.x + 11.5 / 2, 0.01) << step;
+    const double strandStart = learner.placeOf("img/mRNApart1.png").x;
+    const std::string pSiteTRNA = "img/trna" + std::to_string((step - 11) / 7 + 1) + ".png";
+    const Point pSite = learner.placeOf(pSiteTRNA);
+    learner.press(start);
+    for (double dx = 2; learner.step() == step; dx += 2) learner.slide(start + Point{dx, 0});
+    learner.lift(learner.placeOf("img/ribosomeDown.png"));
+    std::vector<Sample> samples{{learner.placeOf("img/ribosomeDown.png").x, strandStart, true}};
+    double farthest = samples.back().ribosome;
+    for (int time = 20; time <= 1000; time += 20) {
+      learner.wait(20);
+      const Sample now{learner.placeOf("img/ribosomeDown.png").x, learner.placeOf("img/mRNApart1.png").x,
+                       learner.reads("Drag the ribosome to the right.")};
+      const Sample& before = samples.back();
+      ASSERT_LE(std::abs(now.ribosome - before.ribosome), 3) << time;
+      ASSERT_LE(std::abs(now.strand - before.strand), 3) << time;
+      // The strand waits until the ribosome has gone a whole codon on, and the tRNAs wait with it.
+      const bool isACodonOn = farthest > start.x + insulin::codonShift - 0.5;
+      if (now.strand != strandStart) {
+        EXPECT_TRUE(isACodonOn) << farthest << " at " << time;
+      }
+      if (!isACodonOn) {
+        EXPECT_GE(now.ribosome, before.ribosome) << time;
+        EXPECT_EQ(learner.placeOf(pSiteTRNA), pSite) << time;
+      }
+      farthest = std::max(farthest, now.ribosome);
+      samples.push_back(now);
+    }
+    const Sample& still = samples.back();
+    EXPECT_EQ(still.ribosome, start.x);
+    EXPECT_NEAR(still.strand, strandStart - insulin::codonShift, 1.5);
+    EXPECT_FALSE(still.asksForTheDrag);
+    for (const Sample& sample : samples) {
+      if (sample.ribosome != still.ribosome || sample.strand != still.strand) {
+        EXPECT_TRUE(sample.asksForTheDrag) << sample.ribosome << " " << sample.strand;
+      }
+    }
   }
 }
 

@@ -13,8 +13,7 @@ Captions TranslationInteractNew::captionList() {
   static constexpr std::string_view formPeptideBond =
       "Tap the OH and the H in the yellow boxes. Drawn as free amino acids, they leave as water; on the "
       "ribosome no water forms, as the bond to the tRNA breaks instead.";
-  static constexpr std::string_view moveRibosome =
-      "The ribosome must move one codon toward the 3' end of the mRNA. Drag the ribosome to the right.";
+  static constexpr std::string_view moveRibosome = moveRibosomeCaption;
   static constexpr std::string_view releaseTRNA =
       "The tRNA in the E site has given up its amino acid. Tap it, so that it can leave and fetch another.";
 

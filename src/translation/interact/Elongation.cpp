@@ -4,7 +4,7 @@
 namespace corvalis {
 namespace {
 
-/// How far the ribosome moves to the right before the strand slips through it instead.
+/// How far she drags the ribosome before it goes on by itself.
 constexpr double ribosomeLead = 11.5;
 
 void shuffleTable(std::span<double> list, Random& random) {
@@ -82,14 +82,20 @@ void TranslationInteractNew::moveRibosome() {
   armRightwardDrag(scene.ribosomeGroup, ribosomeLead);
 }
 
-// All shifts by one codon while the ribosome returns to its place, and she taps the tRNA in the E site.
+// The ribosome goes on by a whole codon over the tRNAs, which stay paired with their codons, as in the
+// lesson. Then the view follows it: all slides back by a codon, so that the ribosome stands where it stood,
+// and she taps the tRNA in the E site. Until then the caption still speaks of the ribosome's move.
 void TranslationInteractNew::translocate(int number) {
   lock();
+  holdCaption(moveRibosomeCaption);
   if (isRevisited()) place(scene.ribosomeGroup, {});
   const int spent = number - 1;
-  tween(scene.ribosomeGroup, {.x = ribosomeLead}, {1, 400});
+  tween(scene.ribosomeGroup, {.x = insulin::codonShift}, {1, 400});
   tween(scene.ribosomeGroup, {.x = 0}, {402, 400});
-  scene.shiftOneCodon(spent, {402, 400}).then(unlock).then([this, spent] { onRemoveTRNA(spent); });
+  scene.shiftOneCodon(spent, {402, 400}).then(unlock).then([this, spent] {
+    showCaption();
+    onRemoveTRNA(spent);
+  });
 }
 
 void TranslationInteractNew::onRemoveTRNA(int number) {

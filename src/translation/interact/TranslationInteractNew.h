@@ -27,6 +27,9 @@ private:
   static Captions captionList();
   /// Step 3's caption until the small subunit shows.
   static const std::string_view mRNAInCytoplasm;
+  /// Steps 11, 18 and 25 ask her to drag the ribosome; it still shows while the ribosome ends its move.
+  static constexpr std::string_view moveRibosomeCaption =
+      "The ribosome must move one codon toward the 3' end of the mRNA. Drag the ribosome to the right.";
 
   void addCycle(int number);
   [[nodiscard]] int stepBefore(int step) const override;
