@@ -22,8 +22,8 @@ Captions Translation::captionList() {
       "The fourth part is the side chain, or R group. It is the only part that differs, and it gives each "
       "amino acid its own size, charge and chemistry.",
       // 6
-      "Two free amino acids can join by dehydration synthesis: they link up and give off a molecule of "
-      "water. This is the net reaction; a ribosome gets there another way.",
+      "Two free amino acids can join by dehydration synthesis and give off water. On a ribosome, too, the "
+      "carboxyl carbon of one joins the amino group of the next, but lets go of a tRNA, not of an OH.",
       // 7
       "The carboxyl group of one amino acid joins the amino group of the other. In the net reaction, the "
       "first gives up an OH and the second an H, both marked in yellow.",

@@ -31,11 +31,11 @@ const QuestionFactory Question002 = ask<ChoiceQuestion>({
 
 const QuestionFactory Question003 = ask<ChoiceQuestion>({
     .prompt = {"3. How does a ribosome make a peptide bond? Choose the best answer.", {388, 27}},
-    .options = {"A carboxyl group joins an amino group",
-                "One side chain joins another side chain",
+    .options = {"One side chain joins another side chain",
+                "A carboxyl group joins an amino group",
                 "The chain's bond to its tRNA breaks",
-                "Both B and C",
-                "Both A and C"},
+                "Both A and C",
+                "Both B and C"},
     .correct = 'E'});
 
 const QuestionFactory Question004 = ask<ChoiceQuestion>({
@@ -127,9 +127,9 @@ const QuestionFactory Question010 = ask<SnapshotHotspotQuestion>({
 const QuestionFactory Question011 = ask<ChoiceQuestion>({
     .prompt = {"11. What happens at termination? Choose the best answer.", {358, 27}},
     .options = {"A release factor recognizes the stop codon",
-                "A last tRNA pairs with the stop codon",
                 "The polypeptide is set free and the subunits come apart",
-                "Both A and C"},
+                "A last tRNA pairs with the stop codon",
+                "Both A and B"},
     .correct = 'D'});
 // clang-format on
 
