@@ -87,6 +87,20 @@ void addStrand(Album& album) {
   }
 }
 
+/// White that fades out over its last 56 units towards `inward`, the side on which the strand, which runs on
+/// past the edge of the screen, is seen; most of the way, so that the strand is seen to fade, not to be cut.
+void strandRunsOn(Svg& svg, double inward) {
+  const Box box = svg.bounds();
+  constexpr double fade = 56;
+  const double opaqueTo = (box.width() - fade) / box.width();
+  const Point outer{-inward * box.width() / 2, 0};
+  svg.fill(Path::rectangle(box), svg.linear(outer, {-outer.x, 0},
+                                            {{0, white},
+                                             {opaqueTo, white},
+                                             {opaqueTo + (1 - opaqueTo) / 2, white.faded(0.7)},
+                                             {1, white.faded(0)}}));
+}
+
 /// E, P and A, with the P at `middle`.
 void siteLetters(Svg& svg, Point middle, Color color) {
   Point at = middle - Point{insulin::codonShift, 0};
@@ -200,6 +214,8 @@ void addElongation(Album& album) {
               [codon](Svg& svg) { transferRna(svg, codon); });
   }
   album.add("releaseFactor", {41, 71}, releaseFactor);
+  album.add("strandRunsOnLeft", {116, 30}, [](Svg& svg) { strandRunsOn(svg, 1); });
+  album.add("strandRunsOnRight", {116, 30}, [](Svg& svg) { strandRunsOn(svg, -1); });
   album.add("startCodonBonds", startCodonBondsWindow.size(), startCodonBonds);
   album.add("codon", {50, 12}, [](Svg& svg) { label(svg, svg.bounds(), "codon", 9.5); });
   album.add("anticodon", {87, 12}, [](Svg& svg) { label(svg, Box::around({}, {66, 12}), "anticodon", 9.5); });

@@ -63,6 +63,11 @@ Point PolypeptideGroup::ballPlace(int number, int length, Newest newest) {
   return chainPath.at(length - number);
 }
 
+// The picture's fade lies on its inner side, and the edge `fadeWidth` out from there.
+StrandRunsOn::StrandRunsOn(Edge edge, Point at)
+    : Image(edge == Edge::Left ? "img/strandRunsOnLeft.png" : "img/strandRunsOnRight.png", size,
+            at + Point{edge == Edge::Left ? fadeWidth - size.width / 2 : size.width / 2 - fadeWidth, 0}) {}
+
 MRNAStrand::MRNAStrand(Point at) : Group(at) {
   double left = 0;
   const auto append = [&](const char* path, double width) {

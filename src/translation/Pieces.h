@@ -69,6 +69,25 @@ private:
   Nodes balls_;
 };
 
+/// White over the mRNA where it runs on past an edge of the screen, so that it fades out towards that edge,
+/// as a strand that goes on. Beyond the safe edge, beside a notch, it is not seen at all. Its origin is on
+/// the edge, at the height of the strand.
+class StrandRunsOn : public Image {
+public:
+  /// Of the fade, inward from the edge.
+  static constexpr double fadeWidth = 56;
+  static constexpr Size size{116, 30};
+
+  enum class Edge { Left, Right };
+
+  StrandRunsOn(Edge edge, Point at);
+
+  /// On the left or the right edge of `screen`, at the height `y` of the strand.
+  [[nodiscard]] static Point onEdge(const Screen& screen, Edge edge, double y) {
+    return {edge == Edge::Left ? screen.left : screen.right, y};
+  }
+};
+
 /// The model mRNA. Its origin is its 5' end, on the left.
 class MRNAStrand : public Group {
 public:

@@ -1,6 +1,10 @@
 // What each kind of question counts as a mistake, and what it lets pass.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "learner/Moves.h"
 #include "learner/Walks.h"
 
@@ -346,6 +350,31 @@ TEST(SnapshotQuestions, TheLastSiteQuestionLeavesTheSitesUnletteredAndMarksTheSt
   EXPECT_GT(learner.sightsOf("img/mRNApart2.png").at(0).box.right, learner.screen().right);
   EXPECT_NEAR(learner.sightsOf("img/prime5.png").at(0).box.left, learner.screen().left, 6);
   EXPECT_NEAR(learner.sightsOf("img/prime3.png").at(0).box.right, learner.screen().right, 6);
+}
+
+// Where the strand runs on past an edge of the screen, it fades out towards that edge, beside the mark of the
+// end that lies beyond: no mark stands at a strand cut off short.
+TEST(StrandQuestions, TheStrandFadesOutWhereItRunsOnPastTheScreensEdges) {
+  for (const int number : {8, 10}) {
+    Candidate learner(translation, number);
+    const std::vector<Mark>& marks = learner.frame().marks;
+    const auto seen = [&marks](const std::string& picture) {
+      return std::find_if(marks.begin(), marks.end(), [&picture](const Mark& mark) {
+        return mark.kind == Mark::Kind::Picture && mark.content == picture && mark.color.alpha > 0;
+      });
+    };
+    const auto strand = seen("img/mRNApart1.png");
+    ASSERT_NE(strand, marks.end()) << number;
+    const double strandY = strand->transform(strand->box).center().y;
+    EXPECT_LT(strand->transform(strand->box).left, learner.screen().left) << number;
+    for (const auto& [fade, edge] : {std::pair{"img/strandRunsOnLeft.png", learner.screen().left},
+                                     std::pair{"img/strandRunsOnRight.png", learner.screen().right}}) {
+      const auto over = seen(fade);
+      ASSERT_NE(over, marks.end()) << number << " " << fade;
+      EXPECT_GT(over, strand) << number << " " << fade;
+      EXPECT_TRUE(over->transform(over->box).contains({edge, strandY})) << number << " " << fade;
+    }
+  }
 }
 
 TEST(SnapshotQuestions, EveryWrongTransferRnaCountsAndTheSpentOneLeavesEmpty) {

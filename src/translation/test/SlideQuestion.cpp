@@ -19,6 +19,9 @@ SlideQuestion::SlideQuestion(const Context& given, const Prompt& prompt)
   hide({add<TRNAGroup>(6, fromCenter(11, 22)).ball, add<TRNAGroup>(7, fromCenter(52, 22)).ball});
   add<PolypeptideGroup>(7, fromCenter(11, -28), PolypeptideGroup::Newest::InASite);
   add<MRNAStrand>(fromCenter(-336, 69));
+  // The strand runs on past both edges, towards its ends.
+  for (const auto edge : {StrandRunsOn::Edge::Left, StrandRunsOn::Edge::Right})
+    add<StrandRunsOn>(edge, StrandRunsOn::onEdge(screen, edge, screen.centerY + 69));
 
   const auto slide = [this](Point wanted) {
     if (std::abs(wanted.x - screen.centerX) < reach) set(ribosome_, {.x = wanted.x});

@@ -72,6 +72,8 @@ private:
     Callback answer;
   };
 
+  /// The mRNA, and where it runs on past the edges, the marks of the ends beyond.
+  void addStrand(const Entry& entry);
   void armZones();
   void onGoodAnswer();
   void onBadAnswer(Cross& mark);
