@@ -22,7 +22,8 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
     tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
     tween(mRNALast, {.rotation = -90}, {1000, 1000});
     tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = 3.5}, {2000, 1000});
-    fadeOut({backgroundCell, backgroundCellNames, boundRibosome, boundRibosomeName, roughERName}, {2000, 1000});
+    fadeOut({backgroundCell, backgroundCellNames, boundRibosome, boundRibosomeName, roughERName},
+            {2000, 1000});
     fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
     fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
   } else {
@@ -33,6 +34,7 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
     fadeOut(backgroundCell, {2000, 800});
     fadeOut(mRNALast, {2600, 500}).then([this] { hide(mRNALast); });
     fadeIn(mRNAStrand, {3100, 1900});
+    if (!showsThreePrimeEnd(0)) fadeIn(runsOnRight, {5800, 200});
   }
   fadeIn({prime5, prime3}, {5800, 200});
   return tween(mRNAStrand, {.y = screen.centerY + 11}, {5000, 1000});
@@ -41,8 +43,13 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
 void TranslationSceneData::liftChainFrom(int number) {
   show(polypeptideGroup);
   // Over the ribosome and the tRNAs that stand in it, and under the strand, like every piece of the scene.
-  bringToFront({polypeptideGroup, mRNAStrand});
+  bringToFront(polypeptideGroup);
+  bringStrandToFront();
   hide(tRNA(number).ball);
+}
+
+void TranslationSceneData::bringStrandToFront() {
+  bringToFront({mRNAStrand, runsOnRight});
 }
 
 void TranslationSceneData::lengthenChain(int number) {
@@ -78,6 +85,12 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
   moveTo(polypeptideGroup.ball(newest),
          PolypeptideGroup::ballPlace(newest, newest, PolypeptideGroup::Newest::InPSite), timing);
   tween(prime3, {.x = prime3X(shift)}, timing);
+  if (variant_ == Variant::Exercise) {
+    // The cap slides off the left edge, and the mark of the 5' end, which no longer stands at an end, goes
+    // with it; the strand stops fading out at the right edge as its 3' end comes in.
+    if (shift == 1) fadeOut(prime5, timing);
+    if (showsThreePrimeEnd(shift) && !showsThreePrimeEnd(shift - 1)) fadeOut(runsOnRight, timing);
+  }
   return tween(mRNAStrand, {.x = strandX(shift)}, timing);
 }
 
@@ -90,7 +103,10 @@ Cue TranslationSceneData::flyIn(int number, Timing timing) {
   // On its way it passes in front of the ribosome and of the tRNA that is leaving, and under the strand. It
   // keeps its anticodon clear of the codons that it passes, and comes down onto the strand only in the A
   // site.
-  after(timing.delay).then([this, number] { bringToFront({tRNA(number), mRNAStrand}); });
+  after(timing.delay).then([this, number] {
+    bringToFront(tRNA(number));
+    bringStrandToFront();
+  });
   const Timing across{timing.delay, timing.duration * 3 / 4};
   moveTo(tRNA(number), siteA - Point{0, TRNAGroup::clearOfTheStrand}, across);
   return moveTo(tRNA(number), siteA, {across.delay + across.duration, timing.duration - across.duration});
@@ -107,7 +123,7 @@ Cue TranslationSceneData::leaveByTopLeft(int number, Timing timing) {
 
 Cue TranslationSceneData::breakUp() {
   const Size clearance = ribosomeTop.size;
-  fadeOut({prime5, prime3}, {500, 500});
+  fadeOut({prime5, prime3, runsOnRight}, {500, 500});
   // The release factor and the last tRNA drift off their sites, each its own way, well below the chain, and
   // fade as they go.
   tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {1000, 1500});

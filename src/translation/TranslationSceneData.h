@@ -28,6 +28,8 @@ public:
   /// it goes on out of the pore and fades.
   Cue stretchMRNA(std::optional<double> stretchedX = std::nullopt);
 
+  /// The strand, what fades it out where it runs on, and the marks of its ends, in front of all else.
+  void bringStrandToFront();
   /// The chain stands in for the ball of tRNA `number`, which its newest ball covers.
   void liftChainFrom(int number);
   /// The grey ball of tRNA `number` becomes the chain's newest.
@@ -89,6 +91,10 @@ public:
   Image& ribosomeTop =
       hidden(ribosomeGroup.add<Image>("img/ribosomeTop.png", Size{193, 127}, fromCenter(140, -85)));
   Image& ribosomeDown = hidden(ribosomeGroup.add<Image>("img/ribosomeDown.png", Size{187, 73}));
+  /// In the exercise, the strand fades out at the right edge while its 3' end lies beyond it.
+  StrandRunsOn& runsOnRight =
+      hidden(add<StrandRunsOn>(StrandRunsOn::Edge::Right,
+                               StrandRunsOn::onEdge(screen, StrandRunsOn::Edge::Right, screen.centerY + 11)));
   Image& prime5 = picture("img/prime5.png", {11, 12}, fromLeft(11, 29));
   Image& prime3 = picture("img/prime3.png", {11, 12}, {prime3X(0), prime5.y});
   const Nodes tRNAGroups =
@@ -119,6 +125,11 @@ private:
                     std::max(besideRibosome, strandX(shifts) + insulin::strandLength + 7));
   }
 
+  /// Whether the 3' end of the strand, after so many shifts, lies on the screen, with the mark that follows
+  /// it.
+  [[nodiscard]] bool showsThreePrimeEnd(int shifts) const {
+    return strandX(shifts) + insulin::strandLength < screen.right;
+  }
   /// A spent tRNA fades as it leaves by the top left corner, before it reaches the menu button there.
   Cue leaveByTopLeft(int number, Timing timing);
 

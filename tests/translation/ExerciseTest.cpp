@@ -397,6 +397,22 @@ TEST(TranslationExercise, TheRibosomeMovesOnACodonAndThenTheViewFollows) {
   }
 }
 
+// The 5' end is marked while its cap shows, and goes with it; the strand fades out at the right edge while
+// its 3' end lies beyond.
+TEST(TranslationExercise, MarksOnlyTheEndsThatShow) {
+  for (const Size display : displays::all) {
+    Student learner(11, display);
+    EXPECT_EQ(learner.opacityOf("img/prime5.png"), 1);
+    EXPECT_EQ(learner.opacityOf("img/strandRunsOnRight.png"), 1);
+    learner.reach(13);
+    EXPECT_EQ(learner.opacityOf("img/prime5.png"), 0);
+    EXPECT_LT(learner.sightsOf("img/mRNApart1.png").at(0).box.left + 20, learner.screen().left);
+    learner.reach(28);
+    EXPECT_EQ(learner.opacityOf("img/strandRunsOnRight.png"), 0);
+    EXPECT_EQ(learner.opacityOf("img/prime3.png"), 1);
+  }
+}
+
 TEST(TranslationExercise, ATapNearTheBondBreaksItOnce) {
   Student learner(15);
   EXPECT_EQ(learner.placeOf("img/ballgly.png"), learner.screen().fromCenter(27, -92));

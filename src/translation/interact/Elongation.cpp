@@ -16,7 +16,7 @@ void shuffleTable(std::span<double> list, Random& random) {
 
 // Three tRNAs wait, and she drags the one that matches into the A site.
 void TranslationInteractNew::offerTRNAs(int number) {
-  if (number == 2) bringToFront(scene.mRNAStrand);
+  if (number == 2) scene.bringStrandToFront();
   shuffleTable(tRNASlots, context.random);
   fakeTRNA1 = context.random.between(5, 13);
   fakeTRNA2 = context.random.between(14, 22);
