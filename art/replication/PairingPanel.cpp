@@ -23,7 +23,7 @@ constexpr double trayLeft = 119;
 constexpr double primedTrayLeft = 136;
 constexpr double trayRight = 221;
 constexpr double trayTop = -106;
-constexpr double trayBottom = -9;
+constexpr double trayBottom = 97;
 
 std::vector<SchematicNucleotide> templateStrand() {
   std::vector<SchematicNucleotide> strand;

@@ -37,8 +37,9 @@ BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand)
   board.add<Image>("img/base.png", Size{267, 171}, Point{-46, -21});
   // In the room that the frame leaves for it, at its right edge.
   const double trayLeft = isPrimed() ? 136 : 119;
-  tray_ = &board.add<Image>(isPrimed() ? "img/trayPrimed.png" : "img/tray.png", Size{221 - trayLeft, 97},
-                            Point{(trayLeft + 221) / 2, -57.5});
+  // From the top of the frame to the bottom of the slots, so that both of its rows lie on it.
+  tray_ = &board.add<Image>(isPrimed() ? "img/trayPrimed.png" : "img/tray.png", Size{221 - trayLeft, 203},
+                            Point{(trayLeft + 221) / 2, -4.5});
   for (const double across : {-140.0, -94.0, -48.0, -3.0, 42.0})
     links.add(board.add<Image>("img/link.png", Size{21, 12}, Point{across, 50}));
   // The first nucleotide is joined to the primer.

@@ -299,7 +299,11 @@ TEST_F(ReplicationExerciseSteps, TheFreeNucleotidesWaitApart) {
        {"img/Anucleotide.png", "img/Cnucleotide.png", "img/Gnucleotide.png", "img/Tnucleotide.png"})
     pieces.push_back(learner.sightsOf(picture).front().box);
   const std::vector<Sight> phosphates = learner.sightsOf("img/P2.png");
+  const Box tray = learner.sightsOf("img/trayPrimed.png").front().box;
+  for (const Sight& phosphate : phosphates)
+    EXPECT_EQ(phosphate.box.intersection(tray), phosphate.box) << "off the tray";
   for (std::size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i].intersection(tray), pieces[i]) << "piece " << i << " off the tray";
     for (std::size_t j = 0; j < pieces.size(); ++j) {
       if (i != j) {
         EXPECT_TRUE(pieces[i].intersection(pieces[j]).isEmpty()) << i << " and " << j;
@@ -314,10 +318,10 @@ TEST_F(ReplicationExerciseSteps, TheFreeNucleotidesWaitApart) {
       }
     }
   }
-  const Box tray = pieces.front();
+  const Box waiting = pieces.front();
   learner.press(learner.target("img/Tnucleotide.png").grip);
   learner.wait(300);
-  EXPECT_GT(learner.sightsOf("img/Tnucleotide.png").front().box.width(), tray.width() * 1.2);
+  EXPECT_GT(learner.sightsOf("img/Tnucleotide.png").front().box.width(), waiting.width() * 1.2);
 }
 
 TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
