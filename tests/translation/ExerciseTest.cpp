@@ -236,6 +236,24 @@ TEST(TranslationExercise, TheSmallSubunitIsNamedOnceItShows) {
   EXPECT_TRUE(learner.reads("small subunit"));
 }
 
+// The mRNA goes on out of the pore as it lay, cap first: it never turns round, nor goes back.
+TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
+  Student learner(2);
+  learner.frameLength = 20;
+  learner.settle();
+  const Point start = learner.placeOf("img/mRNAExported.png");
+  learner.drag(start, start + Point{40, 0});
+  ASSERT_EQ(learner.step(), 3);
+  double lastX = learner.placeOf("img/mRNAExported.png").x;
+  for (int time = 0; time < 3000 && learner.sees("img/mRNAExported.png"); time += 50) {
+    const Box box = learner.sightsOf("img/mRNAExported.png").at(0).box;
+    ASSERT_GT(box.width(), box.height()) << time;
+    ASSERT_GE(box.center().x, lastX) << time;
+    lastX = box.center().x;
+    learner.wait(50);
+  }
+}
+
 // Wherever in the dock's box she lets it go, it goes on without a jump to the cap and slides to the start
 // codon.
 TEST(TranslationExercise, TheSmallSubunitGoesFromWhereItIsDroppedToTheCapAndSlidesToTheStartCodon) {
