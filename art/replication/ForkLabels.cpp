@@ -68,13 +68,14 @@ void endMark(Svg& svg, std::string_view end) {
   svg.text({0.1, 0}, end, {.size = 10.5, .halo = white});
 }
 
-/// A ring about the place where one Okazaki fragment runs up to the primer of the next, and their name.
+/// A ring about the place where one Okazaki fragment runs up to the primer of the next, and their name, set
+/// to the right, clear of the fork's mark at the left edge.
 void fragmentsMeeting(Svg& svg) {
   const Path ring = Path::rectangle({-22, -11.5, 22, 22}, 11);
   svg.stroke(ring, white, 4.6);
   svg.stroke(ring, amber, 3);
-  for (const double x : {-34, 34}) leader(svg, {x, -20}, {x, -4.5});
-  label(svg, Box::around({0, -23}, {93, 16}), "Okazaki fragments", 9.5);
+  for (const double x : {-26, 34}) leader(svg, {x, -20}, {x, -4.5});
+  label(svg, Box::around({18, -23}, {93, 16}), "Okazaki fragments", 9.5);
 }
 
 /// A bold sign with a white rim, so that it reads over anything.
@@ -100,7 +101,7 @@ void addForkLabels(Album& album) {
   album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "3'", "lagging template", "5'"); });
   album.add("prime3", {11, 12}, [](Svg& svg) { endMark(svg, "3'"); });
   album.add("prime5", {11, 12}, [](Svg& svg) { endMark(svg, "5'"); });
-  album.add("circleZoom", {93, 93}, fragmentsMeeting);
+  album.add("circleZoom", {130, 93}, fragmentsMeeting);
   album.add("x", {35, 25}, [](Svg& svg) { sign(svg, Path("M-8 -8L8 8M8 -8L-8 8"), Color::hex(0xD9232E)); });
   album.add("v", {32, 31}, [](Svg& svg) { sign(svg, Path("M-11 1L-3.5 10L11 -10"), Color::hex(0x1E9E50)); });
 }

@@ -488,6 +488,17 @@ TEST_F(ReplicationExerciseSteps, LeavingPrimasesPassBehindTheBindingProteins) {
   EXPECT_LE(primase.base(), protein) << "a primase leaves over a binding protein";
 }
 
+// Lifted off the DNA, ligase leaves over the upper template, whose name has gone first.
+TEST_F(ReplicationExerciseSteps, LeavingLigasePassesOverNoName) {
+  reach(21);
+  learner.settle();
+  moveInReplication(learner, 21);
+  learner.wait(500);
+  ASSERT_EQ(learner.step(), 22);
+  EXPECT_TRUE(learner.sees("img/ligase.png"));
+  EXPECT_FALSE(learner.sees("img/leadingStrand.png"));
+}
+
 TEST_F(ReplicationExerciseSteps, GrowingBubblesComeInWithoutABlink) {
   for (const int step : {23, 31}) {
     reach(step);

@@ -185,7 +185,10 @@ private:
   Image& ligase = picture("img/ligase.png", {80, 88}, places.supply);
   Image& polymerase3BadAnswer = picture("img/x.png", {35, 25}, screen.center());
   Image& polymeraseI = picture("img/polymeraseI.png", {64, 71}, {places.supply.x, screen.centerY - 60});
-  Image& okazakiCircleWindow = picture("img/circleZoom.png", {93, 93}, fromCenter(-120, 0), {.scale = 0.01});
+  /// About the joint where the left primer's fragment ends in 3' and the primer begins in 5'.
+  Image& okazakiCircleWindow =
+      picture("img/circleZoom.png", {130, 93}, {places.primers[1].x - primerLength / 2, screen.centerY},
+              {.scale = 0.01});
 
   Nodes bubbles = addBubbleStrips(*this, screen);
 };
