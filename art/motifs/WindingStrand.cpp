@@ -1,5 +1,6 @@
 #include "motifs/WindingStrand.h"
 
+#include "biology/ModelMrna.h"
 #include "motifs/Body.h"
 
 namespace corvalis::art {
@@ -13,6 +14,14 @@ void windingStrand(Svg& svg, const WindingStrand& strand) {
          strand.shape);
   }
   tube(svg, Path::curve(strand.course), strand.color, strand.thickness);
+}
+
+void polyATail(Svg& svg, WindingStrand strand) {
+  constexpr double step = 0.05;
+  const double length = step * static_cast<double>(spacedAlong(strand.course, step).size() - 1);
+  // A little short of an eighth, so that the last base has its half pitch of backbone beyond it.
+  strand.pitch = length / (static_cast<double>(insulin::polyATail.size()) + 0.2);
+  windingStrand(svg, strand);
 }
 
 }  // namespace corvalis::art

@@ -20,4 +20,8 @@ struct WindingStrand {
 /// The first base stands half a pitch from the start.
 void windingStrand(Svg& svg, const WindingStrand& strand);
 
+/// The poly-A tail: the adenines of `insulin::polyATail`, spread evenly along the whole of `strand.course`
+/// on its backbone, whatever `strand.pitch` says.
+void polyATail(Svg& svg, WindingStrand strand);
+
 }  // namespace corvalis::art

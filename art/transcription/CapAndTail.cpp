@@ -1,4 +1,5 @@
 // What protects the two ends of an mRNA: the 5' cap and the poly-A tail, as pieces and close up.
+#include "biology/ModelMrna.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
 #include "motifs/Nucleotide.h"
@@ -61,20 +62,21 @@ void capCloseUp(Svg& svg) {
   svg.text(cap["methyl"] + Point{2, -17}, "methyl", note);
 }
 
+/// Bases up, as the lesson's pre-mRNA has them beside it.
 void tailCloseUp(Svg& svg) {
   card(svg, svg.bounds());
   svg.text({0, -52}, "The poly-A tail", title);
-  constexpr double y = -16;
+  constexpr double y = 10;
   constexpr double pitch = 15;
-  svg.fill(Path::rectangle({-88, y - 9, 50, y + 31}, 7), lighter(amber, 0.62));
+  svg.fill(Path::rectangle({-88, y - 31, 50, y + 9}, 7), lighter(amber, 0.62));
   fadingOut(svg, 80, 98, [&] {
-    strand(svg, {"AAAAA AAAGACC", {-78, y}, pointingDown, rna, pitch, {11.5, 23, 10}, 6.5, 4});
+    strand(svg, {"AAAAA AAAGACC", {-78, y}, pointingUp, rna, pitch, {11.5, 23, 10}, 6.5, 4});
   });
-  for (const double aside : {-4, 0, 4}) svg.fill(Path::circle({-78 + 5 * pitch + aside, y + 13}, 1.1), navy);
+  for (const double aside : {-4, 0, 4}) svg.fill(Path::circle({-78 + 5 * pitch + aside, y - 13}, 1.1), navy);
   svg.text({-95, y}, "3'", {.size = 11, .color = rna});
-  svg.text({72, y - 13}, "pre-mRNA", {.size = 10, .color = rna});
-  bracket(svg, {50, 24}, {-88, 24});
-  svg.text({-19, 43}, "about 200\nadenine nucleotides", {.size = 11, .color = navy});
+  svg.text({76, y - 33}, "pre-mRNA", {.size = 10, .color = rna});
+  bracket(svg, {50, y + 16}, {-88, y + 16});
+  svg.text({-19, y + 35}, "about 200\nadenine nucleotides", {.size = 11, .color = navy});
 }
 
 /// Its flat side, at the left, meets the backbone.
@@ -84,14 +86,19 @@ void capPiece(Svg& svg) {
   svg.text({-0.4, -0.8}, "cap", {.size = 9.5});
 }
 
-/// White, for the app to tint.
-void tailPiece(Svg& svg) {
-  svg.line({-28, 0}, {33, 0}, outlineOf(white), 3.5);
-  for (int i = 0; i < 6; ++i) {
-    const Point at{-27.5 + 10.6 * i, 0};
-    svg.draw(Path::circle(at, 5.1), {.fill = white, .stroke = darker(white, 0.55), .width = 0.7});
-    svg.text(at - Point{0, 0.3}, "A", {.size = 9});
-  }
+/// The tail as a piece: its adenines on a backbone through the middle of the picture, pointing `side`, with
+/// its name on the other side if it has one.
+void tailPiece(Svg& svg, double side, std::string_view name) {
+  const double half = svg.bounds().width() / 2;
+  const double reach = half * 13.5 / 33;
+  polyATail(svg, {.course = {{1 - half, 0}, {half - 1, 0}},
+                  .sequence = insulin::polyATail,
+                  .side = side,
+                  .shape = {reach * 0.53, reach, reach * 0.5},
+                  .thickness = reach * 0.26});
+  if (name.empty()) return;
+  const double nameY = side == pointingDown ? -7.5 : 7.5;
+  svg.text({0, nameY}, name, {.size = 8, .color = rna});
 }
 
 }  // namespace
@@ -100,7 +107,9 @@ void addCapAndTail(Album& album) {
   album.add("mRNAWindow", {318, 206}, capCloseUp);
   album.add("polyAtail", {211, 137}, tailCloseUp);
   album.add("cap", {24, 18}, capPiece);
-  album.add("tail", {66, 11}, tailPiece);
+  album.add("tail", {66, 30}, [](Svg& svg) { tailPiece(svg, pointingDown, "poly-A tail"); });
+  album.add("tailBasesUp", {66, 30}, [](Svg& svg) { tailPiece(svg, pointingUp, "poly-A tail"); });
+  album.add("tailInRow", {43, 20}, [](Svg& svg) { tailPiece(svg, pointingDown, ""); });
 }
 
 }  // namespace corvalis::art

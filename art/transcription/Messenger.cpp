@@ -25,16 +25,9 @@ void cap(Svg& svg, Point at, double height = 18, bool isNamed = true) {
   if (isNamed) svg.text(at - Point{0, 0.8}, "cap", {.size = 9.5});
 }
 
-void tail(Svg& svg, const Points& course, bool isLettered = true) {
-  for (const Point& at : spacedAlong(course, 11)) {
-    bead(svg, at, 5.8, amber);
-    if (isLettered) svg.text(at, "A", {.size = 9});
-  }
-}
-
 /// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it. The
-/// picture that lies turned at the nuclear pore, and upright in the cytoplasm, has its cap and tail
-/// unlettered: the words would read sideways at the pore.
+/// picture that lies turned at the nuclear pore, and upright in the cytoplasm, has its cap unlettered: the
+/// word would read sideways at the pore. Like the bases before them, the tail's adenines bear no letters.
 void finishedMessenger(Svg& svg, bool isLettered, const std::string& bases, double pitch = 10.4) {
   const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
   const Points course = sample(-72, 56, 14, wave);
@@ -43,7 +36,10 @@ void finishedMessenger(Svg& svg, bool isLettered, const std::string& bases, doub
                       .pitch = pitch,
                       .shape = {6.2 * pitch / 10.4, 13, 0},
                       .thickness = 5.5});
-  tail(svg, {course.back(), {8, 68}, {-5, 79}, {-23, 82}, {-42, 73}}, isLettered);
+  polyATail(svg, {.course = {course.back(), {8, 68}, {-5, 79}, {-23, 82}, {-42, 73}},
+                  .sequence = insulin::polyATail,
+                  .shape = {5.4, 12, 0},
+                  .thickness = 5.5});
   cap(svg, course.front() + Point{5, -7}, 18, isLettered);
 }
 
@@ -95,7 +91,11 @@ void wholeMessenger(Svg& svg) {
   const std::string bases = modelPreMrna::matureMrna(35);
   stretchedMessenger(svg, first + pitch * 17, pitch * 17.5 + 2, bases, pitch);
   cap(svg, {-137, 0.6}, 14.6);
-  tail(svg, {{first + pitch * 34 + 12, 2.2}, {first + pitch * 34 + 34, 2.2}});
+  const double strandEnd = first + pitch * 34.5 + 2;
+  polyATail(svg, {.course = {{strandEnd - 1, 5.2}, {svg.bounds().right - 1, 5.2}},
+                  .sequence = insulin::polyATail,
+                  .shape = {.width = 3.8, .length = 8.5, .letterSize = 0},
+                  .thickness = 3.4});
 }
 
 }  // namespace

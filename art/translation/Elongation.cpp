@@ -15,16 +15,18 @@ constexpr double backboneY = 5.2;
 constexpr double rootY = backboneY - 0.2;
 /// From the flat side of the cap to the root of the first base.
 constexpr double capGap = 17;
-constexpr int tailLength = 8;
 constexpr double tailPitch = 11;
+constexpr int tailLength = static_cast<int>(insulin::polyATail.size());
 
-/// The bases before the start codon and after the stop codon are pale, and not set off in threes: they are
-/// not translated. `letters` run from the base at `first`.
-void untranslatedBases(Svg& svg, std::string_view letters, double first, const BaseShape& shape) {
+/// The bases before the start codon and after the stop codon, and the tail, are pale, and not set off in
+/// threes: they are not translated. `letters` run from the base at `first`, `pitch` apart.
+void untranslatedBases(Svg& svg, std::string_view letters, double first, const BaseShape& shape,
+                       double pitch = tripletPitch, double width = tripletBase.width) {
   for (std::size_t i = 0; i < letters.size(); ++i) {
-    const Point root{first + tripletPitch * static_cast<double>(i), rootY};
-    svg.fill(Path::rectangle(Box::around(root - Point{0, 6}, {tripletBase.width, 12})), white);
+    const Point root{first + pitch * static_cast<double>(i), rootY};
+    svg.fill(Path::rectangle(Box::around(root - Point{0, 6}, {width, 12})), white);
     BaseShape unlettered = tripletBase;
+    unlettered.width = width;
     unlettered.letterSize = 0;
     svg.faded(0.45, [&] { base(svg, baseOf(letters[i]), root, pointingUp, unlettered); });
     if (shape.letterSize > 0)
@@ -37,15 +39,6 @@ void cap(Svg& svg, double end, bool isNamed) {
   const Point at{end - 12, 0};
   body(svg, Path::ellipse(at, 12, 9.3), colorOf(Base::G));
   if (isNamed) svg.text(at - Point{0, 0.8}, "cap", {.size = 9.5});
-}
-
-/// The poly-A tail: a few of its adenines stand for its couple of hundred.
-void tail(Svg& svg, double first, bool isLettered) {
-  for (int i = 0; i < tailLength; ++i) {
-    const Point at{first + tailPitch * i, backboneY - 1.4};
-    bead(svg, at, 5.4, amber);
-    if (isLettered) svg.text(at, "A", {.size = 9});
-  }
 }
 
 }  // namespace
@@ -70,7 +63,8 @@ void modelMrna(Svg& svg, const std::function<double(int)>& codonAt, const BaseSh
     triplet(svg, insulin::codons.at(i), {codonAt(i), rootY}, pointingUp, bases);
   }
   untranslatedBases(svg, trailer, trailerStart, bases);
-  tail(svg, tailStart, isLettered);
+  // The tail's adenines, narrower than the bases before them, stand close, as in transcription.
+  untranslatedBases(svg, insulin::polyATail, tailStart, bases, tailPitch, 9.6);
   cap(svg, capEnd, isLettered);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "biology/Insulin.h"
 
@@ -21,6 +22,9 @@ namespace corvalis::insulin {
   for (int i = 0; i < count; ++i) bases += codons.at(i);
   return bases;
 }
+
+/// The poly-A tail as it is drawn, in both topics: eight adenines stand for its couple of hundred.
+inline constexpr std::string_view polyATail = "AAAAAAAA";
 
 /// From the cap to the end of the tail.
 inline constexpr double strandLength = 1213;

@@ -14,14 +14,14 @@ namespace corvalis {
 /// starts hidden.
 class SplicingRow : public Content {
 public:
-  explicit SplicingRow(const Context& given) : Content(given) { tail.tint = amber; }
+  explicit SplicingRow(const Context& given) : Content(given) {}
 
   static constexpr double height = 50;
   static constexpr double exonWidth = 66;
   static constexpr double intronWidth = 52.8;
   static constexpr double endExonWidth = 26.4;
   static constexpr double tilesWidth = 3 * exonWidth + 3 * intronWidth + endExonWidth;
-  static constexpr Size tailSize{43, 7};
+  static constexpr Size tailSize{43, 20};
   static constexpr Size capSize{24, 18};
   static constexpr Size breakSize{12, 14};
 
@@ -46,7 +46,7 @@ public:
 
   Image& strandBreak = picture("img/strandBreak.png", breakSize, {left - breakSize.width / 2, rowY - 15});
   Image& tail =
-      picture("img/tail.png", tailSize, {left - breakSize.width - tailSize.width / 2 + 1, rowY - 15});
+      picture("img/tailInRow.png", tailSize, {left - breakSize.width - tailSize.width / 2 + 1, rowY - 15});
   Image& exon1 = stretch("img/exon1.png", 1);
   Image& intron1 = stretch("img/intron.png", 2);
   Image& exon2 = stretch("img/exon2.png", 3);

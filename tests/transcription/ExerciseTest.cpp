@@ -142,7 +142,7 @@ TEST_F(TranscriptionStep, NearMissesGlideHomeOrStayPut) {
            Miss{3, factor, {317, 110}, {411, 40}},
            Miss{3, factor, {381, 137}, {411, 40}},
            Miss{4, freePolymerase, {279, 150}, {279, 150}},
-           Miss{11, "img/tail.png", {40, 146}, {40, 146}},
+           Miss{11, "img/tail.png", {40, 156}, {40, 156}},
            Miss{11, "img/cap.png", {40, 140}, {40, 140}},
            Miss{12, spliceosome, {269, 200}, {410, 60}},  // On the second intron.
            Miss{13, spliceosome, {269, 63}, {410, 60}},
@@ -209,6 +209,17 @@ TEST_F(TranscriptionStep, FramesShowWhereToDrop) {
   dropInFirstFrame("img/cap.png");
   EXPECT_EQ(learner.step(), 12);
   EXPECT_THAT(frames(), SizeIs(1));  // The first intron's.
+}
+
+// Once the tail is on, the 3' end is its tip, and the name goes there, clear of the tail's name above it.
+TEST_F(TranscriptionStep, TheThreePrimeNameGoesToTheTailsTip) {
+  reach(11);
+  drop("img/tail.png", frames().front());
+  const Box tail = learner.sightsOf("img/tail.png").front().box;
+  const Box name = learner.sightsOf("img/prime3.png").front().box;
+  EXPECT_LT(name.center().x, tail.left + 10);
+  EXPECT_GE(name.left, learner.screen().left);
+  EXPECT_LE(name.bottom, tail.center().y - 10);
 }
 
 TEST_F(TranscriptionStep, FactorCanBeDockedBeforeItsEntryEnds) {

@@ -32,6 +32,8 @@ void TranscriptionInteract::armEndPiece(Image& piece, Node& frame) {
     place(piece, frame.position());
     hide(frame);
     disarm(piece);
+    // The tail is now the strand's 3' end.
+    if (&piece == &tail) moveTo(threePrime, threePrimeBeyondTail, {1, 500});
     if (tail.position() == tailDock && cap.position() == capDock) nextStep();
   };
   onDrag(piece, {.onDrop = judge});

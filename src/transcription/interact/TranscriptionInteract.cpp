@@ -5,8 +5,6 @@ namespace corvalis {
 
 TranscriptionInteract::TranscriptionInteract(const Context& given)
     : Exercise(given, captionList(), {352, 58}) {
-  tail.tint = amber;
-
   addStep(&TranscriptionInteract::findChromosome);  // 1
   addStep(&TranscriptionInteract::findGene);
   addStep(&TranscriptionInteract::bindFactor);

@@ -47,6 +47,8 @@ private:
   const Point factorDock = fromCenter(141, -50);
   const Point polymeraseDock = fromCenter(-10, -10);
   const Point tailDock = fromCenter(-200, -20);
+  /// Where the 3' end's name goes once the tail is on: over the tail's tip.
+  const Point threePrimeBeyondTail = fromCenter(-226, -38);
   const Point capDock = fromCenter(182, -19);
 
   // From the genome to the gene.
@@ -67,12 +69,12 @@ private:
       rectangle({570, 61}, fromCenter(-181, -111), yellow, {.xScale = 0.07, .yScale = 0.09});
 
   // From the pre-mRNA to the cytoplasm.
-  Rectangle& tailFrame = outline({70, 16}, tailDock, gold);
+  Rectangle& tailFrame = outline({70, 30}, tailDock, gold);
   Rectangle& capFrame = outline({28, 22}, capDock, gold);
   Image& newMrna = picture("img/mRNANew.png", {341, 36}, fromCenter(0, -10));
   Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(165, -38));
   Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(-165, -38));
-  Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-50, 60));
+  Image& tail = picture("img/tail.png", {66, 30}, fromCenter(-50, 60));
   Image& cap = picture("img/cap.png", {24, 18}, fromCenter(50, 60));
   Image& zoomedMrna = picture("img/mRNAZoomed.png", {SplicingRow::tilesWidth, SplicingRow::height},
                               fromCenter(-10, -19), {.xScale = 0.89, .yScale = 0.35});

@@ -4,7 +4,6 @@
 namespace corvalis {
 
 Transcription::Transcription(const Context& given) : Lesson(given, captionList(), {360, 58}) {
-  tail.tint = amber;
   set(unwoundDna, {.maskX = openDna::maskFor(bindsAt, unwoundDna)});
   for (const Node& name : strandNames) strandNamesAtFirstBase.push_back(name.x);
   show(layout.insulinProtein);

@@ -197,7 +197,7 @@ private:
   Image& capWindow = picture("img/mRNAWindow.png", {318, 206}, fromCenter(0, -20));
   Image& tailWindow = picture("img/polyAtail.png", {211, 137}, fromCenter(0, -20));
   Image& cap = picture("img/cap.png", {24, 18}, fromCenter(119, -19));
-  Image& tail = picture("img/tail.png", {66, 11}, fromCenter(-141, -20));
+  Image& tail = picture("img/tailBasesUp.png", {66, 30}, fromCenter(-141, -20));
   Image& mRNAZoomed = picture("img/mRNAZoomed.png", {SplicingRow::tilesWidth, SplicingRow::height},
                               fromCenter(0, -19), {.xScale = 0.58, .yScale = 0.35});
   SplicingRow& row = add<SplicingRow>(context);
