@@ -177,6 +177,13 @@ void addBetaCell(Album& album) {
   album.add("roughERName", {94, 26}, [](Svg& svg) {
     nameOnTheWayOut(svg, {-92, -146}, {-104, -146}, "rough ER", {-51, -147});
   });
+  // The ends of the mRNA that waits in the nucleus, on its side, with its cap at the pore.
+  album.add("capName", {56, 34}, [](Svg& svg) {
+    nameOnTheWayOut(svg, {-86, -12}, {-94, -4}, "cap", {-76, -25});
+  });
+  album.add("polyATailName", {84, 44}, [](Svg& svg) {
+    nameOnTheWayOut(svg, {-190, -70}, {-182, -82}, "poly-A tail", {-208, -57});
+  });
 }
 
 }  // namespace corvalis::art

@@ -80,6 +80,8 @@ public:
   Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
   Image& mRNALast =
       picture("img/mRNAExported.png", {126, 184}, mRNAStart, {.xScale = 0.7, .yScale = 0.9, .rotation = 90});
+  Image& capName = picture("img/capName.png", {56, 34}, fromCenter(-86, -12));
+  Image& tailName = picture("img/polyATailName.png", {84, 44}, fromCenter(-190, -70));
   /// A ribosome on the rough ER, over whose cleft the lesson's mRNA comes to lie.
   Image& boundRibosome = picture("img/boundRibosome.png", {28, 28}, fromCenter(-6.5, -117));
   NamesOnTheWayOut& backgroundCellNames = panel<NamesOnTheWayOut>();

@@ -154,6 +154,16 @@ TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
   EXPECT_FALSE(learner.sees("img/prime5.png") || learner.sees("img/prime3.png"));
 }
 
+// The caption that says the mRNA has a cap and a tail has both named; the names go as the mRNA leaves.
+TEST_F(TranslationLessonStep, TheCapAndTheTailAreNamedWhileTheMrnaWaitsInTheNucleus) {
+  reach(15);
+  learner.settle();
+  EXPECT_TRUE(learner.sees("img/capName.png") && learner.sees("img/polyATailName.png"));
+  watchLessonUpTo(learner, 16);
+  learner.settle();
+  EXPECT_FALSE(learner.sees("img/capName.png") || learner.sees("img/polyATailName.png"));
+}
+
 TEST_F(TranslationLessonStep, TheReleaseFactorCanBeLeftOnItsWay) {
   reach(36);
   tapNext(learner);

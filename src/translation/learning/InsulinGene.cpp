@@ -48,6 +48,7 @@ void Translation::transcribeGene() {
   lock();
   fadeIn({scene.backgroundCell, scene.backgroundCellNames, scene.boundRibosome}, {1000, 2000});
   fadeIn(scene.mRNALast, {2000, 2000}).then(unlock);
+  fadeIn({scene.capName, scene.tailName}, {3000, 1000});
   fadeOut({chromosome11, chromosomeFrame, insulinGeneNames}, {4000, 500});
 }
 
@@ -55,6 +56,7 @@ void Translation::transcribeGene() {
 // over the cleft of a ribosome on the membrane, its cap just beyond.
 void Translation::leaveNucleus() {
   lock();
+  fadeOut({scene.capName, scene.tailName}, {1, 500});
   tween(scene.mRNALast, {.x = screen.centerX + 15, .scale = TranslationSceneData::mRNAScaleOnTheRoughER},
         {1, 1500});
   fadeIn({scene.boundRibosomeName, scene.roughERName}, {1501, 1000});
