@@ -63,7 +63,7 @@ void modelMrna(Svg& svg, const std::function<double(int)>& codonAt, const BaseSh
     triplet(svg, insulin::codons.at(i), {codonAt(i), rootY}, pointingUp, bases);
   }
   untranslatedBases(svg, trailer, trailerStart, bases);
-  // The tail's adenines, narrower than the bases before them, stand close, as in transcription.
+  // The tail's adenines are narrower than the bases before them, and stand closer.
   untranslatedBases(svg, insulin::polyATail, tailStart, bases, tailPitch, 9.6);
   cap(svg, capEnd, isLettered);
 }
