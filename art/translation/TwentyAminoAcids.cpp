@@ -59,9 +59,19 @@ public:
     return *this;
   }
 
-  /// Proline's side chain bends back to the amino group.
-  SideChain& backToBall() {
-    molecule_.bond(tip_, "0").ring({"0", "1", "2", "3"}, tint_);
+  /// Proline's side chain bends back and closes a ring of five with the nitrogen of its own amino group,
+  /// which stands beside the ball at `nitrogen`. The ring's corners lie at `corners`, from the ball's side.
+  SideChain& ringThroughAmino(const Points& corners, Point nitrogen) {
+    std::vector<std::string> names{"0"};
+    for (const Point at : corners) {
+      names.push_back(std::to_string(++count_));
+      molecule_.atom(names.back(), at).bond(names[names.size() - 2], names.back());
+    }
+    names.push_back(std::to_string(++count_));
+    molecule_.atom(names.back(), nitrogen, "N")
+        .bond(names[names.size() - 2], names.back())
+        .bond(names.back(), "0");
+    molecule_.ring(names, tint_);
     return *this;
   }
 
@@ -87,9 +97,9 @@ SideChain sideChainOf(AminoAcid acid) {
     case Ala: return chain.to(0, "CH_3");
     case Val: return chain.to(0).twig(-50, "CH_3").to(50, "CH_3");
     case Leu: return chain.to(20).to(-30).twig(-65, "CH_3").to(25, "CH_3");
-    case Ile: return chain.to(0).twig(-60, "CH_3").to(60).to(0, "CH_3");
+    case Ile: return chain.to(0).twig(-60, "CH_3").to(55).to(-5, "CH_3");
     case Met: return chain.to(-15).to(40).to(-25, "S").to(25, "CH_3");
-    case Pro: return chain.to(-22).to(40).to(140).backToBall();
+    case Pro: return chain.ringThroughAmino({{16, 7}, {26, 2}, {24, -8}}, {14, -9.5});
     case Phe: return chain.to(25).to(-30).ring(-90, "=-=-=-");
     case Tyr: return chain.to(25).to(-30).ring(-90, "=-=-=-").atCorner(3).to(-30, "OH");
     case Trp: return chain.to(-28).to(12).ring(-4, "-=--=", {{3, "NH"}}).atCorner(1).ring(-52, "-=-=- ");
