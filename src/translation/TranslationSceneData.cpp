@@ -6,11 +6,11 @@ namespace corvalis {
 TranslationSceneData::TranslationSceneData(const Context& given, Variant variant)
     : Content(given), variant_(variant) {
   place(tRNA(2), fromCenter(110, -85));
+  // Insulin is made on the rough ER, so the cell names a ribosome there rather than a free one.
+  with(backgroundCellNames.ribosome, {.alpha = 0});
   if (variant == Variant::Lesson) {
     place(tRNA(1), fromCenter(0, -60));
     place(ribosomeDown, fromCenter(-70, -85));
-    // The lesson names the ribosome on the rough ER that takes the mRNA, rather than a free one.
-    with(backgroundCellNames.ribosome, {.alpha = 0});
   } else {
     place(ribosomeDown, fromCenter(120, -105));
     ribosomeTop.toFront();
@@ -29,9 +29,9 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
   } else {
     // The mRNA that she let go goes on out of the pore, cap first and never turned, into open cytoplasm clear
     // of the names, which make way. The cell and then the mRNA fade before the strand is drawn straight.
-    fadeOut(backgroundCellNames, {1, 400});
+    fadeOut({backgroundCellNames, boundRibosomeName, roughERName}, {1, 400});
     tween(mRNALast, {.x = std::max(mRNALast.x, screen.centerX + 40)}, {1, 2400});
-    fadeOut(backgroundCell, {2000, 800});
+    fadeOut({backgroundCell, boundRibosome}, {2000, 800});
     fadeOut(mRNALast, {2600, 500}).then([this] { hide(mRNALast); });
     fadeIn(mRNAStrand, {3100, 1900});
     if (!showsThreePrimeEnd(0)) fadeIn(runsOnRight, {5800, 200});

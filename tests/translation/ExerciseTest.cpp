@@ -236,6 +236,17 @@ TEST(TranslationExercise, TheSmallSubunitIsNamedOnceItShows) {
   EXPECT_TRUE(learner.reads("small subunit"));
 }
 
+// Insulin is made on the rough ER: the cell that she drags the mRNA out of names a ribosome there, as the
+// lesson does, and no free one.
+TEST(TranslationExercise, TheNamedRibosomeIsOnTheRoughEr) {
+  Student learner(2);
+  learner.settle();
+  EXPECT_TRUE(learner.sees("img/boundRibosome.png"));
+  EXPECT_TRUE(learner.sees("img/boundRibosomeName.png"));
+  EXPECT_TRUE(learner.sees("img/roughERName.png"));
+  EXPECT_FALSE(learner.sees("img/ribosomeName.png"));
+}
+
 // The mRNA goes on out of the pore as it lay, cap first: it never turns round, nor goes back.
 TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
   Student learner(2);

@@ -23,7 +23,7 @@ Captions TranslationInteractNew::captionList() {
       "pancreas make insulin.",
       // 2
       "The insulin gene has been transcribed. Drag the mRNA, the violet strand, to the right: out of the "
-      "nucleus and into the cytoplasm.",
+      "nucleus and into the cytoplasm, where ribosomes on the rough ER make insulin.",
       // 3
       "The small subunit binds first, at the cap on the 5' end. In the cell it already carries the first "
       "tRNA, which you bring next. Drag it under the cap: it will slide along to the start codon, AUG.",

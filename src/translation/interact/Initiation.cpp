@@ -12,11 +12,13 @@ void TranslationInteractNew::startAnimate() {
   onTap(isletHighlight, nextStep);
 }
 
-// Inside a cell, she drags the mRNA out of the nucleus.
+// Inside a cell, she drags the mRNA out of the nucleus, towards the rough ER, whose ribosomes make insulin.
 void TranslationInteractNew::leaveNucleus() {
   lock();
   crossFade({organ, langerhans, isletHighlight},
-            {scene.backgroundCell, scene.backgroundCellNames, scene.mRNALast}, {1, 1000})
+            {scene.backgroundCell, scene.backgroundCellNames, scene.boundRibosome, scene.boundRibosomeName,
+             scene.roughERName, scene.mRNALast},
+            {1, 1000})
       .then(unlock)
       .then([this] { armRightwardDrag(scene.mRNALast); });
 }
