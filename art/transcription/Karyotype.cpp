@@ -56,7 +56,7 @@ Chromosome stained(std::string_view pattern, double length, double width) {
 double inTheSet(Svg& svg, Point center, std::string_view pattern) {
   const double size = static_cast<double>(pattern.size()) / static_cast<double>(autosomeBands[10].size());
   const double length = 43.3 * std::pow(size, 0.9);
-  svg.placed(center, 1, [&] { chromatid(svg, stained(pattern, length, 8)); });
+  svg.placed(center, 1, [&] { chromatid(svg, stained(pattern, length, 7)); });
   return length;
 }
 
@@ -64,11 +64,13 @@ double inTheSet(Svg& svg, Point center, std::string_view pattern) {
 void karyotype(Svg& svg, bool lifted = false) {
   constexpr int perRow = 12;
   constexpr double lowerRow = 38;
+  // The two members of a pair stand apart, each plainly one chromosome, as a karyotype shows them.
+  constexpr double apart = 6.5;
   const Lettering lettering{.size = 11, .color = navy};
   for (int i = 0; i < static_cast<int>(autosomeBands.size()); ++i) {
     const Point center{-182.0 + 34 * (i % perRow), i < perRow ? -57 : lowerRow};
-    if (!lifted || i != 10) inTheSet(svg, center - Point{5, 0}, autosomeBands.at(i));
-    const double length = inTheSet(svg, center + Point{5, 0}, autosomeBands.at(i));
+    if (!lifted || i != 10) inTheSet(svg, center - Point{apart, 0}, autosomeBands.at(i));
+    const double length = inTheSet(svg, center + Point{apart, 0}, autosomeBands.at(i));
     svg.text(center + Point{0, length / 2 + 8}, std::to_string(i + 1), lettering);
   }
   const double xLength = inTheSet(svg, {175, lowerRow - 3}, xBands);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace corvalis {
@@ -147,6 +148,25 @@ void expectExercisePlaysThrough(int topic, Size display) {
   checkCaptionsOnTheWay(learner);
   finishExercise(learner, topic);
   expectDoneAndBackAtMenu(learner, topic, "Interaction");
+}
+
+void expectChromosome11LiftedOutOfItsPair(Learner& learner) {
+  constexpr const char* closeUp = "img/chromosome11.png";
+  std::optional<Point> whereItAppears;
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    const std::vector<Sight> sights = learner.sightsOf(closeUp);
+    if (sights.empty() || sights.at(0).opacity == 0) continue;
+    if (!whereItAppears) whereItAppears = learner.placeOf(closeUp);
+    if (sights.at(0).opacity < 1) {
+      ASSERT_EQ(learner.placeOf(closeUp), *whereItAppears);
+    }
+    if (learner.placeOf(closeUp) != *whereItAppears) {
+      ASSERT_FALSE(learner.sees("img/chromosomes.png"));
+    }
+  }
+  ASSERT_TRUE(whereItAppears);
+  EXPECT_EQ(*whereItAppears, learner.screen().fromCenter(151.5, -72));
 }
 
 }  // namespace corvalis

@@ -46,4 +46,9 @@ void expectExerciseGoesBack(int topic, Size display, const Differences& differen
 void expectLessonPlaysThrough(int topic, Size display);
 void expectExercisePlaysThrough(int topic, Size display);
 
+/// Watches a step that lifts chromosome 11 out of the set, up to its end: the close-up first shows over the
+/// left-hand copy of pair 11, stays there until it is whole, and once it has left, the set keeps only the
+/// other copy of the pair.
+void expectChromosome11LiftedOutOfItsPair(Learner& learner);
+
 }  // namespace corvalis

@@ -105,6 +105,11 @@ protected:
   Learner learner;
 };
 
+TEST_F(TranscriptionStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
+  enter(2);
+  expectChromosome11LiftedOutOfItsPair(learner);
+}
+
 TEST_F(TranscriptionStep, EntriesUnlockPrevOnTime) {
   const std::map<int, std::string> entries{{2, "LOCKPREV @6000 UNLOCKPREV"},
                                            {3, "LOCKPREV @5000 UNLOCKPREV"},

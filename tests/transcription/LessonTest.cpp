@@ -65,6 +65,14 @@ TEST(TranscriptionLesson, HintArrowBouncesThroughItsStepsInBothDirections) {
   }
 }
 
+TEST(TranscriptionLesson, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 1);
+  tapNext(learner);
+  expectChromosome11LiftedOutOfItsPair(learner);
+}
+
 TEST(TranscriptionLesson, TheZoomIntoTheNucleusKeepsItInItsPlaceInTheCell) {
   Learner learner;
   openLesson(learner, transcription);

@@ -454,7 +454,7 @@ TEST_F(TranslationLessonStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
     }
   }
   ASSERT_TRUE(whereItAppears);
-  EXPECT_EQ(*whereItAppears, learner.screen().fromCenter(153, -72));
+  EXPECT_EQ(*whereItAppears, learner.screen().fromCenter(151.5, -72));
 }
 
 TEST_F(TranslationLessonStep, GoingBackFromTheEndHidesEndAndZoomsOutOfTheChainAgain) {

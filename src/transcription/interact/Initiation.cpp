@@ -9,14 +9,13 @@ void TranscriptionInteract::findChromosome() {
   onTap(chromosome11Highlight, nextStep);
 }
 
-// Chromosome 11 is lifted out of the set, and the learner taps its insulin gene.
+// One copy of chromosome 11 is lifted out of its pair in the set, and the learner taps its insulin gene.
 void TranscriptionInteract::findGene() {
   lock();
   fadeIn(chromosome11Highlight, {1, 500});
-  fadeIn(chromosome11, {500, 1000});
-  tween(chromosome11, {.at = fromCenter(-180, -22), .scale = 1}, {1500, 2000});
+  chromosomeSet.liftChromosome11(1000, fromCenter(-180, -22));
   fadeIn(chromosome11Name, {5000, 1000});
-  fadeOut({karyotype, chromosome11Highlight, setLabels}, {4000, 2000}).then(unlock).then([this] {
+  fadeOut({chromosomeSet.lifted, chromosome11Highlight, setLabels}, {4000, 2000}).then(unlock).then([this] {
     onTap(geneTapArea, nextStep);
   });
 }

@@ -1,6 +1,7 @@
 // The transcription exercise: its cast in drawing order, and its steps.
 #pragma once
 
+#include "content/ChromosomeSet.h"
 #include "content/Exercise.h"
 #include "transcription/NuclearExport.h"
 #include "transcription/SplicingRow.h"
@@ -55,8 +56,9 @@ private:
   Nodes setLabels{picture("img/sexCHromosomes.png", {103, 92}, fromCenter(188, 35), shown),
                   picture("img/autosomes.png", {21, 175}, fromCenter(-220, -15), shown)};
   Rectangle& chromosome11Highlight = tapArea({40, 80}, fromCenter(158, -75));
-  Image& karyotype = picture("img/chromosomes.png", {413, 192}, fromCenter(0, -15), shown);
-  Image& chromosome11 = picture("img/chromosome11.png", {38, 199}, fromCenter(153, -72), {.scale = 0.22});
+  ChromosomeSet& chromosomeSet = with(panel<ChromosomeSet>(), shown);
+  Image& karyotype = with(chromosomeSet.whole, shown);
+  Image& chromosome11 = chromosomeSet.chromosome11;
   Image& chromosome11Name = picture("img/chromosome11Name.png", {90, 12}, fromCenter(-116, -20));
   Rectangle& geneTapArea = tapArea({40, 20}, fromCenter(-180, -112));
   Rectangle& factorFrame = outline({128, 54}, factorDock, gold);

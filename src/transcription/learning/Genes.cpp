@@ -11,12 +11,12 @@ void Transcription::showChromosomeSet() {
   fadeIn(sexChromosomes, {5000, 2000}).then(unlock);
 }
 
-// Chromosome 11 is lifted out of the set, and three of its genes light up in turn.
+// One copy of chromosome 11 is lifted out of its pair in the set, and three of its genes light up in turn.
 void Transcription::pickOutChromosome11() {
   lock();
   blinkThrice(chromosome11Highlight, 0);
-  tween(chromosome11, enlarged, {3000, 2000});
-  fadeOut({karyotype, autosomes, sexChromosomes}, {4000, 2000});
+  chromosomeSet.liftChromosome11(3000, *enlarged.at);
+  fadeOut({chromosomeSet.lifted, autosomes, sexChromosomes}, {4000, 2000});
   fadeIn(chromosome11Name, {5000, 1000});
   blink(geneLines[0], {1, 0}, {6500, 500});
   blink(geneLines[1], {1, 0}, {7500, 500});

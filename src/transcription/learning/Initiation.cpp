@@ -6,7 +6,7 @@ namespace corvalis {
 // Chromosome 11 comes out of the nucleus, and the band of its insulin gene widens into DNA.
 void Transcription::zoomOnGene() {
   lock();
-  set(chromosome11, inTheSet);
+  set(chromosome11, chromosomeSet.inTheSet);
   fadeOut(nucleus, {1000, 2000});
   tween(chromosome11, enlarged, {1000, 2000});
   fadeIn(zoomBand, {3000, 1000});

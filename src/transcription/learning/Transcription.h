@@ -2,6 +2,7 @@
 #pragma once
 
 #include "biology/ModelPreMrna.h"
+#include "content/ChromosomeSet.h"
 #include "content/HintArrow.h"
 #include "content/InsulinAChainLayout.h"
 #include "content/Lesson.h"
@@ -82,17 +83,17 @@ private:
   }
   Cue blinkThrice(Node& highlight, int delay) { return blink(highlight, {1, 0, 1, 0, 1, 0}, {delay, 500}); }
 
-  // Chromosome 11 among the others, and enlarged.
-  const Change inTheSet{.at = fromCenter(153, -72), .scale = 0.22, .alpha = 0};
+  // Chromosome 11 enlarged.
   const Change enlarged{.at = fromCenter(-180, -22), .scale = 1, .alpha = 1};
 
   // The genome.
   Image& sexChromosomes = picture("img/sexCHromosomes.png", {103, 92}, fromCenter(188, 35));
   Rectangle& chromosome11Highlight = rectangle({40, 80}, fromCenter(158, -75), lightBlue);
-  Image& karyotype = picture("img/chromosomes.png", {413, 192}, fromCenter(0, -15));
+  ChromosomeSet& chromosomeSet = with(panel<ChromosomeSet>(), shown);
+  Image& karyotype = chromosomeSet.whole;
+  Image& chromosome11 = chromosomeSet.chromosome11;
   Image& autosomes = picture("img/autosomes.png", {21, 175}, fromCenter(-220, -15));
   Image& geneNames = picture("img/genesNames.png", {118, 184}, fromCenter(-100, -22));
-  Image& chromosome11 = picture("img/chromosome11.png", {38, 199}, {}, inTheSet);
   Image& chromosome11Name = picture("img/chromosome11Name.png", {90, 12}, fromCenter(-116, -20));
   Nodes geneLines{geneLine(27, -110), geneLine(30, -78), geneLine(30, 26)};
 

@@ -27,18 +27,10 @@ void Translation::zoomOnGene() {
   fadeOut(cell, {10000, 2000});
   fadeOut(organ, {11000, 1000});
   fadeOut(nucleus, {11000, 500});
-  fadeIn(chromosomes, {11000, 2000});
-  // One copy of chromosome 11 shows over its place in the set and is lifted straight up out of its pair,
-  // which keeps the other; then it grows as the others fade.
-  fadeIn(chromosome11, {13000, 500});
-  after(13500).then([this] {
-    hide(chromosomes);
-    show(chromosomesLifted);
-  });
-  tween(chromosome11, {.y = chromosome11.y - 60}, {13500, 600});
-  tween(chromosome11, {.at = fromCenter(0, -22), .scale = 1}, {14100, 900});
+  fadeIn(chromosomeSet.whole, {11000, 2000});
+  chromosomeSet.liftChromosome11(13000, fromCenter(0, -22));
   // The set is gone before the copy, growing, passes over its neighbours.
-  fadeOut(chromosomesLifted, {13500, 600});
+  fadeOut(chromosomeSet.lifted, {13500, 600});
   fadeIn({chromosomeFrame, insulinGeneNames}, {15500, 500});
   blink(chromosomeFrame, {0, 1, 0, 1}, {17000, 500}).then(unlock);
 }

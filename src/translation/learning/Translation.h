@@ -1,6 +1,7 @@
 // The translation lesson: its cast in drawing order, and its steps.
 #pragma once
 
+#include "content/ChromosomeSet.h"
 #include "content/HintArrow.h"
 #include "content/InsulinAChainLayout.h"
 #include "content/Lesson.h"
@@ -104,9 +105,8 @@ private:
   Image& langerhans = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
   Image& cell = picture("img/cell.png", {246, 200}, fromCenter(60, -70), {.scale = 0.05});
   Image& nucleus = picture("img/nucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
-  Image& chromosomes = picture("img/chromosomes.png", {413, 192}, fromCenter(0, -15));
-  Image& chromosomesLifted = picture("img/chromosomesLifted.png", {413, 192}, fromCenter(0, -15));
-  Image& chromosome11 = picture("img/chromosome11.png", {38, 199}, fromCenter(153, -72), {.scale = 0.22});
+  ChromosomeSet& chromosomeSet = with(panel<ChromosomeSet>(), shown);
+  Image& chromosome11 = chromosomeSet.chromosome11;
   Rectangle& chromosomeFrame = outline({38, 15}, fromCenter(0, -110), yellow);
   Image& insulinGeneNames = picture("img/insulinGeneNames.png", {320, 199}, fromCenter(0, -22));
 
