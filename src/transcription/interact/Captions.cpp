@@ -20,7 +20,8 @@ Captions TranscriptionInteract::captionList() {
       "on the DNA, to the left of the factor.",
       // 5
       "RNA polymerase opens the DNA. Break the hydrogen bonds (the dashed lines) by tapping them, one base "
-      "pair at a time, from right to left.",
+      "pair at a time, from right to left: the polymerase reads the template strand from its 3' end, at the "
+      "right, so it moves that way.",
       // 6
       "The polymerase holds the coding strand aside, out of view. Drag each RNA nucleotide under its "
       "partner on the template: U under A, A under T, C under G, G under C. (In the cell, each is linked "
