@@ -118,6 +118,19 @@ Transform onTheRoughER() {
   return Transform::placing(onFold + outwards * 14, angle - 90);
 }
 
+/// The nucleus that holds chromosome 11 and its genes' names, on the left of the view, in picture units
+/// centred on the view's point (-140, -18). The gene's copy leaves it on the right, into the cytoplasm.
+void nucleusOfTheGene(Svg& svg) {
+  const Path outline = Path::rectangle({-96, -114, 98, 100}, 46);
+  svg.fill(outline, nuclearInterior);
+  svg.clipped(outline, [&] { svg.blurred(7, [&] { svg.stroke(outline, nucleusColor.faded(0.5), 18); }); });
+  svg.stroke(outline, outlineOf(nucleusColor), 6.5);
+  svg.stroke(outline, nucleusColor, 5);
+  svg.stroke(outline, lighter(nucleusColor, 0.7), 1.8);
+  label(svg, Point{40, 86}, "nucleus");
+  label(svg, Point{162, 86}, "cytoplasm");
+}
+
 /// The cell runs on beyond the left and the top, and ends above the caption bar.
 void wayOutOfTheNucleus(Svg& svg) {
   cytoplasm(svg,
@@ -159,6 +172,7 @@ void addBetaCell(Album& album) {
   album.add("cell", {246, 200}, wholeCell);
   album.add("nucleus", {223, 224}, namedNucleus);
   album.add("backgroundCell", {570, 360}, wayOutOfTheNucleus);
+  album.add("nucleusOfTheGene", {400, 240}, nucleusOfTheGene);
   album.add("poreName", {100, 50}, [](Svg& svg) {
     nameOnTheWayOut(svg, {-6, -10}, {4, 2}, "nuclear pore", {-50, -28});
   });

@@ -3,6 +3,7 @@
 #include "biology/ModelPreMrna.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
+#include "motifs/Ribosome.h"
 #include "motifs/TranscriptionBubble.h"
 #include "motifs/WindingStrand.h"
 #include "transcription/Chapters.h"
@@ -52,6 +53,22 @@ void exportedMessenger(Svg& svg, bool isLettered) {
 void namedMessenger(Svg& svg) {
   exportedMessenger(svg, true);
   label(svg, Box::around({-28, 36}, {63, 28}), "mRNA", 18);
+}
+
+/// A ribosome that reads the named messenger, laid over it at the same place and scale: the strand runs
+/// through the cleft between its subunits. Its name is as large as the messenger's.
+void ribosomeOnMessenger(Svg& svg) {
+  const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
+  constexpr double y = -8;
+  const double along = bearing(wave(y - 1), wave(y + 1));
+  // The bases stand out to the strand's right, so the cleft runs a little that way of the backbone.
+  const Point middle = wave(y) + polar(6, along - 90);
+  svg.placed(Transform::placing(middle, along), [&] { distantRibosome(svg, Box::around({}, {54, 50})); });
+  // A leader as the others' would be at full size, since the picture is shown at half.
+  const Point named = middle + Point{10, -12};
+  svg.line({72, -62}, named, navy, 1.8);
+  svg.draw(Path::circle(named, 3.6), {.fill = navy, .stroke = white, .width = 1.2});
+  label(svg, Point{92, -72}, "ribosome", 18);
 }
 
 constexpr double stretchedPitch = 578.0 / 42;  // Translation lays copies end to end, 578 apart.
@@ -105,6 +122,7 @@ void addMessenger(Album& album) {
   album.add("mRNANew", {341, 36}, freshTranscript);
   album.add("mRNAExported", {126, 184}, [](Svg& svg) { exportedMessenger(svg, false); });
   album.add("mRNALast2", {126, 184}, namedMessenger);
+  album.add("ribosomeOnMrna", {300, 184}, ribosomeOnMessenger);
   album.add("stripesmall", {300, 17}, wholeMessenger);
   album.add("stripe", {579, 17}, [](Svg& svg) { stretchedMessenger(svg, 0, 292, repeatedCodons(42)); });
 }

@@ -19,9 +19,9 @@ void hintArrow(Svg& svg) {
   body(svg, Path::roundedPolygon(corners, 2.5), amber);
 }
 
-/// Leads from the shrunken mRNA, at its left, down to the protein that is made from it.
+/// Leads from the ribosome on the shrunken mRNA, at its left, down to the protein that it makes.
 void translationArrow(Svg& svg) {
-  arrow(svg, {{-60, -14}, {-20, -12}, {14, 2}, {28, 26}}, navy, 2.4);
+  arrow(svg, {{-70, -14}, {-20, -12}, {14, 2}, {28, 26}}, navy, 2.4);
   svg.text({-26, -25}, "translation", {.size = 11, .color = navy});
   label(svg, Point{32, 39}, "insulin", 11);
 }

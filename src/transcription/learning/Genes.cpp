@@ -31,28 +31,31 @@ void Transcription::nameGenes() {
   fadeIn(geneLines[0], {3000, 1000}).then(unlock);
 }
 
-// An mRNA grows out of the gene, and an arrow points from the gene to it.
+// The nucleus that holds the DNA shows; an mRNA grows out of the gene, out of the nucleus, and an arrow
+// points from the gene to it.
 void Transcription::copyGeneToMrna() {
   lock();
+  fadeIn(geneNucleus, {1, 1000});
   fadeIn(mRNAlast2, {1, 2500});
   tweenFrom(mRNAlast2, {.x = screen.left + 60, .y = screen.top + 60, .scale = 0.1}, {1, 2500});
   tweenFrom(hintArrow, {.x = screen.left}, {3000, 1000}).then([this] { hintArrow.bounce(); });
   fadeIn(hintArrow, {3000, 1000}).then(unlock);
 }
 
-// The mRNA shrinks beside its gene, and insulin grows. Coming back, the learner finds that already done.
+// The mRNA shrinks beside its gene, a ribosome comes onto it, and insulin grows. Coming back, the learner
+// finds that already done.
 void Transcription::showProteinProduct() {
-  const Change shrunk{.at = fromCenter(-6, -106), .scale = 0.5};
   const Change grown{.scale = 0.5, .alpha = 1};
   keepArrowBouncing();
   if (isRevisited()) {
-    set(mRNAlast2, shrunk);
+    set(mRNAlast2, shrunkMrna);
     set(insulinPicture, grown);
-    show(arrowToInsulin);
+    show({ribosomeOnMrna, arrowToInsulin});
     return;
   }
   lock();
-  tween(mRNAlast2, shrunk, {1, 1000});
+  tween(mRNAlast2, shrunkMrna, {1, 1000});
+  fadeIn(ribosomeOnMrna, {1001, 1000});
   fadeIn(arrowToInsulin, {2001, 2000});
   tween(insulinPicture, grown, {2001, 2000}).then(unlock);
 }

@@ -8,7 +8,7 @@ void Transcription::findPancreas() {
   lock();
   hintArrow.halt();
   fadeOut({chromosome11, chromosome11Name, geneNames, geneLines[0]}, {1000, 1000});
-  fadeOut({hintArrow, mRNAlast2, arrowToInsulin, insulinPicture}, {1000, 1000});
+  fadeOut({hintArrow, geneNucleus, mRNAlast2, ribosomeOnMrna, arrowToInsulin, insulinPicture}, {1000, 1000});
   fadeIn(silhouette, {1000, 2000});
   fadeIn(organShade, {3000, 2000});
   fadeIn(pancreas, {5000, 2000}).then([this] { hide(organShade); });

@@ -87,6 +87,7 @@ private:
   const Change enlarged{.at = fromCenter(-180, -22), .scale = 1, .alpha = 1};
 
   // The genome.
+  Image& geneNucleus = picture("img/nucleusOfTheGene.png", {400, 240}, fromCenter(-140, -18));
   Image& sexChromosomes = picture("img/sexCHromosomes.png", {103, 92}, fromCenter(188, 35));
   Rectangle& chromosome11Highlight = rectangle({40, 80}, fromCenter(158, -75), lightBlue);
   ChromosomeSet& chromosomeSet = with(panel<ChromosomeSet>(), shown);
@@ -172,6 +173,9 @@ private:
   // The finished mRNA.
   NuclearExport& transcription = add<NuclearExport>(context);
   Image& mRNAlast2 = picture("img/mRNALast2.png", {126, 184}, {screen.right - 126, screen.centerY - 30});
+  // Where the mRNA lies once it has shrunk beside its gene, with the ribosome that reads it.
+  const Change shrunkMrna{.at = fromCenter(-6, -106), .scale = 0.5};
+  Image& ribosomeOnMrna = picture("img/ribosomeOnMrna.png", {300, 184}, *shrunkMrna.at, {.scale = 0.5});
   Group& ribosomeStrandGroup = group({}, shown);
   // The small subunit binds the mRNA beside its cap, at the left, and moves along it to the start codon,
   // which follows the cap; there the large subunit joins it.
