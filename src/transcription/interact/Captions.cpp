@@ -42,8 +42,8 @@ Captions TranscriptionInteract::captionList() {
       "In the cell, the cap goes on the 5' end while the RNA is still being made. Here you add it now: drag "
       "the blue cap into the frame at the 5' end, and the poly-A tail into the frame at the 3' end.",
       // 12
-      "You copied only a short piece of the gene. Here is the start of a model pre-mRNA, introns and all, "
-      "with its cap at the right. Introns do not code for the protein, so they are cut out. Drag the "
+      "This pre-mRNA has other letters than the model you copied: it starts the mRNA that a ribosome will "
+      "read, cap at the right. Introns do not code for protein, so they are cut out. Drag the "
       "spliceosome onto the gray intron in the yellow frame.",
       // 13
       "The intron nearest the 3' end is gone, and the exons on either side are joined. Now drag the "

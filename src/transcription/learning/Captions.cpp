@@ -115,8 +115,8 @@ Captions Transcription::captionList() {
       "so that the message lasts long enough to be read many times.",
       // 36
       "A gene holds exons (violet), kept in the mRNA, and between them introns (gray), copied too but not "
-      "coding for protein. We copied only a short piece of the gene; here is the start of a model "
-      "pre-mRNA, introns and all (at // the rest is left out).",
+      "coding for protein. This model pre-mRNA has other letters than the stretch we copied: it starts "
+      "the mRNA that a ribosome will read (at // the rest is left out).",
       // 37
       "A spliceosome, a machine made of RNA and proteins, cuts out each intron and joins the exons "
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
