@@ -43,7 +43,7 @@ void terminator(Svg& svg) {
   svg.draw(Path::rectangle(Box::around({}, {room.width() - 2, room.height() - 2}), 7),
            {.fill = lighter(amber, 0.62), .stroke = amber, .width = 1.4});
   // Low enough to stay clear of the menu button, and above the polymerase that stops on it.
-  svg.text({0, room.top + 30}, "terminator", {.size = 11.5});
+  svg.text({0, room.top + 42}, "terminator", {.size = 11.5});
 }
 
 /// Round the exercise's close-up of the bubble, which is drawn over it: the polymerase that holds the DNA

@@ -11,9 +11,11 @@ void Transcription::showPreMrna() {
   fadeOut({distantDna, rightEnzyme, leftEnzyme}, {1, 1000}).then(unlock);
 }
 
-// The 5' end with its cap blinks, and a window on the cap grows out of it.
+// The 5' end with its cap blinks, and a window on the cap grows out of it. The cap's name gives way to the
+// window, which would otherwise show it over the guanine's amino group.
 void Transcription::addCap() {
   lock();
+  fadeOut(cap, {3000, 500});
   openWindow(capWindow, rectangleHighlight1, fromCenter(120, -20)).then(unlock);
 }
 
@@ -21,6 +23,7 @@ void Transcription::addCap() {
 void Transcription::addTail() {
   lock();
   closeWindow(capWindow, fromCenter(120, -20));
+  fadeIn(cap, {1, 500});
   fadeIn(tail, {3001, 0});
   tween(threePrimeRedmRNA, {.x = threePrimeBeyondTail}, {3001, 500});
   openWindow(tailWindow, rectangleHighlight2, fromCenter(-140, -20)).then(unlock);
