@@ -22,7 +22,7 @@ void withSoftEnds(Svg& svg, double reach, const Svg::Drawing& drawing) {
 /// RNA polymerase on its way to the left, at three quarters of the lesson's size. Six bases of the RNA pair
 /// with the template inside it; the rest has left from its back, and its 5' end trails above the DNA that has
 /// closed again. The polymerase's body lies right of the middle, where the names of the strands go above and
-/// below it.
+/// below it. The DNA fades out short of the picture's sides, where the question marks each strand's end.
 void unnamedBubble(Svg& svg) {
   constexpr double scale = 0.75;
   constexpr double polymeraseX = 80 / scale - bubble::body.center().x;
@@ -32,7 +32,8 @@ void unnamedBubble(Svg& svg) {
   constexpr double fivePrimeEnd = 290;  ///< Within the narrowest screen.
   const Point growingEnd{polymeraseX + modelGene::readingX, bubble::rnaY};
   const Point leaves{polymeraseX + modelGene::openTo, bubble::rnaY};
-  const double reach = svg.bounds().right / scale;
+  constexpr double markRoom = 20;  ///< Between the fade and the picture's side, for the end marks.
+  const double reach = (svg.bounds().right - markRoom) / scale;
   svg.placed({}, scale, [&] {
     withSoftEnds(svg, reach, [&] {
       Helix dna = parentHelix();
@@ -52,9 +53,17 @@ void unnamedBubble(Svg& svg) {
     endMark(svg, growingEnd + Point{-17, 3}, "3'", rna);
     endMark(svg, {fivePrimeEnd + 13, leaves.y - 44}, "5'", rna);
     svg.text(leaves + Point{70, -76}, "RNA", {.size = 14, .color = rna, .halo = white});
-    endMark(svg, {-300, -46}, "5'");
-    endMark(svg, {-300, 46}, "3'");
   });
+}
+
+/// White over DNA that runs on past the screen's edge, on the side `outward`: opaque for the end mark by the
+/// edge, then fading out inward, so that the DNA is seen to go on, not to be cut.
+void dnaRunsOn(Svg& svg, double outward) {
+  const Box box = svg.bounds();
+  const Point outer{outward * box.width() / 2, 0};
+  svg.fill(Path::rectangle(box),
+           svg.linear(outer, {-outer.x, 0},
+                      {{0, white}, {0.25, white}, {0.5, white.faded(0.7)}, {1, white.faded(0)}}));
 }
 
 /// A whole gene, far off, in six stretches that lie under the question's grey fields. A beam leads from one
@@ -88,6 +97,10 @@ void strandName(Svg& svg, std::string_view name) {
 
 void addTranscriptionQuestions(Album& album) {
   album.add("background4", {570, 168}, unnamedBubble);
+  album.add("dnaRunsOnLeft", {48, 80}, [](Svg& svg) { dnaRunsOn(svg, -1); });
+  album.add("dnaRunsOnRight", {48, 80}, [](Svg& svg) { dnaRunsOn(svg, 1); });
+  for (const auto& [name, end] : {std::pair{"prime5dna", "5'"}, std::pair{"prime3dna", "3'"}})
+    album.add(name, {14, 14}, [end](Svg& svg) { endMark(svg, {}, end); });
   album.add("background8", {570, 104}, geneInStretches);
   album.add("arrowLeftDNA", {160, 36}, [](Svg& svg) { wayArrow(svg, -1); });
   album.add("arrowRightDNA", {160, 36}, [](Svg& svg) { wayArrow(svg, 1); });

@@ -1,5 +1,7 @@
 #include "content/Question.h"
 
+#include <algorithm>
+
 namespace corvalis {
 namespace {
 
@@ -23,8 +25,11 @@ Question::Question(const Context& given, const Prompt& prompt, Ladder ladder)
 Shape& Question::figure(const Figure& what) {
   constexpr Color grey{0.549, 0.549, 0.549};
   const Change look{.alpha = what.opacity};
-  if (what.path.empty()) return rectangle(what.size, placeOf(what.at), grey, look);
-  return picture(std::string(what.path), what.size, placeOf(what.at), look);
+  Point at = placeOf(what.at);
+  if (what.edge < 0) at.x = std::max(at.x, screen.left + what.inset);
+  if (what.edge > 0) at.x = std::min(at.x, screen.right - what.inset);
+  if (what.path.empty()) return rectangle(what.size, at, grey, look);
+  return picture(std::string(what.path), what.size, at, look);
 }
 
 void Question::solve() {

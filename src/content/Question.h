@@ -36,6 +36,10 @@ struct Figure {
   Size size;
   Point at;  ///< From the screen's centre.
   double opacity = 1;
+  /// -1 or 1 holds it at least `inset` in from the screen's left or right edge, for a mark or a fade that
+  /// goes with the end of a strand which, on a narrow display, runs on past that edge.
+  int edge = 0;
+  double inset = 0;
 };
 
 class Question : public Content, public EventSource<ContentEvent> {

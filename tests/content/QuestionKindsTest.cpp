@@ -14,7 +14,8 @@ namespace {
 /// A learner with one question before her. Places are from the screen's centre.
 class Candidate : public Learner {
 public:
-  Candidate(int topic, int number) : Learner(only(topic, number)), topic_(topic), number_(number) {
+  Candidate(int topic, int number, Size display = displays::threeByTwo)
+      : Learner(only(topic, number, display)), topic_(topic), number_(number) {
     openTest(*this, topic);
     settle();
   }
@@ -30,8 +31,8 @@ public:
   }
 
 private:
-  static Setup only(int topic, int number) {
-    Setup setup;
+  static Setup only(int topic, int number, Size display) {
+    Setup setup{.display = display};
     auto& questions = setup.topics.at(topic - 1).questions;
     questions = {questions.at(number - 1)};
     return setup;
@@ -237,9 +238,34 @@ TEST(LabelDropQuestion, LabelsRestAfterAMistakeAndAPlacedOneStaysPut) {
   EXPECT_THAT(learner.targets(), testing::IsEmpty());
   learner.wait(20);
   ASSERT_EQ(learner.targets().size(), 1U);
-  EXPECT_EQ(learner.target().position, learner.at(-140, 20));
+  EXPECT_EQ(learner.target().position, learner.at(-115, 95));
   EXPECT_EQ(learner.placeOf("img/template.png"), learner.at(80, -55));
   EXPECT_EQ(learner.finalScore(), 0);
+}
+
+// The names wait below the DNA, clear of it, and each strand's ends are marked on the screen beside the DNA's
+// fades, the left ones by the screen's edge where the DNA runs on past it.
+TEST(LabelDropQuestion, TheNamesWaitClearOfTheDnaWhoseEndsAreMarkedOnScreen) {
+  for (const Size display : displays::all) {
+    Candidate learner(transcription, 4, display);
+    const Box scene = learner.sightsOf("img/background4.png").at(0).box;
+    const double unit = scene.height() / 168;
+    const double dnaBottom = scene.center().y + 30 * unit;  // The DNA's axis runs through the middle.
+    for (const char* name : {"img/coding.png", "img/template.png"})
+      EXPECT_GT(learner.sightsOf(name).at(0).box.top, dnaBottom) << name;
+    for (const char* mark : {"img/prime5dna.png", "img/prime3dna.png"}) {
+      const std::vector<Sight> marks = learner.sightsOf(mark);
+      ASSERT_EQ(marks.size(), 2U) << mark;
+      for (const Sight& sight : marks) {
+        EXPECT_GE(sight.box.left, learner.screen().left) << mark;
+        EXPECT_LE(sight.box.right, learner.screen().right) << mark;
+        // Where the DNA fades out, or where it runs off the screen.
+        const double dnaEnd = std::min(scene.width(), learner.screen().right - learner.screen().left) / 2;
+        EXPECT_NEAR(std::abs(sight.box.center().x - scene.center().x), dnaEnd - 10 * unit, 6 * unit)
+            << mark << " by the DNA's end";
+      }
+    }
+  }
 }
 
 TEST(LabelDropQuestion, ASiteCountsOncePerFadeAndNotOnceItIsFilled) {

@@ -13,6 +13,23 @@ HotspotQuestion::Target field(double x, double markX) {
   return {{.size = {55, 25}, .at = {x, -30}, .opacity = 0.51}, {markX, -60}};
 }
 
+/// The DNA in its polymerase, its axis `axisY` below the screen's centre, with the marks of the strands' ends
+/// beside the fades of its ends; where it runs on past an edge of the screen, it fades out at the edge and
+/// the marks stand there.
+std::vector<Figure> helixScenery(double axisY) {
+  constexpr double end = 265;  ///< Of the DNA's fade, from the middle.
+  constexpr double markX = 276;
+  constexpr double markY = 25;
+  return {
+      {"img/background4.png", {570, 168}, {0, axisY}},
+      {.path = "img/dnaRunsOnLeft.png", .size = {48, 80}, .at = {-end - 24, axisY}, .edge = -1, .inset = 24},
+      {.path = "img/dnaRunsOnRight.png", .size = {48, 80}, .at = {end + 24, axisY}, .edge = 1, .inset = 24},
+      {.path = "img/prime5dna.png", .size = {14, 14}, .at = {-markX, axisY - markY}, .edge = -1, .inset = 7},
+      {.path = "img/prime3dna.png", .size = {14, 14}, .at = {-markX, axisY + markY}, .edge = -1, .inset = 7},
+      {.path = "img/prime3dna.png", .size = {14, 14}, .at = {markX, axisY - markY}, .edge = 1, .inset = 7},
+      {.path = "img/prime5dna.png", .size = {14, 14}, .at = {markX, axisY + markY}, .edge = 1, .inset = 7}};
+}
+
 // clang-format off
 const QuestionFactory Question001b = ask<ChoiceQuestion>({
     .prompt = {"1. A cell transcribes a gene when its protein is needed. What signals a beta cell to "
@@ -45,19 +62,20 @@ const QuestionFactory Question004b = ask<LabelDropQuestion>({
     .prompt = {"4. Look at the growing RNA. Then drag each name into the gray box beside its DNA strand.",
                {358, 52}, -120},
     .ladder = Ladder::TwoStep,
-    .scenery = {{"img/background4.png", {570, 168}, {0, 35}}},
-    // The boxes lie above and below the polymerase, beside the strands that it holds apart inside it.
-    .pairs = {{.label = {"img/coding.png", {139, 29}, {-140, 20}},
+    .scenery = helixScenery(35),
+    // The boxes lie above and below the polymerase, beside the strands that it holds apart inside it. The
+    // names wait below the DNA, clear of it and of its end marks.
+    .pairs = {{.label = {"img/coding.png", {139, 29}, {-115, 95}},
                .box = {.size = {139, 29}, .at = {80, 125}},
                .snap = {80, 125}, .tick = {-10, 125}, .cross = {-10, 135}},
-              {.label = {"img/template.png", {139, 29}, {-140, 70}},
+              {.label = {"img/template.png", {139, 29}, {-115, 135}},
                .box = {.size = {139, 29}, .at = {80, -55}},
                .snap = {80, -55}, .tick = {-10, -55}, .cross = {-10, -45}}},
     .counting = LabelDropQuestion::Counting::LabelsRest});
 
 const QuestionFactory Question005b = ask<HotspotQuestion>({
     .prompt = {"5. Tap the direction in which this RNA polymerase is moving.", {358, 52}, -122},
-    .scenery = {{"img/background4.png", {570, 168}, {0, -10}}},
+    .scenery = helixScenery(-10),
     .correct = {{"img/arrowLeftDNA.png", {160, 36}, {-112, 95}}, {-168, 76}},
     .wrong = {{{"img/arrowRightDNA.png", {160, 36}, {112, 95}}, {168, 76}}},
     .actsWhen = TouchPhase::Began,
