@@ -17,10 +17,10 @@ void startingLabels(Svg& svg) {
   namePointingAt(svg, {125, -20}, "origin of replication", {125, 1.5});
 }
 
-/// It points at the origin while helicase is still on its way there.
+/// It names the origin, where helicase is on its way to part the strands.
 void helicaseLabel(Svg& svg) {
   leader(svg, {}, {0, 12});
-  label(svg, {-50, -14, 50, 4}, "helicase starts here", 9.5);
+  label(svg, Point{0, -5}, "origin", 9.5);
 }
 
 void polymeraseLabel(Svg& svg) {

@@ -29,7 +29,7 @@ Captions ReplicationInteract::captionList() {
       // 5
       "DNA polymerase III (Pol III) reads a template 3' to 5'. It cannot start a strand, only extend an RNA "
       "primer, like the violet one that the enzyme primase laid here. Drag Pol III from the top right onto "
-      "it. (Pol III and Pol I are bacterial names; your cells have their own.)",
+      "it. These are the bacterial enzymes; human cells have their own.",
       // 6
       "Polymerase III is in place. Tap it to see up close how it builds the first of the two new strands, "
       "the leading strand.",
@@ -58,9 +58,9 @@ Captions ReplicationInteract::captionList() {
       "The primases leave their primers behind. Drag a polymerase III from the top right onto the primer in "
       "each yellow circle.",
       // 14
-      "Drag either polymerase III to the right. Each extends its primer 5' to 3', away from the fork: the "
-      "left one up to the right primer, the right one only to the origin. A third, nearer the fork, builds "
-      "the piece at the left. Each is an Okazaki fragment.",
+      "Drag either polymerase III to the right. Each builds 5' to 3', away from the fork: the left one up "
+      "to the right primer, the right one on past the origin as the other fork's leading strand (not "
+      "drawn). A third builds the left piece. Each is an Okazaki fragment.",
       // 15
       "The RNA primers must now be replaced with DNA. That is the job of DNA polymerase I (Pol I). Drag it "
       "from the top right onto the violet primer in the yellow circle.",

@@ -56,8 +56,8 @@ Captions Replication::captionList() {
       "apart, and let go again as each strand is copied.",
       // 17
       "DNA polymerase III builds new strands but only adds to an RNA primer (violet; 5 to 10 nucleotides, "
-      "drawn shorter), laid by primase (met later). It reads the template 3' to 5'. (Bacteria's polymerase; "
-      "your cells have their own.)",
+      "drawn shorter), laid by primase (met later). It reads the template 3' to 5'. These are the bacterial "
+      "enzymes; human cells have their own.",
       // 18
       "Inside polymerase III, free nucleotides arrive as nucleoside triphosphates. Each pairs with its "
       "partner on the template, A with T and G with C, held by hydrogen bonds. In the cell each is joined "
@@ -87,9 +87,9 @@ Captions Replication::captionList() {
       "A polymerase III lands on each RNA primer. Without one it could not start: it can only add "
       "nucleotides to a strand that is already there.",
       // 27
-      "Each polymerase III extends its primer 5' to 3', away from the fork: the left one up to the right "
-      "primer, the right one only to the origin. A third, nearer the fork, builds the piece at the left. "
-      "These pieces are Okazaki fragments (ringed: where two meet).",
+      "Each polymerase III builds 5' to 3', away from the fork: the left one up to the right primer, the "
+      "right one on past the origin as the other fork's leading strand (not drawn). A third builds the left "
+      "piece. These are Okazaki fragments (ringed: where two meet).",
       // 28
       "DNA polymerase I removes each RNA primer and fills its place with DNA, growing from the 3' end of the "
       "fragment beside it. The leading strand's primer is filled from a fragment that the other fork makes "
@@ -98,13 +98,12 @@ Captions Replication::captionList() {
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
       "ligase seals it with a phosphodiester bond, joining them into one strand.",
       // 30
-      "Polymerases III and I also proofread: each checks every nucleotide it adds, and swaps a wrong one for "
-      "the right one. They do it as they build; here each goes over its own work again: polymerase I the "
-      "primers' places, polymerase III the rest.",
+      "Polymerases III and I also proofread. As each adds a nucleotide, it checks that it pairs; a wrong one "
+      "it removes at once and replaces with the right one, before it builds on (not drawn). So the copy "
+      "has very few mistakes.",
       // 31
       "A human chromosome is too long to be copied from just one origin, so replication starts at many. "
-      "Each origin opens into a replication bubble, with a fork at either end. Human cells use their own "
-      "polymerases in place of Pol III and Pol I.",
+      "Each origin opens into a replication bubble, with a fork at either end.",
       // 32
       "The bubbles grow in both directions until they meet and merge. The result is two identical DNA "
       "molecules, one for each new cell.",
