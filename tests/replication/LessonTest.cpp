@@ -339,25 +339,14 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
   }
 }
 
-// Polymerase I added only the DNA in the primers' places, so that is all that it goes over again.
-TEST_F(ReplicationLessonSteps, PolymeraseIProofreadsOnlyWhereThePrimersWere) {
+// Proofreading happens as each polymerase builds; none goes back over the finished strands.
+TEST_F(ReplicationLessonSteps, NoPolymeraseGoesBackOverTheFinishedStrands) {
   begin(30);
-  const ForkPlaces places(learner.screen());
-  const std::vector<double> sites{places.primers[0].x, places.primers[1].x, places.leadingPrimer.x};
-  std::vector<double> visited;
   while (!canGoOn(learner)) {
     learner.wait(50);
-    for (const char* picture : {"img/polymeraseINew.png", "img/polymeraseI.png"}) {
-      for (const Sight& enzyme : learner.sightsOf(picture)) {
-        const double x = enzyme.box.center().x;
-        EXPECT_TRUE(
-            std::any_of(sites.begin(), sites.end(), [x](double site) { return std::abs(x - site) < 1; }))
-            << picture << " at " << x;
-        if (visited.empty() || visited.back() != x) visited.push_back(x);
-      }
-    }
+    for (const char* picture : {"img/polymeraseINew.png", "img/polymeraseI.png", "img/polymerase3.png"})
+      EXPECT_FALSE(learner.sees(picture)) << picture << " at " << learner.now() << " ms into the step";
   }
-  EXPECT_EQ(visited, (std::vector<double>{sites[1], sites[0], sites[2]}));
 }
 
 // Ligase comes down onto the one nick, seals it where it lies, and leaves the DNA from there: it never

@@ -3,39 +3,14 @@
 
 namespace corvalis {
 
-// Polymerase I checks the DNA that it put in the primers' places, and nothing else; then a polymerase III
-// runs along each new strand.
+// Each polymerase checks as it builds, which is not drawn: no polymerase goes back over DNA that is done.
+// The finished fork stands still while the caption is read.
 void Replication::proofread() {
   lock();
   if (isRevisited()) hide({newEnds, fragmentEnds});
+  hide({largePolymeraseI, polymeraseI, polymerase3, laggingPolymerases[0], laggingPolymerases[1]});
   fadeOut({newEnds, fragmentEnds}, {1, 1000});
-  const double upperY = places.leadingStart.y;
-  const double lowerY = places.primers[0].y;
-
-  // The lagging strand's two, from the left, the way that the strand grows, and then the leading strand's.
-  const auto checkAt = [this](Node& enzyme, Point site, int from) {
-    tween(enzyme, {.at = site}, {from, 1});
-    fadeIn(enzyme, {from, 800});
-    return fadeOut(enzyme, {from + 2500, 500});
-  };
-  set(largePolymeraseI, {.alpha = 0});
-  bringToFront({largePolymeraseI, polymeraseI, laggingPolymerases});
-  checkAt(largePolymeraseI, places.primers[1], 1);
-  checkAt(largePolymeraseI, places.primers[0], 3501);
-  checkAt(polymeraseI, {places.leadingPrimer.x, upperY}, 7001);
-
-  // Each runs the way it builds, over the whole of its new strand: the leading strand's from its start to the
-  // left, toward the fork, and the lagging strand's from the left to the right primer, away from it. Each
-  // takes hold of the DNA, and lets go, where its run begins and ends.
-  Node& lower = laggingPolymerases[0];
-  Node& upper = laggingPolymerases[1];
-  const double strandStartX = places.leadingPrimer.x;
-  set(lower, {.at = Point{screen.left - 44, lowerY}, .alpha = 1});
-  set(upper, {.at = Point{strandStartX, upperY}, .alpha = 0});
-  fadeIn(upper, {11000, 1000});
-  tween(upper, {.x = screen.left - 44}, {13000, 4000});
-  tween(lower, {.x = strandStartX}, {13000, 4000});
-  fadeOut(lower, {17000, 1000}).then(unlock);
+  after(18000).then(unlock);
 }
 
 // The fork gives way to a long stretch of DNA with three bubbles.
