@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -415,6 +416,35 @@ TEST_F(TranslationLessonStep, TheSecretedInsulinEndsInTheCapillary) {
   const Box insulin = learner.sightsOf("img/secretedInsulin.png").at(0).box;
   EXPECT_TRUE(vessel.contains(insulin.center()));
   EXPECT_FALSE(learner.sees("img/insulinProtein.png"));
+}
+
+// The A chain's amino acids join one at a time: while one is on its way, none other is, and each comes to
+// rest before the next sets off.
+TEST_F(TranslationLessonStep, TheChainGrowsOneAminoAcidAtATime) {
+  reach(8);
+  learner.frameLength = 20;
+  tapNext(learner);
+  std::set<std::string> pictures;
+  for (const auto& bead : insulin::foldedChainA)
+    pictures.insert("img/ball" + lowerCaseSymbolOf(bead.acid) + ".png");
+  const auto places = [&] {
+    std::set<std::pair<int, int>> all;
+    for (const std::string& picture : pictures)
+      for (const Sight& sight : learner.sightsOf(picture))
+        if (sight.opacity > 0)
+          all.insert({std::lround(sight.box.center().x), std::lround(sight.box.center().y)});
+    return all;
+  };
+  auto before = places();
+  for (int time = 0; time < 12500; time += 20) {
+    learner.wait(20);
+    const auto now = places();
+    std::vector<std::pair<int, int>> moved;
+    std::ranges::set_difference(now, before, std::back_inserter(moved));
+    ASSERT_LE(moved.size(), 1U) << time;
+    before = now;
+  }
+  EXPECT_EQ(before.size(), insulin::foldedChainA.size());
 }
 
 // Insulin is made on the rough ER: the mRNA that leaves the nucleus goes to a ribosome there, which is the

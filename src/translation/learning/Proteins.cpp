@@ -56,16 +56,22 @@ void Translation::formPeptideBond() {
   formulas.join().then(unlock);
 }
 
-// The amino acids of the A chain fly in, one after another.
+// The amino acids of the A chain join one at a time: each flies in only once the last has joined, and its
+// peptide bond shows as it arrives.
 void Translation::growPolypeptide() {
   lock();
   fadeOut(formulas, {1, 500});
   show(foldedChain);
+  constexpr int firstArrival = 500;
+  constexpr int flight = 500;
+  constexpr int interval = 550;
   Cue lastArrival;
   for (int number = 1; number <= foldedChain.balls.size(); ++number) {
     Node& ball = foldedChain.balls[number - 1];
-    tweenFrom(ball, {.alpha = 0}, {500 * number, 300});
-    lastArrival = tweenFrom(ball, {.at = entryPointOfBall(number)}, {500 * number, 1500});
+    const int start = firstArrival + interval * (number - 1);
+    tweenFrom(ball, {.alpha = 0}, {start, flight / 2});
+    lastArrival = tweenFrom(ball, {.at = entryPointOfBall(number)}, {start, flight});
+    if (number > 1) fadeIn(foldedChain.links[number - 2], {start + flight - 50, 100});
   }
   lastArrival.then(unlock);
   fadeIn(polypeptideDescription, {12000, 500});
@@ -90,6 +96,10 @@ void Translation::unfoldChain() {
   }
   for (Image* piece : {&foldedChain.sideChainA11, &foldedChain.hydrogenOfA11})
     place(*piece, piece->position() + InsulinAChainLayout::unfolding(11));
+  for (int residue = 1; residue < foldedChain.balls.size(); ++residue)
+    set(foldedChain.links[residue - 1],
+        InsulinAChainLayout::linkBetween(foldedChain.balls[residue - 1].position(),
+                                         foldedChain.balls[residue].position()));
 }
 
 // The side chains of two cysteines blink.
@@ -112,6 +122,13 @@ void Translation::formDisulfideBridge() {
   }
   for (Image* piece : {&foldedChain.sideChainA11, &foldedChain.hydrogenOfA11})
     moveTo(*piece, piece->position() - InsulinAChainLayout::unfolding(11), folding);
+  for (int residue = 1; residue < foldedChain.balls.size(); ++residue) {
+    const auto folded = [&](int number) {
+      return foldedChain.balls[number - 1].position() - InsulinAChainLayout::unfolding(number);
+    };
+    tween(foldedChain.links[residue - 1],
+          InsulinAChainLayout::linkBetween(folded(residue), folded(residue + 1)), folding);
+  }
   const Timing leaving{900, 600};
   tween(foldedChain.hydrogenOfA6, {.at = foldedChain.hydrogenOfA6.position() + Point{-6, -14}, .alpha = 0},
         leaving);
@@ -123,9 +140,10 @@ void Translation::formDisulfideBridge() {
       .then(unlock);
 }
 
-// The chain draws back and turns out to be part of insulin.
+// The chain draws back and turns out to be part of insulin, whose beads are drawn without their bonds.
 void Translation::showInsulin() {
   lock();
+  fadeOut(foldedChain.links, {1000, 500});
   tween(foldedChain, InsulinAChainLayout::overview, {1000, 1500});
   fadeIn({foldedChain.insulinProtein, insulinDescription}, {2500, 1500}).then(unlock);
 }
