@@ -47,7 +47,8 @@ Captions Translation::captionList() {
       "model of how they build its shorter chain, the A chain.",
       // 14
       "The islets' beta cells make insulin. The nucleus of a beta cell holds 23 pairs of chromosomes. The "
-      "insulin gene, INS, lies near the tip of the short arm of chromosome 11.",
+      "insulin gene, INS, lies near the tip of the short arm of chromosome 11, drawn here condensed, as in "
+      "a dividing cell.",
       // 15
       "Rising blood glucose is a signal to make more insulin. In the nucleus, the insulin gene has been "
       "transcribed into mRNA, and the mRNA processed: it has a cap and a tail.",
