@@ -107,7 +107,10 @@ const QuestionFactory Question008b = ask<HotspotQuestion>({
                "holds its terminator.", {230, 52}, -120},
     .ladder = Ladder::FourStep,
     .scenery = {{"img/background8.png", {570, 104}, {0, 0}},
-                {"img/background4.png", {388, 114}, {0, 70}}},
+                {"img/background4.png", {388, 114}, {0, 70}},
+                // The close-up's strands' ends, beside the fades of its DNA.
+                {"img/prime5dna.png", {14, 14}, {-188, 53}}, {"img/prime3dna.png", {14, 14}, {-188, 87}},
+                {"img/prime3dna.png", {14, 14}, {188, 53}}, {"img/prime5dna.png", {14, 14}, {188, 87}}},
     .correct = field(-160, -160),
     .wrong = {field(-97, -98), field(-33, -34), field(32, 30), field(94, 94), field(157, 155)},
     .actsWhen = TouchPhase::Began,
