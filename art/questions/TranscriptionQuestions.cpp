@@ -99,8 +99,8 @@ void addTranscriptionQuestions(Album& album) {
   album.add("background4", {570, 168}, unnamedBubble);
   album.add("dnaRunsOnLeft", {48, 80}, [](Svg& svg) { dnaRunsOn(svg, -1); });
   album.add("dnaRunsOnRight", {48, 80}, [](Svg& svg) { dnaRunsOn(svg, 1); });
-  for (const auto& [name, end] : {std::pair{"prime5dna", "5'"}, std::pair{"prime3dna", "3'"}})
-    album.add(name, {14, 14}, [end](Svg& svg) { endMark(svg, {}, end); });
+  album.add("prime5dna", {14, 14}, [](Svg& svg) { endMark(svg, {}, "5'"); });
+  album.add("prime3dna", {14, 14}, [](Svg& svg) { endMark(svg, {}, "3'"); });
   album.add("background8", {570, 104}, geneInStretches);
   album.add("arrowLeftDNA", {160, 36}, [](Svg& svg) { wayArrow(svg, -1); });
   album.add("arrowRightDNA", {160, 36}, [](Svg& svg) { wayArrow(svg, 1); });
