@@ -35,12 +35,17 @@ public:
   /// Stretch `number` once the first `cut` introns have been cut out.
   [[nodiscard]] Point placeOf(int number, int cut = 0) const;
   [[nodiscard]] Node& frameAt(int number) const { return frames[number - 1]; }
+  /// Intron `intron`, cut out at both ends, drops away from the row and is gone.
+  Cue cutOut(int intron, Timing timing) {
+    return tween(stretches[2 * intron - 1], {.y = rowY + 12, .scale = 0.8, .alpha = 0}, timing);
+  }
   /// Closes the gap that intron `intron` leaves.
   Cue closeUp(int intron, Timing timing);
 
-  // Where the spliceosome waits, where it makes its three cuts, how high it lifts, and where it leaves.
+  // Where the spliceosome waits, where it makes its three cuts, how high it lifts, and where it leaves. On
+  // an intron, its arch spans it, its feet on the ends of the exons beside it and its blades on the intron.
   const Point home = fromCenter(170, -100);
-  [[nodiscard]] Point cutOver(int intron) const { return {placeOf(2 * intron).x, screen.centerY - 24}; }
+  [[nodiscard]] Point cutOver(int intron) const { return {placeOf(2 * intron).x, rowY - 42}; }
   const Change lifted{.y = screen.centerY - 74};
   const Point exit{screen.right + 125, screen.top + 104};
 

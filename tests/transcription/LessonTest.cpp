@@ -278,6 +278,36 @@ TEST(TranscriptionLesson, TheDnaClosesAndStaysWhenThePolymeraseLeavesIt) {
     EXPECT_LT(sight.box.bottom, dna.front().box.top);
 }
 
+// The spliceosome sits on each intron that it cuts, and the intron drops out of the row before the exons
+// close up over its place.
+TEST(TranscriptionLesson, EachIntronLeavesFromUnderTheSpliceosome) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 36);
+  learner.settle();
+  const std::vector<Sight> introns = learner.sightsOf("img/intron.png");
+  ASSERT_THAT(introns, testing::SizeIs(3));
+  const double rowTop = introns.front().box.top;
+  tapNext(learner);
+  int leaving = 0;
+  double lowest = rowTop;
+  for (int waited = 0; waited < 11500; waited += 20) {
+    learner.wait(20);
+    for (const Sight& intron : learner.sightsOf("img/intron.png")) {
+      if (intron.box.top < rowTop + 0.5 || intron.opacity < 0.5) continue;
+      lowest = std::max(lowest, intron.box.top);
+      const std::vector<Sight> spliceosome = learner.sightsOf("img/spliceosome.png");
+      ASSERT_THAT(spliceosome, testing::SizeIs(1));
+      const Box& body = spliceosome.front().box;
+      EXPECT_GT(body.bottom, rowTop + 15) << waited;
+      EXPECT_LT(std::abs(body.center().x - intron.box.center().x), 2) << waited;
+      ++leaving;
+    }
+  }
+  EXPECT_GT(leaving, 0);
+  EXPECT_GT(lowest, rowTop + 8);
+}
+
 // Outside the nucleus the ribosome's small subunit binds the mRNA at its cap, and the large one joins it only
 // once it is on the strand.
 TEST(TranscriptionLesson, TheRibosomeIsBuiltOnTheMrnaFromItsCap) {

@@ -57,7 +57,8 @@ void TranscriptionInteract::cutFirstIntron() {
 void TranscriptionInteract::cutSecondIntron() {
   lock();
   place(row.spliceosome, row.cutOver(1));
-  fadeOut({row.intron1, row.frameAt(2)}, {1, 1000});
+  fadeOut(row.frameAt(2), {1, 1000});
+  row.cutOut(1, {1, 900});
   row.closeUp(1, {1000, 1000}).then(thisTurn([this] { fadeIn(row.frameAt(4), {1, 1000}); }));
   tween(row.spliceosome, row.lifted, {1000, 500}).then(unlock).then([this] { armSpliceosome(row.intron2); });
 }
@@ -67,7 +68,7 @@ void TranscriptionInteract::cutThirdIntron() {
   lock();
   place(row.spliceosome, row.cutOver(2));
   fadeOut(row.frameAt(4), {1, 1000});
-  fadeOut(row.intron2, {1000, 1000});
+  row.cutOut(2, {1000, 900});
   tween(row.spliceosome, row.lifted, {2000, 500}).then([this] { armSpliceosome(row.intron3); });
   row.closeUp(2, {3000, 1000}).then(unlock).then(thisTurn([this] { fadeIn(row.frameAt(6), {1, 1000}); }));
 }
@@ -85,7 +86,8 @@ void TranscriptionInteract::armSpliceosome(const Node& intron) {
 void TranscriptionInteract::exportRna() {
   lock();
   place(row.spliceosome, row.cutOver(3));
-  fadeOut({row.intron3, row.frameAt(6)}, {1, 1000});
+  fadeOut(row.frameAt(6), {1, 1000});
+  row.cutOut(3, {1, 900});
   row.closeUp(3, {1000, 1000});
   tween(row.spliceosome, row.lifted, {1, 500});
   moveTo(row.spliceosome, row.exit, {1000, 500});

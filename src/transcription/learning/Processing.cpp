@@ -48,19 +48,20 @@ void Transcription::splice() {
   lock();
   fadeIn(row.spliceosome, {1, 1000});
 
+  // Each intron leaves the row before the exons close up over its place.
   moveTo(row.spliceosome, row.cutOver(1), {2000, 1000});
-  fadeOut(row.intron1, {3001, 1000});
+  row.cutOut(1, {3001, 900});
   tween(row.spliceosome, row.lifted, {4000, 500});
   row.closeUp(1, {4000, 1000});
 
   moveTo(row.spliceosome, row.cutOver(2), {5000, 1000});
-  fadeOut(row.intron2, {6000, 1000});
+  row.cutOut(2, {6001, 900});
   tween(row.spliceosome, row.lifted, {7000, 500});
-  row.closeUp(2, {8000, 1000});
+  row.closeUp(2, {7000, 1000});
 
-  moveTo(row.spliceosome, row.cutOver(3), {9000, 500});
-  fadeOut(row.intron3, {10000, 1000});
-  tween(row.spliceosome, row.lifted, {10000, 500});
+  moveTo(row.spliceosome, row.cutOver(3), {8500, 1000});
+  row.cutOut(3, {9501, 900});
+  tween(row.spliceosome, row.lifted, {10500, 500});
   row.closeUp(3, {10500, 1000});
   moveTo(row.spliceosome, row.exit, {11000, 500}).then(unlock);
 }
