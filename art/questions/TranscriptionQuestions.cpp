@@ -8,8 +8,19 @@
 namespace corvalis::art {
 namespace {
 
-void endMark(Svg& svg, Point at, std::string_view end, Color color = parentDna) {
-  svg.text(at, end, {.size = 13, .color = color, .halo = color == rna ? white : transparent});
+/// How many nucleotides of the RNA in the pictures of the polymerase at work have left it.
+constexpr int rnaLeaving = 7;
+
+// The close-up of test question 8, and the size of its letters in its own units.
+constexpr double closeUpScale = 0.64;
+constexpr double closeUpLetters = 10.5;
+constexpr double closeUpWidth = 280;
+constexpr double closeUpHeight = 132;
+constexpr double closeUpAxis = 3;   ///< Below its middle: the RNA above the polymerase reaches higher.
+constexpr Point closeUpAt{32, 74};  ///< From the screen's centre, as the gene's picture is placed.
+
+void endMark(Svg& svg, Point at, std::string_view end, Color color = parentDna, double size = 13) {
+  svg.text(at, end, {.size = size, .color = color, .halo = color == rna ? white : transparent});
 }
 
 /// For DNA that goes on: it fades out towards `reach` on either side.
@@ -19,16 +30,32 @@ void withSoftEnds(Svg& svg, double reach, const Svg::Drawing& drawing) {
              drawing);
 }
 
-/// RNA polymerase on its way to the left, at three quarters of the lesson's size. Six bases of the RNA pair
-/// with the template inside it; the rest has left from its back, and its 5' end trails above the DNA that has
-/// closed again. The polymerase's body lies right of the middle, where the names of the strands go above and
+/// RNA polymerase on its way to the left, about its place `polymeraseX`, with bases of `letterSize`. Six
+/// bases of the RNA pair with the template inside it; the rest has left from its back, and its 5' end trails
+/// above the DNA that has closed again, `trail` beyond where it leaves. The DNA round it is the caller's.
+void transcribing(Svg& svg, double polymeraseX, double trail, double letterSize, double nameSize) {
+  constexpr int paired = 6;
+  const std::string made = bubble::transcriptFromLeft(paired + rnaLeaving);
+  const Point growingEnd{polymeraseX + modelGene::readingX, bubble::rnaY};
+  svg.placed({polymeraseX, 0}, 1, [&] {
+    svg.clipped(Path::rectangle(bubble::window), [&] {
+      bubble::openStrands(svg, bubble::window.left, bubble::window.right,
+                          modelGene::firstBaseAfter(paired + rnaLeaving), letterSize);
+    });
+  });
+  strand(svg,
+         {made.substr(0, paired), growingEnd, pointingUp, rna, bubble::pitch, {.letterSize = letterSize}});
+  bubble::leavingRna(svg, {polymeraseX + modelGene::openTo, bubble::rnaY}, made.substr(paired), trail,
+                     letterSize);
+  svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg, nameSize); });
+}
+
+/// RNA polymerase at three quarters of the lesson's size, over DNA that runs on past both edges of the
+/// screen. The polymerase's body lies right of the middle, where the names of the strands go above and
 /// below it. The DNA fades out short of the picture's sides, where the question marks each strand's end.
 void unnamedBubble(Svg& svg) {
   constexpr double scale = 0.75;
   constexpr double polymeraseX = 80 / scale - bubble::body.center().x;
-  constexpr int paired = 6;
-  constexpr int length = 13;
-  const std::string made = bubble::transcriptFromLeft(length);
   constexpr double fivePrimeEnd = 290;  ///< Within the narrowest screen.
   const Point growingEnd{polymeraseX + modelGene::readingX, bubble::rnaY};
   const Point leaves{polymeraseX + modelGene::openTo, bubble::rnaY};
@@ -41,15 +68,7 @@ void unnamedBubble(Svg& svg) {
       dna.to = reach;
       helix(svg, dna);
     });
-    svg.placed({polymeraseX, 0}, 1, [&] {
-      svg.clipped(Path::rectangle(bubble::window), [&] {
-        bubble::openStrands(svg, bubble::window.left, bubble::window.right,
-                            modelGene::firstBaseAfter(length));
-      });
-    });
-    strand(svg, {made.substr(0, paired), growingEnd, pointingUp, rna, bubble::pitch});
-    bubble::leavingRna(svg, leaves, made.substr(paired), fivePrimeEnd - leaves.x);
-    svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg); });
+    transcribing(svg, polymeraseX, fivePrimeEnd - leaves.x, 9, 10);
     endMark(svg, growingEnd + Point{-17, 3}, "3'", rna);
     endMark(svg, {fivePrimeEnd + 13, leaves.y - 44}, "5'", rna);
     svg.text(leaves + Point{70, -76}, "RNA", {.size = 14, .color = rna, .halo = white});
@@ -66,18 +85,64 @@ void dnaRunsOn(Svg& svg, double outward) {
                       {{0, white}, {0.25, white}, {0.5, white.faded(0.7)}, {1, white.faded(0)}}));
 }
 
-/// A whole gene, far off, in six stretches that lie under the question's grey fields. A beam leads from one
-/// in the middle down to the close-up.
+// Test question 8 shows a whole gene far off, in six stretches under its grey fields, and enlarges the one in
+// which RNA polymerase is at work. Both are drawn from the same DNA, in its own units, so that the close-up
+// shows the very bases of its stretch.
+constexpr double geneAxis = -30;
+constexpr double geneScale = 0.32;
+constexpr double geneReach = 236;      ///< Of the gene's DNA, from the picture's middle.
+constexpr double enlargedMiddle = 32;  ///< Of the stretch that the close-up enlarges, as its field lies.
+constexpr double enlargedHalf = 28;
+/// The polymerase's body is centred on the stretch.
+constexpr double polymeraseInStretch = enlargedMiddle / geneScale - bubble::body.center().x;
+constexpr double geneTrail = 120;  ///< Of the RNA, beyond where it leaves the polymerase.
+
+void geneDna(Svg& svg, double from, double to) {
+  Helix dna = parentHelix();
+  dna.from = from;
+  dna.to = to;
+  helix(svg, dna);
+}
+
+/// The whole gene, with a beam from the stretch that is enlarged down to its close-up.
 void geneInStretches(Svg& svg) {
-  constexpr double axis = -30;
-  constexpr double scale = 0.32;
-  const Points beam{{4.5, -17.5}, {59.5, -17.5}, {150, 22}, {-120, 22}};
-  svg.fill(Path::polygon(beam), svg.linear({0, -17.5}, {0, 22}, {{0, haze.faded(0.75)}, {1, haze.faded(0)}}));
-  withSoftEnds(svg, 236, [&] {
-    svg.placed({0, axis}, scale, [&] { helix(svg, {.from = -236 / scale, .to = 236 / scale}); });
+  // From the stretch's field to the polymerase's body in the close-up, below it.
+  constexpr double beamTop = geneAxis + 12.5;
+  constexpr double beamBottom = closeUpAt.y + closeUpAxis + bubble::body.top * closeUpScale;
+  constexpr double closeUpHalf = bubble::body.width() / 2 * closeUpScale;
+  const Points beam{{enlargedMiddle - enlargedHalf, beamTop},
+                    {enlargedMiddle + enlargedHalf, beamTop},
+                    {closeUpAt.x + closeUpHalf, beamBottom},
+                    {closeUpAt.x - closeUpHalf, beamBottom}};
+  svg.fill(Path::polygon(beam),
+           svg.linear({0, beamTop}, {0, beamBottom}, {{0, haze.faded(0.75)}, {1, haze.faded(0.1)}}));
+  svg.placed({0, geneAxis}, geneScale, [&] {
+    withSoftEnds(svg, geneReach / geneScale,
+                 [&] { geneDna(svg, -geneReach / geneScale, geneReach / geneScale); });
+    transcribing(svg, polymeraseInStretch, geneTrail, 9, 0);
   });
   for (const double middle : {-160, -97, -33, 32, 94, 157})
-    svg.stroke(Path::rectangle(Box::around({middle, axis}, {56, 26}), 1.5), navy, 1.6);
+    svg.stroke(Path::rectangle(Box::around({middle, geneAxis}, {56, 26}), 1.5), navy, 1.6);
+}
+
+/// The stretch where RNA polymerase is at work, enlarged about its middle: the polymerase fills it, and the
+/// DNA runs on a little to either side, fading.
+void enlargedStretch(Svg& svg) {
+  const double reach = svg.bounds().right / closeUpScale;
+  constexpr double middle = enlargedMiddle / geneScale;
+  svg.placed({0, closeUpAxis}, closeUpScale, [&] {
+    svg.placed({-middle, 0}, 1, [&] {
+      svg.masked(svg.linear({middle - reach, 0}, {middle + reach, 0},
+                            {{0, white.faded(0)}, {0.1, white}, {0.9, white}, {1, white.faded(0)}}),
+                 [&] { geneDna(svg, middle - reach, middle + reach); });
+      transcribing(svg, polymeraseInStretch, geneTrail, closeUpLetters, 11);
+      const Point growingEnd{polymeraseInStretch + modelGene::readingX, bubble::rnaY};
+      const Point fivePrimeEnd{polymeraseInStretch + modelGene::openTo + geneTrail, bubble::rnaY - 44};
+      endMark(svg, growingEnd + Point{-17, 3}, "3'", rna, 15);
+      endMark(svg, fivePrimeEnd + Point{13, 0}, "5'", rna, 15);
+      svg.text(fivePrimeEnd + Point{-50, -32}, "RNA", {.size = 15, .color = rna, .halo = white});
+    });
+  });
 }
 
 /// A broad arrow that points left (-1) or right (1).
@@ -101,7 +166,8 @@ void addTranscriptionQuestions(Album& album) {
   album.add("dnaRunsOnRight", {48, 80}, [](Svg& svg) { dnaRunsOn(svg, 1); });
   album.add("prime5dna", {14, 14}, [](Svg& svg) { endMark(svg, {}, "5'"); });
   album.add("prime3dna", {14, 14}, [](Svg& svg) { endMark(svg, {}, "3'"); });
-  album.add("background8", {570, 104}, geneInStretches);
+  album.add("background8", {570, 150}, geneInStretches);
+  album.add("enlargedStretch", {closeUpWidth, closeUpHeight}, enlargedStretch);
   album.add("arrowLeftDNA", {160, 36}, [](Svg& svg) { wayArrow(svg, -1); });
   album.add("arrowRightDNA", {160, 36}, [](Svg& svg) { wayArrow(svg, 1); });
   album.add("template", {139, 29}, [](Svg& svg) { strandName(svg, "template strand"); });

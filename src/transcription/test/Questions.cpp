@@ -8,9 +8,9 @@
 namespace corvalis {
 namespace {
 
-/// A grey field over one stretch of a gene, with its tick or cross above it.
-HotspotQuestion::Target field(double x, double markX) {
-  return {{.size = {55, 25}, .at = {x, -30}, .opacity = 0.51}, {markX, -60}};
+/// A grey field over one stretch of a gene, with its tick or cross above it, at `markY`.
+HotspotQuestion::Target field(double x, double markX, double markY = -60) {
+  return {{.size = {55, 25}, .at = {x, -30}, .opacity = 0.51}, {markX, markY}};
 }
 
 /// The DNA in its polymerase, its axis `axisY` below the screen's centre, with the marks of the strands' ends
@@ -106,13 +106,14 @@ const QuestionFactory Question008b = ask<HotspotQuestion>({
     .prompt = {"8. The six boxes span one gene. The close-up shows it being transcribed. Tap the box that "
                "holds its terminator.", {230, 52}, -120},
     .ladder = Ladder::FourStep,
-    .scenery = {{"img/background8.png", {570, 104}, {0, 0}},
-                {"img/background4.png", {388, 114}, {0, 70}},
+    .scenery = {{"img/background8.png", {570, 150}, {0, 0}},
+                {"img/enlargedStretch.png", {280, 132}, {32, 74}},
                 // The close-up's strands' ends, beside the fades of its DNA.
-                {"img/prime5dna.png", {14, 14}, {-188, 53}}, {"img/prime3dna.png", {14, 14}, {-188, 87}},
-                {"img/prime3dna.png", {14, 14}, {188, 53}}, {"img/prime5dna.png", {14, 14}, {188, 87}}},
+                {"img/prime5dna.png", {14, 14}, {-116, 60}}, {"img/prime3dna.png", {14, 14}, {-116, 94}},
+                {"img/prime3dna.png", {14, 14}, {180, 60}}, {"img/prime5dna.png", {14, 14}, {180, 94}}},
     .correct = field(-160, -160),
-    .wrong = {field(-97, -98), field(-33, -34), field(32, 30), field(94, 94), field(157, 155)},
+    // The crosses of the stretch with the polymerase and of the next, which its RNA crosses, stand clear of them.
+    .wrong = {field(-97, -98), field(-33, -34), field(32, 30, -69), field(94, 94, -69), field(157, 155)},
     .actsWhen = TouchPhase::Began,
     .counting = HotspotQuestion::Counting::EveryTap});
 
