@@ -3,6 +3,7 @@
 
 #include "motifs/Body.h"
 #include "motifs/Label.h"
+#include "transcription/Organelles.h"
 #include "transcription/Tissue.h"
 #include "translation/Chapters.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 /// As the islet's lens is drawn, but smaller.
 constexpr double lensRadius = 78;
+/// Where the vesicle that has opened at the beta cell's membrane lets its insulin out, from the lens's
+/// centre.
+constexpr Point secretingVesicle{18, -46};
 
 /// A red blood cell, seen from its edge or from its face.
 void redBloodCell(Svg& svg, Point center, double tilt) {
@@ -18,12 +22,47 @@ void redBloodCell(Svg& svg, Point center, double tilt) {
   svg.fill(Path::ellipse(center, 3.6, 1.9, tilt), darker(bloodColor, 0.12));
 }
 
-/// A capillary crossing the lens, its wall one cell thin, with red blood cells in single file.
+/// The edge of the beta cell above the capillary: its membrane runs across the lens at about this height.
+constexpr double membraneHeight = -44;
+
+/// The outline of the beta cell's edge, left to right, with the vesicle that has fused with the membrane
+/// drawn as a cup that opens down, towards the capillary.
+Points cellMembrane() {
+  const auto height = [](double x) { return membraneHeight + 2 * std::sin(x / 18); };
+  const double mouth = secretingVesicle.x;
+  constexpr double cup = 7.5;
+  constexpr double opening = 55;
+  Points points = sample(-90, mouth - cup * std::sin(radians(opening)), 24, [&](double x) {
+    return Point{x, height(x)};
+  });
+  const Point center{mouth, height(mouth) - cup * std::cos(radians(opening))};
+  for (const Point at :
+       sample(90 + opening, 450 - opening, 20, [&](double turn) { return center + polar(cup, turn); }))
+    points.push_back(at);
+  for (const Point at : sample(mouth + cup * std::sin(radians(opening)), 90, 24, [&](double x) {
+         return Point{x, height(x)};
+       }))
+    points.push_back(at);
+  return points;
+}
+
+/// A capillary crossing the lens, its wall one cell thin, with red blood cells in single file; above it the
+/// edge of the beta cell, whose vesicles of stored insulin open at its membrane and let the insulin out.
 void capillaryWindow(Svg& svg) {
   const Path lens = Path::circle({}, lensRadius);
   const Path vessel = Path::curve({{-90, 14}, {-40, -4}, {10, 6}, {50, -8}, {90, 2}});
   svg.clipped(lens, [&] {
     svg.fill(lens, lighter(glandColor, 0.55));
+    const Points membrane = cellMembrane();
+    Points cell = membrane;
+    cell.push_back({90, -90});
+    cell.push_back({-90, -90});
+    svg.fill(Path::polygon(cell), betaCellColor);
+    svg.stroke(Path::polyline(membrane), darker(betaCellColor, 0.35), 1.6);
+    for (const Point at : {Point{-46, -58}, {-16, -66}, {40, -60}, {-58, -76}, {60, -74}})
+      insulinGranule(svg, at, 5.5);
+    for (const Point at : {Point{-1.5, 1}, {2.5, 4}, {-2, 7}, {1.5, 9.5}})
+      bead(svg, secretingVesicle + at, 1.5, insulinColor);
     svg.stroke(vessel, darker(bloodColor, 0.15), 38);
     svg.stroke(vessel, lighter(bloodColor, 0.6), 33);
     for (const auto& [at, tilt] : {std::pair{Point{-62, 7}, 20.0}, std::pair{Point{-30, -2}, -10.0},
@@ -32,6 +71,8 @@ void capillaryWindow(Svg& svg) {
   });
   svg.stroke(lens, navy, 5.5);
   svg.stroke(lens, lighter(navy, 0.4), 1.2);
+  leader(svg, Point{-34, -32}, secretingVesicle + Point{-6, -6});
+  label(svg, Point{-34, -32}, "vesicle (enlarged)", 8);
   label(svg, Point{0, lensRadius - 3}, "a capillary, magnified");
 }
 

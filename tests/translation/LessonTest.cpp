@@ -407,10 +407,16 @@ TEST_F(TranslationLessonStep, NoAminoAcidPassesOverAnotherAsTheChainsJoin) {
   }
 }
 
-// The caption has the insulin enter the blood in a capillary of the islet: the lens on one shows it there.
-TEST_F(TranslationLessonStep, TheSecretedInsulinEndsInTheCapillary) {
+// The caption has the insulin leave its beta cell from a vesicle and enter the blood in a capillary of the
+// islet: the lens on one shows it first at the cell's edge, above the capillary, and then in it.
+TEST_F(TranslationLessonStep, TheSecretedInsulinLeavesAVesicleForTheCapillary) {
   reach(41);
   tapNext(learner);
+  while (!learner.sees("img/secretedInsulin.png")) learner.wait(20);
+  const Box lens = learner.sightsOf("img/capillaryWindow.png").at(0).box;
+  const Point first = learner.sightsOf("img/secretedInsulin.png").at(0).box.center();
+  EXPECT_TRUE(lens.contains(first));
+  EXPECT_LT(first.y, lens.center().y - 20);
   watchStep(learner);
   const Box vessel = learner.sightsOf("img/capillaryWindow.png").at(0).box;
   const Box insulin = learner.sightsOf("img/secretedInsulin.png").at(0).box;

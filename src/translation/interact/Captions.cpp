@@ -90,8 +90,8 @@ Captions TranslationInteractNew::captionList() {
       "Insulin has a second chain, the B chain (blue). Two more disulfide bridges join it to the A chain "
       "(green): tap both yellow rings to make them.",
       // 32
-      "The beta cell releases the insulin. Drag it, in the yellow ring, into the capillary beside the cell, "
-      "magnified on the left. The molecule is drawn enlarged: it is thousands of times smaller than a cell.",
+      "The beta cell's vesicles open at its membrane to release the insulin. Drag it, in the yellow ring, "
+      "into the capillary magnified on the left. It is drawn enlarged, thousands of times its size.",
       // 33
       "The insulin is in the capillary now, and the blood carries it around the body. Tap End to finish.",
   };

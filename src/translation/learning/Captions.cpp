@@ -130,8 +130,8 @@ Captions Translation::captionList() {
       "Met is cut off, and the A chain keeps its 21 amino acids. Two disulfide bridges join it to the B "
       "chain. A real cell makes both chains as one polypeptide, then cuts it.",
       // 42
-      "The beta cells release insulin from vesicles. It enters the blood in the islet's capillaries and "
-      "is carried around the body. The instructions in a gene have become a working protein.",
+      "A beta cell stores insulin in vesicles, which open at its membrane to let it out. It enters the "
+      "blood in the islet's capillaries. The instructions in a gene have become a working protein.",
   };
   // clang-format on
   return captions;

@@ -57,14 +57,15 @@ void Translation::joinChains() {
   fadeIn(foldedChain.insulinProtein, {3000, 1000}).then(unlock);
 }
 
-// The insulin leaves the beta cell that made it, and a lens on one of the islet's capillaries shows it
-// entering the blood.
+// A lens on one of the islet's capillaries shows the insulin leaving its beta cell from a vesicle that has
+// opened at the membrane, and entering the blood.
 void Translation::secreteInsulin() {
   lock();
   dispatch(ContentEvent::SHOWENDBUTTON);
   fadeOut({chainA, chainB, foldedChain}, {1, 1000});
   fadeIn(langerhans, {500, 1500});
   fadeIn({capillaryCallout, capillary}, {1500, 1500});
+  place(secretedInsulin, capillary.position() + insulinOutOfTheVesicle);
   fadeIn(secretedInsulin, {2500, 500});
   moveTo(secretedInsulin, capillary.position() + insulinInTheCapillary, {3000, 1500}).then(unlock);
 }
