@@ -521,5 +521,28 @@ TEST(TranslationExercise, EachBridgeLosesItsHydrogensAndJoinsWhenTapped) {
   }
 }
 
+// The hydrogens on the open bridges' sulfur atoms stand clear of every amino acid of both chains, so that no
+// bead's name is read through an H.
+TEST(TranslationExercise, TheBridgesHydrogensLieClearOfTheBeads) {
+  for (const Size display : displays::all) {
+    Student learner(31, display);
+    learner.settle();
+    std::vector<Point> beads(insulin::overviewChainB.begin(), insulin::overviewChainB.end());
+    for (const auto& bead : insulin::foldedChainA)
+      beads.push_back(insulin::overviewOrigin + bead.at * insulin::overviewScale);
+    // In the close-up a bead of the chains has a radius of 11.4 and an H one of 9; the overview draws both
+    // smaller.
+    const double apart = (11.4 + 9) * insulin::overviewScale + 1;
+    const std::vector<Point> hydrogens = shownPlacesOf(learner, "img/bridgeHydrogen.png");
+    ASSERT_EQ(hydrogens.size(), 4U);
+    for (const Point hydrogen : hydrogens) {
+      for (const Point bead : beads) {
+        EXPECT_GT(distance(hydrogen, bead), apart)
+            << "H at " << hydrogen.x << ", " << hydrogen.y << "; bead at " << bead.x << ", " << bead.y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace corvalis

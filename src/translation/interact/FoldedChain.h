@@ -25,13 +25,14 @@ public:
   /// Covers it with both bridges to the B chain open.
   Image& insulinRGroups = picture("img/Ry.png", {430, 297}, {260, 185});
   /// The hydrogens on the sulfur atoms of the open bridges, A7 and B7 first, then A20 and B19, each on the
-  /// side of its atom away from the other and drawn large enough to be read when the protein is drawn back.
+  /// side of its atom away from the other, clear of the beads about it, and drawn large enough to be read
+  /// when the protein is drawn back. Those of the first bridge stand on its line, at either end of its ring.
   std::array<Image*, 4> bridgeHydrogens{&picture("img/bridgeHydrogen.png", {20, 20}, {132.05, 163.8}),
-                                        &picture("img/bridgeHydrogen.png", {20, 20}, {173.8, 185.8}),
+                                        &picture("img/bridgeHydrogen.png", {20, 20}, {173.8, 205.63}),
                                         &picture("img/bridgeHydrogen.png", {20, 20}, {418.6, 254.4}),
                                         &picture("img/bridgeHydrogen.png", {20, 20}, {368.26, 278.74})};
   /// Where each of them goes as it leaves.
-  static constexpr std::array<Point, 4> hydrogenLeaving{{{-8, -8}, {8, -8}, {10, 0}, {-10, 0}}};
+  static constexpr std::array<Point, 4> hydrogenLeaving{{{-8, -8}, {8, 8}, {10, 0}, {-10, 0}}};
   /// Rings round the two sulfur atoms of each bridge, since a filled circle on top of that picture would veil
   /// its letters.
   Image& circleRDown1 = picture("img/bridgeRing1.png", {60, 60}, fromCenter(-89, 25));
