@@ -49,8 +49,8 @@ Captions TranscriptionInteract::captionList() {
       "The intron nearest the 3' end is gone, and the exons on either side are joined. Now drag the "
       "spliceosome onto the next intron, in the yellow frame.",
       // 14
-      "One intron is left in this model strand. Drag the spliceosome onto it, in the yellow frame at the "
-      "right. With only exons left, the pre-mRNA becomes mRNA.",
+      "The spliceosome cuts out this intron too, and joins the exons beside it. Then drag it onto the last "
+      "intron, in the yellow frame at the right: with only exons left, the pre-mRNA becomes mRNA.",
       // 15
       "The mRNA is ready. Drag it to the right, through the nuclear pore and into the cytoplasm, where a "
       "ribosome will translate it.",
