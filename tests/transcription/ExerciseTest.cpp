@@ -247,7 +247,38 @@ TEST_F(TranscriptionStep, AnEarlierEntryDoesNotUnlockPrevDuringALaterOne) {
   SignalLog log(learner);
   learner.settle();
   EXPECT_EQ(log.take(), "@3001 UNLOCKPREV");
+}
+
+// The factor that she placed stays on the TATA box while the polymerase copies the gene, as the view draws
+// back and moves; it goes with the DNA.
+TEST_F(TranscriptionStep, TheFactorStaysOnTheTataBoxWhileTheGeneIsCopied) {
+  const auto onLetters = [this] {
+    if (!learner.sees(factor)) return Point{-1, -1};
+    const Box letters = learner.sightsOf("img/AGCT.png").front().box;
+    const Box onThem = learner.sightsOf(factor).front().box;
+    return Point{(onThem.center().x - letters.left) / letters.width(), onThem.width() / letters.width()};
+  };
+  reach(4);
+  const Point placed = onLetters();
+  for (int step = 5; step <= 10; ++step) {
+    reach(step);
+    learner.settle();
+    EXPECT_EQ(learner.opacityOf(factor), 1) << "step " << step;
+    EXPECT_LT(distance(onLetters(), placed), 1e-6) << "step " << step;
+  }
+  reach(11);
   EXPECT_FALSE(learner.sees(factor));
+}
+
+// The terminator beyond the gene, and its letters, show only once the view has drawn back over the whole
+// gene.
+TEST_F(TranscriptionStep, TheTerminatorShowsOnlyWithTheWholeGene) {
+  for (int step = 1; step <= 7; ++step) {
+    reach(step);
+    EXPECT_FALSE(learner.sees("img/additionalCGAT.png")) << "step " << step;
+  }
+  reach(8);
+  EXPECT_TRUE(learner.sees("img/additionalCGAT.png"));
 }
 
 TEST_F(TranscriptionStep, BondsBreakFromTheRightAndGoingBackSilencesThePanel) {

@@ -9,10 +9,14 @@ namespace corvalis {
 /// Its members' places are in its own units, which are the screen's until it is scaled down.
 class DnaGroup : public Content {
 public:
+  /// On the promoter's TATA box, under the helix that it sits astride. It stays there while the polymerase
+  /// copies the gene.
+  Image& factor = picture("img/transcriptionFactor.png", {128, 54}, fromCenter(171, -120));
   Image& piece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(16, -10));
   Image& leftPiece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(-488, -10));
   Image& baseStrip = picture("img/AGCT.png", {570, 34}, fromCenter(0, 41));
-  Image& extraBaseStrip = picture("img/additionalCGAT.png", {340, 11}, fromCenter(-404, 30), shown);
+  /// The letters beyond the gene, and the terminator: shown once the view has drawn back over the whole gene.
+  Image& extraBaseStrip = picture("img/additionalCGAT.png", {340, 11}, fromCenter(-404, 30));
   Image& unwound =
       maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
   /// Where the RNA's first nucleotide pairs.

@@ -7,12 +7,12 @@
 
 namespace corvalis {
 
-// The polymerase opens the DNA, and in a close-up the learner breaks the hydrogen bonds.
+// The polymerase opens the DNA beside the factor, which stays on the TATA box, and in a close-up the learner
+// breaks the hydrogen bonds.
 void TranscriptionInteract::breakBonds() {
   lock();
   place(dna.freePolymerase, polymeraseDock);
   hide(polymeraseFrame);
-  fadeOut(transcriptionFactor, {1, 500});
   tween(dna.freePolymerase, dna.freeOnBody(), {1, 1000});
   crossFade(dna.freePolymerase, {dna.unwound, dna.largePolymerase}, {1000, 1});
   fadeIn(daughterStrand, {2001, 1000}).then(unlock);
@@ -39,7 +39,7 @@ void TranscriptionInteract::linkNucleotides() {
 void TranscriptionInteract::onDaughterstrandFinish() {
   lock();
   set(dna, {.at = wideView, .scale = 0.7});
-  show({dna.leftPiece, dna.rna.sticks.slice(3, closeUp::pairCount)});
+  show({dna.leftPiece, dna.extraBaseStrip, dna.rna.sticks.slice(3, closeUp::pairCount)});
   dna.movePolymerase(dna.placeAfter(closeUp::pairCount));
   fadeOut(daughterStrand, {1000, 2500}).then(unlock).then(nextStep);
 }

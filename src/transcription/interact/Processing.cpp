@@ -13,7 +13,7 @@ void TranscriptionInteract::addCapAndTail() {
   show(dna.freePolymerase);
   hide({dna.largePolymerase, dna.unwound});
   moveTo(dna.freePolymerase, {screen.left - 250, screen.top - 200}, {1000, 1000});
-  fadeOut({dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip}, {1000, 1000});
+  fadeOut({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip}, {1000, 1000});
   dna.rna.straighten(20, {3000, 1000});
   tween(dna.rna, {.x = -65}, {3000, 1000});
   tween(newMrna, {.y = screen.centerY + 8, .xScale = 0.73, .yScale = 1.5, .alpha = 0.5}, {4000, 0});

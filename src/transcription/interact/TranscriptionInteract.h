@@ -63,8 +63,8 @@ private:
   Rectangle& geneTapArea = tapArea({40, 20}, fromCenter(-180, -112));
   Rectangle& factorFrame = outline({128, 54}, factorDock, gold);
   Rectangle& polymeraseFrame = outline({98, 99}, polymeraseDock, gold);
-  Image& transcriptionFactor = picture("img/transcriptionFactor.png", {128, 54}, factorHome);
   DnaGroup& dna = add<DnaGroup>(context);
+  Image& transcriptionFactor = dna.factor;
   /// Where the gene lies once the view has drawn back from the bubble, at 0.7 times its size.
   const Point wideView = fromCenter(-50, -100);
   Rectangle& zoomBand =
