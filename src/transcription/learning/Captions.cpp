@@ -17,10 +17,12 @@ Captions Transcription::captionList() {
       "in the red band, at the tip of the short arm of chromosome 11.",
       // 4
       "DNA stays inside the nucleus, but proteins are built outside it. So the cell makes a working copy of "
-      "the gene, a single strand called messenger RNA (mRNA). Making this copy is transcription.",
+      "the gene, a single strand called messenger RNA (mRNA). Making this copy is transcription. (The "
+      "chromosome is drawn condensed only to show where the gene is.)",
       // 5
       "Outside the nucleus, the mRNA is read by a ribosome, one of the cell's protein builders, which "
-      "joins amino acids into a protein in the order that it spells: here, insulin.",
+      "joins amino acids into a protein in the order that it spells: here, insulin. It starts on a free "
+      "ribosome, as drawn, which then moves onto membranes called the rough ER.",
       // 6
       "This lesson follows the first part of that journey, the yellow arrow. You will see how the insulin "
       "gene is transcribed into mRNA, and how the mRNA is made ready to leave the nucleus.",
@@ -43,9 +45,9 @@ Captions Transcription::captionList() {
       "In the nucleus, the signal activates transcription factors: proteins that bind to DNA and switch a "
       "gene on. Several work together at the insulin gene. The teal shape stands for them.",
       // 13
-      "Just before the gene lies its promoter, shown in yellow. It is not transcribed: it is where "
-      "transcription factors bind, and it marks where transcription starts. The DNA drawn is a short model "
-      "stretch that stands for the gene, not its own bases.",
+      "This gene is read from right to left, so its promoter, in yellow, lies just before it on its right. "
+      "It is not transcribed: transcription factors bind there, and it marks where transcription starts. "
+      "The DNA is a short model stretch, not the gene's own bases.",
       // 14
       "Some promoters, like this one, have a run of A-T pairs called the TATA box, 25 to 30 pairs before "
       "the gene (drawn closer here); in humans, most do not. A transcription factor settles on it.",
@@ -103,7 +105,8 @@ Captions Transcription::captionList() {
       "tens of thousands of copies of the insulin mRNA.",
       // 32
       "Fresh from the gene, the new strand is called pre-mRNA: it is not yet ready to leave the nucleus. "
-      "It got a cap while it was still being made. Next it gets a tail, and some parts are cut out.",
+      "It got a cap while it was still being made. Next it gets a tail, and some parts are cut out. Its 5' "
+      "end is at the right: it reads 5' to 3' from right to left.",
       // 33
       "The cap went on the 5' end as soon as that end left RNA polymerase. It is a modified guanine "
       "nucleotide: a guanosine with an extra methyl group, linked to the strand by three phosphates.",
