@@ -1,5 +1,7 @@
 #include "motifs/TranscriptionBubble.h"
 
+#include <algorithm>
+
 #include "motifs/Body.h"
 #include "motifs/Enzyme.h"
 #include "motifs/Fork.h"
@@ -79,14 +81,23 @@ void polymerase(Svg& svg, double nameSize) {
     svg.text({body.center().x, (window.top + body.top) / 2 + 0.5}, "RNA polymerase", {.size = nameSize});
 }
 
-void leavingRna(Svg& svg, Point leaves, std::string_view letters, double length, double letterSize) {
+Point leavingRna(Svg& svg, Point leaves, std::string_view letters, double letterSize) {
+  // The straight run at its end is laid in steps as long as those of the bend, so that the curve through
+  // them stays straight where it leaves the bend.
+  const auto& way = modelGene::exitCourse;
   Points course;
-  for (const Point point : modelGene::exitCourse) course.push_back(leaves + point);
-  course.back() = leaves + Point{length, modelGene::exitCourse.back().y};
-  windingStrand(svg, {.course = course,
+  for (std::size_t i = 0; i + 1 < way.size(); ++i) course.push_back(leaves + way[i]);
+  constexpr double step = 16;
+  for (double x = way[way.size() - 2].x + step; x <= way.back().x; x += step)
+    course.push_back(leaves + Point{x, way.back().y});
+  // Long enough for the letters, each once, and half a pitch of backbone beyond the last.
+  Points halfSteps = spacedAlong(course, pitch / 2);
+  halfSteps.resize(std::min(halfSteps.size(), 2 * letters.size() + 2));
+  windingStrand(svg, {.course = halfSteps,
                       .sequence = letters,
                       .pitch = pitch,
                       .shape = {.width = 11.5, .length = 22, .letterSize = letterSize}});
+  return halfSteps.back();
 }
 
 }  // namespace corvalis::art::bubble

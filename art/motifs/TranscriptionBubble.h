@@ -29,7 +29,7 @@ void openStrands(Svg& svg, double from, double to, double firstBase, double lett
 void polymerase(Svg& svg, double nameSize = 10);
 
 /// The RNA from where it leaves the template, at the window's back, out through the enzyme and on above the
-/// DNA, as far as `length` along its way.
-void leavingRna(Svg& svg, Point leaves, std::string_view letters, double length, double letterSize = 9);
+/// DNA, just long enough for its `letters`, which run from the window to its 5' end. Returns that end.
+Point leavingRna(Svg& svg, Point leaves, std::string_view letters, double letterSize = 9);
 
 }  // namespace corvalis::art::bubble

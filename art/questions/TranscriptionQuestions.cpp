@@ -32,8 +32,8 @@ void withSoftEnds(Svg& svg, double reach, const Svg::Drawing& drawing) {
 
 /// RNA polymerase on its way to the left, about its place `polymeraseX`, with bases of `letterSize`. Six
 /// bases of the RNA pair with the template inside it; the rest has left from its back, and its 5' end trails
-/// above the DNA that has closed again, `trail` beyond where it leaves. The DNA round it is the caller's.
-void transcribing(Svg& svg, double polymeraseX, double trail, double letterSize, double nameSize) {
+/// above the DNA that has closed again. The DNA round it is the caller's. Returns where the 5' end lies.
+Point transcribing(Svg& svg, double polymeraseX, double letterSize, double nameSize) {
   constexpr int paired = 6;
   const std::string made = bubble::transcriptFromLeft(paired + rnaLeaving);
   const Point growingEnd{polymeraseX + modelGene::readingX, bubble::rnaY};
@@ -45,9 +45,10 @@ void transcribing(Svg& svg, double polymeraseX, double trail, double letterSize,
   });
   strand(svg,
          {made.substr(0, paired), growingEnd, pointingUp, rna, bubble::pitch, {.letterSize = letterSize}});
-  bubble::leavingRna(svg, {polymeraseX + modelGene::openTo, bubble::rnaY}, made.substr(paired), trail,
-                     letterSize);
   svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg, nameSize); });
+  // Over the enzyme's back, as the lesson shows it leaving.
+  return bubble::leavingRna(svg, {polymeraseX + modelGene::openTo, bubble::rnaY}, made.substr(paired),
+                            letterSize);
 }
 
 /// RNA polymerase at three quarters of the lesson's size, over DNA that runs on past both edges of the
@@ -56,7 +57,6 @@ void transcribing(Svg& svg, double polymeraseX, double trail, double letterSize,
 void unnamedBubble(Svg& svg) {
   constexpr double scale = 0.75;
   constexpr double polymeraseX = 80 / scale - bubble::body.center().x;
-  constexpr double fivePrimeEnd = 290;  ///< Within the narrowest screen.
   const Point growingEnd{polymeraseX + modelGene::readingX, bubble::rnaY};
   const Point leaves{polymeraseX + modelGene::openTo, bubble::rnaY};
   constexpr double markRoom = 20;  ///< Between the fade and the picture's side, for the end marks.
@@ -68,9 +68,9 @@ void unnamedBubble(Svg& svg) {
       dna.to = reach;
       helix(svg, dna);
     });
-    transcribing(svg, polymeraseX, fivePrimeEnd - leaves.x, 9, 10);
+    const Point fivePrimeEnd = transcribing(svg, polymeraseX, 9, 10);
     endMark(svg, growingEnd + Point{-17, 3}, "3'", rna);
-    endMark(svg, {fivePrimeEnd + 13, leaves.y - 44}, "5'", rna);
+    endMark(svg, fivePrimeEnd + Point{13, 0}, "5'", rna);
     svg.text(leaves + Point{70, -76}, "RNA", {.size = 14, .color = rna, .halo = white});
   });
 }
@@ -95,7 +95,6 @@ constexpr double enlargedMiddle = 32;  ///< Of the stretch that the close-up enl
 constexpr double enlargedHalf = 28;
 /// The polymerase's body is centred on the stretch.
 constexpr double polymeraseInStretch = enlargedMiddle / geneScale - bubble::body.center().x;
-constexpr double geneTrail = 120;  ///< Of the RNA, beyond where it leaves the polymerase.
 
 void geneDna(Svg& svg, double from, double to) {
   Helix dna = parentHelix();
@@ -119,7 +118,7 @@ void geneInStretches(Svg& svg) {
   svg.placed({0, geneAxis}, geneScale, [&] {
     withSoftEnds(svg, geneReach / geneScale,
                  [&] { geneDna(svg, -geneReach / geneScale, geneReach / geneScale); });
-    transcribing(svg, polymeraseInStretch, geneTrail, 9, 0);
+    transcribing(svg, polymeraseInStretch, 9, 0);
   });
   for (const double middle : {-160, -97, -33, 32, 94, 157})
     svg.stroke(Path::rectangle(Box::around({middle, geneAxis}, {56, 26}), 1.5), navy, 1.6);
@@ -135,9 +134,8 @@ void enlargedStretch(Svg& svg) {
       svg.masked(svg.linear({middle - reach, 0}, {middle + reach, 0},
                             {{0, white.faded(0)}, {0.1, white}, {0.9, white}, {1, white.faded(0)}}),
                  [&] { geneDna(svg, middle - reach, middle + reach); });
-      transcribing(svg, polymeraseInStretch, geneTrail, closeUpLetters, 11);
+      const Point fivePrimeEnd = transcribing(svg, polymeraseInStretch, closeUpLetters, 11);
       const Point growingEnd{polymeraseInStretch + modelGene::readingX, bubble::rnaY};
-      const Point fivePrimeEnd{polymeraseInStretch + modelGene::openTo + geneTrail, bubble::rnaY - 44};
       endMark(svg, growingEnd + Point{-17, 3}, "3'", rna, 15);
       endMark(svg, fivePrimeEnd + Point{13, 0}, "5'", rna, 15);
       svg.text(fivePrimeEnd + Point{-50, -32}, "RNA", {.size = 15, .color = rna, .halo = white});

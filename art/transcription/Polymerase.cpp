@@ -96,13 +96,11 @@ void farPolymerase(Svg& svg, int length) {
                      6.5,
                      0});
       });
-      // Shorter by as many nucleotides as the RNA is.
-      const double trail = 190 - bubble::pitch * (18 - length);
-      bubble::leavingRna(svg, leaves, made.substr(paired), trail, 0);
-      // Its 5' end has had its cap since it left the polymerase.
-      body(svg, Path::ellipse(leaves + Point{trail + 8, modelGene::exitCourse.back().y}, 11, 8),
-           colorOf(Base::G));
       bubble::polymerase(svg, 0);
+      // Over the enzyme's back, as the close-up shows it leaving. Its 5' end has had its cap since it left
+      // the polymerase.
+      const Point fivePrimeEnd = bubble::leavingRna(svg, leaves, made.substr(paired), 0);
+      body(svg, Path::ellipse(fivePrimeEnd + Point{8, 0}, 11, 8), colorOf(Base::G));
     });
   });
   svg.text({left + bubble::body.width() / 2 * farScale, -54}, "RNA polymerase", {.size = 9.5});

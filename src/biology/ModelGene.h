@@ -74,7 +74,8 @@ inline constexpr int closeUpLength = 3;
 
 /// From the RNA's backbone where it leaves the template, at `openTo`: out through the enzyme's back and on
 /// above the DNA that has closed behind it.
-inline constexpr std::array<Point, 8> exitCourse{
-    {{0, 0}, {12, -3}, {22, -12}, {30, -24}, {40, -34}, {54, -41}, {72, -44}, {420, -44}}};
+/// It bends up gently, so that the bases, which point into the bend, keep apart.
+inline constexpr std::array<Point, 9> exitCourse{
+    {{0, 0}, {14, -1}, {28, -5}, {41, -12}, {53, -21}, {65, -31}, {79, -39}, {95, -44}, {420, -44}}};
 
 }  // namespace corvalis::modelGene

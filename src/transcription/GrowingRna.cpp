@@ -9,8 +9,9 @@ namespace {
 
 /// From the centre of an upright nucleotide's picture down to its backbone.
 constexpr double backboneDepth = 10;
-/// How far below its place in the row a nucleotide appears, in the open DNA, before it rises to pair.
-constexpr double entryDepth = 60;
+/// How far below its place in the row a nucleotide appears, in the open DNA, before it rises to pair: close
+/// under the template that it pairs with, far above the coding strand.
+constexpr double entryDepth = 22;
 /// How far down the way out the 5' end has come when it is clear of the polymerase's back.
 constexpr double clearOfEnzyme = 40;
 

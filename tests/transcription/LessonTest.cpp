@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "biology/ModelGene.h"
 #include "content/ActivityChecks.h"
@@ -165,12 +168,43 @@ TEST(TranscriptionLesson, EachNucleotideArrivesInsideThePolymeraseAtTheFreeThree
         const std::string when = "step " + std::to_string(step) + " at " + std::to_string(waited) + " ms";
         EXPECT_GE(at.x, polymerase.x + modelGene::openFrom) << when;
         EXPECT_LE(at.x, polymerase.x + modelGene::openTo) << when;
-        EXPECT_LE(at.y, 114 + 61) << when;
+        // Close under the template that it pairs with: its backbone, 10 below its centre, stays nearer the
+        // RNA's, 10 below the row, than the coding strand's bases, whose tips are about 82 below the row.
+        EXPECT_LE(at.y, 114 + 36) << when;
         EXPECT_LE(at.x, threePrimeEnd - modelGene::pitch / 2) << when;
       }
     }
   }
   EXPECT_GT(seen, 100);
+}
+
+// Behind the polymerase the RNA comes out over the enzyme's back as a strand, its 5' end first, in the
+// order in which it was made.
+TEST(TranscriptionLesson, TheRnaLeavesTheEnzymeAsAStrandThatIsSeen) {
+  Learner learner;
+  openLesson(learner, transcription);
+  for (const int step : {26, 28}) {
+    watchLessonUpTo(learner, step);
+    const Point polymerase = learner.placeOf("img/helicaseRNA.png");
+    const std::vector<Mark>& marks = learner.frame().marks;
+    const auto enzyme = std::find_if(marks.begin(), marks.end(),
+                                     [](const Mark& mark) { return mark.content == "img/helicaseRNA.png"; });
+    std::map<double, char> leftTemplate;  // By how far right each lies.
+    for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
+      if (!mark->content.starts_with("img/nucleotideStick")) continue;
+      const Point at = mark->transform(mark->box).center();
+      if (at.x < polymerase.x + modelGene::openTo) continue;
+      leftTemplate[-at.x] = mark->content.at(std::string_view("img/nucleotideStick").size());
+      EXPECT_GT(mark, enzyme) << "step " << step << ": under the enzyme at " << at.x;
+    }
+    std::string fromFivePrimeEnd;
+    for (const auto& [x, letter] : leftTemplate) fromFivePrimeEnd += letter;
+    std::string made;
+    for (int index = 0; index < static_cast<int>(fromFivePrimeEnd.size()); ++index)
+      made += letterOf(modelGene::transcriptAt(index));
+    EXPECT_EQ(fromFivePrimeEnd, made) << "step " << step;
+    EXPECT_GE(fromFivePrimeEnd.size(), step == 26 ? 2U : 7U) << "step " << step;
+  }
 }
 
 // The cap goes on the RNA's 5' end once that end has come out of the polymerase, and not before.

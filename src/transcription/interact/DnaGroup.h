@@ -21,8 +21,9 @@ public:
       maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
   /// Where the RNA's first nucleotide pairs.
   const Point rnaStart = fromCenter(-45 + modelGene::firstBaseInPicture, -46);
-  GrowingRna& rna = add<GrowingRna>(context, 20, rnaStart);
   Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
+  /// Over the polymerase, as in the lesson, so that it is seen whole as it leaves from the enzyme's back.
+  GrowingRna& rna = add<GrowingRna>(context, 20, rnaStart);
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(189, -100));
 
   explicit DnaGroup(const Context& given) : Content(given) {

@@ -141,8 +141,9 @@ private:
   Image& unwoundDna = maskedPicture("img/unwinded.png", {720, 177},
                                     {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
                                     openDna::maskWidth, {});
-  GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart, true);
   Image& boundPolymerase = picture("img/helicaseRNA.png", {368, 182}, {bindsAt, screen.centerY - 10});
+  // Over the polymerase, so that the RNA is seen whole as it leaves from the enzyme's back.
+  GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart, true);
   // The names of the strands' ends, over the polymerase while it reads the gene's first base. The lower
   // strand runs the other way: its ends are marked inside the window, over its bases.
   static constexpr double atFirstBase = 2 * modelGene::pitch;
