@@ -1,5 +1,6 @@
 // Where transcription starts: the TATA box, the factor that finds it, and the exercise's gene with its
 // letters.
+#include <algorithm>
 #include <string>
 
 #include "biology/CloseUp.h"
@@ -111,10 +112,11 @@ constexpr double firstPairX = -51;  ///< From the screen's centre, as are the ne
 constexpr double geneX = 16;
 constexpr double lettersX = 0;
 constexpr double furtherLettersX = -404;
-constexpr int tataPair = 12;     ///< Counted to the right from the first.
-constexpr int tataLength = 7;    ///< TATATAT, which reads the same from either end.
-constexpr int rnaStartPair = 9;  ///< Under the RNA's first nucleotide.
-constexpr int lastPair = 22;     ///< The open DNA covers the letters up to here.
+constexpr double narrowestHalf = 240;  ///< Of the narrowest screen's width, at 4:3.
+constexpr int tataPair = 12;           ///< Counted to the right from the first.
+constexpr int tataLength = 7;          ///< TATATAT, which reads the same from either end.
+constexpr int rnaStartPair = 9;        ///< Under the RNA's first nucleotide.
+constexpr int lastPair = 22;           ///< The open DNA covers the letters up to here.
 /// The terminator runs from here to the left, as far as `terminatorPair`: the polymerase stops on it, with
 /// the pairs from here on under its body.
 constexpr int terminatorEndPair = -15;
@@ -186,7 +188,8 @@ void lettersAndNames(Svg& svg) {
   constexpr Lettering name{.size = 9.5, .color = navy};
   const double line = room.top + 15;
   const double words = line + 8.5;
-  bracket(svg, {room.right - 4, line}, {pairX(rnaStartPair + 0.5), line}, 3);
+  // It ends on the narrowest screen, as the letters do.
+  bracket(svg, {std::min(room.right, narrowestHalf) - 4, line}, {pairX(rnaStartPair + 0.5), line}, 3);
   // Under the amber letters, a little left of their middle, so that it shows whole on the narrowest screen
   // once the view has drawn back.
   svg.text({pairX(tataPair + 1), words}, "promoter with TATA box", name);
