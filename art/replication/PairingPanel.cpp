@@ -2,6 +2,7 @@
 // right. The frame and the template are drawn in the panel's coordinates. A new DNA strand starts from an RNA
 // primer, which lies on the right and runs on under the tray.
 #include <algorithm>
+#include <utility>
 
 #include "biology/CloseUp.h"
 #include "motifs/Label.h"
@@ -91,10 +92,44 @@ void pyrophosphate(Svg& svg) {
   for (const double y : {-6.8, 9.3}) phosphateBall(svg, {0, y}, 6.5);
 }
 
+/// The same, fallen over to the right, its letters upright.
+void lyingPyrophosphate(Svg& svg) {
+  svg.line({7, 0}, {-9, 0}, parentDna, schematicBondWidth);
+  for (const double x : {6.8, -9.3}) phosphateBall(svg, {x, 0}, 6.5);
+}
+
+/// Where a link runs, in its own picture's units: from the phosphate of its piece to the 3' oxygen of the
+/// piece on its right.
+std::pair<Point, Point> linkCourse() {
+  const SchematicNucleotide piece{.at = linkOnPiece * -1};
+  return {piece.phosphate(), piece.threePrimeOxygen() + Point{pitch, 0}};
+}
+
 /// The bond from a piece's phosphate to the 3' oxygen of the piece on its right.
 void link(Svg& svg) {
-  const SchematicNucleotide piece{.at = linkOnPiece * -1};
-  svg.line(piece.phosphate(), piece.threePrimeOxygen() + Point{pitch, 0}, parentDna, schematicBondWidth);
+  const auto [phosphate, oxygen] = linkCourse();
+  svg.line(phosphate, oxygen, parentDna, schematicBondWidth);
+}
+
+/// A glow to lay under a link, centred as the link is, from the rim of the phosphate to the oxygen.
+void litLink(Svg& svg) {
+  const auto [phosphate, oxygen] = linkCourse();
+  svg.line(between(phosphate, oxygen, 0.3), oxygen, amber, 7);
+}
+
+/// Rings a pyrophosphate that has come off its nucleotide and lies on its side.
+void pyrophosphateRing(Svg& svg) {
+  const Box bounds = svg.bounds();
+  svg.draw(Path::rectangle({bounds.left + 1.5, bounds.top + 1.5, bounds.right - 1.5, bounds.bottom - 1.5}, 8),
+           {.fill = amber.faded(0.15), .stroke = amber, .width = 2});
+}
+
+/// The name of one link, below it, with its leader's dot on the link at the top of the picture.
+void phosphodiesterName(Svg& svg) {
+  const Box bounds = svg.bounds();
+  const double pill = bounds.bottom - 9;
+  leader(svg, {0, pill}, {0, bounds.top + 2.5});
+  label(svg, Point{0, pill}, "phosphodiester bond", 9.5);
 }
 
 }  // namespace
@@ -111,7 +146,11 @@ void addPairingPanel(Album& album) {
     album.add(letter + std::string("nucleotide"), pieceSize,
               [letter](Svg& svg) { schematicNucleotide(svg, {baseOf(letter)}); });
   album.add("P2", {14, 33}, pyrophosphate);
+  album.add("P2lying", {33, 14}, lyingPyrophosphate);
   album.add("link", {21, 12}, link);
+  album.add("linkLit", {28, 16}, litLink);
+  album.add("pyrophosphateRing", {40, 22}, pyrophosphateRing);
+  album.add("labelPhosphodiester", {120, 40}, phosphodiesterName);
   album.add("binding", {3, 16}, [](Svg& svg) { hydrogenBond(svg, {0, -8}, {0, 8}, 2.4); });
 }
 

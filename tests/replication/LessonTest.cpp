@@ -2,10 +2,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "content/ActivityChecks.h"
+#include "content/BasePairingPanel.h"
 #include "learner/PanelMoves.h"
 #include "replication/ForkPlaces.h"
 #include "replication/OkazakiFragments.h"
@@ -119,45 +123,89 @@ TEST_F(ReplicationLessonSteps, TheCloseUpHidesTheForksMarkAndLosesItsTrayOnceEmp
   EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
 }
 
-TEST_F(ReplicationLessonSteps, NucleotidesPairAsTheyArriveAndAreJoinedLaterTheFirstToThePrimer) {
+/// The pictures of that name that lie over a slot of the base-pairing panel, or, for the link that joins
+/// its nucleotide to the one on its right or to the primer, right of it.
+std::vector<Sight> sightsAtSlot(Learner& learner, const std::string& picture, int pair) {
+  const double middle = slotOnScreen(learner, pair).x + (picture == "img/link.png" ? 22.6 : 0);
+  std::vector<Sight> sights = learner.sightsOf(picture);
+  std::erase_if(sights, [middle](const Sight& each) { return std::abs(each.box.center().x - middle) > 21; });
+  return sights;
+}
+
+bool isWholeAtSlot(Learner& learner, const std::string& picture, int pair, std::size_t count = 1) {
+  const std::vector<Sight> sights = sightsAtSlot(learner, picture, pair);
+  return std::count_if(sights.begin(), sights.end(), [](const Sight& each) { return each.opacity > 0.99; }) >=
+         static_cast<std::ptrdiff_t>(count);
+}
+
+// From the primer on, each nucleotide arrives, pairs with its template base, and is joined to the strand (its
+// link formed, its two extra phosphates off) before the next one arrives.
+TEST_F(ReplicationLessonSteps, EachNucleotidePairsAndIsJoinedBeforeTheNextArrives) {
+  struct Moments {
+    int arrived = -1;
+    int paired = -1;
+    int joined = -1;
+  };
+  std::array<Moments, closeUp::pairCount> moments;
   begin(18);
-  learner.waitUntil("the first nucleotide", [this] { return learner.sees("img/Tnucleotide.png"); });
-  learner.waitUntil("its arrival",
-                    [this] { return isDockedAt(learner, "img/Tnucleotide.png", slotOnScreen(learner, 5)); });
-  EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(2));
-
-  watchLessonUpTo(learner, 20);
-  int pair = 0;
-  for (const std::string letter : {"G", "A", "C", "C", "A", "T"})
-    EXPECT_TRUE(isDockedAt(learner, "img/" + letter + "nucleotide.png", slotOnScreen(learner, pair++)));
-  EXPECT_THAT(learner.sightsOf("img/P2.png"), SizeIs(6));
-  EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(15));
-  EXPECT_FALSE(learner.sees("img/link.png"));
-
-  // Each link forms before the next, from the primer leftwards, as its pyrophosphate falls away.
-  watchLessonUpTo(learner, 20);
-  tapNext(learner);
-  std::vector<double> formed;  ///< Where each link stood when it had fully formed.
-  while (!canGoOn(learner)) {
+  for (int now = 0; now == 0 || !canGoOn(learner); now += 20) {
     learner.wait(20);
-    std::vector<double> whole;
-    for (const Sight& link : learner.sightsOf("img/link.png")) {
-      if (link.opacity > 0.99) whole.push_back(link.box.center().x);
+    for (int pair = 0; pair < closeUp::pairCount; ++pair) {
+      Moments& each = moments.at(static_cast<std::size_t>(pair));
+      const std::string piece = BasePairingPanel::pictureOf(closeUp::partnerAt(pair));
+      if (each.arrived < 0 && isDockedAt(learner, piece, slotOnScreen(learner, pair))) each.arrived = now;
+      if (each.paired < 0 && isWholeAtSlot(learner, "img/binding.png", pair, 2)) each.paired = now;
+      if (each.joined < 0 && isWholeAtSlot(learner, "img/link.png", pair) &&
+          sightsAtSlot(learner, "img/P2.png", pair).empty())
+        each.joined = now;
     }
-    ASSERT_LE(whole.size(), formed.size() + 1) << "two links formed at once";
-    if (whole.size() > formed.size()) formed.push_back(*std::min_element(whole.begin(), whole.end()));
-    std::size_t linking = 0;
-    for (const Sight& link : learner.sightsOf("img/link.png")) linking += link.opacity < 0.99 ? 1 : 0;
-    EXPECT_LE(linking, 1U) << "two links forming at once";
   }
-  ASSERT_THAT(formed, SizeIs(6));
-  EXPECT_TRUE(std::is_sorted(formed.rbegin(), formed.rend()));
+  for (int pair = 0; pair < closeUp::pairCount; ++pair) {
+    SCOPED_TRACE("slot " + std::to_string(pair));
+    const Moments& each = moments.at(static_cast<std::size_t>(pair));
+    ASSERT_GE(each.arrived, 0);
+    ASSERT_GE(each.joined, 0) << "never joined";
+    EXPECT_GT(each.paired, each.arrived) << "paired before it arrived";
+    EXPECT_GT(each.joined, each.paired) << "joined before it paired";
+    if (pair + 1 < closeUp::pairCount) {
+      EXPECT_GT(each.arrived, moments.at(static_cast<std::size_t>(pair + 1)).joined)
+          << "it arrived before the nucleotide on its right was joined";
+    }
+  }
+  // Each of them keeps one phosphate; the two that came off it lie below, faded.
   EXPECT_THAT(learner.sightsOf("img/P2.png"), IsEmpty());
-  const std::vector<Sight> links = learner.sightsOf("img/link.png");
-  ASSERT_THAT(links, SizeIs(6));
-  const double firstNucleotide = slotOnScreen(learner, 5).x;
-  const auto joinsThePrimer = [&](const Sight& link) { return link.box.center().x > firstNucleotide; };
-  EXPECT_EQ(std::count_if(links.begin(), links.end(), joinsThePrimer), 1);
+  const std::vector<Sight> fallen = learner.sightsOf("img/P2lying.png");
+  ASSERT_THAT(fallen, SizeIs(6));
+  EXPECT_LT(fallen.front().opacity, 0.7);
+}
+
+// They stay, ringed at step 19, while the links light up from the primer leftwards at step 20; at step 21 one
+// is named, and the phosphates fall away.
+TEST_F(ReplicationLessonSteps, TheSplitOffPhosphatesStayUntilTheBondsAreNamed) {
+  begin(19);
+  watchStep(learner);
+  EXPECT_THAT(learner.sightsOf("img/P2lying.png"), SizeIs(6));
+  EXPECT_THAT(learner.sightsOf("img/pyrophosphateRing.png"), SizeIs(6));
+  tapNext(learner);
+  std::vector<int> lit;  ///< The slots whose links have lit up, in turn.
+  for (const std::int64_t until = learner.now() + 5000; lit.size() < 6 && learner.now() < until;) {
+    learner.wait(20);
+    for (int pair = 0; pair < closeUp::pairCount; ++pair) {
+      if (isWholeAtSlot(learner, "img/linkLit.png", pair) &&
+          std::find(lit.begin(), lit.end(), pair) == lit.end())
+        lit.push_back(pair);
+    }
+  }
+  EXPECT_EQ(lit, (std::vector<int>{5, 4, 3, 2, 1, 0}));
+  watchStep(learner);
+  EXPECT_FALSE(learner.sees("img/pyrophosphateRing.png"));
+  EXPECT_THAT(learner.sightsOf("img/P2lying.png"), SizeIs(6));
+  EXPECT_FALSE(learner.sees("img/labelPhosphodiester.png"));
+  tapNext(learner);
+  watchStep(learner);
+  EXPECT_FALSE(learner.sees("img/P2lying.png"));
+  EXPECT_THAT(learner.sightsOf("img/link.png"), SizeIs(6));
+  EXPECT_EQ(learner.opacityOf("img/labelPhosphodiester.png"), 1);
 }
 
 TEST_F(ReplicationLessonSteps, TheLeadingStrandStartsFromAPrimerThatPolymeraseIReplaces) {
@@ -389,7 +437,7 @@ TEST_F(ReplicationLessonSteps, AFewStepsStartDifferentlyWhenSheComesBack) {
   const Case cases[] = {{2, "img/AllCell_7.png", 0, true},
                         {4, "img/chromatin.png", 0, true},
                         {13, "img/zoomedDNA.png", 2000, false},
-                        {22, "img/link.png", 0, true}};
+                        {22, "img/labelPhosphodiester.png", 0, true}};
   for (const Case& each : cases) {
     SCOPED_TRACE("step " + std::to_string(each.step));
     const auto opacity = [&] {

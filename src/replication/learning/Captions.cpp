@@ -59,18 +59,20 @@ Captions Replication::captionList() {
       "drawn shorter), laid by primase (met later). It reads the template 3' to 5'. These are the bacterial "
       "enzymes; human cells have their own.",
       // 18
-      "Inside polymerase III, free nucleotides arrive as nucleoside triphosphates. Each pairs with its "
-      "partner on the template, A with T and G with C, held by hydrogen bonds. In the cell each is joined "
-      "before the next arrives; here all six pair first.",
+      "Inside polymerase III, free nucleotides arrive one at a time as nucleoside triphosphates. Each pairs "
+      "with its partner on the template, A with T and G with C, held by hydrogen bonds, and is joined to the "
+      "strand before the next arrives.",
       // 19
-      "A nucleotide in DNA has one phosphate (P), but a nucleoside triphosphate has three. Splitting off "
-      "the two extra phosphates releases energy,",
+      "A nucleotide in DNA has one phosphate (P), but a nucleoside triphosphate has three. As each "
+      "nucleotide was joined, its two extra phosphates split off (ringed in yellow), and splitting them off "
+      "released energy,",
       // 20
-      "and polymerase III uses that energy to join each nucleotide to the 3' end of the strand: the first "
-      "to the primer, the next to the first, and so on.",
+      "and polymerase III used that energy to join each nucleotide to the 3' end of the strand by a link "
+      "(yellow): the first to the primer, the next to the first, and so on.",
       // 21
-      "A strong phosphodiester bond joins each nucleotide's phosphate to the sugar of the one before it, "
-      "and the two extra phosphates fall away. This makes the new strand's sugar-phosphate backbone.",
+      "Each link is a strong phosphodiester bond, from a nucleotide's phosphate to the sugar of the one "
+      "before it. Together they make the new strand's sugar-phosphate backbone. The split-off phosphates "
+      "drift away.",
       // 22
       "Polymerase III can add nucleotides only to a 3' end, so a new strand always grows in the 5' to 3' "
       "direction. The new strand, shown in red, is antiparallel to its template.",

@@ -1,36 +1,94 @@
 #include "replication/learning/DaughterStrandRepl.h"
 
+#include <array>
+
 namespace corvalis {
+namespace {
+
+/// Milliseconds that each nucleotide takes to come from the tray, from the first, beside the primer: the
+/// further its slot, the longer.
+constexpr std::array<int, closeUp::pairCount> glideTimes{700, 800, 1000, 1100, 1100, 1200};
+constexpr int bondTime = 300;   ///< For its hydrogen bonds to form, once it lies in its slot.
+constexpr int joinAfter = 350;  ///< From its arrival to the start of its link.
+constexpr int linkTime = 400;
+constexpr int fallTime = 500;    ///< For its pyrophosphate to come off and lie down.
+constexpr int nextAfter = 1000;  ///< From one arrival to the departure of the next nucleotide.
+constexpr int finishTime = 12200;
+
+/// Under the link between the slots in the middle.
+constexpr int namedLink = 2;
+/// From the link's centre to that of its name, whose leader ends on the middle of the link's line.
+constexpr Point nameBelowLink{-1.9, 17.75};
+
+}  // namespace
+
+DaughterStrandRepl::DaughterStrandRepl(const Context& given)
+    : BasePairingPanel(given, NucleicAcid::DNA),
+      bondName_(board.add<Image>("img/labelPhosphodiester.png", Size{120, 40},
+                                 links[namedLink].position() + nameBelowLink)) {
+  shrinkTray();
+  for (const Node& link : links)
+    glows_.add(board.add<Image>("img/linkLit.png", Size{28, 16}, link.position()));
+  for (int pair = 0; pair <= lastPair; ++pair) {
+    falling_.add(board.add<Image>("img/P2.png", Size{14, 33}, slot(pair) + pyrophosphateOnPiece));
+    lying_.add(board.add<Image>("img/P2lying.png", Size{33, 14}, offPlace(pair)));
+    // The lying pair's phosphates lie a little left of its centre.
+    rings_.add(board.add<Image>("img/pyrophosphateRing.png", Size{40, 22}, offPlace(pair) + Point{-1.25, 0}));
+  }
+  // The glows lie under the links. Each nucleotide comes in over all that lies in its way, and over the
+  // nucleotides that came before it; the name of the bond lies over all.
+  bringToFront({links, bondMarks});
+  for (int pair = lastPair; pair >= 0; --pair) pieces[pair].toFront();
+  bondName_.toFront();
+  hide({glows_, falling_, lying_, rings_, bondName_});
+}
+
+void DaughterStrandRepl::fillTray() {
+  show(pieces);
+}
 
 void DaughterStrandRepl::startAnimate() {
-  // Each base forms its hydrogen bonds with its partner as it arrives.
-  const auto glideIn = [this](int pair, Timing timing) {
-    fadeIn(bondsOf(pair), {timing.delay + timing.duration - 300, 300});
-    return tween(pieces[pair], {.at = slot(pair), .alpha = 1}, timing);
-  };
-  glideIn(5, {1, 1000});
-  glideIn(4, {2000, 1000});
-  glideIn(3, {4000, 1500});
-  glideIn(2, {6000, 1700});
-  glideIn(1, {8000, 1900});
-  finishAfter(glideIn(0, {10000, 2200}));
-  // Emptied, the tray goes, and the primer and its template show whole.
-  fadeOut(tray(), {10500, 1000});
+  int departure = 1;
+  for (int pair = lastPair; pair >= 0; --pair) {
+    const int arrival = departure + glideTimes.at(static_cast<std::size_t>(lastPair - pair));
+    tween(pieces[pair], {.at = slot(pair), .scale = 1, .alpha = 1}, {departure, arrival - departure});
+    fadeIn(bondsOf(pair), {arrival, bondTime});
+    // Its link joins it to the nucleotide on its right, or to the primer; as it forms, the nucleotide lets
+    // go of its pyrophosphate, which falls over below it.
+    const int joined = arrival + joinAfter;
+    fadeIn(links[pair], {joined, linkTime});
+    tween(pyrophosphates[pair], {.alpha = 0}, {joined, 0});
+    tween(falling_[pair], {.alpha = 1}, {joined, 0});
+    tween(falling_[pair], {.at = offPlace(pair), .rotation = 90, .alpha = faded}, {joined + 1, fallTime});
+    const int fallen = joined + 1 + fallTime;
+    tween(falling_[pair], {.alpha = 0}, {fallen, 0});
+    tween(lying_[pair], {.alpha = faded}, {fallen, 0});
+    if (pair == 0) fadeOut(tray(), {departure + 300, 700});  // Emptied, it goes, and the primer shows whole.
+    departure = arrival + nextAfter;
+  }
+  finishAfter(after(finishTime));
+}
+
+void DaughterStrandRepl::pointOutPyrophosphates() {
+  fadeIn(rings_, {1, 500});
+}
+
+void DaughterStrandRepl::pointOutLinks() {
+  fadeOut(rings_, {1, 400});
+  for (int pair = lastPair, delay = 400; pair >= 0; --pair, delay += 250) fadeIn(glows_[pair], {delay, 300});
 }
 
 void DaughterStrandRepl::endAnimate() {
-  // One nucleotide after another, from the one next to the primer: each link forms as its pyrophosphate
-  // falls.
-  for (int pair = lastPair, delay = 1; pair >= 0; --pair, delay += linkTime) {
-    fadeIn(links[pair], {delay, linkTime});
-    tween(pyrophosphates[pair], {.y = pyrophosphateOnPiece.y + 15, .alpha = 0}, {delay, linkTime});
-  }
+  fadeOut(rings_, {1, 300});
+  tween(lying_, {.y = offPlace(0).y + 6, .alpha = 0}, {1, 900});
+  blink(glows_, {0.3, 1, 0.3, 1}, {1, 250});
+  fadeIn(bondName_, {900, 700});
   finishAfter(after(2000));
 }
 
 void DaughterStrandRepl::firstStateAnimate() {
-  hide(links);
-  set(pyrophosphates, {.at = pyrophosphateOnPiece, .alpha = 1});
+  hide({bondName_, rings_});
+  for (int pair = 0; pair <= lastPair; ++pair) set(lying_[pair], {.at = offPlace(pair), .alpha = faded});
 }
 
 void DaughterStrandRepl::finishAfter(Cue cue) {

@@ -7,21 +7,36 @@ namespace corvalis {
 
 class DaughterStrandRepl : public BasePairingPanel {
 public:
-  explicit DaughterStrandRepl(const Context& given) : BasePairingPanel(given, NucleicAcid::DNA) {}
+  explicit DaughterStrandRepl(const Context& given);
 
-  /// The nucleotides glide from the tray into their slots, from right to left, and pair with the template.
+  /// The free nucleotides show in the tray, where they wait.
+  void fillTray();
+  /// One nucleotide at a time, from the primer leftwards, glides from the tray into its slot and pairs with
+  /// the template; then its link to the strand forms, and its pyrophosphate comes off and lies below it,
+  /// faded. Only then does the next one set out.
   void startAnimate();
-  /// The links form one after another, each as its nucleotide's pyrophosphate falls away. The first joins
-  /// the primer.
+  /// Rings the pyrophosphates that came off.
+  void pointOutPyrophosphates();
+  /// The links light up one after another, from the primer leftwards.
+  void pointOutLinks();
+  /// The links flash, one is named a phosphodiester bond, and the pyrophosphates fall away.
   void endAnimate();
   /// Undoes `endAnimate`.
   void firstStateAnimate();
 
 private:
-  /// Milliseconds that each link takes to form.
-  static constexpr int linkTime = 300;
+  /// Where a pyrophosphate lies on its side once it has come off, from the centre of its nucleotide.
+  static constexpr Point offPiece{-1, 57};
+  static constexpr double faded = 0.5;
 
+  [[nodiscard]] static Point offPlace(int pair) { return slot(pair) + offPiece; }
   void finishAfter(Cue cue);
+
+  Nodes glows_;    ///< One under each link.
+  Nodes falling_;  ///< Each pyrophosphate as it comes off, without the bond that held it.
+  Nodes lying_;    ///< Each once it has fallen over, its letters upright again.
+  Nodes rings_;    ///< One about each of those.
+  Image& bondName_;
 };
 
 }  // namespace corvalis

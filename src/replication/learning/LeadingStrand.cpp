@@ -18,17 +18,29 @@ void Replication::bringPolymerase() {
   after(5500).then(unlock);
 }
 
-// A close-up grows out of the polymerase, and in it six nucleotides find their partners. The fork's mark,
-// which the close-up would cut, makes way.
+// A close-up grows out of the polymerase, with free nucleotides in its tray; one after another, each finds
+// its partner and is joined to the strand. The fork's mark, which the close-up would cut, makes way.
 void Replication::matchNucleotides() {
   lock();
+  pairingPanel.fillTray();
   fadeOut(captionsReplicationFork, {1000, 1000});
   tweenFrom(pairingPanel, {.at = polymerase3.position(), .scale = 0.1}, {1000, 2000});
   fadeIn(pairingPanel, {1000, 2000}).then([this] { pairingPanel.startAnimate(); });
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFINISH, [this] { unlock(); });
 }
 
-// They are joined into a strand.
+// The phosphates that came off as the nucleotides were joined are ringed. Neither this step nor the next
+// locks the arrows.
+void Replication::pointOutPyrophosphates() {
+  pairingPanel.pointOutPyrophosphates();
+}
+
+// The links that joined them light up, from the primer on.
+void Replication::pointOutLinks() {
+  pairingPanel.pointOutLinks();
+}
+
+// The links are named, and the phosphates that came off fall away.
 void Replication::joinBackbone() {
   lock();
   pairingPanel.endAnimate();

@@ -22,8 +22,8 @@ Replication::Replication(const Context& given) : Lesson(given, captionList(), {3
   addCaptionOnlyStep();
   addStep(&Replication::bringPolymerase);
   addStep(&Replication::matchNucleotides);
-  addCaptionOnlyStep();
-  addCaptionOnlyStep();  // 20
+  addStep(&Replication::pointOutPyrophosphates);
+  addStep(&Replication::pointOutLinks);  // 20
   addStep(&Replication::joinBackbone);
   addStep(&Replication::extendLeadingStrand);
   addStep(&Replication::pointOutLeadingStrand);

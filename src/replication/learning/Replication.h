@@ -45,6 +45,8 @@ private:
   // LeadingStrand.cpp
   void bringPolymerase();
   void matchNucleotides();
+  void pointOutPyrophosphates();
+  void pointOutLinks();
   void joinBackbone();
   void extendLeadingStrand();
   void pointOutLeadingStrand();
