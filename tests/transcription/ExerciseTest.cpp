@@ -394,6 +394,27 @@ TEST_F(TranscriptionStep, TheBubbleGoesWithThePolymeraseAndTheRnaLeavesFromItsBa
   for (const Box& nucleotide : nucleotidesOfRna(learner)) EXPECT_LT(nucleotide.bottom, pairedY);
 }
 
+// As the DNA goes, its two overlapping pictures never show half faded, which would darken where they overlap,
+// and the RNA stays on the screen.
+TEST(TranscriptionExercise, TheDnaFadesEvenlyAndTheRnaStaysInView) {
+  for (const Size display : displays::all) {
+    Learner watcher(display);
+    openExercise(watcher, transcription);
+    doExerciseUpTo(watcher, transcription, 10);
+    moveInTranscription(watcher, 10);
+    ASSERT_EQ(watcher.step(), 11);
+    for (int moment = 0; moment < 4000; moment += 100) {
+      for (const Sight& dna : watcher.sightsOf("img/DNATranscriptionInteract.png"))
+        EXPECT_EQ(dna.opacity, 1) << display.width << " at " << moment;
+      for (const Box& nucleotide : nucleotidesOfRna(watcher)) {
+        EXPECT_GE(nucleotide.left, watcher.screen().left) << display.width << " at " << moment;
+        EXPECT_LE(nucleotide.right, watcher.screen().right) << display.width << " at " << moment;
+      }
+      watcher.wait(100);
+    }
+  }
+}
+
 TEST_F(TranscriptionStep, ReleasedPolymeraseLeavesTheScreen) {
   reach(11);
   EXPECT_FALSE(learner.sees(freePolymerase));

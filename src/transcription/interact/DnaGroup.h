@@ -17,6 +17,9 @@ public:
   Image& baseStrip = picture("img/AGCT.png", {570, 34}, fromCenter(0, 41));
   /// The letters beyond the gene, and the terminator: shown once the view has drawn back over the whole gene.
   Image& extraBaseStrip = picture("img/additionalCGAT.png", {340, 11}, fromCenter(-404, 30));
+  /// White as the backdrop, over the DNA and under all that works on it: the DNA fades out evenly under it,
+  /// where its two pictures overlap too.
+  Rectangle& veil = rectangle({1400, 800}, {71, 143}, white);
   Image& unwound =
       maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
   /// Where the RNA's first nucleotide pairs.

@@ -8,12 +8,16 @@ namespace corvalis {
 // The polymerase and the DNA go, and the learner drags the cap and the tail to the ends of the RNA.
 void TranscriptionInteract::addCapAndTail() {
   lock();
-  tween(dna, {.x = wideView.x}, {1, 1000});
   set(dna.freePolymerase, dna.freeOnBody());
   show(dna.freePolymerase);
   hide({dna.largePolymerase, dna.unwound});
-  moveTo(dna.freePolymerase, {screen.left - 250, screen.top - 200}, {1000, 1000});
-  fadeOut({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip}, {1000, 1000});
+  // Straight up and away, clear of the menu button.
+  moveTo(dna.freePolymerase, {dna.freePolymerase.x, screen.top - 200}, {1000, 1000});
+  fadeIn(dna.veil, {1000, 1000}).then([this] {
+    hide({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.veil});
+  });
+  // The view goes back only as the RNA lies down further left, so that it stays on the screen.
+  tween(dna, {.x = wideView.x}, {3000, 1000});
   dna.rna.straighten(20, {3000, 1000});
   tween(dna.rna, {.x = -65}, {3000, 1000});
   tween(newMrna, {.y = screen.centerY + 8, .xScale = 0.73, .yScale = 1.5, .alpha = 0.5}, {4000, 0});
