@@ -420,6 +420,28 @@ TEST_F(TranscriptionStep, ReleasedPolymeraseLeavesTheScreen) {
   EXPECT_FALSE(learner.sees(freePolymerase));
 }
 
+// Out in the cytoplasm the mRNA lies straight as the row did: it never turns round, and the row that it
+// becomes keeps its cap and 5' mark at the right, its 3' mark and tail at the left, and the mark of the
+// stretch that is not drawn.
+TEST_F(TranscriptionStep, TheFinishedMrnaDoesNotTurnRound) {
+  reach(15);
+  move();
+  ASSERT_EQ(learner.step(), 16);
+  for (int moment = 0; moment < 3000; moment += 100) {
+    for (const Sight& mrna : learner.sightsOf("img/mRNAExported.png"))
+      EXPECT_GT(mrna.box.width(), mrna.box.height()) << "at " << moment;
+    learner.wait(100);
+  }
+  learner.settle();
+  const auto x = [this](const char* picture) { return learner.placeOf(picture).x; };
+  EXPECT_TRUE(learner.sees("img/strandBreak.png"));
+  EXPECT_LT(x("img/prime3.png"), x("img/tailInRow.png"));
+  EXPECT_LT(x("img/tailInRow.png"), x("img/strandBreak.png"));
+  EXPECT_LT(x("img/strandBreak.png"), x("img/cap.png"));
+  EXPECT_LT(x("img/cap.png"), x("img/prime5.png"));
+  EXPECT_FALSE(learner.sees(spliceosome));
+}
+
 TEST_F(TranscriptionStep, HastySplicingLeavesNoStrayFrame) {
   enter(13);
   learner.wait(1500);

@@ -82,7 +82,6 @@ private:
                               fromCenter(-10, -19), {.xScale = 0.89, .yScale = 0.35});
   SplicingRow& row = add<SplicingRow>(context);
   NuclearExport& cell = add<NuclearExport>(context);
-  Image& stripe = picture("img/stripesmall.png", {300, 17}, fromCenter(0, -21));
   /// Over the RNA at the terminator: paired inside the polymerase, and trailing from its back.
   Rectangle& mrnaTapArea = tapArea({250, 64}, fromCenter(45, -36));
 
