@@ -342,8 +342,8 @@ TEST(TranscriptionLesson, EachIntronLeavesFromUnderTheSpliceosome) {
   EXPECT_GT(lowest, rowTop + 8);
 }
 
-// Outside the nucleus the ribosome's small subunit binds the mRNA at its cap, and the large one joins it only
-// once it is on the strand.
+// Outside the nucleus the ribosome's small subunit first comes to rest on the mRNA at its cap, and the large
+// one joins it only once it is on the strand.
 TEST(TranscriptionLesson, TheRibosomeIsBuiltOnTheMrnaFromItsCap) {
   Learner learner;
   openLesson(learner, transcription);
@@ -352,7 +352,7 @@ TEST(TranscriptionLesson, TheRibosomeIsBuiltOnTheMrnaFromItsCap) {
   std::vector<Point> small;
   std::optional<std::size_t> largeFrom;
   double capX = 0;
-  for (int waited = 0; waited < 7000; waited += 20) {
+  for (int waited = 0; waited < 10000; waited += 20) {
     learner.wait(20);
     const std::vector<Sight> smallSights = learner.sightsOf("img/ribosomeBOTTOM.png");
     if (smallSights.empty()) continue;
@@ -365,11 +365,60 @@ TEST(TranscriptionLesson, TheRibosomeIsBuiltOnTheMrnaFromItsCap) {
   }
   ASSERT_FALSE(small.empty());
   ASSERT_TRUE(largeFrom.has_value());
-  const auto onStrand = std::find_if(small.begin(), small.end(),
-                                     [&](Point at) { return std::abs(at.y - small.back().y) < 0.5; });
+  // Where it first comes to rest on the strand.
+  const auto onStrand = std::adjacent_find(small.begin(), small.end(), [&](Point at, Point next) {
+    return std::abs(at.y - small.back().y) < 0.5 && distance(at, next) < 0.01;
+  });
   ASSERT_NE(onStrand, small.end());
   EXPECT_LT(std::abs(onStrand->x - capX), 30);
   EXPECT_GE(static_cast<std::size_t>(*largeFrom), static_cast<std::size_t>(onStrand - small.begin()));
+}
+
+// The mRNA leaves the cell's view lying on its side, as it passed through the pore, and turns only once
+// the cell has gone. The small subunit brings the initiator tRNA with it, in its P site: the tRNA comes
+// down onto the strand only where the subunit stops, on the start codon, and the large subunit joins then.
+TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 37);
+  tapNext(learner);
+  struct Seen {
+    Point small;
+    Box trna;
+  };
+  std::vector<Seen> seen;
+  std::optional<std::size_t> largeFrom;
+  for (int waited = 0; waited < 10500; waited += 20) {
+    learner.wait(20);
+    for (const Sight& mRNA : learner.sightsOf("img/mRNAExported.png")) {
+      if (learner.sightsOf("img/backgroundCell.png").empty()) continue;
+      EXPECT_GT(mRNA.box.width(), 1.8 * mRNA.box.height()) << "turned in the cell, at " << waited;
+    }
+    const std::vector<Sight> small = learner.sightsOf("img/ribosomeBOTTOM.png");
+    if (small.empty() || small.front().box.left < learner.screen().left) continue;
+    const std::vector<Sight> trna = learner.sightsOf("img/trna1.png");
+    ASSERT_THAT(trna, testing::SizeIs(1)) << "at " << waited;
+    EXPECT_TRUE(learner.sees("img/ballmet.png")) << waited;
+    seen.push_back({small.front().box.center(), trna.front().box});
+    if (!largeFrom && learner.sees("img/ribosomeUP.png")) largeFrom = seen.size() - 1;
+  }
+  ASSERT_FALSE(seen.empty());
+  ASSERT_TRUE(largeFrom.has_value());
+  const Seen& last = seen.back();
+  const auto isOnStartCodon = [&](const Seen& at) { return distance(at.small, last.small) < 0.5; };
+  // It moved along the strand, from the cap, before it stopped on the start codon.
+  EXPECT_GT(std::abs(seen[*largeFrom].small.x - seen.front().small.x), 20);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    const Seen& now = seen[i];
+    // In its P site, 5 units right of its middle at half size.
+    EXPECT_NEAR(now.trna.center().x, now.small.x + 5, 0.5) << "sighting " << i;
+    if (!isOnStartCodon(now)) {
+      EXPECT_LT(now.trna.bottom, last.trna.bottom - 2) << "paired off the start codon, sighting " << i;
+    }
+    if (i >= *largeFrom) {
+      EXPECT_TRUE(isOnStartCodon(now)) << "the large subunit came early, sighting " << i;
+    }
+  }
 }
 
 // The cell, the islet and the pancreas come into view from three times their size: none may show while it is

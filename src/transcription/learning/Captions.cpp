@@ -125,9 +125,9 @@ Captions Transcription::captionList() {
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
       "insulin gene has two.",
       // 38
-      "The finished mRNA leaves the nucleus through a pore. In the cytoplasm, a ribosome's small part binds "
-      "at the cap and moves along to the start codon, AUG, where its large part joins to translate it. All "
-      "this goes on in your pancreas now.",
+      "The finished mRNA leaves the nucleus cap first, through a pore. A ribosome's small part, carrying a "
+      "tRNA with the first amino acid (Met), binds at the cap and slides along to the start codon, AUG. "
+      "There its large part joins. All this goes on in your pancreas now.",
   };
   return captions;
 }

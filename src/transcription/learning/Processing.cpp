@@ -66,20 +66,37 @@ void Transcription::splice() {
   moveTo(row.spliceosome, row.exit, {11000, 500}).then(unlock);
 }
 
-// The mRNA goes out to a ribosome, and the view draws back through cell and islet to the pancreas.
+// The mRNA goes out cap first through a pore. Once the cell has faded it turns visibly round, its 5' end to
+// the left, and is laid out straight: the small subunit of a ribosome, carrying the initiator tRNA, binds at
+// its cap and moves along to the start codon, where the tRNA pairs and the large subunit joins. Then the view
+// draws back through cell and islet to the pancreas.
 void Transcription::leaveNucleus() {
   lock();
   dispatch(ContentEvent::SHOWENDBUTTON);
   fadeOut(row.exons, {1, 500});
-  fadeIn({transcription.backdrop, transcription.names, transcription.mRNAlast}, {1, 2000});
-  transcription.leaveNucleus(1000, stripe);
+  fadeIn({transcription.backdrop, transcription.names, transcription.mRNAlast}, {1, 1500});
+  Node& mRNA = transcription.mRNAlast;
+  tween(mRNA, {.x = screen.centerX + 40}, {1500, 2500});
+  fadeOut({transcription.backdrop, transcription.names}, {4000, 600});
+  tween(mRNA, {.x = screen.centerX - 4, .rotation = -90}, {4600, 800});
+  tween(mRNA, {.xScale = 0.3, .yScale = 1.7, .alpha = 0}, {5200, 800});
+  fadeIn({stripe, stripeFivePrime, stripeThreePrime}, {5400, 800});
 
-  fadeIn(ribosomeDownLast1, {4500, 0});
-  tweenFrom(ribosomeDownLast1, {.x = screen.left - 193, .y = screen.bottom}, {4500, 800});
-  moveTo(ribosomeDownLast1, onStartCodon, {5300, 500});
-  fadeIn(ribosomeTopLast1, {5800, 0});
-  tweenFrom(ribosomeTopLast1, {.x = screen.left - 193, .y = screen.top}, {5800, 900});
-  tween(ribosomeStrandGroup, {.at = screen.center(), .scale = 0.01}, {7000, 1000}).then([this] {
+  fadeIn({ribosomeDownLast1, initiatorTrna}, {6200, 0});
+  // They come in from the left, the tRNA above the strand and the subunit below it.
+  const Point offScreen{screen.left - 100, ribosomeDownLast1.y};
+  tweenFrom(ribosomeDownLast1, {.at = offScreen}, {6200, 700});
+  tweenFrom(initiatorTrna, {.at = offScreen + trnaLifted}, {6200, 700});
+  fadeIn({startCodonFrame, startCodonName}, {6900, 300});
+  moveTo(ribosomeDownLast1, onStartCodon, {7200, 800});
+  moveTo(initiatorTrna, onStartCodon + trnaLifted, {7200, 800});
+  // Its anticodon pairs with the start codon, whose frame gives way to it.
+  moveTo(initiatorTrna, onStartCodon + trnaOnCodon, {8000, 300});
+  fadeOut(startCodonFrame, {8000, 300});
+  fadeIn(ribosomeTopLast1, {8300, 0});
+  tweenFrom(ribosomeTopLast1, {.x = screen.left - 193, .y = screen.top}, {8300, 800});
+  fadeOut(startCodonName, {10700, 300});
+  tween(ribosomeStrandGroup, {.at = screen.center(), .scale = 0.01}, {11000, 800}).then([this] {
     hide(ribosomeStrandGroup);
   });
 
@@ -91,10 +108,10 @@ void Transcription::leaveNucleus() {
   };
   const Change farAway{.scale = 0.01, .alpha = 0};
   set({cell, islets, pancreas}, {.at = fromCenter(23, -20), .scale = 3, .alpha = 0});
-  zoomOut(cell, 7000);
-  tween(cell, farAway, {9000, 2000});
-  zoomOut(islets, 10000);
-  tween(islets, farAway, {12000, 2000});
+  zoomOut(cell, 11000);
+  tween(cell, farAway, {12000, 800});
+  zoomOut(islets, 12000);
+  tween(islets, farAway, {13000, 800});
   zoomOut(pancreas, 13000).then(unlock);
 }
 

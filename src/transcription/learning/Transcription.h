@@ -81,6 +81,20 @@ private:
   Image& ribosomePart(std::string path, Size size, Point at, double scale) {
     return with(ribosomeStrandGroup.add<Image>(std::move(path), size, at), {.scale = scale, .alpha = 0});
   }
+  Rectangle& startCodonMark() {
+    auto& frame =
+        ribosomeStrandGroup.add<Rectangle>(Size{3 * modelPreMrna::exportedPitch + 3, 15},
+                                           fromCenter(modelPreMrna::exportedStartCodonX, -21), transparent);
+    frame.stroke = yellow;
+    frame.strokeWidth = 2;
+    return with(frame, {.alpha = 0});
+  }
+  Group& initiatorTrnaWithMet() {
+    auto& trna = ribosomeStrandGroup.add<Group>(Point{ribosomeDownLast1.x, ribosomeDownLast1.y} + trnaLifted);
+    trna.add<Image>("img/trna1.png", Size{41, 82}, Point{});
+    trna.add<Image>("img/ballmet.png", Size{25, 24}, Point{0, -50});
+    return with(trna, {.scale = trnaScale, .alpha = 0});
+  }
   Cue blinkThrice(Node& highlight, int delay) { return blink(highlight, {1, 0, 1, 0, 1, 0}, {delay, 500}); }
 
   // Chromosome 11 enlarged.
@@ -189,6 +203,23 @@ private:
   Image& ribosomeTopLast1 = ribosomePart("img/ribosomeUP.png", {193, 127},
                                          onStartCodon + Point{smallPSiteX - largePSiteX, -60}, 0.5);
   Image& ribosomeDownLast1 = ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(-112, 0), 0.5);
+  // The strand's ends, and its start codon in a yellow frame, named below the small subunit that stops there.
+  Image& stripeFivePrime = ribosomePart("img/prime5.png", {11, 12}, fromCenter(-157, -31), 1);
+  Image& stripeThreePrime = ribosomePart("img/prime3.png", {11, 12}, fromCenter(157, -31), 1);
+  Rectangle& startCodonFrame = startCodonMark();
+  Text& startCodonName =
+      with(ribosomeStrandGroup.add<Text>("start codon " + std::string(insulin::codons.front()),
+                                         fromCenter(modelPreMrna::exportedStartCodonX, 28),
+                                         TextStyle{.font = {9}, .color = darkGrey}),
+           {.alpha = 0});
+  /// The initiator tRNA, with its methionine, stands in the small subunit's P site: so much smaller than the
+  /// translation topic draws it that its anticodon's bases lie as far apart as the strand's.
+  static constexpr double trnaScale = modelPreMrna::exportedPitch / 12;
+  /// Its middle, from the small subunit's, once its anticodon pairs with the start codon; while the subunit
+  /// moves along the strand it is held a little higher, clear of the bases that it passes.
+  const Point trnaOnCodon{smallPSiteX, -21 - 5.4 - 38.5 * trnaScale};
+  const Point trnaLifted = trnaOnCodon - Point{0, 4};
+  Group& initiatorTrna = initiatorTrnaWithMet();
 
   // The pre-mRNA.
   Image& bubbleHighlight = picture("img/bubblehighlight.png", {130, 160}, fromCenter(22, -10));
