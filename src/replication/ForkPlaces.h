@@ -29,7 +29,7 @@ struct ForkPlaces {
         forkName{screen.left + 34, screen.centerY - 20},
         otherForkName{screen.right - 38, screen.centerY - 20},
         originMark(screen.fromCenter(152.4, -13)),
-        leadingPauseX(screen.centerX + 89),
+        leadingPauseX(screen.centerX + 12),
         leadingEndX(screen.left - 44) {}
 
   Point supply;  ///< Where enzymes and pieces come in.
@@ -43,11 +43,13 @@ struct ForkPlaces {
   /// Of the fork that we follow, once helicase has parted the first pairs at the origin. The other fork
   /// always stands as far right of the origin.
   double forkStartX;
-  Point forkName;        ///< At the left edge, beyond which the fork has gone,
-  Point otherForkName;   ///< at the right edge, beyond which the other fork has gone,
-  Point originMark;      ///< and across the strands between them, where both set off.
-  double leadingPauseX;  ///< Of polymerase III after its first few nucleotides,
-  double leadingEndX;    ///< and when it has left the screen.
+  Point forkName;       ///< At the left edge, beyond which the fork has gone,
+  Point otherForkName;  ///< at the right edge, beyond which the other fork has gone,
+  Point originMark;     ///< and across the strands between them, where both set off.
+  /// Of polymerase III once it has made the six nucleotides of the close-up, at their 3' end: its right edge
+  /// stands beside the last of them.
+  double leadingPauseX;
+  double leadingEndX;  ///< Of polymerase III when it has left the screen.
 };
 
 /// A polymerase III, moving along a template, reaches a binding protein when it comes this close.

@@ -310,6 +310,34 @@ TEST(DrawnPairs, TheCloseUpOfTheLeadingStrandShowsTheLettersOfTheViewThatItEnlar
   }
 }
 
+// Once the close-up has gone, the main view shows the nucleotides that she built there after the primer, and
+// polymerase III at their 3' end, clear of them.
+TEST(DrawnPairs, TheLeadingStrandShowsWhatWasBuiltInItsCloseUp) {
+  Learner learner;
+  openExercise(learner, replication);
+  doExerciseUpTo(learner, replication, 10);
+  learner.settle();
+  const std::vector<Sight> enzyme = learner.sightsOf("img/polymerase3.png");
+  ASSERT_EQ(enzyme.size(), 1U);
+  const double edge = enzyme.front().box.right;
+  const double primer = learner.sightsOf("img/leadingPrimer.png").front().box.left;
+  // The strand's growing end lies under the enzyme, and the primer over the strand where the strand will
+  // take its place; what lies between them shows.
+  const std::vector<SeenBase> seen = basesOn(learner.frame());
+  std::vector<SeenBase> built;
+  std::ranges::copy_if(
+      from(seen, "img/daughterStrand1.png"), std::back_inserter(built),
+      [&](const SeenBase& base) { return base.tip.x - base.width / 2 >= edge - 0.5 && base.tip.x < primer; });
+  std::string expected;
+  for (int pair = 0; pair < closeUp::pairCount; ++pair) expected += letterOf(closeUp::partnerAt(pair));
+  for (const char letter : closeUp::primerTemplate)
+    expected += letterOf(partnerOf(baseOf(letter), NucleicAcid::RNA));
+  EXPECT_EQ(lettersOf(built) + lettersOf(from(seen, "img/leadingPrimer.png")), expected);
+  ASSERT_FALSE(built.empty());
+  const auto last = std::ranges::min_element(built, {}, [](const SeenBase& base) { return base.tip.x; });
+  EXPECT_LT(last->tip.x - edge, last->width) << "polymerase III stands apart from the strand's 3' end";
+}
+
 /// The letters about a nick in the lagging strand, and those of its template under them, from the left.
 struct AboutANick {
   std::string before;

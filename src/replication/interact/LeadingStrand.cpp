@@ -42,17 +42,25 @@ void ReplicationInteract::joinBackbone() {
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDMIDDLE, nextStep);
 }
 
-// She bonds them to the template. Then the close-up fades, and the polymerase moves on a little, as far as
-// the first binding protein, which lets go.
+// She bonds them to the template. Then the close-up fades, and the main view shows what she built there:
+// the polymerase moves on past the six new nucleotides to their 3' end, and the binding protein that it
+// passes lets go.
 void ReplicationInteract::formHydrogenBonds() {
   pairingPanel.startBonding();
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFINISH, [this] {
     lock();
     fadeOut(pairingPanel, {1, 1000});
     fadeIn(forkMark(), {1, 1000});
-    buildLeadingTo(polymerase3.x);
-    buildLeadingTo(places.leadingPauseX, {1000, 2500}).then(unlock).then(nextStep);
-    shed(2, {2150, 400});
+    const double from = polymerase3.x;
+    constexpr int delay = 1000;
+    constexpr int duration = 2500;
+    constexpr int letGo = 400;
+    buildLeadingTo(from);
+    buildLeadingTo(places.leadingPauseX, {delay, duration}).then(unlock).then(nextStep);
+    // The binding protein nearest the origin is gone by the time the polymerase reaches it.
+    const double reached = bindingSites[2].x + reachesProtein;
+    const int arrival = delay + static_cast<int>(duration * (from - reached) / (from - places.leadingPauseX));
+    shed(2, {arrival - letGo, letGo});
   });
 }
 
