@@ -28,8 +28,8 @@ Captions ReplicationInteract::captionList() {
       "the top right onto the middle of each yellow circle.",
       // 5
       "DNA polymerase III (Pol III) reads a template 3' to 5'. It cannot start a strand, only extend an RNA "
-      "primer, like the violet one that the enzyme primase laid here. Drag Pol III from the top right onto "
-      "it. These are the bacterial enzymes; human cells have their own.",
+      "primer, like the violet one (drawn short) that primase laid here. Drag Pol III from the "
+      "top right onto it. These are bacterial enzymes; human cells have their own.",
       // 6
       "Polymerase III is in place. Tap it to see up close how it builds the first of the two new strands, "
       "the leading strand.",

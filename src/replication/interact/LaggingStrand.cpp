@@ -16,9 +16,10 @@ void ReplicationInteract::bringPrimases() {
     const double reached = bindingSites[site].x + reachesProtein;
     if (from < reached) continue;
     if (isRevisited()) show(proteinsOn(site));
-    // Gone by the time the polymerase arrives.
+    // Gone by the time the polymerase arrives, however soon that is.
     const int arrival = static_cast<int>(duration * (from - reached) / (from - to));
-    shed(site, {std::max(1, arrival - letGo), letGo});
+    const int fading = std::clamp(arrival - 1, 1, letGo);
+    shed(site, {std::max(1, arrival - fading), fading});
   }
   if (isRevisited()) buildLeadingTo(from);
   buildLeadingTo(to, {1, duration}).then([this] { offerPrimases(); });
