@@ -66,8 +66,8 @@ void nucleusWithPores(Svg& svg, Point center, double radius) {
   }
 }
 
-void centrosome(Svg& svg, Point at) {
-  for (int ray = 0; ray < 16; ++ray) {
+void centrosome(Svg& svg, Point at, bool radiates) {
+  for (int ray = 0; radiates && ray < 16; ++ray) {
     svg.line(at + polar(5, ray * 22.5), at + polar(10.5 + 4 * scatter(ray), ray * 22.5),
              microtubule.faded(0.75), 0.6);
   }

@@ -14,8 +14,8 @@ void cellBody(Svg& svg, const Points& outline, const Points& centrosomes);
 /// An empty nucleus in an envelope with pores.
 void nucleusWithPores(Svg& svg, Point center, double radius);
 
-/// Two centrioles at right angles, and the star of short fibres around them.
-void centrosome(Svg& svg, Point at);
+/// Two centrioles at right angles, and, once the cell divides, the star of short fibres around them.
+void centrosome(Svg& svg, Point at, bool radiates = true);
 
 /// One fibre of the spindle, which bows outwards on its way from a pole.
 void spindleFibre(Svg& svg, Point pole, Point to, double width = 1);

@@ -116,7 +116,7 @@ void daughterCells(Svg& svg) {
     cellBody(svg, roundCell(center, 82, 71), {pole});
     nucleusWithPores(svg, center, 38);
     looseChromatin(svg, center, 38);
-    centrosome(svg, pole);
+    centrosome(svg, pole, false);
   }
 }
 
@@ -143,7 +143,7 @@ void cellBetweenDivisions(Svg& svg) {
   cellBody(svg, roundCell({5, 0}, 84, 87), {pole});
   nucleusWithPores(svg, nucleus, radius);
   looseChromatin(svg, nucleus, radius);
-  centrosome(svg, pole);
+  centrosome(svg, pole, false);
 }
 
 }  // namespace
@@ -166,7 +166,8 @@ void addMitosis(Album& album) {
   const auto centrosomes = [](Point one, Point other, double spindleHalfWidth) {
     return [=](Svg& svg) {
       if (spindleHalfWidth > 0) spindle(svg, one, other, spindleHalfWidth);
-      for (const Point& at : {one, other}) centrosome(svg, at);
+      // Between divisions no microtubules radiate from them yet.
+      for (const Point& at : {one, other}) centrosome(svg, at, spindleHalfWidth > 0);
     };
   };
   layer("CellBase", [](Svg& svg) {

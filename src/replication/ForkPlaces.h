@@ -29,6 +29,7 @@ struct ForkPlaces {
         forkName{screen.left + 34, screen.centerY - 20},
         otherForkName{screen.right - 38, screen.centerY - 20},
         originMark(screen.fromCenter(152.4, -13)),
+        offTheDna{screen.centerX + 6, screen.centerY - 124},
         leadingPauseX(screen.centerX + 12),
         leadingEndX(screen.left - 44) {}
 
@@ -46,6 +47,7 @@ struct ForkPlaces {
   Point forkName;       ///< At the left edge, beyond which the fork has gone,
   Point otherForkName;  ///< at the right edge, beyond which the other fork has gone,
   Point originMark;     ///< and across the strands between them, where both set off.
+  Point offTheDna;      ///< Above the upper strand, between the primers, clear of the names.
   /// Of polymerase III once it has made the six nucleotides of the close-up, at their 3' end: its right edge
   /// stands beside the last of them.
   double leadingPauseX;

@@ -413,6 +413,18 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
   }
 }
 
+// Done with the left primer, polymerase I lets go of the DNA rather than run along the fragment to the right
+// one: it waits for her clear of the strands, above the upper one.
+TEST_F(ReplicationExerciseSteps, PolymeraseILiftsOffTheDnaBetweenThePrimers) {
+  reach(17);
+  learner.settle();
+  const Box lifted = learner.sightsOf("img/polymeraseI.png").front().box;
+  constexpr double upperBackbone = 72;
+  EXPECT_LT(lifted.bottom, upperBackbone);
+  EXPECT_GE(lifted.top, learner.screen().top);
+  EXPECT_TRUE(drops(rightPrimer));
+}
+
 // As she pulls the fork that we follow to the left, the other moves as far to the right.
 TEST_F(ReplicationExerciseSteps, TheOtherForkMovesOffAsFarTheOtherWay) {
   const ForkPlaces places(learner.screen());

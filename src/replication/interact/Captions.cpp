@@ -21,7 +21,8 @@ Captions ReplicationInteract::captionList() {
       "at 3', a free OH on carbon 3'.",
       // 3
       "Drag helicase to the left to unzip more DNA. Where it parts the strands they form a Y, a replication "
-      "fork. The origin opens two forks that move apart; we follow the left one. Each strand is a template "
+      "fork. The origin opens two forks that move apart, each with its own helicase; we follow the left one. "
+      "Each strand is a template "
       "for a new one.",
       // 4
       "Single-strand binding proteins (SSB) stop the strands from pairing up again. Drag a green SSB from "
@@ -67,8 +68,8 @@ Captions ReplicationInteract::captionList() {
       // 16
       replacePrimer,
       // 17
-      "One primer of the lagging strand is left. Drag polymerase I along to it, in the yellow circle on the "
-      "right.",
+      "One primer of the lagging strand is left. Polymerase I lets go of the DNA and binds again there: drag "
+      "it onto that primer, in the yellow circle on the right.",
       // 18
       replacePrimer,
       // 19

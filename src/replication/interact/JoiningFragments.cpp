@@ -41,12 +41,14 @@ void ReplicationInteract::replacePrimer(int side) {
   dragOnto(dnaPieces[side], polymeraseI, Grip::CenterAtOnce);
 }
 
-// The DNA slips into place, and the learner drags polymerase I to the right primer.
+// The DNA slips into place, and polymerase I lets go of the DNA: it lifts off, clear of the strands, and the
+// learner brings it down onto the right primer. It does not run along the fragment between.
 void ReplicationInteract::movePolymeraseIOn() {
   // The ends' marks come over the piece she placed, and polymerase I over them.
   bringToFront({fragmentEnds, polymeraseI});
   place(dnaPieces[left], places.primers[left]);
   show(nick);
+  moveTo(polymeraseI, places.offTheDna, {1, 1000});
   fadeTo(primerSites[right], lit, {1, 2000});
   dragOnto(polymeraseI, primerSites[right]);
 }
