@@ -37,13 +37,13 @@ void bubbleHighlight(Svg& svg) {
 }
 
 /// Lies under the helix. It is taller than the polymerase that stops on it, so that its name stays in view
-/// above it.
+/// above it, and ends short of the menu button above and the bottom bar below, on every screen.
 void terminator(Svg& svg) {
   const Box room = svg.bounds();
   svg.draw(Path::rectangle(Box::around({}, {room.width() - 2, room.height() - 2}), 7),
            {.fill = lighter(amber, 0.62), .stroke = amber, .width = 1.4});
-  // Low enough to stay clear of the menu button, and above the polymerase that stops on it.
-  svg.text({0, room.top + 42}, "terminator", {.size = 11.5});
+  // Above the polymerase that stops on it.
+  svg.text({0, room.top + 8}, "terminator", {.size = 11.5});
 }
 
 /// Round the exercise's close-up of the bubble, which is drawn over it: the polymerase that holds the DNA

@@ -374,6 +374,75 @@ TEST(TranscriptionLesson, TheRibosomeIsBuiltOnTheMrnaFromItsCap) {
   EXPECT_GE(static_cast<std::size_t>(*largeFrom), static_cast<std::size_t>(onStrand - small.begin()));
 }
 
+bool overlap(const Box& one, const Box& other) {
+  return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
+}
+
+/// The slides of RNA beside DNA that she sees now are opaque, and the factor does not show beside one.
+void expectSlidesWhole(Learner& learner, const std::string& when) {
+  std::vector<Sight> slides = learner.sightsOf("img/slide1.png");
+  for (const Sight& slide : learner.sightsOf("img/slide2.png")) slides.push_back(slide);
+  for (const Sight& slide : slides) EXPECT_GT(slide.opacity, 0.99) << when;
+  for (const Sight& slide : learner.sightsOf("img/slide3.png")) {
+    if (slide.opacity >= 0.99) slides.push_back(slide);
+  }
+  for (const Sight& factor : learner.sightsOf("img/transcriptionFactor.png")) {
+    for (const Sight& slide : slides) {
+      const bool isCut = overlap(slide.box, factor.box) && factor.opacity > 0.01 && slide.box.width() > 300;
+      EXPECT_FALSE(isCut) << "the factor's name is cut, " << when;
+    }
+  }
+}
+
+// A close-up never shows the scene through itself, nor cuts another picture's name in two: the slides of RNA
+// beside DNA grow in and out opaque, and the factor, which they would cut, stands aside meanwhile. The gene
+// and its polymerases have gone before the pre-mRNA comes in, lest it seem to run through both.
+TEST(TranscriptionLesson, CloseUpsAndNewScenesNeverShowThroughWhatTheyReplace) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 20);
+  for (int step = 21; step <= 25; ++step) {
+    tapNext(learner);
+    for (int waited = 0; waited < 7000 && !canGoOn(learner); waited += 20) {
+      learner.wait(20);
+      expectSlidesWhole(learner, "at step " + std::to_string(step) + ", " + std::to_string(waited));
+    }
+    learner.settle();
+  }
+  watchLessonUpTo(learner, 31);
+  tapNext(learner);
+  for (int waited = 0; waited < 1500; waited += 20) {
+    learner.wait(20);
+    const bool isGeneSeen = learner.sees("img/DNATranscriptionLearn.png") || learner.sees("img/enzym.png");
+    EXPECT_FALSE(isGeneSeen && learner.sees("img/mRNATranscriptionLearn.png")) << waited;
+  }
+}
+
+// On every screen the tail's close-up lies above the strand that it enlarges, whole and clear of the menu
+// button, and the terminator's band keeps clear of the controls.
+TEST(TranscriptionLesson, TheTailsCloseUpAndTheTerminatorLeaveTheirNeighboursInSight) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openLesson(learner, transcription);
+    watchLessonUpTo(learner, 28);
+    const std::vector<Sight> band = learner.sightsOf("img/terminator.png");
+    ASSERT_THAT(band, testing::SizeIs(1));
+    for (const char* control : {"img/mainMenuButton.png", "img/arrowLeft.png", "img/downBar.png"}) {
+      for (const Sight& sight : learner.sightsOf(control))
+        EXPECT_FALSE(overlap(sight.box, band.front().box)) << control;
+    }
+    watchLessonUpTo(learner, 35);
+    const std::vector<Sight> window = learner.sightsOf("img/polyAtail.png");
+    const std::vector<Sight> strand = learner.sightsOf("img/mRNATranscriptionLearn.png");
+    ASSERT_THAT(window, testing::SizeIs(1));
+    ASSERT_THAT(strand, testing::SizeIs(1));
+    EXPECT_LE(window.front().box.bottom, strand.front().box.top);
+    EXPECT_GE(window.front().box.top, learner.screen().top);
+    for (const Sight& sight : learner.sightsOf("img/mainMenuButton.png"))
+      EXPECT_FALSE(overlap(sight.box, window.front().box));
+  }
+}
+
 // The mRNA leaves the cell's view lying on its side, as it passed through the pore, and turns only once
 // the cell has gone. The small subunit brings the initiator tRNA with it, in its P site: the tRNA comes
 // down onto the strand only where the subunit stops, on the start codon, and the large subunit joins then.

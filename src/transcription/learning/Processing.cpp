@@ -4,11 +4,11 @@
 namespace corvalis {
 
 // The gene gives way to one strand of RNA, with its ends marked and the cap that its 5' end got as it was
-// made.
+// made. The gene has gone before the strand comes, lest the RNA seem to run through both polymerases.
 void Transcription::showPreMrna() {
   lock();
-  fadeIn({preMrna, cap, threePrimeRedmRNA, fivePrimeRedmRNA}, {1, 500});
-  fadeOut({distantDna, rightEnzyme, leftEnzyme}, {1, 1000}).then(unlock);
+  fadeOut({distantDna, rightEnzyme, leftEnzyme}, {1, 500});
+  fadeIn({preMrna, cap, threePrimeRedmRNA, fivePrimeRedmRNA}, {501, 500}).then(unlock);
 }
 
 // The 5' end with its cap blinks, and a window on the cap grows out of it. The cap's name gives way to the
@@ -19,13 +19,15 @@ void Transcription::addCap() {
   openWindow(capWindow, rectangleHighlight1, fromCenter(120, -20)).then(unlock);
 }
 
-// The 3' end blinks and gets its tail, with a window of its own.
+// The 3' end blinks and gets its tail. A window of its own opens above the strand, beside a frame on the
+// stretch that it enlarges.
 void Transcription::addTail() {
   lock();
   closeWindow(capWindow, fromCenter(120, -20));
   fadeIn(cap, {1, 500});
   fadeIn(tail, {3001, 0});
   tween(threePrimeRedmRNA, {.x = threePrimeBeyondTail}, {3001, 500});
+  fadeIn(tailMark, {3000, 300});
   openWindow(tailWindow, rectangleHighlight2, fromCenter(-140, -20)).then(unlock);
 }
 
@@ -33,6 +35,7 @@ void Transcription::addTail() {
 void Transcription::showExonsAndIntrons() {
   lock();
   closeWindow(tailWindow, fromCenter(-140, -20));
+  fadeOut(tailMark, {1, 500});
   tween(mRNAZoomed, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
     hide({preMrna, cap, tail, threePrimeRedmRNA, fivePrimeRedmRNA});
   });

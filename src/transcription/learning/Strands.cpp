@@ -3,27 +3,36 @@
 
 namespace corvalis {
 
-// A slide shows ribose beside deoxyribose. The template's name gives way, lest it be read as the slide's
-// title.
+// A slide of ribose beside deoxyribose grows out of the bubble, opaque, so that nothing of the scene shows
+// through it. The template's name gives way, lest it be read as the slide's title, and so does the factor,
+// which the slide would cut in two.
 void Transcription::compareSugars() {
   lock();
-  show(sugarBoxes);
-  crossFade(textTemplateStrand, sugarSlide, {1, 1000}).then(unlock);
+  fadeOut({textTemplateStrand, transcriptionFactor}, {1, 500});
+  show(sugarSlide);
+  tweenFrom(sugarSlide, slideOrigin, {1, 1000}).then([this] {
+    show(sugarBoxes);
+    unlock();
+  });
 }
 
-// A slide shows uracil beside thymine.
+// A slide of uracil beside thymine grows over the first, as opaque.
 void Transcription::compareBases() {
   lock();
   hide(sugarBoxes);
-  show(uracilBox);
-  fadeIn(baseSlide, {1, 1000}).then(unlock);
+  show(baseSlide);
+  tweenFrom(baseSlide, slideOrigin, {1, 1000}).then([this] {
+    show(uracilBox);
+    unlock();
+  });
 }
 
-// The slides go, and the template strand's name blinks.
+// The slides shrink back into the bubble, the factor shows again, and the template strand's name blinks.
 void Transcription::nameTemplateStrand() {
   lock();
   hide(uracilBox);
-  fadeOut({sugarSlide, baseSlide}, {1, 1000});
+  tween({sugarSlide, baseSlide}, slideOrigin, {1, 1000}).then([this] { hide({sugarSlide, baseSlide}); });
+  fadeIn(transcriptionFactor, {500, 500});
   show(textTemplateStrand);
   blinkThrice(slideTextTemplate, 0).then(unlock);
 }
@@ -35,6 +44,7 @@ void Transcription::nameCodingStrand() {
   blinkThrice(slideTextCoding, 0);
   blinkThrice(pairsBox, 3000);
   tweenFrom(strandSlide, {.at = fromCenter(54, -61), .scale = 0.01}, {6000, 500});
+  fadeOut(transcriptionFactor, {6000, 500});
   crossFade(textTemplateStrand, strandSlide, {6000, 500}).then(unlock);
 }
 
@@ -42,7 +52,7 @@ void Transcription::nameCodingStrand() {
 void Transcription::markBubble() {
   lock();
   tween(strandSlide, {.at = fromCenter(54, -61), .scale = 0.01, .alpha = 0}, {1, 500});
-  fadeIn(textTemplateStrand, {1, 500});
+  fadeIn({textTemplateStrand, transcriptionFactor}, {1, 500});
   blink(bubbleHighlight, {1, 0, 1, 0, 1, 0, 1}, {0, 500}).then(unlock);
 }
 

@@ -138,7 +138,7 @@ private:
   Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(160, -10));
   Rectangle& promoterHighlight = rectangle({206, 61}, fromCenter(133, -11), yellow);
   Image& promoterName = picture("img/promoterName.png", {380, 20}, fromCenter(50, 34));
-  Image& terminator = picture("img/terminator.png", {84, 236}, fromCenter(-196, -30));
+  Image& terminator = picture("img/terminator.png", {84, 198}, fromCenter(-196, -15));
   Image& dna = picture("img/promoterDNA.png", {570, 65}, fromCenter(0, -10));
   Image& transcriptionFactor =
       picture("img/transcriptionFactor.png", {128, 54}, {screen.right - 108, screen.top + 40});
@@ -179,6 +179,8 @@ private:
   Image& sugarSlide = picture("img/slide1.png", {380, 204}, fromCenter(6, -22));
   Image& baseSlide = picture("img/slide2.png", {380, 204}, fromCenter(6, -22));
   Image& strandSlide = picture("img/slide3.png", {331, 208}, fromCenter(0, -22));
+  /// The first two slides grow out of the bubble, and go back into it.
+  const Change slideOrigin{.at = rnaStart, .scale = 0.01};
 
   // The whole gene from afar.
   Image& distantDna = picture("img/DNATranscriptionLearn.png", {570, 33}, fromCenter(0, -10));
@@ -232,7 +234,12 @@ private:
   Image& fivePrimeRedmRNA = picture("img/prime5.png", {11, 12}, fromCenter(119, -36));
   Image& preMrna = picture("img/mRNATranscriptionLearn.png", {341, 36}, fromCenter(0, -31));
   Image& capWindow = picture("img/mRNAWindow.png", {318, 206}, fromCenter(0, -20));
-  Image& tailWindow = picture("img/polyAtail.png", {211, 137}, fromCenter(0, -20));
+  /// The tail's close-up lies above the strand, clear of the menu button, as large as the room there allows;
+  /// a frame marks the tail and the strand's end that it shows.
+  const double tailWindowScale = std::min(1.0, (screen.centerY - 52 - (screen.top + 3)) / 137);
+  Image& tailWindow = picture("img/polyAtail.png", {211, 137}, fromCenter(-60, -52 - 68.5 * tailWindowScale),
+                              {.scale = tailWindowScale});
+  Rectangle& tailMark = outline({130, 40}, fromCenter(-124.5, -29), yellow);
   Image& cap = picture("img/cap.png", {24, 18}, fromCenter(119, -19));
   Image& tail = picture("img/tailBasesUp.png", {66, 30}, fromCenter(-141, -20));
   Image& mRNAZoomed = picture("img/mRNAZoomed.png", {SplicingRow::tilesWidth, SplicingRow::height},
