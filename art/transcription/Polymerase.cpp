@@ -1,4 +1,6 @@
 // RNA polymerase at work: one bubble close up, and the smaller ones that follow each other along a gene.
+#include <algorithm>
+
 #include "motifs/Body.h"
 #include "motifs/Enzyme.h"
 #include "motifs/TranscriptionBubble.h"
@@ -34,6 +36,20 @@ void rnaCap(Svg& svg) {
 void bubbleHighlight(Svg& svg) {
   const Box outline = Box::around({}, {bubble::window.width() + 6, bubble::window.height() + 6});
   svg.draw(Path::rectangle(outline, 18), {.fill = amber.faded(0.1), .stroke = amber, .width = 3.4});
+}
+
+/// Free of the DNA: the same body as at work, round an empty window, the channel that holds the DNA open once
+/// it binds. Its name fills the window.
+void freePolymerase(Svg& svg) {
+  const Box room = svg.bounds();
+  const double scale = std::min(room.width() / bubble::body.width(), room.height() / bubble::body.height());
+  svg.placed({-bubble::body.center().x * scale, 0}, scale, [&] {
+    bubble::polymerase(svg, 0);
+    const Path channel = Path::rectangle(bubble::window, 16);
+    svg.fill(channel, white);
+    svg.fill(channel, rnaPolymerase.color.faded(0.2));
+    svg.text({bubble::body.center().x, 0}, "RNA\npolymerase", {.size = 11 / scale});
+  });
 }
 
 /// Lies under the helix. It is taller than the polymerase that stops on it, so that its name stays in view
@@ -109,7 +125,7 @@ void farPolymerase(Svg& svg, int length) {
 }  // namespace
 
 void addPolymerase(Album& album) {
-  album.add("helicaseRNAalone", {98, 99}, [](Svg& svg) { enzyme(svg, rnaPolymerase, svg.bounds(), 11); });
+  album.add("helicaseRNAalone", {98, 99}, freePolymerase);
   for (const char* name : {"helicaseRNA", "helicaseRNAOld"})
     album.add(name, {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
   album.add("unwinded", {720, 177}, openDna);
