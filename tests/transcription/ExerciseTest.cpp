@@ -227,6 +227,21 @@ TEST_F(TranscriptionStep, TheThreePrimeNameGoesToTheTailsTip) {
   EXPECT_LE(name.bottom, tail.center().y - 10);
 }
 
+// The frame and the window that the dropped polymerase opens, out of which the close-up grows, are both on
+// the gene's first pairs.
+TEST_F(TranscriptionStep, ThePolymeraseOpensThePairsInItsFrame) {
+  reach(4);
+  ASSERT_THAT(frames(), SizeIs(1));
+  const double framed = frames().front().x;
+  move();
+  ASSERT_EQ(learner.step(), 5);
+  learner.wait(1500);
+  const Box polymerase = learner.sightsOf(boundPolymerase).front().box;
+  const double window =
+      polymerase.center().x + (modelGene::openFrom + modelGene::openTo) / 2 * polymerase.width() / 368;
+  EXPECT_NEAR(window, framed, 0.5);
+}
+
 TEST_F(TranscriptionStep, FactorCanBeDockedBeforeItsEntryEnds) {
   enter(3);
   learner.wait(2200);
@@ -395,7 +410,7 @@ TEST_F(TranscriptionStep, TheBubbleGoesWithThePolymeraseAndTheRnaLeavesFromItsBa
 }
 
 // As the DNA goes, its two overlapping pictures never show half faded, which would darken where they overlap,
-// and the RNA stays on the screen.
+// the RNA stays on the screen, and the polymerase leaves clear of the menu button.
 TEST(TranscriptionExercise, TheDnaFadesEvenlyAndTheRnaStaysInView) {
   for (const Size display : displays::all) {
     Learner watcher(display);
@@ -406,6 +421,9 @@ TEST(TranscriptionExercise, TheDnaFadesEvenlyAndTheRnaStaysInView) {
     for (int moment = 0; moment < 4000; moment += 100) {
       for (const Sight& dna : watcher.sightsOf("img/DNATranscriptionInteract.png"))
         EXPECT_EQ(dna.opacity, 1) << display.width << " at " << moment;
+      const Box button = watcher.sightsOf("img/mainMenuButton.png").front().box;
+      for (const Sight& polymerase : watcher.sightsOf(freePolymerase))
+        EXPECT_TRUE(polymerase.box.intersection(button).isEmpty()) << display.width << " at " << moment;
       for (const Box& nucleotide : nucleotidesOfRna(watcher)) {
         EXPECT_GE(nucleotide.left, watcher.screen().left) << display.width << " at " << moment;
         EXPECT_LE(nucleotide.right, watcher.screen().right) << display.width << " at " << moment;

@@ -11,8 +11,12 @@ namespace corvalis {
 // breaks the hydrogen bonds.
 void TranscriptionInteract::breakBonds() {
   lock();
-  place(dna.freePolymerase, polymeraseDock);
   hide(polymeraseFrame);
+  // From where she let it go, it grows into the polymerase whose window opens the pairs in the frame, where
+  // the close-up then shows them. Behind the close-up it reads on to the third base.
+  const double framed = closeUpPairs.x - openDna::bodyMiddle;
+  set(dna.largePolymerase, {.x = framed});
+  set(dna.unwound, {.maskX = openDna::maskFor(framed, dna.unwound)});
   tween(dna.freePolymerase, dna.freeOnBody(), {1, 1000});
   crossFade(dna.freePolymerase, {dna.unwound, dna.largePolymerase}, {1000, 1});
   fadeIn(daughterStrand, {2001, 1000}).then(unlock);
