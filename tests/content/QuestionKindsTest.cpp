@@ -56,6 +56,26 @@ TEST(ChoiceQuestion, CountsAWrongOptionOnceAndOnlyWhereTheFingerLifts) {
   EXPECT_EQ(learner.finalScore(), 6);
 }
 
+// A part of the picture that is tapped wrongly is crossed out where it lies, and stays so beside the others.
+TEST(ChoiceQuestion, AWrongPartOfThePictureIsCrossedOutAndStaysSo) {
+  Candidate learner(translation, 2);
+  int tapped = 0;
+  for (const char* part : {"img/aminoacidH.png", "img/aminoacidHN.png", "img/aminoacidCOH.png"}) {
+    const Box box = learner.sightsOf(part).at(0).box;
+    learner.tap(learner.target(part).grip);
+    learner.settle();
+    ++tapped;
+    std::vector<Sight> crosses = learner.sightsOf(cross);
+    std::erase_if(crosses, [](const Sight& sight) { return sight.opacity < 1; });
+    ASSERT_EQ(crosses.size(), static_cast<std::size_t>(tapped)) << part;
+    EXPECT_TRUE(std::any_of(crosses.begin(), crosses.end(), [&box](const Sight& sight) {
+      return box.contains(sight.box.center());
+    })) << part;
+    EXPECT_DOUBLE_EQ(learner.opacityOf(part), 0.2);
+  }
+  EXPECT_EQ(learner.finalScore(), 0);
+}
+
 TEST(PartSelectQuestion, UnchoosingCountsNothingAndTheSharedCornerIsThePhosphates) {
   Candidate learner(replication, 1);
   learner.tap("img/pentose_up.png");

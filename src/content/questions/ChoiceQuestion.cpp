@@ -45,14 +45,22 @@ void ChoiceQuestion::offerText(const Entry& entry, std::size_t index) {
 void ChoiceQuestion::offerPictures(const PictureOptions& pictures, char correct) {
   figure(pictures.centerpiece);
   Nodes parts;
-  for (const Figure& part : pictures.parts) parts.add(figure(part));
+  for (const Part& part : pictures.parts) parts.add(figure(part.figure));
   Node& frame = outline(pictures.frame.size(), placeOf(pictures.frame.center()), {0.564, 0.827, 0});
 
-  for (Node& part : parts) {
-    onRelease(part, [this, &part, &frame, isCorrect = &part == &parts[correct - 'A']] {
-      if (!isCorrect) return ruleOut(part);
-      show(frame);
-      solve();
+  for (int i = 0; i < static_cast<int>(pictures.parts.size()); ++i) {
+    Node& part = parts[i];
+    if (i == correct - 'A') {
+      onRelease(part, [this, &frame] {
+        show(frame);
+        solve();
+      });
+      continue;
+    }
+    // A wrong part is crossed out, as a wrong answer is in the other kinds of question, and stays so.
+    onRelease(part, [this, &part, &mark = cross(pictures.parts.at(static_cast<std::size_t>(i)).mark)] {
+      show(mark);
+      ruleOut(part);
     });
   }
 }
