@@ -13,6 +13,8 @@ enum class PanelEvent {
   DAUGHTERSTRANDFINISH,
   TRNABINDINGEDFINISH,
   FORMULASJOINFINISH,
+  /// A panel that fades itself out before it signals begins to, and what it covered shows through.
+  CLOSING,
 };
 
 /// It lies at the origin, so its pictures stand at content coordinates and its owner zooms it as a whole.
@@ -21,6 +23,13 @@ enum class PanelEvent {
 class Panel : public Content, public EventSource<PanelEvent> {
 public:
   using Content::Content;
+
+protected:
+  /// Fades the whole panel out, and says so as it begins.
+  Cue fadeAway(Timing timing) {
+    after(timing.delay).then([this] { dispatch(PanelEvent::CLOSING); });
+    return fadeOut(*this, timing);
+  }
 };
 
 }  // namespace corvalis

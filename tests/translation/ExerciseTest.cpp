@@ -167,6 +167,45 @@ TEST(TranslationExercise, TheChainKeepsOutOfSightWhileABondIsShownClose) {
   }
 }
 
+// As a close-up fades, the chain that waited unseen behind it stands again on its tRNA: on the one in the P
+// site as the bond to it breaks, and on the one in the A site once the peptide bond has formed.
+TEST(TranslationExercise, TheChainStandsOnItsTRNAAllThroughACloseUpsFade) {
+  struct Cycle {
+    int breakStep;
+    std::string last, joins;
+  };
+  const auto showsWhole = [](Learner& learner, const std::string& picture, Point at) {
+    const std::vector<Sight> sights = learner.sightsOf(picture);
+    return std::any_of(sights.begin(), sights.end(), [at](const Sight& sight) {
+      return sight.opacity == 1 && distance(sight.box.center(), at) < 0.5;
+    });
+  };
+  for (const Size display : displays::all) {
+    Student learner(7, display);
+    const Point ballSpotA = learner.siteA + TRNAGroup::ballOffset;
+    const Point ballSpotP = ballSpotA - Point{insulin::codonShift, 0};
+    for (const Cycle& cycle : {Cycle{8, "met", "gly"}, Cycle{15, "gly", "ile"}, Cycle{22, "ile", "val"}}) {
+      learner.reach(cycle.breakStep);
+      learner.settle();
+      learner.tap("img/bindTRNA.png");
+      for (int time = 1000; time < 2000; time += 250) {
+        learner.wait(time == 1000 ? 1000 : 250);
+        EXPECT_GT(learner.opacityOf("img/tRNABox.png"), 0) << cycle.last;
+        EXPECT_TRUE(time == 1000 || showsWhole(learner, "img/ball" + cycle.last + ".png", ballSpotP))
+            << cycle.last << " at " << time;
+      }
+      learner.reach(cycle.breakStep + 2);
+      learner.settle();
+      learner.tap("img/highlight1.png");
+      learner.tap("img/highlight2.png");
+      const std::string panel = "img/aminoacidBinding" + cycle.last + cycle.joins + ".png";
+      learner.wait(8250);
+      EXPECT_GT(learner.opacityOf(panel), 0.5) << panel;
+      EXPECT_TRUE(showsWhole(learner, "img/ball" + cycle.joins + ".png", ballSpotA)) << cycle.joins;
+    }
+  }
+}
+
 TEST(TranslationExercise, WrongTRNAsRestInTheASiteAndGlideBack) {
   for (const Size display : displays::all) {
     Student learner(5, display);

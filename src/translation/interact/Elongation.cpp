@@ -40,7 +40,7 @@ void TranslationInteractNew::selectAminoAcid(int number) {
 }
 
 // In a close-up, she breaks its bond to the tRNA. The chain, whose first amino acids would stick out above
-// the close-up, waits unseen until she carries it.
+// the close-up, waits unseen while the close-up shows, and stands again on its tRNA as that fades.
 void TranslationInteractNew::breakBond(BondBreakingPanel::Kind kind) {
   lock();
   if (isRevisited()) show(circleFieldDivide);
@@ -48,7 +48,12 @@ void TranslationInteractNew::breakBond(BondBreakingPanel::Kind kind) {
   fadeOut(scene.polypeptideGroup, {1, 500});
   auto& bondPanel = panel<BondBreakingPanel>(kind);
   fadeIn(bondPanel, {1, 1000}).then(unlock).then([&bondPanel] { bondPanel.start(); });
+  listen(bondPanel, PanelEvent::CLOSING, [this] { showChainAgain(); });
   listen(bondPanel, PanelEvent::TRNABINDINGEDFINISH, nextStep);
+}
+
+void TranslationInteractNew::showChainAgain() {
+  fadeIn(scene.polypeptideGroup, {1, 200});
 }
 
 // She carries the chain to the amino acid in the A site. Dropped elsewhere, it stays there.
@@ -69,10 +74,11 @@ void TranslationInteractNew::formPeptideBond(int number) {
   if (isRevisited()) show(circleASite);
   fadeOut(circleASite, {1, 1000});
   // The chain would stick out above the close-up, over which it stands: it waits unseen until the close-up
-  // is gone.
+  // fades.
   fadeOut(scene.polypeptideGroup, {1, 500});
   auto& peptidePanel = panel<FormulasJoinMet>(number);
   fadeIn(peptidePanel, {1, 1000}).then(unlock);
+  listen(peptidePanel, PanelEvent::CLOSING, [this] { showChainAgain(); });
   listen(peptidePanel, PanelEvent::FORMULASJOINFINISH, nextStep);
 }
 

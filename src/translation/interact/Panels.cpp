@@ -14,7 +14,7 @@ void BondBreakingPanel::start() {
 void BondBreakingPanel::breakBond() {
   disarm(bondHitArea);
   fadeOut(bond, {1, 400});
-  fadeOut(*this, {1000, 1000}).then([this] { dispatch(PanelEvent::TRNABINDINGEDFINISH); });
+  fadeAway({1000, 1000}).then([this] { dispatch(PanelEvent::TRNABINDINGEDFINISH); });
 }
 
 FormulasJoinMet::FormulasJoinMet(const Context& given, int number)
@@ -31,7 +31,7 @@ void FormulasJoinMet::onBindRectangle(Node& highlight, Node& halo, int closingDe
     fadeOut(halo, {1, 1000});
     if (++touchedCount_ == 2) {
       formulas.join();
-      fadeOut(*this, {closingDelay, 1000}).then([this] { dispatch(PanelEvent::FORMULASJOINFINISH); });
+      fadeAway({closingDelay, 1000}).then([this] { dispatch(PanelEvent::FORMULASJOINFINISH); });
     }
     return false;
   });

@@ -58,6 +58,8 @@ private:
   Node& offer(int number, double slot);
   void selectAminoAcid(int number);
   void breakBond(BondBreakingPanel::Kind kind);
+  /// Once a close-up begins to fade, over the chain that waited unseen.
+  void showChainAgain();
   void carryChain();
   void formPeptideBond(int number);
   void moveRibosome();
