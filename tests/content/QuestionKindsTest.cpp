@@ -386,6 +386,23 @@ TEST(SnapshotQuestions, TheAnswerLightsThePSiteUpWhiteBehindItsTransferRna) {
   EXPECT_EQ(learner.finalScore(), 10);
 }
 
+// Met is held by the tRNA in the P site, through Gly: it stands straight above that tRNA, and not half over
+// the one in the E site, and the tick marks Gly alone.
+TEST(SnapshotQuestions, TheChainStandsOnThePSitesTransferRnaAndTheTickOnItsAminoAcid) {
+  Candidate learner(translation, 9);
+  const auto nearest = [&learner](Point to, const std::vector<std::string>& pictures) {
+    return *std::min_element(pictures.begin(), pictures.end(), [&](const auto& a, const auto& b) {
+      return distance(learner.placeOf(a), to) < distance(learner.placeOf(b), to);
+    });
+  };
+  const Point met = learner.placeOf("img/ballmet.png");
+  EXPECT_NEAR(met.x, learner.placeOf("img/trna2.png").x, 1);
+  EXPECT_LT(met.y, learner.placeOf("img/ballgly.png").y);
+  learner.tap("img/ballgly.png");
+  EXPECT_EQ(nearest(learner.placeOf("img/v.png"), {"img/ballmet.png", "img/ballgly.png", "img/greyile.png"}),
+            "img/ballgly.png");
+}
+
 TEST(SnapshotQuestions, TheLastSiteQuestionLeavesTheSitesUnletteredAndMarksTheStrandsEndsAtTheScreensEdges) {
   Candidate learner(translation, 10);
   // The lettered subunits would print the answer to the learner who has just placed those letters.

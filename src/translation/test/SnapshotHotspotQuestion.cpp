@@ -9,7 +9,6 @@ SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Ent
   for (const Figure& piece : entry.ribosome) figure(piece);
 
   const auto correct = static_cast<std::size_t>(entry.correct);
-  tick_ = tick(entry.sites[correct].mark);
   std::array<Callback, 3> answers;
   for (std::size_t site = 0; site < answers.size(); ++site) {
     if (site == correct)
@@ -41,6 +40,8 @@ SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Ent
       onTap(tRNA.ball, answers[site]);
     if (site == correct) leaver_ = tRNA;
   }
+  // Over the tRNAs, for it may sit on the answer's amino acid.
+  tick_ = tick(entry.sites[correct].mark);
   addStrand(entry);
 }
 
