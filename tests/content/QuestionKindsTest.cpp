@@ -331,6 +331,34 @@ TEST(SlideQuestion, NeitherATapNorASlideBackToTheStartIsAnAnswerAndTheRibosomeKe
   EXPECT_EQ(learner.placeOf(ribosome), learner.at(44, 34));
 }
 
+// The cross of a move toward 5' and the tick of one toward 3' each show beside the ribosome, on the side of
+// the end that it was moved toward.
+TEST(SlideQuestion, EachMarkShowsBesideTheRibosomeOnTheSideItWasMovedTo) {
+  const char* const ribosome = "img/rybosome.png";
+  for (const Size display : displays::all) {
+    Candidate learner(translation, 8, display);
+    learner.press(learner.at(0, 34));
+    learner.slide(learner.at(-60, 34));
+    const Box movedLeft = learner.sightsOf(ribosome).at(0).box;
+    learner.lift(learner.at(-60, 34));
+    const Box mistake = learner.sightsOf(cross).at(0).box;
+    EXPECT_LE(mistake.right, movedLeft.left);
+    EXPECT_LT(movedLeft.left - mistake.right, 10);
+    EXPECT_LT(distance(mistake.center(), learner.placeOf("img/prime5.png")),
+              distance(mistake.center(), learner.placeOf("img/prime3.png")));
+    learner.settle();
+    learner.press(learner.at(0, 34));
+    learner.slide(learner.at(60, 34));
+    learner.lift(learner.at(60, 34));
+    learner.settle();
+    const Box movedRight = learner.sightsOf(ribosome).at(0).box;
+    const Box tick = learner.sightsOf("img/v.png").at(0).box;
+    EXPECT_GE(tick.left, movedRight.right);
+    EXPECT_LT(tick.left - movedRight.right, 10);
+    EXPECT_LE(tick.right, learner.screen().right);
+  }
+}
+
 TEST(SnapshotQuestions, TheSitesTakeTapsOnlyOnceACrossHasFaded) {
   Candidate learner(translation, 9);
   const auto tapPSite = [&learner] {

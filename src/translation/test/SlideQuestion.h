@@ -17,8 +17,9 @@ private:
   Shape& ribosome_ = figure({"img/rybosome.png", {181, 177}, {1, 34}});
   const double startx_ = ribosome_.x;
   double grabbedX_ = startx_;  ///< Where the ribosome stood when the latest touch took it.
-  Image& tick_ = tick({-137, -60});
-  Cross& cross_ = cross({185, -50});  // beyond the far end of the chain
+  // Each mark stands beside the ribosome on the side toward which it was moved, clear of it at its furthest.
+  Image& tick_ = tick({152, 10});
+  Cross& cross_ = cross({-152, 10});
 };
 
 }  // namespace corvalis
