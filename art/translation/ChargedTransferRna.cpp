@@ -1,6 +1,10 @@
 // A tRNA close up, nucleotide by nucleotide, with the bond that holds its amino acid.
+#include <string>
+
+#include "biology/ModelMrna.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
+#include "motifs/Strand.h"
 #include "translation/Chapters.h"
 
 namespace corvalis::art {
@@ -64,12 +68,36 @@ Points nucleotides() {
   return all;
 }
 
-/// Its bases bear no letters, since the close-up stands for every tRNA.
-void anticodon(Svg& svg) {
+/// The middle three of the anticodon loop's nucleotides, whose bases the loop holds out. Around the loop from
+/// the 5' end they run from right to left, so that the anticodon reads 3' to 5' from the left, as on the
+/// tRNAs in the ribosome's sites.
+constexpr std::array<int, 3> anticodonNucleotides{4, 3, 2};
+/// Where the anticodon's bases begin, below the loop and further apart than its nucleotides, so that their
+/// letters can be read; each hangs from its nucleotide by a stalk.
+constexpr double anticodonRootY = 85.5;
+constexpr double anticodonPitch = 10.6;
+/// The bases themselves are pictures of their own, one for each tRNA that the close-up enlarges.
+constexpr Box anticodonWindow = Box::around({-37, 92}, {34, 24});
+
+[[nodiscard]] Point anticodonRoot(int place) {
+  return {anticodonWindow.center().x + anticodonPitch * (place - 1), anticodonRootY};
+}
+
+void anticodonStalks(Svg& svg) {
   const Points loop = anticodonArm.loopNucleotides();
-  for (const int i : {2, 3, 4}) {
-    body(svg, Path::rectangle({loop[i].x - 2.9, loop[i].y, loop[i].x + 2.9, loop[3].y + 11}, 1.5),
-         lighter(rna, 0.7), 0.6);
+  for (int place = 0; place < 3; ++place) {
+    const Point nucleotide = loop.at(static_cast<std::size_t>(anticodonNucleotides.at(place)));
+    svg.draw(Path::polyline({nucleotide, anticodonRoot(place) + Point{0, 1}}),
+             {.stroke = lighter(rna, 0.45), .width = 2.2});
+  }
+}
+
+/// The anticodon of the tRNA that reads `codon`.
+void anticodon(Svg& svg, std::string_view codon) {
+  const std::string letters = partnersOf(codon, NucleicAcid::RNA);
+  for (int place = 0; place < 3; ++place) {
+    base(svg, baseOf(letters.at(static_cast<std::size_t>(place))), anticodonRoot(place), pointingDown,
+         {.width = 9.8, .length = 10.5, .letterSize = 8.5});
   }
 }
 
@@ -79,7 +107,7 @@ void cloverleaf(Svg& svg) {
   for (const Arm& arm : {acceptorStem, dArm, anticodonArm, tArm}) {
     for (int i = 0; i < arm.pairs; ++i) svg.line(arm.paired(i, -1), arm.paired(i, 1), teal, 1.1);
   }
-  anticodon(svg);
+  anticodonStalks(svg);
   tube(svg, Path::curve(course).lineTo(threePrimeEnd), rna, 2.9);
   for (const Point at : course) bead(svg, at, 2.9, lighter(rna, 0.25));
   Point at = threePrimeEnd;
@@ -105,13 +133,20 @@ void panel(Svg& svg) {
   name({40, 53}, "paired bases", anticodonArm.at(stemStart + 2 * pitch, 0));
   name({84, 24}, "nucleotide", dArm.loopNucleotides()[4] + Point{2, 0});
   svg.text({-86, -18}, "tRNA", {.size = 13, .color = rna});
-  name({32, 84}, "anticodon", {-25, 84});
+  name({32, 84}, "anticodon", {anticodonRoot(2).x + 6, 91});
 }
 
 }  // namespace
 
 void addChargedTransferRna(Album& album) {
   album.add("tRNABox", {263, 204}, panel);
+  // For the tRNAs of Met, Gly and Ile, whose bonds to their amino acids the close-up shows.
+  for (int number = 1; number <= 3; ++number) {
+    const std::string_view codon = insulin::codons.at(static_cast<std::size_t>(number - 1));
+    album.add("tRNABoxAnticodon" + std::to_string(number), anticodonWindow.size(), [codon](Svg& svg) {
+      svg.placed(anticodonWindow.center() * -1, 1, [&] { anticodon(svg, codon); });
+    });
+  }
   album.add("bindTRNA", {55, 3}, [](Svg& svg) { svg.line({-26, 0}, {26, 0}, navy, 2.8); });
 }
 

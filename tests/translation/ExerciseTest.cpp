@@ -206,6 +206,23 @@ TEST(TranslationExercise, TheChainStandsOnItsTRNAAllThroughACloseUpsFade) {
   }
 }
 
+// The close-up of the bond to a tRNA enlarges the tRNA in the P site, and shows its anticodon.
+TEST(TranslationExercise, TheCloseUpOfTheBondShowsTheAnticodonOfTheTRNAInThePSite) {
+  Student learner(7);
+  for (const int cycle : {1, 2, 3}) {
+    learner.reach(1 + 7 * cycle);
+    learner.settle();
+    const Box closeUp = learner.sightsOf("img/tRNABox.png").back().box;
+    const std::vector<Sight> anticodons =
+        learner.sightsOf("img/tRNABoxAnticodon" + std::to_string(cycle) + ".png");
+    ASSERT_EQ(anticodons.size(), 1U) << cycle;
+    EXPECT_TRUE(closeUp.contains(anticodons[0].box.center())) << cycle;
+    EXPECT_TRUE(seesAt(learner, "img/trna" + std::to_string(cycle) + ".png",
+                       learner.siteA - Point{insulin::codonShift, 0}))
+        << cycle;
+  }
+}
+
 TEST(TranslationExercise, WrongTRNAsRestInTheASiteAndGlideBack) {
   for (const Size display : displays::all) {
     Student learner(5, display);

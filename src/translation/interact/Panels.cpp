@@ -2,7 +2,7 @@
 
 namespace corvalis {
 
-BondBreakingPanel::BondBreakingPanel(const Context& given, Kind kind) : TRNABondPanel(given, kind.acid) {
+BondBreakingPanel::BondBreakingPanel(const Context& given, Kind kind) : TRNABondPanel(given, kind.number) {
   set(bondHighlight, {.alpha = 0.5});
   onTap(bondHitArea, [this] { breakBond(); });
 }

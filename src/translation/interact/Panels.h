@@ -10,7 +10,7 @@ namespace corvalis {
 class BondBreakingPanel : public TRNABondPanel {
 public:
   struct Kind {
-    AminoAcid acid;  ///< The amino acid at the end of the chain, in the P site.
+    int number;  ///< Of the amino acid at the end of the chain, in the P site, from Met at 1.
   };
 
   BondBreakingPanel(const Context& given, Kind kind);

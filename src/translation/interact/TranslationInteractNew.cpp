@@ -31,7 +31,7 @@ TranslationInteractNew::TranslationInteractNew(const Context& given)
 void TranslationInteractNew::addCycle(int number) {
   addStep(&TranslationInteractNew::offerTRNAs, number);
   addStep(&TranslationInteractNew::selectAminoAcid, number);
-  addStep(&TranslationInteractNew::breakBond, BondBreakingPanel::Kind{insulin::aminoAcidNumber(number - 1)});
+  addStep(&TranslationInteractNew::breakBond, BondBreakingPanel::Kind{number - 1});
   addStep(&TranslationInteractNew::carryChain);
   addStep(&TranslationInteractNew::formPeptideBond, number);
   addStep(&TranslationInteractNew::moveRibosome);

@@ -7,7 +7,7 @@ namespace corvalis {
 
 class BreakingBindingTRNA : public TRNABondPanel {
 public:
-  explicit BreakingBindingTRNA(const Context& given) : TRNABondPanel(given, AminoAcid::Met) {}
+  explicit BreakingBindingTRNA(const Context& given) : TRNABondPanel(given, 1) {}
 
   /// The amino acid pulses.
   void start() {
