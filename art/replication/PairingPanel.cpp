@@ -8,6 +8,7 @@
 #include "motifs/Label.h"
 #include "motifs/Molecule.h"
 #include "motifs/SchematicNucleotide.h"
+#include "motifs/Strand.h"
 #include "replication/Chapters.h"
 
 namespace corvalis::art {
@@ -15,6 +16,9 @@ namespace {
 
 constexpr Size pieceSize{41, 73};
 constexpr Point frameCenter{15, -5};
+/// A new RNA strand's frame reaches lower, over the coding strand held aside below the RNA.
+constexpr Point rnaFrameCenter{15, 3.5};
+constexpr Point codingAsideCenter{15, 106};
 constexpr Point templateCenter{-46, -21};
 constexpr Point linkOnPiece{19.8, 22};
 constexpr double pitch = 45.2;
@@ -59,7 +63,7 @@ void primer(Svg& svg) {
 
 void frame(Svg& svg, bool isPrimed) {
   card(svg, svg.bounds());
-  svg.placed(frameCenter * -1, 1, [&] {
+  svg.placed((isPrimed ? frameCenter : rnaFrameCenter) * -1, 1, [&] {
     if (isPrimed) primer(svg);
     const Style blank{.fill = white, .stroke = lighter(haze, 0.6), .width = 0.5};
     // Each slot is long enough for a nucleotide with all three of its phosphates.
@@ -76,6 +80,26 @@ void frame(Svg& svg, bool isPrimed) {
     svg.text({-171, -62}, "template\nstrand", {.color = navy, .rotation = -90});
     // The last sugar lies beyond the edge of the template's own picture.
     schematicNucleotide(svg, templateStrand().back());
+  });
+}
+
+/// The coding strand, which the RNA has displaced from the template, held aside below the RNA's slots: the
+/// same bases, drawn small, each under the slot where it paired.
+void codingStrandAside(Svg& svg) {
+  svg.placed(codingAsideCenter * -1, 1, [&] {
+    std::string letters;
+    for (int pair = 0; pair < closeUp::pairCount; ++pair) letters += letterOf(closeUp::partnerAt(pair));
+    const double backbone = 112;
+    strand(svg, {.sequence = letters,
+                 .first = {closeUp::slots.front().x, backbone},
+                 .pointing = pointingUp,
+                 .pitch = (closeUp::slots.back().x - closeUp::slots.front().x) / (closeUp::pairCount - 1),
+                 .shape = {.width = 11, .length = 12, .letterSize = 8},
+                 .thickness = 4});
+    const Lettering end{.size = 11, .color = navy};
+    svg.text({-186, backbone - 2}, "3'", end);
+    svg.text({closeUp::slots.back().x + 30, backbone - 2}, "5'", end);
+    svg.text({165, backbone - 5}, "coding strand", {.size = 9.5, .color = navy});
   });
 }
 
@@ -135,7 +159,8 @@ void phosphodiesterName(Svg& svg) {
 }  // namespace
 
 void addPairingPanel(Album& album) {
-  album.add("frame", {420, 210}, [](Svg& svg) { frame(svg, false); });
+  album.add("frame", {420, 227}, [](Svg& svg) { frame(svg, false); });
+  album.add("codingStrandAside", {420, 22}, codingStrandAside);
   album.add("framePrimed", {420, 210}, [](Svg& svg) { frame(svg, true); });
   album.add("tray", {trayRight - trayLeft, trayBottom - trayTop}, tray);
   album.add("trayPrimed", {trayRight - primedTrayLeft, trayBottom - trayTop}, tray);

@@ -74,7 +74,7 @@ void aroundCloseUp(Svg& svg) {
     svg.fill(Path::ellipse(glint, 8, 3.5, -20), white.faded(0.42));
   });
   svg.stroke(outline, outlineOf(color), 1);
-  svg.text({-50, room.top + 11.5}, "RNA polymerase", {.size = 10});
+  svg.text({-50, room.top + 10}, "RNA polymerase", {.size = 10});
 }
 
 // The far view: a gene along which polymerases follow each other, each with its bubble and its RNA.
@@ -129,7 +129,7 @@ void addPolymerase(Album& album) {
   for (const char* name : {"helicaseRNA", "helicaseRNAOld"})
     album.add(name, {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
   album.add("unwinded", {720, 177}, openDna);
-  album.add("polymeraseRound", {436, 238}, aroundCloseUp);
+  album.add("polymeraseRound", {436, 251}, aroundCloseUp);
   for (const Base which : {Base::A, Base::C, Base::G, Base::U}) {
     album.add(std::string("nucleotideStick") + letterOf(which), {23, 38},
               [which](Svg& svg) { rnaNucleotide(svg, which); });

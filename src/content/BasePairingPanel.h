@@ -16,6 +16,8 @@ public:
   static constexpr Point offset{10, -17};
 
   [[nodiscard]] static Point slot(int pair) { return closeUp::slots.at(static_cast<std::size_t>(pair)); }
+  /// The centre of a slot in content units, wherever the panel has put its board.
+  [[nodiscard]] Point slotInContent(int pair) const { return board.toContent()(slot(pair)); }
   [[nodiscard]] static std::string pictureOf(Base base);
 
 protected:

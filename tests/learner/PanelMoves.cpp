@@ -17,7 +17,8 @@ bool isDockedAt(Learner& learner, const std::string& piece, Point slot) {
          });
 }
 
-Point slotOnScreen(const Learner& learner, int pair) {
+Point slotOnScreen(Learner& learner, int pair) {
+  if (const auto* panel = learner.find<BasePairingPanel>()) return panel->slotInContent(pair);
   return learner.screen().center() + BasePairingPanel::offset + BasePairingPanel::slot(pair);
 }
 

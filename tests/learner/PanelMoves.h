@@ -10,7 +10,7 @@ namespace corvalis {
 [[nodiscard]] bool isDockedAt(Learner& learner, const std::string& piece, Point slot);
 
 /// The centre of a slot of the base-pairing panel on the screen. Slots are counted from the left, from 0.
-[[nodiscard]] Point slotOnScreen(const Learner& learner, int pair);
+[[nodiscard]] Point slotOnScreen(Learner& learner, int pair);
 
 /// Fills the rightmost free slot while pieces can be dragged, and otherwise taps what waits for a tap.
 void moveInBasePairingPanel(Learner& learner, NucleicAcid newStrand);

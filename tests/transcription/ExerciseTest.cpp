@@ -41,6 +41,34 @@ TEST(TranscriptionExercise, TheLastIntronShowsWholeOnEveryDisplay) {
   }
 }
 
+// Once its bonds are broken, the coding strand lies below the RNA's slots, as in the bubble that the close-up
+// enlarges, clear of the caption; and the close-up shows whole, on every display.
+TEST(TranscriptionExercise, TheCodingStrandStaysInTheWholeCloseUpBelowTheRna) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openExercise(learner, transcription);
+    doExerciseUpTo(learner, transcription, 5);
+    EXPECT_FALSE(learner.sees("img/codingStrandAside.png")) << display.width;
+    for (const int step : {6, 7}) {
+      doExerciseUpTo(learner, transcription, step);
+      learner.settle();
+      const std::string when = std::to_string(display.width) + ", step " + std::to_string(step);
+      const std::vector<Sight> enzyme = learner.sightsOf("img/polymeraseRound.png");
+      ASSERT_THAT(enzyme, SizeIs(1)) << when;
+      const Box panel = enzyme.front().box;
+      EXPECT_GE(panel.left, learner.screen().left) << when;
+      EXPECT_LE(panel.right, learner.screen().right) << when;
+      EXPECT_GE(panel.top, learner.screen().top) << when;
+      const std::vector<Sight> aside = learner.sightsOf("img/codingStrandAside.png");
+      ASSERT_THAT(aside, SizeIs(1)) << when;
+      EXPECT_EQ(aside.front().opacity, 1) << when;
+      EXPECT_GT(aside.front().box.top, slotOnScreen(learner, 0).y + 73.0 / 2) << when;
+      EXPECT_LT(aside.front().box.bottom, panel.bottom) << when;
+      EXPECT_LE(aside.front().box.bottom, learner.screen().bottom - 65) << when << ": under the caption";
+    }
+  }
+}
+
 // The polymerase stops on the terminator, reading its first bases; the RNA that it lets go then shows whole,
 // its 5' end too, on every display.
 TEST(TranscriptionExercise, ThePolymeraseStopsOnTheTerminatorAndTheRnaItFreesShowsWhole) {

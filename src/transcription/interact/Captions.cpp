@@ -23,7 +23,7 @@ Captions TranscriptionInteract::captionList() {
       "pair at a time, from right to left: the polymerase reads the template strand from its 3' end, at the "
       "right, so it moves that way.",
       // 6
-      "The polymerase holds the coding strand aside, out of view. Drag each RNA nucleotide under its "
+      "The polymerase holds the coding strand aside, below. Drag each RNA nucleotide under its "
       "partner on the template: U under A, A under T, C under G, G under C. (In the cell, each is linked "
       "to the chain as it pairs.)",
       // 7

@@ -1,6 +1,12 @@
 #include "transcription/interact/DaughterStrand.h"
 
 namespace corvalis {
+namespace {
+
+/// The coding strand held aside, below the slots, in the panel's units.
+constexpr Point codingAsideAt{15, 106};
+
+}  // namespace
 
 DaughterStrand::DaughterStrand(const Context& given)
     : BasePairingPanel(given, NucleicAcid::RNA),
@@ -8,8 +14,13 @@ DaughterStrand::DaughterStrand(const Context& given)
         return nucleotide(closeUp::partnerAt(pair, NucleicAcid::DNA), slot(pair));
       })) {
   show({links, bondMarks});
-  // The close-up is of the DNA inside RNA polymerase, which is drawn round it.
-  board.add<Image>("img/polymeraseRound.png", Size{436, 238}, Point{15, -15}).toBack();
+  // The close-up is of the DNA inside RNA polymerase, which is drawn round it. It lies a little higher and
+  // further left than the replication panel, so that it shows whole on every screen with the coding strand
+  // below the RNA.
+  set(board, {.at = fromCenter(4, -31)});
+  board.add<Image>("img/polymeraseRound.png", Size{436, 251}, Point{15, -2.5}).toBack();
+  codingStrandAside_ = &board.add<Image>("img/codingStrandAside.png", Size{420, 22}, codingAsideAt);
+  hide(*codingStrandAside_);
 }
 
 void DaughterStrand::start() {
@@ -20,11 +31,13 @@ void DaughterStrand::start() {
 }
 
 void DaughterStrand::dropCodingStrand() {
-  // It fades as it falls, and is gone by the time it would leave the frame for the caption.
-  tween({codingStrand_, links}, {.y = screen.bottom}, {1, 2500});
+  // It moves down, out of the RNA's way, to lie below it as in the bubble: the nucleotides give way to the
+  // same strand drawn small at the bottom of the close-up.
+  tween({codingStrand_, links}, {.y = codingStrand_[0].y + 40}, {1, 500});
   fadeOut({codingStrand_, links}, {1, 400});
+  fadeIn(*codingStrandAside_, {100, 400});
   // The links return unseen, to serve the RNA.
-  tween(links, {.y = links[0].y, .alpha = 0}, {2501, 0});
+  tween(links, {.y = links[0].y, .alpha = 0}, {501, 0});
   show(pieces);
   restartMiddle();
   dispatch(PanelEvent::DAUGHTERSTRANDFIRST);

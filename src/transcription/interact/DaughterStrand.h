@@ -22,6 +22,8 @@ private:
   void dropCodingStrand();
 
   Nodes codingStrand_;
+  /// The coding strand once the RNA has taken its place: held aside, below it, as in the bubble.
+  Node* codingStrandAside_ = nullptr;
 };
 
 }  // namespace corvalis
