@@ -54,6 +54,10 @@ struct ForkPlaces {
   double leadingEndX;  ///< Of polymerase III when it has left the screen.
 };
 
+/// How far below the lagging strand's primers a primase travels, under the lagging template, to and from its
+/// primer.
+inline constexpr double primaseBelow = 110;
+
 /// A polymerase III, moving along a template, reaches a binding protein when it comes this close.
 inline constexpr double reachesProtein = 43;
 

@@ -259,6 +259,23 @@ TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
   EXPECT_FALSE(learner.sees("img/SSB.png"));
 }
 
+// The leading strand above is a finished double helix: the primases come to the lagging template from below
+// and never cross it, and each does reach its primer.
+TEST_F(ReplicationLessonSteps, PrimasesComeToTheLaggingTemplateFromBelow) {
+  begin(25);
+  const ForkPlaces places(learner.screen());
+  bool reached = false;
+  while (!canGoOn(learner)) {
+    learner.wait(50);
+    for (const Sight& primase : learner.sightsOf("img/primaseNew.png")) {
+      const Point at = primase.box.center();
+      EXPECT_GE(at.y, places.primers[0].y) << "primase at " << at.x << ", " << at.y;
+      reached = reached || at == places.primers[0] || at == places.primers[1];
+    }
+  }
+  EXPECT_TRUE(reached);
+}
+
 // Each fragment grows 5' to 3', to the right, its growing end under the polymerase that makes it, until it
 // reaches the next primer; the polymerases push off the binding proteins in their way.
 TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPolymerases) {

@@ -15,16 +15,27 @@ void Replication::tryOtherTemplate() {
   moveTo(polymerase3, {screen.right + 44, screen.top}, {5001, 2000}).then(unlock);
 }
 
-// Two primases each leave a primer on the template.
+// Two primases each leave a primer on the template. The leading strand is a finished double helix that no
+// enzyme can pass through, so they come to the lagging template from its open side, below, and leave that
+// way.
 void Replication::layPrimers() {
   lock();
+  const double below = places.primers[0].y + primaseBelow;
+  set(primases[0], {.at = Point{screen.right + 40, below}});
+  set(primases[1], {.at = Point{screen.right + 40, below}});
   show(primases);
   // The fork's name makes room for the primer's.
   fadeOut(captionsReplicationFork, {1, 500});
-  moveTo(primases[0], places.primers[0], {100, 3000}).then([this] { show(primers[0]); });
-  moveTo(primases[1], places.primers[1], {500, 3000}).then([this] { show({primers[1], captionsRNAPrimer}); });
-  moveTo(primases[0], {screen.left - 70, screen.centerY + 80}, {4500, 2000});
-  moveTo(primases[1], {screen.left - 200, screen.centerY + 80}, {4500, 2000}).then(unlock);
+  moveTo(primases[0], {places.primers[0].x, below}, {100, 1800});
+  moveTo(primases[1], {places.primers[1].x, below}, {500, 1800});
+  moveTo(primases[0], places.primers[0], {1900, 1200}).then([this] { show(primers[0]); });
+  moveTo(primases[1], places.primers[1], {2300, 1200}).then([this] {
+    show({primers[1], captionsRNAPrimer});
+  });
+  moveTo(primases[0], {places.primers[0].x, below}, {4500, 800});
+  moveTo(primases[1], {places.primers[1].x, below}, {4500, 800});
+  moveTo(primases[0], {screen.left - 70, below}, {5300, 1200});
+  moveTo(primases[1], {screen.left - 200, below}, {5300, 1200}).then(unlock);
 }
 
 // A polymerase III lands on each primer.
