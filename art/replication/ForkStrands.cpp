@@ -79,6 +79,21 @@ void strandStart(Svg& svg, Template parent, NucleicAcid kind) {
   });
 }
 
+/// Of the other fork, right of the origin: a new DNA strand on the template `parent` from the base `from`
+/// places right of the last before the origin, in a picture whose left edge is at `left`, which it runs up
+/// to, and which runs on past the right edge of the widest screen.
+void beyondTheOrigin(Svg& svg, Template parent, int from, double left) {
+  constexpr double right = 303.5;
+  constexpr int lastPlace = 11;
+  std::string letters;
+  for (int place = from; place <= lastPlace; ++place) letters += letterOf(opened.upperBase(place));
+  if (parent == Template::Upper) letters = partnersOf(letters);
+  Strand piece = pairedWith(parent, letters);
+  piece.first.x = opened.lastBase + opened.pitch * from;
+  piece.overhang = 30;
+  seenFrom(svg, {(left + right) / 2, parent == Template::Upper ? -38.0 : 17.0}, [&] { strand(svg, piece); });
+}
+
 /// Which way a fork moves: the one that we follow goes left, the other right.
 enum class Heading { Left, Right };
 
@@ -122,7 +137,17 @@ void addForkStrands(Album& album) {
   album.add("smallerChain", {570, 145}, [](Svg& svg) {
     seenFrom(svg, {0, -10}, [&] { fork(svg, openedThrough()); });
   });
-  album.add("daughterStrand1", {440, 31}, [](Svg& svg) { newStrand(svg, Template::Upper, {-65, -38}); });
+  // The leading strand, up to its primer: what takes the primer's place grows from the other fork's side.
+  album.add("daughterStrand1", {440, 31}, [](Svg& svg) {
+    const auto length = static_cast<int>(closeUp::leadingPrimerLength);
+    const std::string letters = copyOf(Template::Upper, 31 + length).substr(0, 31);
+    Strand piece = pairedWith(Template::Upper, letters);
+    piece.first.x -= opened.pitch * length;
+    piece.overhang = opened.pitch;
+    svg.clipped(Path::rectangle({-220, -16, 123.5 + 65, 16}), [&] {
+      seenFrom(svg, {-65, -38}, [&] { strand(svg, piece); });
+    });
+  });
   album.add("strandRed", {435, 30}, [](Svg& svg) { newStrand(svg, Template::Lower, {-68, 17}); });
   // An Okazaki fragment, from the middle of the primer that begins it to the far edge of the next primer,
   // under which it is joined to the next fragment. Shown a repeat further left, it is the one begun after it,
@@ -135,6 +160,11 @@ void addForkStrands(Album& album) {
   album.add("parentStrandUp", {440, 31}, [](Svg& svg) {
     newStrand(svg, Template::Upper, {-65, -38}, parentDna);
   });
+  // The other fork's leading strand, from the end of the primer that begins it at the origin; and its first
+  // Okazaki fragment, up to the leading strand's primer, and on over the primer's place once that is DNA.
+  album.add("otherForkLeading", {153, 30}, [](Svg& svg) { beyondTheOrigin(svg, Template::Lower, 1, 150.5); });
+  album.add("otherForkFragment", {180, 31},
+            [](Svg& svg) { beyondTheOrigin(svg, Template::Upper, -1, 123.5); });
   album.add("primer", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Lower, NucleicAcid::RNA); });
   album.add("DNAPiece", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Lower, NucleicAcid::DNA); });
   album.add("leadingPrimer", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Upper, NucleicAcid::RNA); });

@@ -19,9 +19,9 @@ public:
     const double lower = screen.centerY + (areParents ? 40 : -36.5);
     for (const Point at : {Point{right, upper}, Point{left, lower}})
       picture("img/prime3.png", {11, 12}, at, shown);
-    // The leading strand's 5' end stands level with it, clear of the primer site below.
-    const Point lowerRight = areParents ? Point{right, lower} : screen.fromCenter(158, -36.5);
-    for (const Point at : {Point{left, upper}, lowerRight}) picture("img/prime5.png", {11, 12}, at, shown);
+    // The leading strand's 5' end is marked where it meets the other fork's strand, with that strand's end.
+    picture("img/prime5.png", {11, 12}, {left, upper}, shown);
+    if (areParents) picture("img/prime5.png", {11, 12}, {right, lower}, shown);
   }
 };
 

@@ -1,6 +1,7 @@
 // The places around the replication fork that the lesson and the exercise share.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "content/Screen.h"
@@ -54,9 +55,13 @@ struct ForkPlaces {
   double leadingEndX;  ///< Of polymerase III when it has left the screen.
 };
 
-/// How far below the lagging strand's primers a primase travels, under the lagging template, to and from its
-/// primer.
-inline constexpr double primaseBelow = 110;
+/// Where a primase waits below a primer at `primerY` on the lagging template, before it comes up to it: as
+/// low as lets it show whole above the caption's bar, which is this tall.
+inline constexpr double captionBarHeight = 74;
+inline constexpr double primaseHalfHeight = 51.5;
+[[nodiscard]] inline double primaseBelow(const Screen& screen, double primerY) {
+  return std::min(primerY + 60, screen.bottom - captionBarHeight - primaseHalfHeight - 2);
+}
 
 /// A polymerase III, moving along a template, reaches a binding protein when it comes this close.
 inline constexpr double reachesProtein = 43;

@@ -1,6 +1,7 @@
 // The lagging strand's Okazaki fragments, and the three polymerases that build them side by side.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -36,24 +37,72 @@ inline constexpr std::array<double, 3> laggingPolymeraseOffsets{fragmentSpacing,
   return run < fragmentRun ? fragmentUnmade + run : fragmentMade;
 }
 
-/// The polymerase on the right primer has only this far to go to the origin, where the strands close; it
-/// stops there, and lets go of the DNA while the others go this much further.
-inline constexpr double rightPolymeraseRun = 22;
-inline constexpr double lettingGoRun = 60;
-
-/// How far the polymerase on the right primer has gone when the others have gone `run`,
-[[nodiscard]] constexpr double rightPolymeraseRunAfter(double run) {
-  return run < rightPolymeraseRun ? run : rightPolymeraseRun;
-}
-
-/// and how much of it shows, as it lifts off the DNA.
-[[nodiscard]] constexpr double rightPolymeraseAlphaAfter(double run) {
-  const double lettingGo = (run - rightPolymeraseRun) / lettingGoRun;
-  return lettingGo <= 0 ? 1 : lettingGo >= 1 ? 0 : 1 - lettingGo;
-}
-
-/// It rises this far as it lets go.
+/// A polymerase that has built its fragment rises this far as it lets go of the DNA.
 inline constexpr double liftOnLettingGo = 30;
+
+/// Right of the origin lie the other fork's new strands. The polymerase on the right primer builds on past
+/// the origin, as that fork's leading strand, and goes on off the screen at the right; on the upper template
+/// another, the other fork's, builds that fork's first Okazaki fragment from the right edge to the origin,
+/// where it meets the leading strand's primer. Polymerase I later grows it on over the primer's place.
+struct OtherFork {
+  explicit OtherFork(const Screen& screen)
+      : places(screen),
+        leadingAt(screen.fromCenter(227, 7)),
+        fragmentAt(screen.fromCenter(213.5, -48)),
+        polymeraseStart{screen.right + 22, places.leadingPrimer.y - 12},
+        rightPolymeraseEndX(screen.right + 22) {}
+
+  ForkPlaces places;
+  Point leadingAt;             ///< The centre of the picture of its leading strand, 153 wide,
+  Point fragmentAt;            ///< and of its fragment, 180 wide.
+  Point polymeraseStart;       ///< Of the polymerase that builds the fragment, just off the right edge.
+  double rightPolymeraseEndX;  ///< Of the one on the right primer, when it has gone off the screen.
+
+  /// The fragment's polymerase stops where the leading strand's primer ends.
+  [[nodiscard]] double fragmentEndX() const { return places.leadingPrimer.x + (primerWidth / 2); }
+
+  /// The mask offsets that put the growing end of the leading strand, and of the fragment, at `x`: the right
+  /// edge of the one's window, which grows to the right, and the left edge of the other's.
+  [[nodiscard]] double leadingMaskAt(double x) const { return x - leadingAt.x - (masks::mask / 2); }
+  [[nodiscard]] double fragmentMaskAt(double x) const { return x - fragmentAt.x + (masks::mask / 2); }
+
+  /// How far the polymerase on the right primer has gone when the others have gone `run`: it keeps pace.
+  [[nodiscard]] double rightPolymeraseXAfter(double run) const {
+    return std::min(places.primers[0].x + onPrimer.x + run, rightPolymeraseEndX);
+  }
+
+  /// How far the fragment's polymerase has come from the right edge when the others have gone `run`.
+  [[nodiscard]] double fragmentPolymeraseXAfter(double run) const {
+    return std::max(polymeraseStart.x - run, fragmentEndX());
+  }
+
+  static constexpr double primerWidth = 30;
+};
+
+/// The pictures of the other fork's two new strands, unseen and not yet grown: its leading strand, then its
+/// fragment.
+inline Nodes addOtherForkStrands(Group& owner, const Screen& screen) {
+  const OtherFork other(screen);
+  auto& leading = owner.add<Image>("img/otherForkLeading.png", Size{153, 30}, other.leadingAt);
+  leading.maskWidth = masks::mask;
+  auto& fragment = owner.add<Image>("img/otherForkFragment.png", Size{180, 31}, other.fragmentAt);
+  fragment.maskWidth = masks::mask;
+  return Nodes{with(leading, {.alpha = 0, .maskX = other.leadingMaskAt(other.places.primers[0].x + 15)}),
+               with(fragment, {.alpha = 0, .maskX = other.fragmentMaskAt(screen.right + 30)})};
+}
+
+/// Where the leading strand's primer meets the other fork's fragment: the primer's 5' end and the fragment's
+/// 3' end, on their backbone, both unseen. Once polymerase I has replaced the primer, the fragment runs on to
+/// where the primer began, this far to the left, and the two ends meet there.
+inline Nodes addLeadingJointEnds(Group& owner, const Screen& screen) {
+  const ForkPlaces places(screen);
+  // A little above the middle of the backbone, clear of the site of the primer below.
+  const Point joint{places.leadingPrimer.x + (OtherFork::primerWidth / 2), places.leadingStart.y + 21.5};
+  Nodes ends;
+  for (const auto& [picture, side] : {std::pair{"img/prime5.png", -1}, {"img/prime3.png", 1}})
+    ends.add(with(owner.add<Image>(picture, Size{11, 12}, joint + Point{side * 5.5, 0}), {.alpha = 0}));
+  return ends;
+}
 
 /// How far the polymerases have gone when the first of them reaches the binding protein at `proteinX`, if one
 /// does within their run. The one on the left primer stands at `leftPolymeraseX` when they set off.
@@ -80,15 +129,11 @@ inline Nodes addFragmentEnds(Group& owner, const Screen& screen) {
 }
 
 /// The 3' and the 5' end that meet at the primer. Once polymerase I has replaced it, the fragment before runs
-/// on to where the primer ended, this far to the right, and meets the next there; beyond the right primer,
-/// though, no fragment is drawn.
+/// on to where the primer ended, this far to the right, and meets the next there.
 [[nodiscard]] inline Nodes endsAtPrimer(const Nodes& ends, int primer) {
   return Nodes{ends[2 * primer], ends[(2 * primer) + 1]};
 }
 inline constexpr double primerLength = 30;
-[[nodiscard]] inline bool isFragmentDrawnPast(int primer) {
-  return primer != 0;
-}
 
 /// The right fragment, which ends at the right primer, and the left, which ends at the left primer; both
 /// unseen and not yet grown.

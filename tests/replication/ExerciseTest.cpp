@@ -27,6 +27,11 @@ protected:
     openExercise(learner, replication);
   }
 
+  /// Of the part of the picture that shows, or an empty box.
+  [[nodiscard]] Box boxOf(const std::string& picture) {
+    const std::vector<Sight> sights = learner.sightsOf(picture);
+    return sights.empty() ? Box{} : sights.front().box;
+  }
   void reach(int step) { doExerciseUpTo(learner, replication, step); }
 
   /// Whether the drop is taken: the step ends, or the piece can no longer be picked up.
@@ -172,8 +177,28 @@ TEST_F(ReplicationExerciseSteps, OkazakiFragmentsGrowAwayFromTheForkAndNeverBack
         enzymes.begin(), enzymes.end(),
         [&](const Sight& enzyme) { return std::abs(enzyme.box.center().x - (grip.x + furthest)) < 0.01; }))
         << "pulled " << across;
-    // The one on the right primer goes no further than the origin, and lets go there.
-    for (const Sight& enzyme : enzymes) EXPECT_LE(enzyme.box.center().x, rightPrimer.x + rightPolymeraseRun);
+    // The other fork's two strands grow under theirs: its leading strand to the right, off the screen, and
+    // its fragment above to the left, up to the leading strand's primer.
+    const Box leading = boxOf("img/otherForkLeading.png");
+    if (leading.width() > 0 && leading.right < learner.screen().right) {
+      EXPECT_TRUE(std::any_of(enzymes.begin(), enzymes.end(),
+                              [&](const Sight& enzyme) {
+                                return enzyme.box.left <= leading.right && leading.right <= enzyme.box.right;
+                              }))
+          << "pulled " << across;
+    }
+    const Box above = boxOf("img/otherForkFragment.png");
+    const double primerEnd = ForkPlaces(learner.screen()).leadingPrimer.x + 15;
+    if (above.width() > 0) {
+      EXPECT_GE(above.left, primerEnd - 0.5);
+    }
+    if (above.width() > 0 && above.left > primerEnd) {
+      EXPECT_TRUE(std::any_of(enzymes.begin(), enzymes.end(),
+                              [&](const Sight& enzyme) {
+                                return enzyme.box.left <= above.left && above.left <= enzyme.box.right;
+                              }))
+          << "pulled " << across;
+    }
     // Once it reaches the next primer, it runs on under that, and a unit into the next fragment.
     std::vector<Sight> covers = learner.sightsOf("img/primer.png");
     covers.insert(covers.end(), enzymes.begin(), enzymes.end());
@@ -187,6 +212,20 @@ TEST_F(ReplicationExerciseSteps, OkazakiFragmentsGrowAwayFromTheForkAndNeverBack
   }
   learner.lift(grip + Point{300, 0});
   EXPECT_EQ(learner.step(), 15);
+}
+
+// Once the fragments are made, the other fork's leading strand runs on off the screen at the right, and its
+// fragment above meets the leading strand's primer; once polymerase I has been there, it has grown on over
+// the primer's place.
+TEST_F(ReplicationExerciseSteps, TheOtherForksFragmentTakesTheLeadingPrimersPlace) {
+  const double primerEnd = ForkPlaces(learner.screen()).leadingPrimer.x + 15;
+  reach(16);
+  EXPECT_GE(boxOf("img/otherForkLeading.png").right, learner.screen().right);
+  EXPECT_NEAR(boxOf("img/otherForkFragment.png").left, primerEnd, 0.5);
+  EXPECT_TRUE(learner.sees("img/leadingPrimer.png"));
+  reach(20);
+  EXPECT_FALSE(learner.sees("img/leadingPrimer.png"));
+  EXPECT_NEAR(boxOf("img/otherForkFragment.png").left, primerEnd - 30, 0.5);
 }
 
 // Each primase, too, takes only one primer.

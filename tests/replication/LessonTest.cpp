@@ -222,13 +222,14 @@ TEST_F(ReplicationLessonSteps, TheLeadingStrandStartsFromAPrimerThatPolymeraseIR
   std::vector<double> path;  ///< Of polymerase I, every 20 ms.
   for (; learner.sees("img/leadingPrimer.png"); learner.wait(20))
     path.push_back(learner.placeOf("img/polymeraseINew.png").x);
-  ASSERT_GT(path.size(), 20U);
-  const std::vector<double> arrival(path.end() - 20, path.end());
+  ASSERT_GT(path.size(), 10U);
+  const std::vector<double> arrival(path.end() - 10, path.end());
   EXPECT_GT(arrival.front(), primer.center().x + 10);
   EXPECT_TRUE(std::is_sorted(arrival.rbegin(), arrival.rend()));
   watchStep(learner);
   EXPECT_FALSE(learner.sees("img/leadingPrimer.png"));
-  EXPECT_TRUE(learner.sightsOf("img/daughterStrand1.png").front().box.contains(primer.center()));
+  // The other fork's fragment has grown on over the primer's place, up to the leading strand.
+  EXPECT_TRUE(learner.sightsOf("img/otherForkFragment.png").front().box.contains(primer.center()));
 }
 
 TEST_F(ReplicationLessonSteps, PolymeraseCarriesItsNameAndHidesTheGrowingEnd) {
@@ -260,7 +261,7 @@ TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
 }
 
 // The leading strand above is a finished double helix: the primases come to the lagging template from below
-// and never cross it, and each does reach its primer.
+// and never cross it, nor the caption's bar, and each does reach its primer.
 TEST_F(ReplicationLessonSteps, PrimasesComeToTheLaggingTemplateFromBelow) {
   begin(25);
   const ForkPlaces places(learner.screen());
@@ -270,6 +271,9 @@ TEST_F(ReplicationLessonSteps, PrimasesComeToTheLaggingTemplateFromBelow) {
     for (const Sight& primase : learner.sightsOf("img/primaseNew.png")) {
       const Point at = primase.box.center();
       EXPECT_GE(at.y, places.primers[0].y) << "primase at " << at.x << ", " << at.y;
+      if (primase.opacity > 0) {
+        EXPECT_LE(primase.box.bottom, learner.screen().bottom - captionBarHeight);
+      }
       reached = reached || at == places.primers[0] || at == places.primers[1];
     }
   }
@@ -284,10 +288,6 @@ TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPoly
   std::vector<Box> before;
   for (int moment = 0; moment < 2000; moment += 100, learner.wait(100)) {
     const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3.png");
-    // The one on the right primer goes no further than the origin, and lets go there.
-    for (const Sight& enzyme : enzymes)
-      EXPECT_LE(enzyme.box.center().x, places.primers[0].x + rightPolymeraseRun)
-          << moment << " ms into step 27";
     std::vector<Box> fragments;
     for (const Sight& fragment : learner.sightsOf("img/okazakiFragment.png")) {
       if (fragment.box.width() <= 0) continue;
@@ -317,6 +317,48 @@ TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPoly
   // The two pictures lie one repeat of the sequence apart, a unit closer than the primers.
   EXPECT_EQ(fragments[0].box.right, places.primers[0].x + 15);
   EXPECT_NEAR(fragments[1].box.right, places.primers[1].x + 15, 1);
+}
+
+// Right of the origin the other fork's two new strands grow as the fragments do, each with its growing end
+// under the polymerase that makes it: its leading strand to the right, until that polymerase has gone off the
+// screen still building, and its first fragment on the upper template to the left, from the right edge up to
+// the leading strand's primer. Polymerase I then grows that fragment on over the primer's place.
+TEST_F(ReplicationLessonSteps, TheOtherForksStrandsGrowUnderTheirPolymerases) {
+  begin(27);
+  const ForkPlaces places(learner.screen());
+  const double primerEnd = places.leadingPrimer.x + 15;
+  const auto under = [](const std::vector<Sight>& enzymes, double end) {
+    return std::any_of(enzymes.begin(), enzymes.end(), [end](const Sight& enzyme) {
+      return enzyme.opacity > 0.99 && enzyme.box.left <= end && end <= enzyme.box.right;
+    });
+  };
+  double leadingEnd = 0;
+  double fragmentEnd = learner.screen().right;
+  const auto boxOf = [this](const std::string& picture) {
+    const std::vector<Sight> sights = learner.sightsOf(picture);
+    return sights.empty() ? Box{} : sights.front().box;
+  };
+  for (int moment = 0; moment < 2000; moment += 100, learner.wait(100)) {
+    const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3.png");
+    const Box leading = boxOf("img/otherForkLeading.png");
+    if (leading.width() > 0 && leading.right < learner.screen().right) {
+      EXPECT_TRUE(under(enzymes, leading.right)) << moment << " ms into step 27";
+      EXPECT_GE(leading.right, leadingEnd);
+      leadingEnd = leading.right;
+    }
+    const Box fragment = boxOf("img/otherForkFragment.png");
+    if (fragment.width() > 0 && fragment.left > primerEnd) {
+      EXPECT_TRUE(under(enzymes, fragment.left)) << moment << " ms into step 27";
+      EXPECT_LE(fragment.left, fragmentEnd);
+      fragmentEnd = fragment.left;
+    }
+  }
+  watchLessonUpTo(learner, 27);
+  EXPECT_GE(boxOf("img/otherForkLeading.png").right, learner.screen().right);
+  EXPECT_NEAR(boxOf("img/otherForkFragment.png").left, primerEnd, 0.5);
+  watchLessonUpTo(learner, 28);
+  EXPECT_FALSE(learner.sees("img/leadingPrimer.png"));
+  EXPECT_NEAR(boxOf("img/otherForkFragment.png").left, primerEnd - 30, 0.5);
 }
 
 // The origin opens two forks, which leave it at one speed, the one that we follow to the left and the other
@@ -382,7 +424,8 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
       for (const Sight& mark : learner.sightsOf(picture)) {
         const double y = mark.box.center().y;
         EXPECT_FALSE(y > leadingBackbone + 3 && y < laggingBackbone - 3) << picture << " in the gap";
-        if (std::abs(y - laggingBackbone) < 2) marks->push_back(mark.box.center());
+        if (std::abs(y - laggingBackbone) < 2 || std::abs(y - leadingBackbone) < 3)
+          marks->push_back(mark.box.center());
       }
     }
     if (step < 27) continue;
@@ -398,8 +441,19 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
         });
       };
       EXPECT_TRUE(nextTo(threes, -1)) << "no 3' left of " << joint;
-      // No fragment is drawn beyond the right primer once it is replaced.
-      EXPECT_EQ(nextTo(fives, 1), step < 28 || primer.x < places.primers[0].x) << "5' right of " << joint;
+      // Beyond the right primer, past the origin, lies the other fork's leading strand.
+      EXPECT_TRUE(nextTo(fives, 1)) << "no 5' right of " << joint;
+    }
+    // The leading strand's primer begins it in 5', and the other fork's fragment runs up to it in 3'; once
+    // polymerase I has grown that over the primer's place, they meet where the primer began.
+    const double joint = places.leadingPrimer.x + (step < 28 ? 15 : -15);
+    for (const auto& [marks, side] : {std::pair{&fives, -1.0}, {&threes, 1.0}}) {
+      EXPECT_TRUE(std::any_of(marks->begin(), marks->end(),
+                              [&](Point mark) {
+                                return std::abs(mark.y - leadingBackbone) < 3 &&
+                                       (mark.x - joint) * side > 0 && std::abs(mark.x - joint) < 8;
+                              }))
+          << "at the leading strand's primer, " << joint;
     }
   }
 }

@@ -8,11 +8,12 @@ void ReplicationInteract::showBubbles() {
   lock();
   if (isRevisited()) place(ligase, {places.nick.x, places.primers[left].y});
   hide({primers, dnaPieces});
-  fadeOut({newEnds, fragmentEnds}, {1, 1000});
+  fadeOut({newEnds, fragmentEnds, leadingJointEnds}, {1, 1000});
   // It leaves from where she let go of it. The upper template's name, which it would pass over, goes first.
   fadeOut(templateNames[0], {1, 400});
   tween(ligase, {.y = ligase.y - 40, .alpha = 0}, {1, 2000});
-  fadeOut({separatedStrands, fragments, sealingStrand, leadingStrand, templateNames}, {2000, 500});
+  fadeOut({separatedStrands, fragments, otherForkStrands, sealingStrand, leadingStrand, templateNames},
+          {2000, 500});
   fadeIn(bubbles[0], {3000, 1000}).then(unlock).then([this] { onTap(bubbles[0], nextStep); });
 }
 

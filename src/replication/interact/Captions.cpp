@@ -59,9 +59,9 @@ Captions ReplicationInteract::captionList() {
       "The primases leave their primers behind. Drag a polymerase III from the top right onto the primer in "
       "each yellow circle.",
       // 14
-      "Drag either polymerase III to the right. Each builds 5' to 3', away from the fork: the left one up "
-      "to the right primer, the right one on past the origin as the other fork's leading strand (not "
-      "drawn). A third builds the left piece. Each is an Okazaki fragment.",
+      "Drag either polymerase III to the right. Each builds 5' to 3', away from its fork: the left one to "
+      "the right primer, the right one past the origin as the other fork's leading strand. Two more build "
+      "the left piece and the other fork's, above. Each is an Okazaki fragment.",
       // 15
       "The RNA primers must now be replaced with DNA. That is the job of DNA polymerase I (Pol I). Drag it "
       "from the top right onto the violet primer in the yellow circle.",
@@ -73,9 +73,9 @@ Captions ReplicationInteract::captionList() {
       // 18
       replacePrimer,
       // 19
-      "Polymerase I also replaces the leading strand's primer, from a fragment that the other fork makes "
-      "right of the origin (not drawn). A nick is left where two fragments meet. Drag ligase from the top "
-      "right onto the yellow circle.",
+      "Polymerase I also replaces the leading strand's primer, growing the other fork's first fragment on "
+      "over its place. A nick is left where two fragments meet. Drag ligase from the top right onto the "
+      "yellow circle.",
       // 20
       "Ligase adds no nucleotide: it only makes the one missing phosphodiester bond. Tap the yellow circle "
       "to seal the nick.",

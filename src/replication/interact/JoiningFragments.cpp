@@ -15,10 +15,11 @@ void ReplicationInteract::bringPolymeraseI() {
     // Each lets go of the DNA where its fragment meets the next.
     const double lettingGo = places.primers[left].y + onPrimer.y - 30;
     tween(Nodes{polymerase3, laggingPolymerases[left]}, {.y = lettingGo, .alpha = 0}, {1, 1000});
+    tween(otherForkPolymerase, {.y = otherFork.polymeraseStart.y - liftOnLettingGo, .alpha = 0}, {1, 1000});
     hide({laggingPolymerases[right], primerSites[left]});
     // Over the primers, which came to the front when she placed them.
-    bringToFront(fragmentEnds);
-    fadeIn(fragmentEnds, {1, 1000});
+    bringToFront(Nodes{fragmentEnds, leadingJointEnds});
+    fadeIn(Nodes{fragmentEnds, leadingJointEnds[1]}, {1, 1000});
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(polymeraseI);
     dragOnto(polymeraseI, primerSites[left]);
@@ -35,7 +36,6 @@ void ReplicationInteract::replacePrimer(int side) {
   // The fragment before now runs on to the next where the primer ended.
   const Nodes ends = endsAtPrimer(fragmentEnds, side);
   for (Node& end : ends) set(end, {.x = end.x + primerLength});
-  if (!isFragmentDrawnPast(side)) hide(ends[1]);
   fadeOut(site, {1, 2000});
   show(dnaPieces[side]);
   dragOnto(dnaPieces[side], polymeraseI, Grip::CenterAtOnce);
@@ -57,10 +57,16 @@ void ReplicationInteract::movePolymeraseIOn() {
 // nick.
 void ReplicationInteract::bringLigase() {
   lock();
-  bringToFront({fragmentEnds, polymeraseI});
+  bringToFront({fragmentEnds, leadingJointEnds, polymeraseI});
   place(dnaPieces[right], places.primers[right]);
+  // The leading strand's primer goes, and the other fork's fragment grows on from its 3' end over the
+  // primer's place, the way that DNA grows there, until it meets the leading strand.
   moveTo(polymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {1000, 500});
-  moveTo(polymeraseI, places.leadingPrimer, {1500, 500}).then([this] { hide(leadingPrimer); });
+  moveTo(polymeraseI, places.leadingPrimer, {1500, 500});
+  fadeOut(leadingPrimer, {1500, 200});
+  tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(places.leadingPrimer.x - primerLength / 2)},
+        {1500, 500});
+  for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, {1500, 500});
   moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {2000, 1000}).then([this] {
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(ligase);

@@ -26,7 +26,7 @@ void ReplicationInteract::bringPrimases() {
 }
 
 void ReplicationInteract::offerPrimases() {
-  fadeIn(newEnds, {1, 1000});
+  fadeIn(Nodes{newEnds, leadingJointEnds[0]}, {1, 1000});
   fadeTo(primerSites, lit, {1, 2000});
   fadeIn(primases, {1, 2000}).then(unlock);
   dockAll(primases, {}, [this](Node& primase) {
@@ -84,11 +84,13 @@ void ReplicationInteract::putOutSite(int side) {
 // The learner pulls either polymerase along, and the other keeps pace. So does a third, which comes in from a
 // primer nearer the fork, out of sight. Each fragment grows behind its polymerase, away from the fork, up to
 // the next primer, and each binding protein that a polymerase reaches lets go. The polymerase on the right
-// primer soon reaches the origin, and lets go there.
+// primer builds on past the origin, as the other fork's leading strand, and goes on off the screen; the other
+// fork's own, keeping pace too, builds that fork's first fragment on the upper template, from the right edge
+// up to the leading strand's primer.
 void ReplicationInteract::buildFragments() {
   placeLaggingPolymerases();
-  show({fragments, polymerase3});
-  bringToFront(polymerase3);
+  show({fragments, polymerase3, otherForkStrands, otherForkPolymerase});
+  bringToFront({polymerase3, otherForkPolymerase});
   for (const int side : {right, left}) {
     putOutSite(side);
     slide(laggingPolymerases[side], Grip::CenterAtOnce, [this, side](double wanted) {
@@ -105,10 +107,17 @@ void ReplicationInteract::buildFragments() {
 }
 
 Change ReplicationInteract::rightPolymeraseAfter(double run) const {
-  const Point onItsPrimer = places.primers[right] + onPrimer;
-  const double showing = rightPolymeraseAlphaAfter(run);
-  return {.at = onItsPrimer + Point{rightPolymeraseRunAfter(run), -liftOnLettingGo * (1 - showing)},
-          .alpha = showing};
+  return {.at = Point{otherFork.rightPolymeraseXAfter(run), places.primers[right].y + onPrimer.y},
+          .alpha = 1};
+}
+
+Change ReplicationInteract::otherForkPolymeraseAfter(double run) const {
+  return {.at = Point{otherFork.fragmentPolymeraseXAfter(run), otherFork.polymeraseStart.y}};
+}
+
+std::array<Change, 2> ReplicationInteract::otherForkStrandsAfter(double run) const {
+  return {Change{.maskX = otherFork.leadingMaskAt(otherFork.rightPolymeraseXAfter(run))},
+          Change{.maskX = otherFork.fragmentMaskAt(otherFork.fragmentPolymeraseXAfter(run))}};
 }
 
 void ReplicationInteract::placeLaggingPolymerases() {
@@ -127,6 +136,9 @@ void ReplicationInteract::buildFragmentsTo(double run) {
   set(polymerase3, {.x = leftX - fragmentSpacing});
   set(laggingPolymerases[left], {.x = leftX});
   set(laggingPolymerases[right], rightPolymeraseAfter(run));
+  set(otherForkPolymerase, otherForkPolymeraseAfter(run));
+  const auto strands = otherForkStrandsAfter(run);
+  for (int which = 0; which < 2; ++which) set(otherForkStrands[which], strands.at(which));
   set(fragments, {.maskX = fragmentMaskAfter(run)});
 }
 
@@ -135,6 +147,9 @@ Cue ReplicationInteract::buildFragmentsTo(double run, Timing timing) {
   tween(polymerase3, {.x = leftX - fragmentSpacing}, timing);
   tween(laggingPolymerases[left], {.x = leftX}, timing);
   tween(laggingPolymerases[right], rightPolymeraseAfter(run), timing);
+  tween(otherForkPolymerase, otherForkPolymeraseAfter(run), timing);
+  const auto strands = otherForkStrandsAfter(run);
+  for (int which = 0; which < 2; ++which) tween(otherForkStrands[which], strands.at(which), timing);
   return tween(fragments, {.maskX = fragmentUnmade + run}, timing).then([this, run] {
     set(fragments, {.maskX = fragmentMaskAfter(run)});
   });

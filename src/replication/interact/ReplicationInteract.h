@@ -74,8 +74,11 @@ private:
   /// How far the polymerases of the lagging strand have gone from their primers.
   [[nodiscard]] double fragmentRunSoFar() const;
   void buildFragmentsTo(double run);
-  /// Where the polymerase on the right primer is, and how much of it shows, when the others have gone `run`.
+  /// Where the polymerases of the other fork's strands are, and the masks of those strands, when the
+  /// others have gone `run`.
   [[nodiscard]] Change rightPolymeraseAfter(double run) const;
+  [[nodiscard]] Change otherForkPolymeraseAfter(double run) const;
+  [[nodiscard]] std::array<Change, 2> otherForkStrandsAfter(double run) const;
   Cue buildFragmentsTo(double run, Timing timing);
 
   // JoiningFragments.cpp
@@ -132,6 +135,9 @@ private:
                                        masks::mask2b, {.alpha = 1, .maskX = 1101});
   /// Each ends at the primer of the same side.
   Nodes fragments = addOkazakiFragments(*this, screen);
+  const OtherFork otherFork{screen};
+  /// Its leading strand, on the lower template, and its first fragment, on the upper.
+  Nodes otherForkStrands = addOtherForkStrands(*this, screen);
   /// Laid by primase at the origin. Polymerase III starts from it.
   Image& leadingPrimer = picture("img/leadingPrimer.png", {30, 32}, places.leadingPrimer);
   /// Over the leading strand, on whose backbone two of them stand.
@@ -145,8 +151,11 @@ private:
   Image& polymeraseI = supplied("img/polymeraseI.png", {64, 71});
   Nodes laggingPolymerases{supplied("img/polymerase3.png", {44, 76}),
                            supplied("img/polymerase3.png", {44, 76})};
+  /// The other fork's, which builds that fork's fragment on the upper template.
+  Image& otherForkPolymerase = picture("img/polymerase3.png", {44, 76}, otherFork.polymeraseStart);
   Image& sealingStrand = newLowerStrand(-68, sealedToNick);
   Nodes fragmentEnds = addFragmentEnds(*this, screen);
+  Nodes leadingJointEnds = addLeadingJointEnds(*this, screen);
   Image& ligase = supplied("img/ligase.png", {80, 88});
 
   // Close-ups, and the whole chromosome.

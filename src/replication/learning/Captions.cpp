@@ -83,19 +83,19 @@ Captions Replication::captionList() {
       "The other template runs the opposite way, so polymerase III cannot follow the fork along it. Its copy "
       "has to be made in short pieces, which takes longer: this is the lagging strand.",
       // 25
-      "So on the lagging strand, primase must lay a new RNA primer for every piece. The leading strand "
-      "needed just one, at the origin; the lagging strand needs many.",
+      "So on the lagging strand, primase must lay a new RNA primer for every piece; the leading strand "
+      "needed just one, at the origin. In the cell both strands are made at once, as the fork opens.",
       // 26
       "A polymerase III lands on each RNA primer. Without one it could not start: it can only add "
       "nucleotides to a strand that is already there.",
       // 27
-      "Each polymerase III builds 5' to 3', away from the fork: the left one up to the right primer, the "
-      "right one on past the origin as the other fork's leading strand (not drawn). A third builds the left "
-      "piece. These are Okazaki fragments (ringed: where two meet).",
+      "Each polymerase III builds 5' to 3', away from its fork: the left one to the right primer, the right "
+      "one past the origin as the other fork's leading strand. Two more build the left piece and the other "
+      "fork's, above. These are Okazaki fragments (ringed: where two meet).",
       // 28
       "DNA polymerase I removes each RNA primer and fills its place with DNA, growing from the 3' end of the "
-      "fragment beside it. The leading strand's primer is filled from a fragment that the other fork makes "
-      "right of the origin (its new strands are not drawn).",
+      "fragment beside it. The leading strand's primer is filled from the other fork's first fragment, "
+      "right of the origin.",
       // 29
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
       "ligase seals it with a phosphodiester bond, joining them into one strand.",

@@ -16,26 +16,25 @@ void Replication::tryOtherTemplate() {
 }
 
 // Two primases each leave a primer on the template. The leading strand is a finished double helix that no
-// enzyme can pass through, so they come to the lagging template from its open side, below, and leave that
-// way.
+// enzyme can pass through, so they come up to the lagging template from its open side, below, and go back
+// down that way. The template's name makes room for them there.
 void Replication::layPrimers() {
   lock();
-  const double below = places.primers[0].y + primaseBelow;
-  set(primases[0], {.at = Point{screen.right + 40, below}});
-  set(primases[1], {.at = Point{screen.right + 40, below}});
-  show(primases);
+  for (int which = 0; which < 2; ++which) {
+    const Point primer = places.primers[which];
+    const Point below{primer.x, primaseBelow(screen, primer.y)};
+    set(primases[which], {.at = below, .alpha = 0});
+    const int delay = 300 + (400 * which);
+    fadeIn(primases[which], {delay, 600});
+    moveTo(primases[which], primer, {delay, 1800}).then([this, which] {
+      show(primers[which]);
+      if (which == 1) show(captionsRNAPrimer);
+    });
+    tween(primases[which], {.at = below, .alpha = 0}, {4500, 1500});
+  }
   // The fork's name makes room for the primer's.
-  fadeOut(captionsReplicationFork, {1, 500});
-  moveTo(primases[0], {places.primers[0].x, below}, {100, 1800});
-  moveTo(primases[1], {places.primers[1].x, below}, {500, 1800});
-  moveTo(primases[0], places.primers[0], {1900, 1200}).then([this] { show(primers[0]); });
-  moveTo(primases[1], places.primers[1], {2300, 1200}).then([this] {
-    show({primers[1], captionsRNAPrimer});
-  });
-  moveTo(primases[0], {places.primers[0].x, below}, {4500, 800});
-  moveTo(primases[1], {places.primers[1].x, below}, {4500, 800});
-  moveTo(primases[0], {screen.left - 70, below}, {5300, 1200});
-  moveTo(primases[1], {screen.left - 200, below}, {5300, 1200}).then(unlock);
+  fadeOut(Nodes{captionsReplicationFork, captionsLaggingStrand}, {1, 300});
+  fadeIn(captionsLaggingStrand, {6000, 500}).then(unlock);
 }
 
 // A polymerase III lands on each primer.
@@ -50,13 +49,17 @@ void Replication::dockOnPrimers() {
 
 // The fragments grow away from the fork, each pushing off the binding proteins in its way: one from the left
 // primer to the right one, and one from a primer nearer the fork, out of sight, to the left primer. The
-// polymerase on the right primer soon reaches the origin and lets go. A ring shows where two fragments meet.
+// polymerase on the right primer builds on past the origin, as the other fork's leading strand, and goes on
+// off the screen; the other fork's own builds that fork's first fragment on the upper template, from the
+// right edge to the leading strand's primer. A ring shows where two fragments meet.
 void Replication::buildFragments() {
   lock();
-  show(fragments);
+  show({fragments, otherForkStrands, otherForkPolymerase});
   set(polymerase3, {.at = places.primers[1] + onPrimer - Point{fragmentSpacing, 0}, .alpha = 1});
   bringToFront(polymerase3);
-  const Nodes builders{polymerase3, laggingPolymerases[1]};
+  set(otherForkPolymerase, {.at = otherFork.polymeraseStart});
+  // Over the end mark of the leading strand's primer, which it passes.
+  bringToFront(otherForkPolymerase);
   constexpr int duration = 2000;
   constexpr int letGo = 400;
   for (int protein = 3; protein < 6; ++protein) {
@@ -67,20 +70,28 @@ void Replication::buildFragments() {
     const int start = std::max(1, arrival - letGo);
     fadeOut(bindingProteins[protein], {start, std::max(1, arrival - start)});
   }
-  for (Node& polymerase : builders) tween(polymerase, {.x = polymerase.x + fragmentRun}, {1, duration});
+  for (Node& polymerase : Nodes{polymerase3, laggingPolymerases[1]})
+    tween(polymerase, {.x = polymerase.x + fragmentRun}, {1, duration});
   tween(fragments, {.maskX = fragmentUnmade + fragmentRun}, {1, duration}).then([this] {
     set(fragments, {.maskX = fragmentMade});
   });
-  // The one on the right primer soon reaches the origin, and lets go there.
-  const auto share = [](double run) { return static_cast<int>(duration * run / fragmentRun); };
-  Node& toTheOrigin = laggingPolymerases[0];
-  tween(toTheOrigin, {.x = toTheOrigin.x + rightPolymeraseRun}, {1, share(rightPolymeraseRun)});
-  tween(toTheOrigin, {.y = toTheOrigin.y - liftOnLettingGo, .alpha = 0},
-        {share(rightPolymeraseRun), share(lettingGoRun)});
+  // The other fork's two keep the same pace, each its strand's growing end under it, until the one on the
+  // right primer has left the screen and the other has reached the leading strand's primer.
+  const auto timeFor = [](double run) { return std::max(1, static_cast<int>(duration * run / fragmentRun)); };
+  const double rightRun = otherFork.rightPolymeraseEndX - laggingPolymerases[0].x;
+  tween(laggingPolymerases[0], {.x = otherFork.rightPolymeraseEndX}, {1, timeFor(rightRun)});
+  tween(otherForkStrands[0], {.maskX = otherFork.leadingMaskAt(otherFork.rightPolymeraseEndX)},
+        {1, timeFor(rightRun)});
+  const double fragmentEnd = otherFork.fragmentEndX();
+  const int otherTime = timeFor(otherFork.polymeraseStart.x - fragmentEnd);
+  tween(otherForkPolymerase, {.x = fragmentEnd}, {1, otherTime});
+  tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(fragmentEnd)}, {1, otherTime});
   // Each lets go of the DNA where its fragment meets the next.
-  const double lettingGo = places.primers[1].y + onPrimer.y - 30;
+  const double lettingGo = places.primers[1].y + onPrimer.y - liftOnLettingGo;
   tween(Nodes{polymerase3, laggingPolymerases[1]}, {.y = lettingGo, .alpha = 0}, {duration, 1000});
-  fadeIn(fragmentEnds, {4001, 1000});
+  tween(otherForkPolymerase, {.y = otherFork.polymeraseStart.y - liftOnLettingGo, .alpha = 0},
+        {duration, 1000});
+  fadeIn(Nodes{fragmentEnds, leadingJointEnds[1]}, {4001, 1000});
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 
@@ -95,18 +106,21 @@ void Replication::replacePrimers() {
   // Each fragment now runs on to the next where the primer ended.
   const auto replace = [this](int primer) {
     hide(primers[primer]);
-    const Nodes ends = endsAtPrimer(fragmentEnds, primer);
-    for (Node& end : ends) set(end, {.x = end.x + primerLength});
-    if (!isFragmentDrawnPast(primer)) hide(ends[1]);
+    for (Node& end : endsAtPrimer(fragmentEnds, primer)) set(end, {.x = end.x + primerLength});
   };
   moveTo(largePolymeraseI, places.primers[1], {1, 2000}).then([this, replace] {
     replace(1);
     show(nick);
   });
   moveTo(largePolymeraseI, places.primers[0], {2002, 2000}).then([replace] { replace(0); });
-  // The leading strand's primer is filled from beyond the origin, on the right, the way that DNA grows there.
+  // The leading strand's primer goes, and the other fork's fragment grows on from its 3' end over the
+  // primer's place, the way that DNA grows there, until it meets the leading strand.
   moveTo(largePolymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {4003, 500});
-  moveTo(largePolymeraseI, places.leadingPrimer, {4503, 500}).then([this] { hide(leadingPrimer); });
+  moveTo(largePolymeraseI, places.leadingPrimer, {4503, 500});
+  fadeOut(leadingPrimer, {4503, 200});
+  tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(places.leadingPrimer.x - primerLength / 2)},
+        {4503, 500});
+  for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, {4503, 500});
   tween(largePolymeraseI, {.x = screen.right + 104}, {5003, 1000}).then(unlock);
 }
 

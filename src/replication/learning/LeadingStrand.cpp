@@ -63,7 +63,7 @@ void Replication::extendLeadingStrand() {
     const int arrival = run.delay + static_cast<int>(run.duration * (from - reached) / (from - to));
     fadeOut(bindingProteins[protein], {std::max(1, arrival - 400), 400});
   }
-  crossFade(captionsPolymerase3, newEnds, {4001, 1000});
+  crossFade(captionsPolymerase3, Nodes{newEnds, leadingJointEnds[0]}, {4001, 1000});
   fadeIn(captionsOtherFork, {1500, 500});
   // The fork's mark comes back once the polymerase's name has passed it, on its way to the fork.
   fadeIn(captionsReplicationFork, {4001, 1000});

@@ -171,6 +171,9 @@ private:
   // The lagging strand. Of each two, the one at the right primer comes first: the fragment that ends there,
   // and the polymerase that lands on it.
   Nodes fragments = addOkazakiFragments(*this, screen);
+  const OtherFork otherFork{screen};
+  /// Its leading strand, on the lower template, and its first fragment, on the upper.
+  Nodes otherForkStrands = addOtherForkStrands(*this, screen);
   Nodes primers{picture("img/primer.png", {30, 32}, places.primers[0]),
                 picture("img/primer.png", {30, 32}, places.primers[1])};
   /// Left in the backbone where the primer between the fragments was, until ligase seals it.
@@ -181,9 +184,12 @@ private:
   Image& captionsRNAPrimer = picture("img/labelRNAPrimer.png", {115, 30}, fromCenter(-126, -20));
   Nodes laggingPolymerases{picture("img/polymerase3.png", {44, 76}, places.supply),
                            picture("img/polymerase3.png", {44, 76}, places.supply)};
+  /// The other fork's, which builds that fork's fragment on the upper template.
+  Image& otherForkPolymerase = picture("img/polymerase3.png", {44, 76}, otherFork.polymeraseStart);
   Image& largePolymeraseI = picture("img/polymeraseINew.png", {104, 142}, places.supply);
   Image& sealingStrand = newLowerStrand(-68, -333);
   Nodes fragmentEnds = addFragmentEnds(*this, screen);
+  Nodes leadingJointEnds = addLeadingJointEnds(*this, screen);
   Image& ligase = picture("img/ligase.png", {80, 88}, places.supply);
   Image& polymerase3BadAnswer = picture("img/x.png", {35, 25}, screen.center());
   Image& polymeraseI = picture("img/polymeraseI.png", {64, 71}, {places.supply.x, screen.centerY - 60});

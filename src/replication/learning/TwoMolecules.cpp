@@ -7,17 +7,17 @@ namespace corvalis {
 // The finished fork stands still while the caption is read.
 void Replication::proofread() {
   lock();
-  if (isRevisited()) hide({newEnds, fragmentEnds});
+  if (isRevisited()) hide({newEnds, fragmentEnds, leadingJointEnds});
   hide({largePolymeraseI, polymeraseI, polymerase3, laggingPolymerases[0], laggingPolymerases[1]});
-  fadeOut({newEnds, fragmentEnds}, {1, 1000});
+  fadeOut({newEnds, fragmentEnds, leadingJointEnds}, {1, 1000});
   after(18000).then(unlock);
 }
 
 // The fork gives way to a long stretch of DNA with three bubbles.
 void Replication::showBubbles() {
   lock();
-  fadeOut({leadingStrand, fragments, sealingStrand, captionsLeadingStrand, captionsLaggingStrand,
-           captionsReplicationFork, captionsOtherFork, originMark},
+  fadeOut({leadingStrand, fragments, otherForkStrands, sealingStrand, captionsLeadingStrand,
+           captionsLaggingStrand, captionsReplicationFork, captionsOtherFork, originMark},
           {1, 1000});
   crossFade(separatedStrands, bubbles[0], {1000, 1000});
   crossFade(bubbles[0], bubbles[1], {2000, 1000}).then(unlock);
