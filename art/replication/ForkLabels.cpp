@@ -69,13 +69,23 @@ void endMark(Svg& svg, std::string_view end) {
 }
 
 /// A ring about the place where one Okazaki fragment runs up to the primer of the next, and their name, set
-/// to the right, clear of the fork's mark at the left edge.
+/// to the right, clear of the fork's mark at the left edge. The ring holds the two bases either side of the
+/// joint, its sides in the gaps beyond them, and the leaders end on the top of the backbone, clear of the
+/// bases below it.
 void fragmentsMeeting(Svg& svg) {
-  const Path ring = Path::rectangle({-22, -11.5, 22, 22}, 11);
-  svg.stroke(ring, white, 4.6);
-  svg.stroke(ring, amber, 3);
-  for (const double x : {-26, 34}) leader(svg, {x, -20}, {x, -4.5});
+  const Path ring = Path::rectangle({-14.6, -11.5, 14.6, 22}, 8);
+  svg.stroke(ring, white, 3.6);
+  svg.stroke(ring, amber, 2.4);
+  for (const double x : {-26, 34}) leader(svg, {x, -20}, {x, -8.5});
   label(svg, Box::around({18, -23}, {93, 16}), "Okazaki fragments", 9.5);
+}
+
+/// White over the left end of a new strand that runs on past the left edge of the screen, fading out to the
+/// right, so that the strand is seen to run on rather than to end there.
+void runsOnLeft(Svg& svg) {
+  const Box box = svg.bounds();
+  svg.fill(Path::rectangle(box), svg.linear({box.left, 0}, {box.right, 0},
+                                            {{0, white}, {0.25, white.faded(0.85)}, {1, white.faded(0)}}));
 }
 
 /// A bold sign with a white rim, so that it reads over anything.
@@ -102,6 +112,7 @@ void addForkLabels(Album& album) {
   album.add("prime3", {11, 12}, [](Svg& svg) { endMark(svg, "3'"); });
   album.add("prime5", {11, 12}, [](Svg& svg) { endMark(svg, "5'"); });
   album.add("circleZoom", {130, 93}, fragmentsMeeting);
+  album.add("newStrandRunsOn", {48, 31}, runsOnLeft);
   album.add("x", {35, 25}, [](Svg& svg) { sign(svg, Path("M-8 -8L8 8M8 -8L-8 8"), Color::hex(0xD9232E)); });
   album.add("v", {32, 31}, [](Svg& svg) { sign(svg, Path("M-11 1L-3.5 10L11 -10"), Color::hex(0x1E9E50)); });
 }

@@ -1,4 +1,4 @@
-// The four marks, 3' and 5', that show which way two antiparallel strands run.
+// The marks, 3' and 5', that show which way two antiparallel strands run.
 #pragma once
 
 #include "content/Content.h"
@@ -15,13 +15,17 @@ public:
     const double left = screen.left + 11;
     const double right = screen.right - 11;
     const double upper = screen.centerY + (areParents ? -60 : -104);
-    // The leading strand's own marks stand on its backbone, clear of the lagging strand's below.
-    const double lower = screen.centerY + (areParents ? 40 : -36.5);
-    for (const Point at : {Point{right, upper}, Point{left, lower}})
-      picture("img/prime3.png", {11, 12}, at, shown);
-    // The leading strand's 5' end is marked where it meets the other fork's strand, with that strand's end.
+    picture("img/prime3.png", {11, 12}, {right, upper}, shown);
     picture("img/prime5.png", {11, 12}, {left, upper}, shown);
-    if (areParents) picture("img/prime5.png", {11, 12}, {right, lower}, shown);
+    if (areParents) {
+      const double lower = screen.centerY + 40;
+      picture("img/prime3.png", {11, 12}, {left, lower}, shown);
+      picture("img/prime5.png", {11, 12}, {right, lower}, shown);
+    } else {
+      // The leading strand runs on past the left edge, to the fork, where its 3' end is: it fades out there.
+      // Its 5' end is marked where it meets the other fork's strand, with that strand's end.
+      picture("img/newStrandRunsOn.png", {48, 31}, {screen.left + 24, screen.centerY - 48}, shown);
+    }
   }
 };
 
