@@ -447,8 +447,9 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
     // The leading strand's primer begins it in 5', and the other fork's fragment runs up to it in 3'; once
     // polymerase I has grown that over the primer's place, they meet where the primer began.
     const double joint = places.leadingPrimer.x + (step < 28 ? 15 : -15);
-    for (const auto& [marks, side] : {std::pair{&fives, -1.0}, {&threes, 1.0}}) {
-      EXPECT_TRUE(std::any_of(marks->begin(), marks->end(),
+    for (const auto& [ends, towards] : {std::pair{&fives, -1.0}, {&threes, 1.0}}) {
+      const double side = towards;
+      EXPECT_TRUE(std::any_of(ends->begin(), ends->end(),
                               [&](Point mark) {
                                 return std::abs(mark.y - leadingBackbone) < 3 &&
                                        (mark.x - joint) * side > 0 && std::abs(mark.x - joint) < 8;
