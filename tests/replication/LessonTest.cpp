@@ -407,6 +407,14 @@ TEST_F(ReplicationLessonSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
   }
 }
 
+/// Whether one of `marks` lies on the backbone at `y`, just `side` of `joint`: -1 to its left, 1 to its
+/// right.
+bool isMarkedBeside(const std::vector<Point>& marks, double y, double joint, double side) {
+  return std::any_of(marks.begin(), marks.end(), [&](Point mark) {
+    return std::abs(mark.y - y) < 3 && (mark.x - joint) * side > 0 && std::abs(mark.x - joint) < 8;
+  });
+}
+
 // Each new strand's ends are marked on its own backbone: none in the gap between the leading strand and the
 // fragments, where it could be read as the other's, and each fragment shows its 3' end running up to the 5'
 // end of the next.
@@ -424,8 +432,7 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
       for (const Sight& mark : learner.sightsOf(picture)) {
         const double y = mark.box.center().y;
         EXPECT_FALSE(y > leadingBackbone + 3 && y < laggingBackbone - 3) << picture << " in the gap";
-        if (std::abs(y - laggingBackbone) < 2 || std::abs(y - leadingBackbone) < 3)
-          marks->push_back(mark.box.center());
+        marks->push_back(mark.box.center());
       }
     }
     if (step < 27) continue;
@@ -435,27 +442,15 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
       // Where ligase seals the nick, the two fragments become one strand, with no ends there.
       if (step == 29 && primer == places.primers[1]) continue;
       const double joint = primer.x + along;
-      const auto nextTo = [&](const std::vector<Point>& marks, double side) {
-        return std::any_of(marks.begin(), marks.end(), [&](Point mark) {
-          return (mark.x - joint) * side > 0 && std::abs(mark.x - joint) < 8;
-        });
-      };
-      EXPECT_TRUE(nextTo(threes, -1)) << "no 3' left of " << joint;
+      EXPECT_TRUE(isMarkedBeside(threes, laggingBackbone, joint, -1)) << "no 3' left of " << joint;
       // Beyond the right primer, past the origin, lies the other fork's leading strand.
-      EXPECT_TRUE(nextTo(fives, 1)) << "no 5' right of " << joint;
+      EXPECT_TRUE(isMarkedBeside(fives, laggingBackbone, joint, 1)) << "no 5' right of " << joint;
     }
     // The leading strand's primer begins it in 5', and the other fork's fragment runs up to it in 3'; once
     // polymerase I has grown that over the primer's place, they meet where the primer began.
     const double joint = places.leadingPrimer.x + (step < 28 ? 15 : -15);
-    for (const auto& [ends, towards] : {std::pair{&fives, -1.0}, {&threes, 1.0}}) {
-      const double side = towards;
-      EXPECT_TRUE(std::any_of(ends->begin(), ends->end(),
-                              [&](Point mark) {
-                                return std::abs(mark.y - leadingBackbone) < 3 &&
-                                       (mark.x - joint) * side > 0 && std::abs(mark.x - joint) < 8;
-                              }))
-          << "at the leading strand's primer, " << joint;
-    }
+    EXPECT_TRUE(isMarkedBeside(fives, leadingBackbone, joint, -1)) << "no 5' left of " << joint;
+    EXPECT_TRUE(isMarkedBeside(threes, leadingBackbone, joint, 1)) << "no 3' right of " << joint;
   }
 }
 
