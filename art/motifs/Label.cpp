@@ -9,6 +9,11 @@ Box inset(const Box& box, double by) {
 
 }  // namespace
 
+void wayToEnd(Svg& svg, std::string_view end, double outward) {
+  svg.text({-outward * 8, 0}, end, {.size = 10.5, .halo = white});
+  arrow(svg, {{-outward * 1.5, 0.6}, {outward * 15, 0.6}}, ink, 1.5);
+}
+
 void label(Svg& svg, const Box& box, std::string_view words, double size) {
   svg.draw(Path::rectangle(inset(box, 0.6), size), {.fill = mist, .stroke = haze, .width = 0.8});
   svg.text(box.center(), words, {.size = size, .color = navy});

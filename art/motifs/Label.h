@@ -22,6 +22,11 @@ void bracket(Svg& svg, Point from, Point to, double depth = 4);
 /// An arrow that curves through `course`, its tip on the last point.
 void arrow(Svg& svg, const Points& course, Color color = navy, double width = 2);
 
+/// Where a strand runs on past what is drawn: the name of its end and an arrow beside it that points on
+/// towards that end, so that the edge of the drawing is not taken for the end. `outward` is -1 for an end to
+/// the left, 1 for one to the right.
+void wayToEnd(Svg& svg, std::string_view end, double outward);
+
 /// An opaque card that fills `box`, rim included.
 void card(Svg& svg, const Box& box, Color color = mist);
 

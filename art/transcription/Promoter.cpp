@@ -215,6 +215,11 @@ void furtherLetters(Svg& svg) {
 
 void addPromoter(Album& album) {
   album.add("tataBox", {150, 181}, tataBox);
+  // The ends of the DNA's strands, which run on into the helix on either side of the bubble.
+  album.add("wayTo5Left", {34, 12}, [](Svg& svg) { wayToEnd(svg, "5'", -1); });
+  album.add("wayTo3Right", {34, 12}, [](Svg& svg) { wayToEnd(svg, "3'", 1); });
+  album.add("wayTo3Left", {34, 12}, [](Svg& svg) { wayToEnd(svg, "3'", -1); });
+  album.add("wayTo5Right", {34, 12}, [](Svg& svg) { wayToEnd(svg, "5'", 1); });
   album.add("promoterDNA", {570, 65}, [](Svg& svg) { helix(svg, promoterHelix()); });
   album.add("promoterName", {380, 20}, promoterName);
   album.add("transcriptionFactor", {128, 54}, transcriptionFactor);

@@ -159,12 +159,18 @@ private:
   // Over the polymerase, so that the RNA is seen whole as it leaves from the enzyme's back.
   GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart, true);
   // The names of the strands' ends, over the polymerase while it reads the gene's first base. The lower
-  // strand runs the other way: its ends are marked inside the window, over its bases.
+  // strand runs the other way: its ends are marked inside the window, over its bases. Each strand runs on
+  // into the helix, so an arrow beside each name points on to its end.
   static constexpr double atFirstBase = 2 * modelGene::pitch;
-  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(74 + atFirstBase, -116));
-  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(-30 + atFirstBase, -116));
-  Image& lowerThreePrime = picture("img/prime3.png", {11, 12}, fromCenter(-30 + atFirstBase, 27));
-  Image& lowerFivePrime = picture("img/prime5.png", {11, 12}, fromCenter(74 + atFirstBase, 27));
+  static constexpr double besideArrow = 8;
+  Image& threePrime =
+      picture("img/wayTo3Right.png", {34, 12}, fromCenter(74 + atFirstBase + besideArrow, -116));
+  Image& fivePrime =
+      picture("img/wayTo5Left.png", {34, 12}, fromCenter(-30 + atFirstBase - besideArrow, -116));
+  Image& lowerThreePrime =
+      picture("img/wayTo3Left.png", {34, 12}, fromCenter(-30 + atFirstBase - besideArrow, 27));
+  Image& lowerFivePrime =
+      picture("img/wayTo5Right.png", {34, 12}, fromCenter(74 + atFirstBase + besideArrow, 27));
   Text& threeFiveText = words("3'          5'", fromCenter(-23, -18),
                               {.font = {13, Weight::Regular}, .color = black, .anchor = {0, 0.5}});
   Text& textTemplateStrand =
