@@ -260,6 +260,18 @@ TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
   EXPECT_FALSE(learner.sees("img/SSB.png"));
 }
 
+// Turned away from the lower template, polymerase III comes and goes along it, never over the finished
+// leading strand.
+TEST_F(ReplicationLessonSteps, PolymeraseTriesTheLowerTemplateWithoutCrossingTheLeadingStrand) {
+  begin(24);
+  const ForkPlaces places(learner.screen());
+  while (!canGoOn(learner)) {
+    learner.wait(50);
+    for (const Sight& polymerase : learner.sightsOf("img/polymerase3.png"))
+      EXPECT_GE(polymerase.box.center().y, places.primers[0].y);
+  }
+}
+
 // The leading strand above is a finished double helix: the primases come to the lagging template from below
 // and never cross it, nor the caption's bar, and each does reach its primer.
 TEST_F(ReplicationLessonSteps, PrimasesComeToTheLaggingTemplateFromBelow) {

@@ -5,14 +5,17 @@
 
 namespace corvalis {
 
-// Polymerase III tries the lower template, is turned away by a cross, and leaves.
+// Polymerase III tries the lower template, is turned away by a cross, and leaves. It comes in from the left
+// and leaves to the right along the lower template, never crossing the finished leading strand.
 void Replication::tryOtherTemplate() {
   lock();
   if (isRevisited()) show(leadingHighlight);
   fadeOut(leadingHighlight, {1, 500});
-  moveTo(polymerase3, fromCenter(0, 23), {1000, 2000});
+  const Point onTheTemplate = fromCenter(0, 23);
+  set(polymerase3, {.at = Point{screen.left - 44, onTheTemplate.y}});
+  moveTo(polymerase3, onTheTemplate, {1000, 2000});
   blink(polymerase3BadAnswer, {1, 0, 1, 0}, {3000, 500});
-  moveTo(polymerase3, {screen.right + 44, screen.top}, {5001, 2000}).then(unlock);
+  moveTo(polymerase3, {screen.right + 44, onTheTemplate.y}, {5001, 2000}).then(unlock);
 }
 
 // Two primases each leave a primer on the template. The leading strand is a finished double helix that no
