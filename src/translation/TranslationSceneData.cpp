@@ -28,12 +28,14 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
     fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
   } else {
     // The mRNA that she let go goes on out of the pore, cap first and never turned, into open cytoplasm clear
-    // of the names, which make way. The cell and then the mRNA fade before the strand is drawn straight.
+    // of the names, which make way. Once the cell has faded it turns round there, so that its cap stands at
+    // the left, as on the strand into which it is drawn straight.
     fadeOut({backgroundCellNames, boundRibosomeName, roughERName}, {1, 400});
     tween(mRNALast, {.x = std::max(mRNALast.x, screen.centerX + 40)}, {1, 2400});
     fadeOut({backgroundCell, boundRibosome}, {2000, 800});
-    fadeOut(mRNALast, {2600, 500}).then([this] { hide(mRNALast); });
-    fadeIn(mRNAStrand, {3100, 1900});
+    tween(mRNALast, {.rotation = mRNATurnedRound}, {2800, 800});
+    fadeOut(mRNALast, {3600, 500}).then([this] { hide(mRNALast); });
+    fadeIn(mRNAStrand, {3700, 1300});
     if (!showsThreePrimeEnd(0)) fadeIn(runsOnRight, {5800, 200});
   }
   fadeIn({prime5, prime3}, {5800, 200});

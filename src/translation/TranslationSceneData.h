@@ -78,6 +78,8 @@ public:
   const Point ballSpotP = siteP + TRNAGroup::ballOffset;
 
   Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
+  /// Its cap at the left, as the exercise turns it once it is out of the cell.
+  static constexpr double mRNATurnedRound = 270;
   Image& mRNALast =
       picture("img/mRNAExported.png", {126, 184}, mRNAStart, {.xScale = 0.7, .yScale = 0.9, .rotation = 90});
   Image& capName = picture("img/capName.png", {56, 34}, fromCenter(-86, -12));

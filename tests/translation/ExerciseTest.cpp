@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -312,7 +313,7 @@ TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
   learner.drag(start, start + Point{40, 0});
   ASSERT_EQ(learner.step(), 3);
   double lastX = learner.placeOf("img/mRNAExported.png").x;
-  for (int time = 0; time < 3000 && learner.sees("img/mRNAExported.png"); time += 50) {
+  for (int time = 0; learner.opacityOf("img/backgroundCell.png") > 0; time += 50) {
     const Box box = learner.sightsOf("img/mRNAExported.png").at(0).box;
     ASSERT_GT(box.width(), box.height()) << time;
     ASSERT_GE(box.center().x, lastX) << time;
@@ -323,6 +324,37 @@ TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
 
 // Wherever in the dock's box she lets it go, it goes on without a jump to the cap and slides to the start
 // codon.
+// Out of the cell, the mRNA turns round before it is drawn straight: its cap, which led it out at the right,
+// goes over smoothly to the left, where the strand has it.
+TEST(TranslationExercise, TheMRNATurnsRoundVisiblyBeforeItIsDrawnStraight) {
+  struct Ends {
+    Point cap, middle;
+  };
+  const auto endsOf = [](Learner& learner) -> std::optional<Ends> {
+    for (const Mark& mark : learner.frame().marks) {
+      if (mark.content == "img/mRNAExported.png" && mark.color.alpha > 0)
+        return Ends{mark.transform(Point{mark.box.center().x, mark.box.top}),
+                    mark.transform(mark.box.center())};
+    }
+    return {};
+  };
+  Student learner(2);
+  learner.frameLength = 20;
+  learner.settle();
+  const Point start = learner.placeOf("img/mRNAExported.png");
+  learner.drag(start, start + Point{40, 0});
+  ASSERT_EQ(learner.step(), 3);
+  std::optional<Ends> ends = endsOf(learner);
+  ASSERT_TRUE(ends);
+  EXPECT_GT(ends->cap.x, ends->middle.x);
+  while (const std::optional<Ends> next = endsOf(learner)) {
+    EXPECT_LT(distance(next->cap, ends->cap), 8);
+    ends = next;
+    learner.wait(20);
+  }
+  EXPECT_LT(ends->cap.x, ends->middle.x);
+}
+
 TEST(TranslationExercise, TheSmallSubunitGoesFromWhereItIsDroppedToTheCapAndSlidesToTheStartCodon) {
   for (const double fromCap : {0.0, 75.0, -40.0}) {
     Student learner(3);
