@@ -82,11 +82,12 @@ void bridgeRing(Svg& svg, const Thiols& thiols) {
   });
 }
 
-/// White over the ribosome's pale blue, with a soft dark rim that lets its edge be seen there.
+/// A white ring just round one amino acid, clear of its neighbours on the chain, edged in dark so that it
+/// stands out on the ribosome's pale blue.
 void siteHalo(Svg& svg) {
-  constexpr double radius = 30;
-  svg.blurred(1, [&] { svg.stroke(Path::circle({}, radius + 0.8), ink.faded(0.8), 2.6); });
-  svg.fill(Path::circle({}, radius), white);
+  constexpr double radius = 14.8;  // an amino acid's 12.5, and room
+  svg.blurred(0.6, [&] { svg.stroke(Path::circle({}, radius), ink.faded(0.85), 6.4); });
+  svg.stroke(Path::circle({}, radius), white, 3.8);
 }
 
 }  // namespace

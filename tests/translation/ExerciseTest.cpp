@@ -387,6 +387,21 @@ TEST(TranslationExercise, APieceCaughtOnItsWayBackStaysDocked) {
   EXPECT_FALSE(canGoBack(learner));
 }
 
+// The white ring that she is to tap shows in full, round the amino acid that the caption names, the newest of
+// the chain.
+TEST(TranslationExercise, TheWhiteRingShowsInFullRoundTheNamedAminoAcid) {
+  Student learner(6);
+  for (const auto& [step, acid] : {std::pair{7, "met"}, std::pair{14, "gly"}, std::pair{21, "ile"}}) {
+    learner.reach(step);
+    learner.settle();
+    EXPECT_TRUE(
+        learner.reads("Tap " + std::string(1, static_cast<char>(std::toupper(acid[0]))) + (acid + 1)));
+    EXPECT_EQ(learner.opacityOf("img/siteHalo.png"), 1) << acid;
+    EXPECT_EQ(learner.placeOf("img/siteHalo.png"), learner.placeOf("img/ball" + std::string(acid) + ".png"))
+        << acid;
+  }
+}
+
 TEST(TranslationExercise, TheWhiteCircleTakesTapsWithinItsRoundOnly) {
   Student learner(7);
   learner.wait(1000);

@@ -37,7 +37,7 @@ Captions TranslationInteractNew::captionList() {
       "The codon in the A site is 5'-GGC-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
       "C), and drag it into the blue pocket marked A.",
       // 7
-      "Met must pass from the P site to the A site. Tap Met, in the white circle, to take a closer look.",
+      "Met must pass from the P site to the A site. Tap Met, in the white ring, to take a closer look.",
       // 8
       "A bond holds Met to its tRNA. In the cell it breaks as the peptide bond forms, in one event; here "
       "you do it in two moves. Tap the bond, the dark line beside Met.",
@@ -50,7 +50,7 @@ Captions TranslationInteractNew::captionList() {
       "The codon in the A site is 5'-AUU-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
       "C), and drag it into the blue pocket marked A.",
       // 14
-      "The chain must pass from the P site to the A site. Tap Gly, in the white circle, to take a closer "
+      "The chain must pass from the P site to the A site. Tap Gly, in the white ring, to take a closer "
       "look.",
       // 15
       "The close-up shows only the chain's last amino acid, Gly, and the bond that holds it to its tRNA. "
@@ -64,7 +64,7 @@ Captions TranslationInteractNew::captionList() {
       "The codon in the A site is 5'-GUG-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
       "C), and drag it into the blue pocket marked A.",
       // 21
-      "The chain must pass from the P site to the A site. Tap Ile, in the white circle, to take a closer "
+      "The chain must pass from the P site to the A site. Tap Ile, in the white ring, to take a closer "
       "look.",
       // 22
       "The close-up shows only the chain's last amino acid, Ile, and the bond that holds it to its tRNA. "

@@ -35,7 +35,7 @@ void TranslationInteractNew::selectAminoAcid(int number) {
   lock();
   hide({scene.tRNA(fakeTRNA1), scene.tRNA(fakeTRNA2)});
   scene.liftChainFrom(number - 1);
-  fadeTo(circleFieldDivide, 0.5, {1, 1000}).then(unlock);
+  fadeIn(circleFieldDivide, {1, 1000}).then(unlock);
   onTap(circleFieldDivide, nextStep);
 }
 

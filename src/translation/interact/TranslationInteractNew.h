@@ -8,8 +8,8 @@
 
 namespace corvalis {
 
-/// The white circle over the amino acid in the P site. A soft dark rim lets it be seen on the pale blue
-/// ribosome; it takes touches within its circle only.
+/// The white ring round the amino acid in the P site. A dark rim lets it be seen on the pale blue ribosome;
+/// it takes touches within a circle wider than the ring, for a finger.
 class SiteHalo : public Image {
 public:
   static constexpr double radius = 30;
