@@ -232,6 +232,19 @@ TEST_F(ReplicationLessonSteps, TheLeadingStrandStartsFromAPrimerThatPolymeraseIR
   EXPECT_TRUE(learner.sightsOf("img/otherForkFragment.png").front().box.contains(primer.center()));
 }
 
+// Polymerase III lands on the primer's 3' end, its left nucleotide, from which the strand grows leftwards;
+// its 5' end, on the right, stays in view.
+TEST_F(ReplicationLessonSteps, PolymeraseIIISitsOnThePrimersThreePrimeEnd) {
+  begin(17);
+  watchStep(learner);
+  const Box primer = learner.sightsOf("img/leadingPrimer.png").front().box;
+  const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
+  const double base = primer.width() / static_cast<double>(closeUp::leadingPrimerLength);
+  EXPECT_LE(enzyme.left, primer.left - base) << "it covers the template left of the primer";
+  EXPECT_GE(enzyme.right, primer.left + base * 0.75) << "it covers the 3' nucleotide";
+  EXPECT_LE(enzyme.right, primer.right - base * 0.75) << "it covers the 5' nucleotide";
+}
+
 TEST_F(ReplicationLessonSteps, PolymeraseCarriesItsNameAndHidesTheGrowingEnd) {
   for (const int step : {17, 22}) {
     begin(step);

@@ -5,16 +5,16 @@
 
 namespace corvalis {
 
-// The primer that the leading strand starts from lights up, and polymerase III lands on it, with its name
-// below it, where the other fork's mark makes way.
+// The primer that the leading strand starts from lights up, and polymerase III lands on its 3' end, with its
+// name below it, where the other fork's mark makes way.
 void Replication::bringPolymerase() {
   lock();
   show({polymerase3, captionsPolymerase3});
   fadeOut(captionsOtherFork, {1, 500});
   fadeIn(leadingPrimer, {1, 500});
   pulse(leadingPrimer, {.alpha = 0.3}, 2, {500, 2000});
-  moveTo(polymerase3, places.leadingStart, {1, 3000});
-  moveTo(captionsPolymerase3, places.leadingStart + toPolymeraseLabel, {1, 3000});
+  moveTo(polymerase3, onPrimersThreePrimeEnd, {1, 3000});
+  moveTo(captionsPolymerase3, onPrimersThreePrimeEnd + toPolymeraseLabel, {1, 3000});
   after(5500).then(unlock);
 }
 
@@ -55,6 +55,8 @@ void Replication::extendLeadingStrand() {
   const Timing run{1000, 3000};
   const double from = polymerase3.x;
   const double to = places.leadingEndX;
+  // The strand grows from under the polymerase, where the primer ends.
+  set(leadingStrand, {.maskX = leadingMaskAt(from)});
   tween({polymerase3, captionsPolymerase3}, {.x = to}, run);
   tween(leadingStrand, {.maskX = leadingMaskAt(to)}, run).then(unlock);
   // Each protein has let go by the time that the polymerase reaches it.

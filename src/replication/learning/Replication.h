@@ -87,6 +87,9 @@ private:
 
   static constexpr Point toPolymeraseLabel{0, 50};
   const ForkPlaces places{screen};
+  /// Polymerase III on the primer's 3' end, its left nucleotide: over it and the template to its left, where
+  /// the strand will grow. The primer's 5' end shows beside it.
+  const Point onPrimersThreePrimeEnd = places.leadingPrimer + Point{-22, -12};
 
   // Mitosis.
   Image& cellBase = cellLayer("img/CellBase.png", shown);
