@@ -111,14 +111,14 @@ void tray(Svg& svg) {
   svg.text({0, bounds.top + 6}, "free nucleotides", {.size = 9.5, .color = navy});
 }
 
-void pyrophosphate(Svg& svg) {
-  svg.line({0, -7}, {0, 9}, parentDna, schematicBondWidth);
+void pyrophosphate(Svg& svg, Color bond) {
+  svg.line({0, -7}, {0, 9}, bond, schematicBondWidth);
   for (const double y : {-6.8, 9.3}) phosphateBall(svg, {0, y}, 6.5);
 }
 
 /// The same, fallen over to the right, its letters upright.
-void lyingPyrophosphate(Svg& svg) {
-  svg.line({7, 0}, {-9, 0}, parentDna, schematicBondWidth);
+void lyingPyrophosphate(Svg& svg, Color bond) {
+  svg.line({7, 0}, {-9, 0}, bond, schematicBondWidth);
   for (const double x : {6.8, -9.3}) phosphateBall(svg, {x, 0}, 6.5);
 }
 
@@ -130,9 +130,9 @@ std::pair<Point, Point> linkCourse() {
 }
 
 /// The bond from a piece's phosphate to the 3' oxygen of the piece on its right.
-void link(Svg& svg) {
+void link(Svg& svg, Color bond) {
   const auto [phosphate, oxygen] = linkCourse();
-  svg.line(phosphate, oxygen, parentDna, schematicBondWidth);
+  svg.line(phosphate, oxygen, bond, schematicBondWidth);
 }
 
 /// A glow to lay under a link, centred as the link is, from the rim of the phosphate to the oxygen.
@@ -167,12 +167,21 @@ void addPairingPanel(Album& album) {
   album.add("base", {267, 171}, [](Svg& svg) {
     svg.placed(templateCenter * -1, 1, [&] { schematicStrand(svg, templateStrand()); });
   });
-  for (const char letter : std::string_view("ACGTU"))
-    album.add(letter + std::string("nucleotide"), pieceSize,
-              [letter](Svg& svg) { schematicNucleotide(svg, {baseOf(letter)}); });
-  album.add("P2", {14, 33}, pyrophosphate);
-  album.add("P2lying", {33, 14}, lyingPyrophosphate);
-  album.add("link", {21, 12}, link);
+  // The lesson draws the strand that it builds in the colour of every new strand, bonds and all; the
+  // pyrophosphates, which come with its nucleotides, keep it when they split off.
+  for (const auto& look : {std::pair{"", parentDna}, {"New", newDna}}) {
+    const std::string name = look.first;
+    const Color bond = look.second;
+    // RNA's uracil is never built in a new DNA strand.
+    for (const char letter : std::string_view(name.empty() ? "ACGTU" : "ACGT")) {
+      album.add(letter + std::string("nucleotide") + name, pieceSize, [letter, bond](Svg& svg) {
+        schematicNucleotide(svg, {.base = baseOf(letter), .backbone = bond});
+      });
+    }
+    album.add("P2" + name, {14, 33}, [bond](Svg& svg) { pyrophosphate(svg, bond); });
+    album.add("P2lying" + name, {33, 14}, [bond](Svg& svg) { lyingPyrophosphate(svg, bond); });
+    album.add("link" + name, {21, 12}, [bond](Svg& svg) { link(svg, bond); });
+  }
   album.add("linkLit", {28, 16}, litLink);
   album.add("pyrophosphateRing", {40, 22}, pyrophosphateRing);
   album.add("labelPhosphodiester", {120, 40}, phosphodiesterName);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Size pieceSize{41, 73};
 constexpr Color bondColor = Color::hex(0x27406B);
+constexpr Color newStrandColor = Color::hex(0xD6402F);
 
 /// Purines lie on the left of the tray, pyrimidines on the right. A primer leaves the tray less room. A
 /// shrunken tray keeps each nucleotide's phosphates clear of its neighbours and of the tray's edges.
@@ -27,12 +28,16 @@ Point middleOf(int pair) {
 
 }  // namespace
 
-std::string BasePairingPanel::pictureOf(Base base) {
-  return std::string("img/") + letterOf(base) + "nucleotide.png";
+std::string BasePairingPanel::pictureOf(Base base, bool isNewStrandColored) {
+  return std::string("img/") + letterOf(base) + "nucleotide" + (isNewStrandColored ? "New" : "") + ".png";
 }
 
-BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand)
-    : Panel(given), newStrand_(newStrand) {
+std::string BasePairingPanel::newStrandPicture(std::string_view name) const {
+  return "img/" + std::string(name) + (isNewStrandColored_ ? "New" : "") + ".png";
+}
+
+BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand, bool isNewStrandColored)
+    : Panel(given), newStrand_(newStrand), isNewStrandColored_(isNewStrandColored) {
   // Under the slots of a new RNA strand there is room for the coding strand, which the RNA displaces.
   if (isPrimed())
     board.add<Image>("img/framePrimed.png", Size{420, 210}, Point{15, -5});
@@ -45,9 +50,9 @@ BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand)
   tray_ = &board.add<Image>(isPrimed() ? "img/trayPrimed.png" : "img/tray.png", Size{221 - trayLeft, 203},
                             Point{(trayLeft + 221) / 2, -4.5});
   for (const double across : {-140.0, -94.0, -48.0, -3.0, 42.0})
-    links.add(board.add<Image>("img/link.png", Size{21, 12}, Point{across, 50}));
+    links.add(board.add<Image>(newStrandPicture("link"), Size{21, 12}, Point{across, 50}));
   // The first nucleotide is joined to the primer.
-  if (isPrimed()) links.add(board.add<Image>("img/link.png", Size{21, 12}, Point{87, 50}));
+  if (isPrimed()) links.add(board.add<Image>(newStrandPicture("link"), Size{21, 12}, Point{87, 50}));
   for (int pair = 0; pair <= lastPair; ++pair) addPair(pair);
   for (int pair = 0; pair <= lastPair; ++pair) addPiece(pair);
   pieces[0].toFront();  // The tray's lower row lies over its upper row.
@@ -63,11 +68,12 @@ void BasePairingPanel::addPair(int pair) {
 
 void BasePairingPanel::addPiece(int pair) {
   auto& piece = board.add<Group>(trayPlace(pair));
-  piece.add<Image>(pictureOf(baseAt(pair)), pieceSize);
+  piece.add<Image>(pictureOf(baseAt(pair), isNewStrandColored_), pieceSize);
   auto& pyrophosphate = piece.add<Group>(pyrophosphateOnPiece);
-  pyrophosphate.add<Image>("img/P2.png", Size{14, 33});
+  pyrophosphate.add<Image>(newStrandPicture("P2"), Size{14, 33});
   // The bond to the piece's own phosphate lies in neither picture, and leaves with the pyrophosphate.
-  pyrophosphate.add<Line>(Point{4.6, -11.4}, Point{12.2, -19.2}, 2.4, bondColor);
+  pyrophosphate.add<Line>(Point{4.6, -11.4}, Point{12.2, -19.2}, 2.4,
+                          isNewStrandColored_ ? newStrandColor : bondColor);
   tapAreas_.add(pyrophosphate.add<Circle>(20, Point{}, amber));
   pyrophosphates.add(pyrophosphate);
   pieces.add(piece);
@@ -84,7 +90,7 @@ Point BasePairingPanel::trayPlace(int piece) const {
 }
 
 Image& BasePairingPanel::nucleotide(Base base, Point at) {
-  return board.add<Image>(pictureOf(base), pieceSize, at);
+  return board.add<Image>(pictureOf(base, isNewStrandColored_), pieceSize, at);
 }
 
 void BasePairingPanel::awaitPieces(Order order, const std::function<void(int pair)>& onPlaced) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "biology/CloseUp.h"
@@ -18,14 +20,20 @@ public:
   [[nodiscard]] static Point slot(int pair) { return closeUp::slots.at(static_cast<std::size_t>(pair)); }
   /// The centre of a slot in content units, wherever the panel has put its board.
   [[nodiscard]] Point slotInContent(int pair) const { return board.toContent()(slot(pair)); }
-  [[nodiscard]] static std::string pictureOf(Base base);
+  /// A piece's picture: its bonds drawn as a parent strand's, or as a new strand's.
+  [[nodiscard]] static std::string pictureOf(Base base, bool isNewStrandColored = false);
 
 protected:
   static constexpr int lastPair = closeUp::pairCount - 1;
   static constexpr Point pyrophosphateOnPiece{-14, 53};
 
-  /// Only the frame and the template show at first. The pieces wait in the tray.
-  BasePairingPanel(const Context& given, NucleicAcid newStrand);
+  /// Only the frame and the template show at first. The pieces wait in the tray. The new strand's bonds,
+  /// from its pieces' to its links, are drawn in the colour of the new strands around the panel, or as the
+  /// template's.
+  BasePairingPanel(const Context& given, NucleicAcid newStrand, bool isNewStrandColored = false);
+
+  /// A picture of the new strand's, in its colour: "link" is "img/link.png" or its new strand's version.
+  [[nodiscard]] std::string newStrandPicture(std::string_view name) const;
 
   /// The pieces wait in the tray at a smaller size, with room between them; each grows to full size as it is
   /// picked up.
@@ -76,6 +84,7 @@ private:
   static constexpr double shrunkenTray = 0.8;
 
   NucleicAcid newStrand_;
+  bool isNewStrandColored_;
   double trayScale_ = 1;
   Image* tray_ = nullptr;
   std::vector<Nodes> bonds_;

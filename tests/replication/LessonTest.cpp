@@ -126,7 +126,7 @@ TEST_F(ReplicationLessonSteps, TheCloseUpHidesTheForksMarkAndLosesItsTrayOnceEmp
 /// The pictures of that name that lie over a slot of the base-pairing panel, or, for the link that joins
 /// its nucleotide to the one on its right or to the primer, right of it.
 std::vector<Sight> sightsAtSlot(Learner& learner, const std::string& picture, int pair) {
-  const double middle = slotOnScreen(learner, pair).x + (picture == "img/link.png" ? 22.6 : 0);
+  const double middle = slotOnScreen(learner, pair).x + (picture == "img/linkNew.png" ? 22.6 : 0);
   std::vector<Sight> sights = learner.sightsOf(picture);
   std::erase_if(sights, [middle](const Sight& each) { return std::abs(each.box.center().x - middle) > 21; });
   return sights;
@@ -152,11 +152,11 @@ TEST_F(ReplicationLessonSteps, EachNucleotidePairsAndIsJoinedBeforeTheNextArrive
     learner.wait(20);
     for (int pair = 0; pair < closeUp::pairCount; ++pair) {
       Moments& each = moments.at(static_cast<std::size_t>(pair));
-      const std::string piece = BasePairingPanel::pictureOf(closeUp::partnerAt(pair));
+      const std::string piece = BasePairingPanel::pictureOf(closeUp::partnerAt(pair), true);
       if (each.arrived < 0 && isDockedAt(learner, piece, slotOnScreen(learner, pair))) each.arrived = now;
       if (each.paired < 0 && isWholeAtSlot(learner, "img/binding.png", pair, 2)) each.paired = now;
-      if (each.joined < 0 && isWholeAtSlot(learner, "img/link.png", pair) &&
-          sightsAtSlot(learner, "img/P2.png", pair).empty())
+      if (each.joined < 0 && isWholeAtSlot(learner, "img/linkNew.png", pair) &&
+          sightsAtSlot(learner, "img/P2New.png", pair).empty())
         each.joined = now;
     }
   }
@@ -173,8 +173,8 @@ TEST_F(ReplicationLessonSteps, EachNucleotidePairsAndIsJoinedBeforeTheNextArrive
     }
   }
   // Each of them keeps one phosphate; the two that came off it lie below, faded.
-  EXPECT_THAT(learner.sightsOf("img/P2.png"), IsEmpty());
-  const std::vector<Sight> fallen = learner.sightsOf("img/P2lying.png");
+  EXPECT_THAT(learner.sightsOf("img/P2New.png"), IsEmpty());
+  const std::vector<Sight> fallen = learner.sightsOf("img/P2lyingNew.png");
   ASSERT_THAT(fallen, SizeIs(6));
   EXPECT_LT(fallen.front().opacity, 0.7);
 }
@@ -184,7 +184,7 @@ TEST_F(ReplicationLessonSteps, EachNucleotidePairsAndIsJoinedBeforeTheNextArrive
 TEST_F(ReplicationLessonSteps, TheSplitOffPhosphatesStayUntilTheBondsAreNamed) {
   begin(19);
   watchStep(learner);
-  EXPECT_THAT(learner.sightsOf("img/P2lying.png"), SizeIs(6));
+  EXPECT_THAT(learner.sightsOf("img/P2lyingNew.png"), SizeIs(6));
   EXPECT_THAT(learner.sightsOf("img/pyrophosphateRing.png"), SizeIs(6));
   tapNext(learner);
   std::vector<int> lit;  ///< The slots whose links have lit up, in turn.
@@ -199,12 +199,17 @@ TEST_F(ReplicationLessonSteps, TheSplitOffPhosphatesStayUntilTheBondsAreNamed) {
   EXPECT_EQ(lit, (std::vector<int>{5, 4, 3, 2, 1, 0}));
   watchStep(learner);
   EXPECT_FALSE(learner.sees("img/pyrophosphateRing.png"));
-  EXPECT_THAT(learner.sightsOf("img/P2lying.png"), SizeIs(6));
+  EXPECT_THAT(learner.sightsOf("img/P2lyingNew.png"), SizeIs(6));
   EXPECT_FALSE(learner.sees("img/labelPhosphodiester.png"));
   tapNext(learner);
   watchStep(learner);
-  EXPECT_FALSE(learner.sees("img/P2lying.png"));
-  EXPECT_THAT(learner.sightsOf("img/link.png"), SizeIs(6));
+  EXPECT_FALSE(learner.sees("img/P2lyingNew.png"));
+  // The new strand is drawn red, as around the close-up, bonds and all; only the template is drawn as a
+  // parent strand.
+  EXPECT_THAT(learner.sightsOf("img/linkNew.png"), SizeIs(6));
+  for (const char* parents : {"img/link.png", "img/Anucleotide.png", "img/Cnucleotide.png",
+                              "img/Gnucleotide.png", "img/Tnucleotide.png"})
+    EXPECT_FALSE(learner.sees(parents)) << parents;
   EXPECT_EQ(learner.opacityOf("img/labelPhosphodiester.png"), 1);
 }
 

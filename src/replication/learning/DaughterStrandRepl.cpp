@@ -23,15 +23,15 @@ constexpr Point nameBelowLink{-1.9, 17.75};
 }  // namespace
 
 DaughterStrandRepl::DaughterStrandRepl(const Context& given)
-    : BasePairingPanel(given, NucleicAcid::DNA),
+    : BasePairingPanel(given, NucleicAcid::DNA, true),
       bondName_(board.add<Image>("img/labelPhosphodiester.png", Size{120, 40},
                                  links[namedLink].position() + nameBelowLink)) {
   shrinkTray();
   for (const Node& link : links)
     glows_.add(board.add<Image>("img/linkLit.png", Size{28, 16}, link.position()));
   for (int pair = 0; pair <= lastPair; ++pair) {
-    falling_.add(board.add<Image>("img/P2.png", Size{14, 33}, slot(pair) + pyrophosphateOnPiece));
-    lying_.add(board.add<Image>("img/P2lying.png", Size{33, 14}, offPlace(pair)));
+    falling_.add(board.add<Image>(newStrandPicture("P2"), Size{14, 33}, slot(pair) + pyrophosphateOnPiece));
+    lying_.add(board.add<Image>(newStrandPicture("P2lying"), Size{33, 14}, offPlace(pair)));
     // The lying pair's phosphates lie a little left of its centre.
     rings_.add(board.add<Image>("img/pyrophosphateRing.png", Size{40, 22}, offPlace(pair) + Point{-1.25, 0}));
   }
