@@ -39,7 +39,7 @@ Captions Replication::captionList() {
       "pyrimidine, so the double helix is the same width all along.",
       // 12
       "Each strand has a 5' end and a 3' end, and the two strands run in opposite directions. To copy "
-      "them, the enzyme helicase (orange) first parts them, at a site called an origin.",
+      "them, the enzyme helicase (orange) will part them, starting at a site called an origin.",
       // 13
       "Helicase breaks the hydrogen bonds between the bases, one pair after another, like opening a zipper, "
       "but does not cut the strands. See their ends: at 5', a free phosphate (P) on carbon 5' of the last "
@@ -50,10 +50,10 @@ Captions Replication::captionList() {
       "a template for a new strand: one called leading, the other lagging.",
       // 15
       "The separated strands are still complementary. Left alone, their bases would pair up again and the "
-      "DNA would zip shut before it could be copied.",
+      "DNA would zip shut before it could be copied. So single-strand binding proteins (SSB, green) arrive.",
       // 16
-      "Single-strand binding proteins (SSB) prevent this. They cling to the separated strands and keep them "
-      "apart, and let go again as each strand is copied.",
+      "The SSBs cling to the separated strands and keep them apart, so that their bases stay free to be "
+      "read. Each lets go again as a polymerase copies its strand.",
       // 17
       "DNA polymerase III builds new strands but only adds to an RNA primer (violet; 5 to 10 nucleotides, "
       "drawn shorter), laid by primase (met later). It reads the template 3' to 5'. These are the bacterial "
