@@ -111,6 +111,14 @@ void tray(Svg& svg) {
   svg.text({0, bounds.top + 6}, "free nucleotides", {.size = 9.5, .color = navy});
 }
 
+/// Above the frame, where the free nucleotides wait on their sides in a row, named at its left end. The
+/// primer and the template over it show whole.
+void trayAbove(Svg& svg) {
+  const Box bounds = svg.bounds();
+  card(svg, bounds);
+  svg.text({bounds.left + closeUp::trayName / 2 + 2, 0}, "free\nnucleotides", {.size = 9.5, .color = navy});
+}
+
 void pyrophosphate(Svg& svg, Color bond) {
   svg.line({0, -7}, {0, 9}, bond, schematicBondWidth);
   for (const double y : {-6.8, 9.3}) phosphateBall(svg, {0, y}, 6.5);
@@ -164,6 +172,7 @@ void addPairingPanel(Album& album) {
   album.add("framePrimed", {420, 210}, [](Svg& svg) { frame(svg, true); });
   album.add("tray", {trayRight - trayLeft, trayBottom - trayTop}, tray);
   album.add("trayPrimed", {trayRight - primedTrayLeft, trayBottom - trayTop}, tray);
+  album.add("trayAbove", closeUp::trayAbove.size(), trayAbove);
   album.add("base", {267, 171}, [](Svg& svg) {
     svg.placed(templateCenter * -1, 1, [&] { schematicStrand(svg, templateStrand()); });
   });

@@ -46,6 +46,12 @@ inline constexpr Point zoomedCard{18, 0};
 inline constexpr std::array<Point, pairCount> slots{
     {{-159, 28}, {-114, 28}, {-68, 28}, {-23, 28}, {22, 28}, {67, 28}}};
 
+/// Where the free nucleotides of a primed close-up wait when the primer and its template must show whole:
+/// in a row above the frame, lying on their sides, in the base-pairing panel's coordinates. The tray's name
+/// takes `trayName` at its left.
+inline constexpr Box trayAbove{-175, -142, 225, -111};
+inline constexpr double trayName = 62;
+
 /// On the lagging strand two Okazaki fragments meet where the repeat begins again, so the nick lies between
 /// the last letter of `forkRepeat` and its first. The ligase close-up shows `beforeNick` letters before it
 /// and `afterNick` after it.

@@ -21,6 +21,16 @@ Point trayPlaceOf(Base base, bool isPrimed, bool isShrunk) {
   return {isPurine(base) ? left : right, isUpper ? -57.0 : 26.0};
 }
 
+/// In a row above the frame, in the order of the alphabet, each piece on its side: its base points left and
+/// its pyrophosphate right, and the whole lies this far right of the piece's centre.
+Point placeAboveFrame(Base base, double scale) {
+  const Box& tray = closeUp::trayAbove;
+  const double cell = (tray.width() - closeUp::trayName) / 4;
+  const int place = base == Base::A ? 0 : base == Base::C ? 1 : base == Base::G ? 2 : 3;
+  constexpr double offCentre = 16.5;
+  return {tray.left + closeUp::trayName + cell * (place + 0.5) - offCentre * scale, tray.center().y};
+}
+
 /// Between the two bases of a pair.
 Point middleOf(int pair) {
   return BasePairingPanel::slot(pair) + Point{12, -48};
@@ -85,7 +95,21 @@ void BasePairingPanel::shrinkTray() {
     set(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_});
 }
 
+void BasePairingPanel::trayAboveFrame() {
+  // Clear of the primer and its template, the pieces wait on their sides.
+  trayScale_ = onTheirSides;
+  trayRotation_ = -90;
+  isAboveFrame_ = true;
+  hide(*tray_);
+  tray_ = &board.add<Image>("img/trayAbove.png", closeUp::trayAbove.size(), closeUp::trayAbove.center());
+  for (int piece = 0; piece <= lastPair; ++piece) {
+    pieces[piece].toFront();
+    set(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_, .rotation = trayRotation_});
+  }
+}
+
 Point BasePairingPanel::trayPlace(int piece) const {
+  if (isAboveFrame_) return placeAboveFrame(baseAt(piece), trayScale_);
   return trayPlaceOf(baseAt(piece), isPrimed(), trayScale_ < 1);
 }
 
@@ -99,16 +123,17 @@ void BasePairingPanel::awaitPieces(Order order, const std::function<void(int pai
     const auto judge = [this, piece, order, onPlaced](Point) {
       const std::optional<int> pair = slotThatTakes(piece, order);
       if (!pair) {
-        tween(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_}, {1, 400});
+        tween(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_, .rotation = trayRotation_},
+              {1, 400});
         return;
       }
-      set(pieces[piece], {.at = slot(*pair), .scale = 1});
+      set(pieces[piece], {.at = slot(*pair), .scale = 1, .rotation = 0});
       disarm(pieces[piece]);
       pieceIn(*pair) = piece;
       onPlaced(*pair);
     };
     const auto grow = [this, piece] {
-      if (trayScale_ < 1) tween(pieces[piece], {.scale = 1}, {1, 150});
+      if (trayScale_ < 1) tween(pieces[piece], {.scale = 1, .rotation = 0}, {1, 150});
     };
     onDrag(pieces[piece], {.comesToFront = true, .onGrab = grow, .onDrop = judge});
   }
@@ -131,7 +156,7 @@ bool BasePairingPanel::isStrandComplete() const {
 void BasePairingPanel::completeStrand() {
   if (isStrandComplete()) return;
   for (int pair = 0; pair <= lastPair; ++pair) {
-    set(pieces[pair], {.at = slot(pair), .scale = 1});
+    set(pieces[pair], {.at = slot(pair), .scale = 1, .rotation = 0});
     pieceIn(pair) = pair;
   }
 }

@@ -38,6 +38,9 @@ protected:
   /// The pieces wait in the tray at a smaller size, with room between them; each grows to full size as it is
   /// picked up.
   void shrinkTray();
+  /// Instead, they wait on their sides in a row above the frame, so that all of the frame shows, the primer
+  /// and its template too; each stands up as it is picked up.
+  void trayAboveFrame();
 
   /// Where the free nucleotides wait. It can go once the last has left it.
   [[nodiscard]] Node& tray() const { return *tray_; }
@@ -82,10 +85,13 @@ private:
   void awaitCircle(int pair, double opacity, std::function<void(int pair)> onTapped);
 
   static constexpr double shrunkenTray = 0.8;
+  static constexpr double onTheirSides = 0.62;
 
   NucleicAcid newStrand_;
   bool isNewStrandColored_;
   double trayScale_ = 1;
+  double trayRotation_ = 0;
+  bool isAboveFrame_ = false;
   Image* tray_ = nullptr;
   std::vector<Nodes> bonds_;
   Nodes tapAreas_;  ///< A pyrophosphate is narrower than a finger, so it gets one of these in its turn.

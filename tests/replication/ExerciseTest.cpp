@@ -278,16 +278,17 @@ TEST_F(ReplicationExerciseSteps, AGlidingPolymeraseLocksPrevAndCanBeCaught) {
   EXPECT_TRUE(canGoBack(learner));
 }
 
-// The close-up hides the fork's mark, which it would cut, rather than cover it; the tray of free nucleotides
-// goes once she has emptied it.
-TEST_F(ReplicationExerciseSteps, TheCloseUpHidesTheForksMarkAndLosesItsTrayOnceEmpty) {
+// The close-up hides the marks of both forks, which it would cut, rather than cover them; the tray of free
+// nucleotides goes once she has emptied it.
+TEST_F(ReplicationExerciseSteps, TheCloseUpHidesTheForksMarksAndLosesItsTrayOnceEmpty) {
   reach(7);
   learner.settle();
   EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
-  EXPECT_TRUE(learner.sees("img/trayPrimed.png"));
+  EXPECT_FALSE(learner.sees("img/labelOtherFork.png"));
+  EXPECT_TRUE(learner.sees("img/trayAbove.png"));
   reach(8);
   learner.settle();
-  EXPECT_FALSE(learner.sees("img/trayPrimed.png"));
+  EXPECT_FALSE(learner.sees("img/trayAbove.png"));
 }
 
 TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
@@ -329,38 +330,50 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
   EXPECT_EQ(learner.step(), 8);
 }
 
-// Each waits apart from the others, its phosphates too, and grows to full size as it is picked up.
-TEST_F(ReplicationExerciseSteps, TheFreeNucleotidesWaitApart) {
-  reach(7);
-  learner.settle();
-  std::vector<Box> pieces;
-  for (const char* picture :
-       {"img/Anucleotide.png", "img/Cnucleotide.png", "img/Gnucleotide.png", "img/Tnucleotide.png"})
-    pieces.push_back(learner.sightsOf(picture).front().box);
-  const std::vector<Sight> phosphates = learner.sightsOf("img/P2.png");
-  const Box tray = learner.sightsOf("img/trayPrimed.png").front().box;
-  for (const Sight& phosphate : phosphates)
-    EXPECT_EQ(phosphate.box.intersection(tray), phosphate.box) << "off the tray";
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    EXPECT_EQ(pieces[i].intersection(tray), pieces[i]) << "piece " << i << " off the tray";
-    for (std::size_t j = 0; j < pieces.size(); ++j) {
-      if (i != j) {
-        EXPECT_TRUE(pieces[i].intersection(pieces[j]).isEmpty()) << i << " and " << j;
+// Each waits apart from the others, its phosphates too, above the close-up's frame, so that the primer and
+// its template show whole; and it stands up and grows to full size as it is picked up.
+TEST(ReplicationExercise, TheFreeNucleotidesWaitApartAndClearOfThePrimer) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner{display};
+    openExercise(learner, replication);
+    doExerciseUpTo(learner, replication, 7);
+    learner.settle();
+    std::vector<Box> pieces;
+    for (const char* picture :
+         {"img/Anucleotide.png", "img/Cnucleotide.png", "img/Gnucleotide.png", "img/Tnucleotide.png"})
+      pieces.push_back(learner.sightsOf(picture).front().box);
+    const std::vector<Sight> phosphates = learner.sightsOf("img/P2.png");
+    ASSERT_TRUE(learner.sees("img/trayAbove.png"));
+    const Box tray = learner.sightsOf("img/trayAbove.png").front().box;
+    const Box frame = learner.sightsOf("img/framePrimed.png").front().box;
+    EXPECT_TRUE(tray.intersection(frame).isEmpty());
+    EXPECT_GE(tray.top, learner.screen().top);
+    for (const Sight& phosphate : phosphates)
+      EXPECT_EQ(phosphate.box.intersection(tray), phosphate.box) << "off the tray";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_EQ(pieces[i].intersection(tray), pieces[i]) << "piece " << i << " off the tray";
+      for (std::size_t j = 0; j < pieces.size(); ++j) {
+        if (i != j) {
+          EXPECT_TRUE(pieces[i].intersection(pieces[j]).isEmpty()) << i << " and " << j;
+        }
+      }
+      // On its side, a piece's own pyrophosphate hangs at its right.
+      const double scale = pieces[i].height() / 41;
+      const Point own = pieces[i].center() + Point{53, 14} * scale;
+      for (const Sight& phosphate : phosphates) {
+        if (distance(phosphate.box.center(), own) > 0.5) {
+          EXPECT_TRUE(phosphate.box.intersection(pieces[i]).isEmpty()) << "piece " << i;
+        }
       }
     }
-    // A piece's own pyrophosphate hangs at its lower left.
-    const double scale = pieces[i].width() / 41;
-    const Point own = pieces[i].center() + Point{-14, 53} * scale;
-    for (const Sight& phosphate : phosphates) {
-      if (distance(phosphate.box.center(), own) > 0.5) {
-        EXPECT_TRUE(phosphate.box.intersection(pieces[i]).isEmpty()) << "piece " << i;
-      }
-    }
+    const Box waiting = pieces.front();
+    learner.press(learner.target("img/Tnucleotide.png").grip);
+    learner.wait(300);
+    const Box held = learner.sightsOf("img/Tnucleotide.png").front().box;
+    EXPECT_NEAR(held.width(), 41, 0.01) << "upright, at full size";
+    EXPECT_GT(held.height(), waiting.width() * 1.2);
   }
-  const Box waiting = pieces.front();
-  learner.press(learner.target("img/Tnucleotide.png").grip);
-  learner.wait(300);
-  EXPECT_GT(learner.sightsOf("img/Tnucleotide.png").front().box.width(), waiting.width() * 1.2);
 }
 
 TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
@@ -492,9 +505,9 @@ TEST_F(ReplicationExerciseSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
     learner.settle();
     EXPECT_FALSE(learner.sees("img/DNA.png"));
     EXPECT_EQ(learner.opacityOf("img/labelOrigin.png"), 1);
+    if (step >= 7 && step <= 9) continue;  // The close-up of polymerase III stands over both marks.
     ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
     EXPECT_LT(learner.screen().right - learner.sightsOf("img/labelOtherFork.png").back().box.right, 5);
-    if (step >= 7 && step <= 9) continue;  // The close-up of polymerase III stands there.
     ASSERT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
     EXPECT_LT(learner.sightsOf("img/labelreplicationFork.png").back().box.left - learner.screen().left, 5);
   }

@@ -4,7 +4,7 @@ namespace corvalis {
 
 DaughterStrandReplicationInteract::DaughterStrandReplicationInteract(const Context& given)
     : BasePairingPanel(given, NucleicAcid::DNA) {
-  shrinkTray();
+  trayAboveFrame();
   show(pieces);
 }
 

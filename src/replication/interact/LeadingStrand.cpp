@@ -24,12 +24,12 @@ void ReplicationInteract::tapPolymerase() {
   onTap(polymerase3, nextStep);
 }
 
-// In a close-up, the learner gives six bases their partners. The fork's mark, which the close-up would cut,
-// makes way until it has gone.
+// In a close-up, the learner gives six bases their partners. The marks of both forks, which the close-up
+// would cut, make way until it has gone.
 void ReplicationInteract::matchNucleotides() {
   lock();
   fadeOut(leadingSite, {1, 1000});
-  fadeOut(forkMark(), {1000, 1000});
+  fadeOut(forkMarks(), {1000, 1000});
   bringToFront(pairingPanel);
   fadeIn(pairingPanel, {1000, 1000}).then(unlock);
   pairingPanel.startPairing();
@@ -50,7 +50,7 @@ void ReplicationInteract::formHydrogenBonds() {
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFINISH, [this] {
     lock();
     fadeOut(pairingPanel, {1, 1000});
-    fadeIn(forkMark(), {1, 1000});
+    fadeIn(forkMarks(), {1, 1000});
     const double from = polymerase3.x;
     constexpr int delay = 1000;
     constexpr int duration = 2500;

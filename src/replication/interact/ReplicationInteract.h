@@ -103,7 +103,8 @@ private:
                          {.maskX = maskOffset});
   }
   Group& bindingProtein();
-  [[nodiscard]] Node& forkMark() const { return templateNames[2]; }
+  /// Of the fork that we follow, and of the other.
+  [[nodiscard]] Nodes forkMarks() const { return {templateNames[2], templateNames[3]}; }
 
   const ForkPlaces places{screen};
   std::array<Cue, 2> lightingUp;  ///< The primer sites' fade-ins, while they wait for polymerase III.
