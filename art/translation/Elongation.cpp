@@ -95,6 +95,14 @@ void strandRunsOn(Svg& svg, double inward) {
                                              {1, white.faded(0)}}));
 }
 
+/// Where a strand runs on past the edge of the screen: the end's name and an arrow that points on to it, past
+/// the edge, so that the edge is not taken for the end. `outward` is -1 for the 5' end on the left, 1 for the
+/// 3' end on the right.
+void wayToEnd(Svg& svg, std::string_view end, double outward) {
+  svg.text({-outward * 8, 0}, end, {.size = 10.5, .halo = white});
+  arrow(svg, {{-outward * 1.5, 0.6}, {outward * 15, 0.6}}, ink, 1.5);
+}
+
 /// E, P and A, with the P at `middle`.
 void siteLetters(Svg& svg, Point middle, Color color) {
   Point at = middle - Point{insulin::codonShift, 0};
@@ -210,6 +218,8 @@ void addElongation(Album& album) {
   album.add("releaseFactor", {41, 71}, releaseFactor);
   album.add("strandRunsOnLeft", {116, 30}, [](Svg& svg) { strandRunsOn(svg, 1); });
   album.add("strandRunsOnRight", {116, 30}, [](Svg& svg) { strandRunsOn(svg, -1); });
+  album.add("wayTo5", {34, 12}, [](Svg& svg) { wayToEnd(svg, "5'", -1); });
+  album.add("wayTo3", {34, 12}, [](Svg& svg) { wayToEnd(svg, "3'", 1); });
   album.add("startCodonBonds", startCodonBondsWindow.size(), startCodonBonds);
   album.add("codon", {50, 12}, [](Svg& svg) { label(svg, svg.bounds(), "codon", 9.5); });
   album.add("anticodon", {87, 12}, [](Svg& svg) { label(svg, Box::around({}, {66, 12}), "anticodon", 9.5); });

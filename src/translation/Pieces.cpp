@@ -68,6 +68,12 @@ StrandRunsOn::StrandRunsOn(Edge edge, Point at)
     : Image(edge == Edge::Left ? "img/strandRunsOnLeft.png" : "img/strandRunsOnRight.png", size,
             at + Point{edge == Edge::Left ? fadeWidth - size.width / 2 : size.width / 2 - fadeWidth, 0}) {}
 
+WayToEnd::WayToEnd(StrandRunsOn::Edge edge, const Screen& screen, double height)
+    : Image(edge == StrandRunsOn::Edge::Left ? "img/wayTo5.png" : "img/wayTo3.png", size,
+            {edge == StrandRunsOn::Edge::Left ? screen.left + size.width / 2 + 3
+                                              : screen.right - size.width / 2 - 3,
+             height}) {}
+
 MRNAStrand::MRNAStrand(Point at) : Group(at) {
   double left = 0;
   const auto append = [&](const char* path, double width) {

@@ -90,6 +90,16 @@ public:
   }
 };
 
+/// Where a strand runs on past an edge of the screen, the end that lies that way beyond it, with an arrow
+/// pointing on to it, set below the strand at that edge. A plain 5' or 3' marks only an end that is drawn.
+class WayToEnd : public Image {
+public:
+  static constexpr Size size{34, 12};
+
+  /// At the `edge` of `screen`, at that `height`.
+  WayToEnd(StrandRunsOn::Edge edge, const Screen& screen, double height);
+};
+
 /// The model mRNA. Its origin is its 5' end, on the left.
 class MRNAStrand : public Group {
 public:

@@ -38,7 +38,7 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
     fadeIn(mRNAStrand, {3700, 1300});
     if (!showsThreePrimeEnd(0)) fadeIn(runsOnRight, {5800, 200});
   }
-  fadeIn({prime5, prime3}, {5800, 200});
+  fadeIn({prime5, showsThreePrimeEnd(0) ? static_cast<Node&>(prime3) : wayTo3}, {5800, 200});
   return tween(mRNAStrand, {.y = screen.centerY + 11}, {5000, 1000});
 }
 
@@ -87,11 +87,17 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
   moveTo(polypeptideGroup.ball(newest),
          PolypeptideGroup::ballPlace(newest, newest, PolypeptideGroup::Newest::InPSite), timing);
   tween(prime3, {.x = prime3X(shift)}, timing);
-  if (variant_ == Variant::Exercise) {
-    // The cap slides off the left edge, and the mark of the 5' end, which no longer stands at an end, goes
-    // with it; the strand stops fading out at the right edge as its 3' end comes in.
-    if (shift == 1) fadeOut(prime5, timing);
-    if (showsThreePrimeEnd(shift) && !showsThreePrimeEnd(shift - 1)) fadeOut(runsOnRight, timing);
+  // The cap slides off the left edge, and the mark of the 5' end gives way to the way to it. As the 3' end
+  // comes in, its mark takes the place of the way to it, and in the exercise the strand stops fading out at
+  // the right edge.
+  if (shift == 1) {
+    fadeOut(prime5, timing);
+    fadeIn(wayTo5, timing);
+  }
+  if (showsThreePrimeEnd(shift) && !showsThreePrimeEnd(shift - 1)) {
+    fadeOut(wayTo3, timing);
+    fadeIn(prime3, timing);
+    if (variant_ == Variant::Exercise) fadeOut(runsOnRight, timing);
   }
   return tween(mRNAStrand, {.x = strandX(shift)}, timing);
 }
@@ -125,7 +131,7 @@ Cue TranslationSceneData::leaveByTopLeft(int number, Timing timing) {
 
 Cue TranslationSceneData::breakUp() {
   const Size clearance = ribosomeTop.size;
-  fadeOut({prime5, prime3, runsOnRight}, {500, 500});
+  fadeOut({prime5, prime3, wayTo5, wayTo3, runsOnRight}, {500, 500});
   // The release factor and the last tRNA drift off their sites, each its own way, well below the chain, and
   // fade as they go.
   tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {1000, 1500});

@@ -99,8 +99,12 @@ public:
   StrandRunsOn& runsOnRight =
       hidden(add<StrandRunsOn>(StrandRunsOn::Edge::Right,
                                StrandRunsOn::onEdge(screen, StrandRunsOn::Edge::Right, screen.centerY + 11)));
+  /// The marks of the strand's ends while they are drawn; the 3' mark follows its end once it comes in.
   Image& prime5 = picture("img/prime5.png", {11, 12}, fromLeft(11, 29));
   Image& prime3 = picture("img/prime3.png", {11, 12}, {prime3X(0), prime5.y});
+  /// While an end lies beyond an edge, the way to it.
+  WayToEnd& wayTo5 = hidden(add<WayToEnd>(StrandRunsOn::Edge::Left, screen, prime5.y));
+  WayToEnd& wayTo3 = hidden(add<WayToEnd>(StrandRunsOn::Edge::Right, screen, prime5.y));
   const Nodes tRNAGroups =
       Nodes::of(chainLength, [this](int i) -> Node& { return hidden(add<TRNAGroup>(i + 1, waitingSpot)); });
   Image& releaseFactor = picture("img/releaseFactor.png", {41, 71}, releaseFactorSpot);

@@ -7,6 +7,7 @@
 
 #include "learner/Moves.h"
 #include "learner/Walks.h"
+#include "translation/EndMarks.h"
 
 namespace corvalis {
 namespace {
@@ -439,8 +440,8 @@ TEST(SnapshotQuestions, TheLastSiteQuestionLeavesTheSitesUnletteredAndMarksTheSt
   // The strand runs on past both edges of the screen, so its ends are marked at those edges.
   EXPECT_LT(learner.sightsOf("img/mRNApart1.png").at(0).box.left, learner.screen().left);
   EXPECT_GT(learner.sightsOf("img/mRNApart2.png").at(0).box.right, learner.screen().right);
-  EXPECT_NEAR(learner.sightsOf("img/prime5.png").at(0).box.left, learner.screen().left, 6);
-  EXPECT_NEAR(learner.sightsOf("img/prime3.png").at(0).box.right, learner.screen().right, 6);
+  EXPECT_NEAR(learner.sightsOf("img/wayTo5.png").at(0).box.left, learner.screen().left, 6);
+  EXPECT_NEAR(learner.sightsOf("img/wayTo3.png").at(0).box.right, learner.screen().right, 6);
 }
 
 // Where the strand runs on past an edge of the screen, it fades out towards that edge, beside the mark of the
@@ -465,6 +466,7 @@ TEST(StrandQuestions, TheStrandFadesOutWhereItRunsOnPastTheScreensEdges) {
       EXPECT_GT(over, strand) << number << " " << fade;
       EXPECT_TRUE(over->transform(over->box).contains({edge, strandY})) << number << " " << fade;
     }
+    expectEndsMarkedTruly(learner, "question " + std::to_string(number));
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "biology/ModelMrna.h"
 #include "content/ActivityChecks.h"
+#include "translation/EndMarks.h"
 #include "translation/Pieces.h"
 
 namespace corvalis {
@@ -529,19 +530,29 @@ TEST(TranslationExercise, TheRibosomeMovesOnACodonAndThenTheViewFollows) {
   }
 }
 
-// The 5' end is marked while its cap shows, and goes with it; the strand fades out at the right edge while
-// its 3' end lies beyond.
+// The 5' end is marked while its cap shows, and gives way to the way to it as the cap slides off; the strand
+// fades out at the right edge while its 3' end lies beyond, and the way to it stands there.
 TEST(TranslationExercise, MarksOnlyTheEndsThatShow) {
   for (const Size display : displays::all) {
-    Student learner(11, display);
+    Student learner(3, display);
+    for (int step = 3; step <= 11; ++step) {
+      learner.reach(step);
+      expectEndsMarkedTruly(learner, "step " + std::to_string(step));
+    }
     EXPECT_EQ(learner.opacityOf("img/prime5.png"), 1);
     EXPECT_EQ(learner.opacityOf("img/strandRunsOnRight.png"), 1);
+    EXPECT_EQ(learner.opacityOf("img/wayTo3.png"), 1);
     learner.reach(13);
     EXPECT_EQ(learner.opacityOf("img/prime5.png"), 0);
+    EXPECT_EQ(learner.opacityOf("img/wayTo5.png"), 1);
     EXPECT_LT(learner.sightsOf("img/mRNApart1.png").at(0).box.left + 20, learner.screen().left);
-    learner.reach(28);
+    for (int step = 13; step <= 28; ++step) {
+      learner.reach(step);
+      expectEndsMarkedTruly(learner, "step " + std::to_string(step));
+    }
     EXPECT_EQ(learner.opacityOf("img/strandRunsOnRight.png"), 0);
     EXPECT_EQ(learner.opacityOf("img/prime3.png"), 1);
+    EXPECT_EQ(learner.opacityOf("img/wayTo3.png"), 0);
   }
 }
 

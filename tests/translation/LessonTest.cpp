@@ -10,6 +10,7 @@
 
 #include "content/ActivityChecks.h"
 #include "content/InsulinAChainLayout.h"
+#include "translation/EndMarks.h"
 #include "translation/Pieces.h"
 
 namespace corvalis {
@@ -143,9 +144,23 @@ TEST_F(TranslationLessonStep, TheAnticodonLabelStandsUnderTheAnticodon) {
   EXPECT_EQ(learner.placeOf("img/anticodon.png").x, learner.placeOf("img/trna1.png").x);
 }
 
+// A plain 5' or 3' stands only at an end that is drawn; past an edge the strand runs on towards its end.
 TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
   reach(17);
-  EXPECT_LT(learner.placeOf("img/prime5.png").x, learner.placeOf("img/prime3.png").x);
+  EXPECT_LT(learner.placeOf("img/prime5.png").x, learner.placeOf("img/wayTo3.png").x);
+  for (Size display : displays::all) {
+    Learner reader(display);
+    reader.frameLength = 100;
+    openLesson(reader, translation);
+    watchLessonUpTo(reader, 16);
+    while (reader.step() < 39) {
+      tapNext(reader);
+      while (!canGoBack(reader)) {
+        reader.wait(100);
+        expectEndsMarkedTruly(reader, "step " + std::to_string(reader.step()));
+      }
+    }
+  }
   watchLessonUpTo(learner, 35);
   // The end of the strand now lies on the small subunit, and the mark stands just beyond it.
   const Box mark = learner.sightsOf("img/prime3.png").at(0).box;

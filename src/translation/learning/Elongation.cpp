@@ -56,7 +56,7 @@ void Translation::translocate() {
 void Translation::pointOutEnds() {
   lock();
   fadeIn(ribosomeWay, {1, 500});
-  pulse({scene.prime5, scene.prime3}, {.scale = 1.6}, 2, {500, 500}).then(unlock);
+  pulse({scene.wayTo5, scene.wayTo3}, {.scale = 1.6}, 2, {500, 500}).then(unlock);
 }
 
 // The empty tRNA flies off from the E site.

@@ -14,14 +14,14 @@ constexpr double reach = 44;
 
 SlideQuestion::SlideQuestion(const Context& given, const Prompt& prompt)
     : Question(given, prompt, Ladder::TwoStep) {
-  picture("img/prime5.png", {11, 12}, {screen.left + 11, screen.centerY + 41}, shown);
-  picture("img/prime3.png", {11, 12}, {screen.right - 11, screen.centerY + 41}, shown);
   hide({add<TRNAGroup>(6, fromCenter(11, 22)).ball, add<TRNAGroup>(7, fromCenter(52, 22)).ball});
   add<PolypeptideGroup>(7, fromCenter(11, -28), PolypeptideGroup::Newest::InASite);
   add<MRNAStrand>(fromCenter(-336, 69));
   // The strand runs on past both edges, towards its ends.
-  for (const auto edge : {StrandRunsOn::Edge::Left, StrandRunsOn::Edge::Right})
+  for (const auto edge : {StrandRunsOn::Edge::Left, StrandRunsOn::Edge::Right}) {
     add<StrandRunsOn>(edge, StrandRunsOn::onEdge(screen, edge, screen.centerY + 69));
+    add<WayToEnd>(edge, screen, screen.centerY + 41);
+  }
 
   const auto slide = [this](Point wanted) {
     if (std::abs(wanted.x - screen.centerX) < reach) set(ribosome_, {.x = wanted.x});

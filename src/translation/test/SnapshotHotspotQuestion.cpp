@@ -49,11 +49,11 @@ void SnapshotHotspotQuestion::addStrand(const Entry& entry) {
   add<MRNAStrand>(placeOf(entry.strand));
   if (!entry.endMarks) return;
   // The strand runs on past both edges, towards the ends that the marks name.
-  for (const auto edge : {StrandRunsOn::Edge::Left, StrandRunsOn::Edge::Right})
-    add<StrandRunsOn>(edge, StrandRunsOn::onEdge(screen, edge, placeOf(entry.strand).y));
   const double marksY = placeOf({0, *entry.endMarks}).y;
-  picture("img/prime5.png", {11, 12}, {screen.left + 11, marksY}, shown);
-  picture("img/prime3.png", {11, 12}, {screen.right - 11, marksY}, shown);
+  for (const auto edge : {StrandRunsOn::Edge::Left, StrandRunsOn::Edge::Right}) {
+    add<StrandRunsOn>(edge, StrandRunsOn::onEdge(screen, edge, placeOf(entry.strand).y));
+    add<WayToEnd>(edge, screen, marksY);
+  }
 }
 
 void SnapshotHotspotQuestion::armZones() {
