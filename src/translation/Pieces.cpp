@@ -10,17 +10,18 @@ constexpr Size tRNAWithBall{41, 103};
 
 /// The path of the chain, from the amino acid in the P site: up between the P and A sites and out of the top
 /// of the large subunit, along the ribosome's top towards the 3' end, and back above itself. The incoming
-/// tRNAs pass below it. Place n holds the ball that joined n amino acids before the newest.
+/// tRNAs pass below it. Place n holds the ball that joined n amino acids before the newest. The row above
+/// lies a little less than a ball's height over the one below, to keep clear of the top of a wide screen.
 constexpr std::array<Point, chainLength> chainPath{{
-    {0, 0},     {20, -22},  {41, -35},  {64, -35},  {87, -35},  {110, -35}, {133, -35}, {156, -35},
-    {179, -35}, {202, -35}, {225, -35}, {248, -35}, {271, -35}, {294, -35}, {314, -48}, {294, -60},
-    {271, -60}, {248, -60}, {225, -60}, {202, -60}, {179, -60}, {156, -60},
+    {0, 0},     {20, -22},  {41, -35},  {64, -35},  {87, -35},  {110, -35}, {133, -35},   {156, -35},
+    {179, -35}, {202, -35}, {225, -35}, {248, -35}, {271, -35}, {294, -35}, {318, -46.5}, {294, -57},
+    {271, -57}, {248, -57}, {225, -57}, {202, -57}, {179, -57}, {156, -57},
 }};
 
 /// Where the path turns back, a ball that moved straight from one place to the next would cut the corner and
 /// run into its neighbours. It passes half-way round the bend instead: these are the places it leaves, and
 /// the points it passes.
-constexpr std::array<std::pair<std::size_t, Point>, 2> roundTheBend{{{13, {305.5, -36}}, {14, {305.5, -59}}}};
+constexpr std::array<std::pair<std::size_t, Point>, 2> roundTheBend{{{13, {305.5, -35}}, {14, {305.5, -58}}}};
 
 }  // namespace
 

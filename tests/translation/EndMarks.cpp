@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "biology/Insulin.h"
+#include "translation/Pieces.h"
+
 namespace corvalis {
 namespace {
 
@@ -50,6 +53,21 @@ void expectEndsMarkedTruly(Learner& learner, const std::string& when) {
     EXPECT_GT(opacityOf(learner, "img/wayTo3.png"), wayShown) << when;
   } else if (threePrimeEnd <= screen.right) {
     EXPECT_LT(opacityOf(learner, "img/wayTo3.png"), plain) << when;
+  }
+}
+
+void expectChainOnTheScreen(Learner& learner) {
+  const Screen& screen = learner.screen();
+  constexpr double clear = 3;
+  std::string acids = "M";
+  acids += insulin::chainA;
+  for (const char acid : acids) {
+    const std::string picture = ballPicture(aminoAcidOf(acid));
+    for (const Sight& sight : learner.sightsOf(picture)) {
+      if (sight.opacity < 0.3) continue;
+      EXPECT_GE(sight.box.top, screen.top + clear) << picture << " at step " << learner.step();
+      EXPECT_LE(sight.box.right, screen.right - clear) << picture << " at step " << learner.step();
+    }
   }
 }
 

@@ -1,5 +1,5 @@
-// How the screen marks the ends of the model mRNA: a plain 5' or 3' only beside an end that is drawn, and
-// where the strand runs on past an edge, the way to the end that lies beyond it.
+// What the ribosome scene must show wherever the strand and the chain stand: a plain 5' or 3' only beside an
+// end that is drawn, the way to an end that lies beyond an edge, and the whole chain.
 #pragma once
 
 #include <string>
@@ -10,5 +10,8 @@ namespace corvalis {
 
 /// Checks the marks against the strand as she sees it now; `when` names the moment in a failure.
 void expectEndsMarkedTruly(Learner& learner, const std::string& when);
+
+/// Checks that every amino acid of the growing chain lies wholly on the screen, a little clear of its edges.
+void expectChainOnTheScreen(Learner& learner);
 
 }  // namespace corvalis

@@ -556,6 +556,22 @@ TEST(TranslationExercise, MarksOnlyTheEndsThatShow) {
   }
 }
 
+// As the ribosome repeats the cycle by itself, the chain stays wholly on the screen, clear of its top edge.
+TEST(TranslationExercise, TheGrowingChainStaysOnTheScreen) {
+  for (const Size display : displays::all) {
+    Student learner(27, display);
+    learner.frameLength = 50;
+    // The cycles run on by themselves, and the last shift into the step after them.
+    int after = 0;
+    for (int waited = 0; waited < 120'000 && after < 3000; waited += 50) {
+      learner.wait(50);
+      expectChainOnTheScreen(learner);
+      if (learner.step() == 28) after += 50;
+    }
+    EXPECT_EQ(learner.step(), 28);
+  }
+}
+
 TEST(TranslationExercise, ATapNearTheBondBreaksItOnce) {
   Student learner(15);
   EXPECT_EQ(learner.placeOf("img/ballgly.png"), learner.screen().fromCenter(27, -92));

@@ -68,6 +68,21 @@ TEST_F(TranslationLessonStep, NothingFliesAcrossTheCaption) {
   }
 }
 
+// As the ribosome builds it, the chain stays wholly on the screen, clear of its top edge.
+TEST(TranslationLesson, TheGrowingChainStaysOnTheScreen) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    learner.frameLength = 50;
+    openLesson(learner, translation);
+    watchLessonUpTo(learner, 34);
+    tapNext(learner);
+    while (!canGoBack(learner)) {
+      learner.wait(50);
+      expectChainOnTheScreen(learner);
+    }
+  }
+}
+
 // Step 9 assembles the A chain as the ribosome builds it, from its amino end: each ball flies to its own
 // place in the folded chain, A1 first.
 TEST_F(TranslationLessonStep, TheChainGrowsFromItsAminoEnd) {
