@@ -92,7 +92,7 @@ void nucleusInSection(Svg& svg) {
     svg.blurred(7, [&] { svg.stroke(outline, nucleusColor.faded(0.6), 22); });
   });
   const std::vector<double> pores{6, 46, 86, 126, 166, 206, 246, 286, 326, 366};
-  const auto halfGap = [](double pore) { return std::fmod(pore, 360) == 6 ? 10.5 : 4.6; };
+  const auto halfGap = [](double pore) { return std::fmod(pore, 360) == 6 ? 7 : 4.6; };
   for (std::size_t i = 1; i < pores.size(); ++i) {
     const double from = pores[i - 1] + halfGap(pores[i - 1]);
     const double to = pores[i] - halfGap(pores[i]);
