@@ -68,6 +68,40 @@ TEST_F(TranslationLessonStep, NothingFliesAcrossTheCaption) {
   }
 }
 
+// Where one picture gives way to another, the first has gone before the second shows: neither is drawn over
+// the other.
+TEST(TranslationLesson, WhatGivesWayHasGoneBeforeWhatFollowsShows) {
+  struct Change {
+    int step;
+    std::vector<std::string> going, coming;
+  };
+  const std::vector<Change> changes{
+      {4, {"img/aminoacids.png"}, {"img/aminoacidsBase.png", "img/Formula.png"}},
+      {6, {"img/aminoacidsBase.png", "img/Rest.png"}, {"img/groupNames.png", "img/left.png"}},
+  };
+  const auto most = [](Learner& learner, const std::vector<std::string>& pictures) {
+    double opacity = 0;
+    for (const std::string& picture : pictures) {
+      for (const Sight& sight : learner.sightsOf(picture)) opacity = std::max(opacity, sight.opacity);
+    }
+    return opacity;
+  };
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    learner.frameLength = 50;
+    openLesson(learner, translation);
+    for (const Change& change : changes) {
+      watchLessonUpTo(learner, change.step - 1);
+      tapNext(learner);
+      while (!canGoBack(learner)) {
+        learner.wait(50);
+        EXPECT_TRUE(most(learner, change.going) < 0.02 || most(learner, change.coming) < 0.02)
+            << "step " << change.step;
+      }
+    }
+  }
+}
+
 // As the ribosome builds it, the chain stays wholly on the screen, clear of its top edge.
 TEST(TranslationLesson, TheGrowingChainStaysOnTheScreen) {
   for (const Size display : displays::all) {

@@ -28,12 +28,13 @@ void Translation::showAminoAcids() {
   crossFade(mRNABig, aminoacids, {1000, 2000}).then(unlock);
 }
 
-// One amino acid grows out of the table, and the parts that all of them share light up.
+// The table gives way to one amino acid, which grows from where it stood in it, and the parts that all of
+// them share light up. Neither is drawn over the other.
 void Translation::showSharedStructure() {
   lock();
-  fadeOut(aminoacids, {1000, 2000});
-  fadeIn(aminoacidsBase, {1000, 1});
-  tween(aminoacidsBase, {.at = fromCenter(0, -30), .scale = 1}, {1000, 2000});
+  fadeOut(aminoacids, {1000, 1000});
+  fadeIn(aminoacidsBase, {2000, 300});
+  tween(aminoacidsBase, {.at = fromCenter(0, -30), .scale = 1}, {2000, 1000});
   fadeIn(Formula, {3000, 1000});
   crossFade(Formula, {H2NOH, description}, {5000, 1000}).then(unlock);
 }
@@ -44,10 +45,11 @@ void Translation::pointOutSideChain() {
   crossFade({H2NOH, description}, Rest, {1000, 1000}).then(unlock);
 }
 
-// Two amino acids stand side by side.
+// Two amino acids stand side by side, once the one before and its names have gone.
 void Translation::showTwoAminoAcids() {
   lock();
-  crossFade({aminoacidsBase, Rest}, formulas, {1000, 2000}).then(unlock);
+  fadeOut({aminoacidsBase, Rest}, {1000, 1000});
+  fadeIn(formulas, {2000, 1000}).then(unlock);
 }
 
 // They lose water and join.
