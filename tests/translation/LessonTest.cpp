@@ -102,6 +102,37 @@ TEST(TranslationLesson, WhatGivesWayHasGoneBeforeWhatFollowsShows) {
   }
 }
 
+// The carboxyl carbon lets go of the OH whole: until it is part of the water, its O keeps its bond and its
+// H, and it is the O that leaves the carbon, not the H alone that leaves the O.
+TEST_F(TranslationLessonStep, TheOHLeavesAsOneGroup) {
+  reach(7);
+  learner.frameLength = 50;
+  // The H that is bonded to the O is the one nearest to it.
+  const auto hydrogenBy = [this](Point oxygen) {
+    std::vector<Sight> sights = learner.sightsOf("img/hydrogen.png");
+    return std::min_element(sights.begin(), sights.end(),
+                            [oxygen](const Sight& one, const Sight& other) {
+                              return distance(one.box.center(), oxygen) <
+                                     distance(other.box.center(), oxygen);
+                            })
+        ->box.center();
+  };
+  const Point oxygenAtFirst = learner.placeOf("img/oxygen.png");
+  const Point hydroxyl = hydrogenBy(oxygenAtFirst) - oxygenAtFirst;
+  tapNext(learner);
+  bool hasLeft = false;
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    if (learner.opacityOf("img/waterBind.png") > 0) break;
+    const Point oxygen = learner.placeOf("img/oxygen.png");
+    if (distance(oxygen, oxygenAtFirst) < 1) continue;
+    hasLeft = true;
+    EXPECT_GT(learner.opacityOf("img/bind1.png"), 0.9);
+    EXPECT_LT(distance(hydrogenBy(oxygen) - oxygen, hydroxyl), 0.5);
+  }
+  EXPECT_TRUE(hasLeft);
+}
+
 // As the ribosome builds it, the chain stays wholly on the screen, clear of its top edge.
 TEST(TranslationLesson, TheGrowingChainStaysOnTheScreen) {
   for (const Size display : displays::all) {
