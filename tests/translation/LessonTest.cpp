@@ -133,6 +133,28 @@ TEST_F(TranslationLessonStep, TheOHLeavesAsOneGroup) {
   EXPECT_TRUE(hasLeft);
 }
 
+// The subunits of the third ribosome come together on the screen: none is cut off by its edge.
+TEST(TranslationLesson, TheThirdRibosomeAssemblesOnTheScreen) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    learner.frameLength = 50;
+    openLesson(learner, translation);
+    watchLessonUpTo(learner, 39);
+    tapNext(learner);
+    const Screen& screen = learner.screen();
+    while (!canGoBack(learner)) {
+      learner.wait(50);
+      for (const char* subunit : {"img/ribosomeUP.png", "img/ribosomeBOTTOM.png"}) {
+        for (const Sight& sight : learner.sightsOf(subunit)) {
+          if (sight.opacity < 0.02) continue;
+          EXPECT_GE(sight.box.top, screen.top) << subunit;
+          EXPECT_LE(sight.box.bottom, screen.bottom) << subunit;
+        }
+      }
+    }
+  }
+}
+
 // As the ribosome builds it, the chain stays wholly on the screen, clear of its top edge.
 TEST(TranslationLesson, TheGrowingChainStaysOnTheScreen) {
   for (const Size display : displays::all) {

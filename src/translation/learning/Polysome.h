@@ -18,7 +18,9 @@ public:
     hide(startChain);
     fadeIn(startChain, {4500, 500});
     tweenFrom(ribosomeDownLast3, {.at = Point{-330, 170}}, {2000, 3000});
-    return tweenFrom(ribosomeTopLast3, {.at = Point{-330, -540}}, {2000, 5000});
+    // The large subunit comes down from high on the screen, not from beyond its edge, which would cut it.
+    tweenFrom(ribosomeTopLast3, {.alpha = 0}, {2000, 1000});
+    return tweenFrom(ribosomeTopLast3, {.at = Point{-330, -320}}, {2000, 5000});
   }
 
 private:
