@@ -345,8 +345,8 @@ TEST(SlideQuestion, EachMarkShowsBesideTheRibosomeOnTheSideItWasMovedTo) {
     const Box mistake = learner.sightsOf(cross).at(0).box;
     EXPECT_LE(mistake.right, movedLeft.left);
     EXPECT_LT(movedLeft.left - mistake.right, 10);
-    EXPECT_LT(distance(mistake.center(), learner.placeOf("img/prime5.png")),
-              distance(mistake.center(), learner.placeOf("img/prime3.png")));
+    EXPECT_LT(distance(mistake.center(), learner.placeOf("img/wayTo5.png")),
+              distance(mistake.center(), learner.placeOf("img/wayTo3.png")));
     learner.settle();
     learner.press(learner.at(0, 34));
     learner.slide(learner.at(60, 34));
