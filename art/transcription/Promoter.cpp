@@ -106,23 +106,27 @@ void transcriptionFactor(Svg& svg) {
   svg.text({0, 2}, "transcription factor", {.size = 9.5});
 }
 
-// The exercise's gene is the parent helix, placed so that the bubble closes into it. Two copies of its
-// picture overlap, forty base pairs apart.
-constexpr double firstPairX = -51;  ///< From the screen's centre, as are the next three: centres of pictures.
+// The exercise's gene is the parent helix, placed so that the bubble closes into it, in two pictures that
+// overlap. Its pairs are spaced as the open DNA's bases are, so that the pairs in the polymerase's window are
+// those of the helix and the letters under it where the polymerase stands.
+constexpr double geneRise = modelGene::pitch;
+constexpr double firstPairX =
+    61 - 9 * geneRise;  ///< From the screen's centre, as are the next three: centres of pictures.
 constexpr double geneX = 16;
+constexpr double leftGeneX = -488;
 constexpr double lettersX = 0;
-constexpr double furtherLettersX = -404;
+constexpr double furtherLettersX = -409.5;
 constexpr double narrowestHalf = 240;  ///< Of the narrowest screen's width, at 4:3.
-constexpr int tataPair = 12;           ///< Counted to the right from the first.
+constexpr int tataPair = 11;           ///< Counted to the right from the first.
 constexpr int tataLength = 7;          ///< TATATAT, which reads the same from either end.
 constexpr int rnaStartPair = 9;        ///< Under the RNA's first nucleotide.
 constexpr int lastPair = 22;           ///< The open DNA covers the letters up to here.
 /// The terminator runs from here to the left, as far as `terminatorPair`: the polymerase stops on it, with
 /// the pairs from here on under its body.
-constexpr int terminatorEndPair = -15;
-constexpr int terminatorPair = -34;
+constexpr int terminatorEndPair = -9;
+constexpr int terminatorPair = -23;
 /// The coding strand from the pair after the RNA's first nucleotide on: the promoter, with its TATA box.
-constexpr std::string_view promoterLetters = "GCTATATATGCGA";
+constexpr std::string_view promoterLetters = "GTATATATGCGCAGCTG";
 
 /// The gene has the template that the polymerase reads, in the lesson and the panel alike.
 Base codingAt(int pair) {
@@ -130,35 +134,41 @@ Base codingAt(int pair) {
   return baseOf(promoterLetters.at(static_cast<std::size_t>(pair - rnaStartPair - 1)));
 }
 
-/// The helix's first strand, the template, repeats every forty pairs, which is where the two copies of its
-/// picture overlap. It matches the letters from the left edge of the widest screen to the end of the
-/// promoter.
+/// The pairs that either picture of the helix shows, each with its own letters.
+constexpr int firstDrawnPair = -50;
+constexpr int lastDrawnPair = 26;
+
+/// The helix's first strand, the template, from `firstDrawnPair` on.
 const std::string& geneTemplate() {
   static const std::string letters = [] {
     std::string made;
-    for (int pair = 0; pair < 40; ++pair)
-      made += letterOf(partnerOf(codingAt(pair <= lastPair ? pair : pair - 40)));
+    for (int pair = firstDrawnPair; pair <= lastDrawnPair; ++pair)
+      made += letterOf(partnerOf(codingAt(pair)));
     return made;
   }();
   return letters;
 }
 
-void gene(Svg& svg) {
+/// The picture whose middle lies `pictureX` from the screen's centre.
+void gene(Svg& svg, double pictureX) {
+  const Box room = svg.bounds();
   Helix dna = parentHelix();
-  dna.from = -240;
-  dna.to = 366;
+  dna.from = pictureX + room.left - firstPairX - geneRise;
+  dna.to = pictureX + room.right - firstPairX + geneRise;
+  dna.rise = geneRise;
+  dna.firstPair = firstDrawnPair * geneRise;
   dna.radius = 26.1;  // As near to the parent helix's as the picture's height allows.
   dna.sequence = geneTemplate();
-  const double left = svg.bounds().left;  // It shows on the widest screens.
-  svg.masked(svg.linear({left, 0}, {left + 24, 0}, {{0, white.faded(0)}, {1, white}}), [&] {
-    svg.placed({firstPairX - geneX, 0}, 1, [&] { helix(svg, dna); });
+  // Its left end fades where the other picture lies under it.
+  svg.masked(svg.linear({room.left, 0}, {room.left + 24, 0}, {{0, white.faded(0)}, {1, white}}), [&] {
+    svg.placed({firstPairX - pictureX, 0}, 1, [&] { helix(svg, dna); });
   });
 }
 
 /// The coding strand's letters, each under its base pair, in the band `row`. Dots stand for those that do not
 /// fit.
 void geneLetters(Svg& svg, double pictureX, Box row) {
-  const double rise = parentHelix().rise;
+  const double rise = geneRise;
   const double middle = row.center().y;
   for (int pair = terminatorPair - 10; pair <= lastPair; ++pair) {
     if (pair >= terminatorPair && pair <= terminatorEndPair) continue;
@@ -183,7 +193,7 @@ void geneLetters(Svg& svg, double pictureX, Box row) {
 void lettersAndNames(Svg& svg) {
   const Box room = svg.bounds();
   geneLetters(svg, lettersX, {room.left, room.top, room.right, room.top + 12});
-  const double rise = parentHelix().rise;
+  const double rise = geneRise;
   const auto pairX = [rise](double pair) { return firstPairX + pair * rise - lettersX; };
   constexpr Lettering name{.size = 9.5, .color = navy};
   const double line = room.top + 15;
@@ -199,7 +209,7 @@ void lettersAndNames(Svg& svg) {
 
 /// The letters beyond the gene. The terminator's name stays in view when the polymerase has stopped on it.
 void furtherLetters(Svg& svg) {
-  const double rise = parentHelix().rise;
+  const double rise = geneRise;
   const Box room = svg.bounds();
   const Box terminator{firstPairX + (terminatorPair - 0.5) * rise - furtherLettersX, room.top, room.right,
                        room.bottom};
@@ -223,7 +233,8 @@ void addPromoter(Album& album) {
   album.add("promoterDNA", {570, 65}, [](Svg& svg) { helix(svg, promoterHelix()); });
   album.add("promoterName", {380, 20}, promoterName);
   album.add("transcriptionFactor", {128, 54}, transcriptionFactor);
-  album.add("DNATranscriptionInteract", {570, 58}, gene);
+  album.add("DNATranscriptionInteract", {570, 58}, [](Svg& svg) { gene(svg, geneX); });
+  album.add("DNATranscriptionInteractLeft", {570, 58}, [](Svg& svg) { gene(svg, leftGeneX); });
   album.add("AGCT", {570, 34}, lettersAndNames);
   album.add("additionalCGAT", {340, 11}, furtherLetters);
 }

@@ -546,6 +546,69 @@ TEST(DrawnPairs, TheWideViewAfterTheExercisesCloseUpShowsTheSixPairsThatSheMade)
   EXPECT_EQ(bubble.partners, "." + partnersOf(closeUpTemplate, NucleicAcid::RNA));
 }
 
+// As she drags the polymerase along the gene, and once it stops on the terminator, its window shows the
+// pairs of the helix that lie where it stands: each open template base lies where the helix has that pair,
+// and is the gene's base there, counted from the first that the RNA copies. Were the open DNA spaced
+// otherwise than the helix, the window would show bases that the helix beside it shows again.
+TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
+  Learner learner;
+  openExercise(learner, transcription);
+  doExerciseUpTo(learner, transcription, 8);
+  const auto expectWindowOnTheGene = [&learner](const std::string& when) {
+    const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAOld.png");
+    const std::vector<Sight> letters = learner.sightsOf("img/AGCT.png");
+    ASSERT_THAT(polymerase, testing::SizeIs(1)) << when;
+    ASSERT_THAT(letters, testing::SizeIs(1)) << when;
+    const double scale = polymerase.front().box.width() / 368;
+    const double x = polymerase.front().box.center().x;
+    const double pitch = modelGene::pitch * scale;
+    // Where the RNA's first nucleotide pairs, from the middle of the row of letters.
+    const double firstBase = letters.front().box.center().x + (-45 + modelGene::firstBaseInPicture) * scale;
+    const std::vector<SeenBase> seen = basesOn(learner.frame());
+    std::vector<SeenBase> window = pointing(from(seen, "img/unwinded.png"), 1);
+    std::erase_if(window, [&](const SeenBase& base) {
+      return base.tip.x < x + modelGene::openFrom * scale || base.tip.x > x + modelGene::openTo * scale;
+    });
+    ASSERT_EQ(window.size(), modelGene::basesInWindow) << when;
+    int onTheHelix = 0;
+    for (const SeenBase& base : window) {
+      const auto index = static_cast<int>(std::lround((firstBase - base.tip.x) / pitch));
+      EXPECT_EQ(base.letter, letterOf(modelGene::templateAt(index))) << when << ", base " << index;
+      std::string helix;
+      for (const SeenBase& other : seen) {
+        if (other.picture.starts_with("img/DNATranscriptionInteract") &&
+            std::abs(other.tip.x - base.tip.x) < 0.2 * pitch)
+          helix += other.letter;
+      }
+      // Both bases of that pair, in one picture of the helix or in both where they overlap. Where the
+      // strands cross, the helix draws no pair.
+      if (helix.empty()) continue;
+      ++onTheHelix;
+      const char partner = letterOf(partnerOf(baseOf(base.letter)));
+      EXPECT_TRUE(
+          helix.find(base.letter) != std::string::npos && helix.find(partner) != std::string::npos &&
+          std::ranges::all_of(helix, [&](char letter) { return letter == base.letter || letter == partner; }))
+          << when << ", base " << index << ": the helix there has " << helix;
+    }
+    EXPECT_GE(onTheHelix, modelGene::basesInWindow - 2) << when;
+  };
+  expectWindowOnTheGene("at the start");
+  const Point start = learner.placeOf("img/helicaseRNAOld.png");
+  learner.press(start);
+  for (const double by : {9.0, 40.0, 95.0, 150.0, 201.0, 230.0}) {
+    learner.slide(start - Point{by, 0});
+    learner.wait(20);
+    expectWindowOnTheGene("dragged by " + std::to_string(by));
+  }
+  learner.lift(start - Point{230, 0});
+  ASSERT_EQ(learner.step(), 9);
+  learner.settle();
+  expectWindowOnTheGene("on the terminator");
+  doExerciseUpTo(learner, transcription, 10);
+  learner.settle();
+  expectWindowOnTheGene("as the RNA leaves");
+}
+
 TEST(DrawnPairs, TheSplicedExonsAreTheMRnaThatLeavesTheNucleusAndThatTheRibosomeReads) {
   const std::string spliced{modelPreMrna::splicedExons};
   EXPECT_EQ(spliced, modelPreMrna::matureMrna(spliced.size()));

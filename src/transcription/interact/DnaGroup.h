@@ -13,10 +13,10 @@ public:
   /// copies the gene.
   Image& factor = picture("img/transcriptionFactor.png", {128, 54}, fromCenter(171, -120));
   Image& piece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(16, -10));
-  Image& leftPiece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(-488, -10));
+  Image& leftPiece = picture("img/DNATranscriptionInteractLeft.png", {570, 58}, fromCenter(-488, -10));
   Image& baseStrip = picture("img/AGCT.png", {570, 34}, fromCenter(0, 41));
   /// The letters beyond the gene, and the terminator: shown once the view has drawn back over the whole gene.
-  Image& extraBaseStrip = picture("img/additionalCGAT.png", {340, 11}, fromCenter(-404, 30));
+  Image& extraBaseStrip = picture("img/additionalCGAT.png", {340, 11}, fromCenter(-409.5, 30));
   /// White as the backdrop, over the DNA and under all that works on it: the DNA fades out evenly under it,
   /// where its two pictures overlap too.
   Rectangle& veil = rectangle({1400, 800}, {71, 143}, white);

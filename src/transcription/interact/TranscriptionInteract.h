@@ -47,9 +47,9 @@ private:
   const Point factorHome = fromCenter(171, -120);
   const Point factorDock = fromCenter(141, -50);
   const Point polymeraseDock = fromCenter(-10, -10);
-  /// Round the gene's first six pairs, those of the close-up, each 12.6 wide, from the one under the RNA's
-  /// first nucleotide leftwards: where the polymerase's window opens them.
-  const Point closeUpPairs = fromCenter(31, -10);
+  /// Round the gene's first six pairs, those of the close-up, each as wide as a base of the open DNA, from
+  /// the one under the RNA's first nucleotide leftwards: where the polymerase's window opens them.
+  const Point closeUpPairs = fromCenter(18, -10);
   const Point tailDock = fromCenter(-200, -20);
   /// Where the 3' end's name goes once the tail is on: over the tail's tip.
   const Point threePrimeBeyondTail = fromCenter(-226, -38);
@@ -65,7 +65,7 @@ private:
   Image& chromosome11Name = picture("img/chromosome11Name.png", {90, 12}, fromCenter(-116, -20));
   Rectangle& geneTapArea = tapArea({40, 20}, fromCenter(-180, -112));
   Rectangle& factorFrame = outline({128, 54}, factorDock, gold);
-  Rectangle& polymeraseFrame = outline({76, 99}, closeUpPairs, gold);
+  Rectangle& polymeraseFrame = outline({103, 99}, closeUpPairs, gold);
   DnaGroup& dna = add<DnaGroup>(context);
   Image& transcriptionFactor = dna.factor;
   /// Where the gene lies once the view has drawn back from the bubble, at 0.7 times its size.
