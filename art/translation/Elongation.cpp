@@ -95,14 +95,6 @@ void strandRunsOn(Svg& svg, double inward) {
                                              {1, white.faded(0)}}));
 }
 
-/// Where a strand runs on past the edge of the screen: the end's name and an arrow that points on to it, past
-/// the edge, so that the edge is not taken for the end. `outward` is -1 for the 5' end on the left, 1 for the
-/// 3' end on the right.
-void wayToEnd(Svg& svg, std::string_view end, double outward) {
-  svg.text({-outward * 8, 0}, end, {.size = 10.5, .halo = white});
-  arrow(svg, {{-outward * 1.5, 0.6}, {outward * 15, 0.6}}, ink, 1.5);
-}
-
 /// E, P and A, with the P at `middle`.
 void siteLetters(Svg& svg, Point middle, Color color) {
   Point at = middle - Point{insulin::codonShift, 0};
