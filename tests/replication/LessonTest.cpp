@@ -111,6 +111,38 @@ TEST_F(ReplicationLessonSteps, HydrogenBondsBreakFromTheRight) {
   EXPECT_EQ(learner.opacityOf("img/labelHydrogenBroken.png"), 1);
 }
 
+// In the close-up, helicase stands where the pairs come apart: it passes over each pair as its bonds go,
+// from the right, and waits beside the next.
+TEST_F(ReplicationLessonSteps, HelicaseStandsWhereThePairsComeApart) {
+  begin(13);
+  const auto closeUpHelicase = [this]() -> std::optional<Box> {
+    for (const Sight& each : learner.sightsOf("img/helicase.png")) {
+      if (each.box.width() < 40 && each.opacity > 0.99) return each.box;
+    }
+    return std::nullopt;
+  };
+  learner.wait(3000);
+  double last = learner.screen().right;
+  int breaking = 0;  ///< Moments at which a pair's bonds were going.
+  while (!canGoOn(learner)) {
+    learner.wait(100);
+    const std::optional<Box> helicase = closeUpHelicase();
+    ASSERT_TRUE(helicase) << learner.now() << " ms into the step";
+    EXPECT_LE(helicase->center().x, last);
+    last = helicase->center().x;
+    for (const Sight& bond : learner.sightsOf("img/binding.png")) {
+      if (bond.opacity > 0.9) {
+        EXPECT_LT(bond.box.right, helicase->center().x) << "an unbroken bond right of helicase";
+      } else if (bond.opacity > 0.1) {
+        ++breaking;
+        EXPECT_LT(std::abs(bond.box.center().x - helicase->center().x), 36)
+            << "a bond going away from helicase";
+      }
+    }
+  }
+  EXPECT_GT(breaking, 20);
+}
+
 // The close-up hides the fork's mark, which it would cut, rather than cover it; the tray of free nucleotides
 // goes once it is empty.
 TEST_F(ReplicationLessonSteps, TheCloseUpHidesTheForksMarkAndLosesItsTrayOnceEmpty) {
