@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -319,6 +318,39 @@ TEST_F(ReplicationLessonSteps, PolymeraseTriesTheLowerTemplateWithoutCrossingThe
     learner.wait(50);
     for (const Sight& polymerase : learner.sightsOf("img/polymerase3.png"))
       EXPECT_GE(polymerase.box.center().y, places.primers[0].y);
+  }
+}
+
+// Crossed out, polymerase III is shown heading toward the fork, the way it cannot build on the lower
+// template, not away from it.
+TEST_F(ReplicationLessonSteps, PolymeraseIsCrossedOutHeadingTowardTheFork) {
+  begin(24);
+  std::vector<double> path;
+  bool crossed = false;
+  while (!crossed && !canGoOn(learner)) {
+    learner.wait(50);
+    const std::vector<Sight> polymerases = learner.sightsOf("img/polymerase3.png");
+    if (!polymerases.empty()) path.push_back(polymerases.front().box.center().x);
+    for (const Sight& cross : learner.sightsOf("img/x.png")) crossed = crossed || cross.opacity > 0;
+  }
+  ASSERT_TRUE(crossed);
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(std::is_sorted(path.rbegin(), path.rend())) << "it moves away from the fork";
+  EXPECT_LT(path.back(), path.front());
+}
+
+// The polymerases come to the lagging primers from below, never through the leading strand's double helix.
+TEST_F(ReplicationLessonSteps, PolymerasesComeToTheLaggingPrimersFromBelow) {
+  begin(26);
+  const ForkPlaces places(learner.screen());
+  while (!canGoOn(learner)) {
+    learner.wait(50);
+    for (const Sight& polymerase : learner.sightsOf("img/polymerase3.png")) {
+      EXPECT_GE(polymerase.box.center().y, places.primers[0].y);
+      if (polymerase.opacity > 0) {
+        EXPECT_LE(polymerase.box.bottom, learner.screen().bottom - captionBarHeight);
+      }
+    }
   }
 }
 

@@ -81,7 +81,7 @@ Captions Replication::captionList() {
       "is called the leading strand.",
       // 24
       "The other template runs the opposite way, so polymerase III cannot follow the fork along it. Its copy "
-      "has to be made in short pieces, which takes longer: this is the lagging strand.",
+      "is made in short pieces, each begun behind the fork: this is the lagging strand.",
       // 25
       "So on the lagging strand, primase must lay a new RNA primer for every piece; the leading strand "
       "needed just one, at the origin. In the cell both strands are made at once, as the fork opens.",

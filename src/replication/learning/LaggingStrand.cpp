@@ -5,17 +5,22 @@
 
 namespace corvalis {
 
-// Polymerase III tries the lower template, is turned away by a cross, and leaves. It comes in from the left
-// and leaves to the right along the lower template, never crossing the finished leading strand.
+// Polymerase III tries to follow the fork along the lower template: it comes from the right, below the
+// template and never over the finished leading strand, heads left toward the fork, and is crossed out there
+// before it can seat itself on the template. It has no primer there, and could build only the other way, so
+// it sinks away again.
 void Replication::tryOtherTemplate() {
   lock();
   if (isRevisited()) show(leadingHighlight);
   fadeOut(leadingHighlight, {1, 500});
-  const Point onTheTemplate = fromCenter(0, 23);
-  set(polymerase3, {.at = Point{screen.left - 44, onTheTemplate.y}});
-  moveTo(polymerase3, onTheTemplate, {1000, 2000});
+  const double beneath = primaseBelow(screen, places.primers[0].y);
+  const Point turnedAway{screen.centerX, beneath};
+  set(polymerase3, {.at = Point{screen.right + 44, beneath}, .alpha = 1});
+  set(polymerase3BadAnswer, {.at = turnedAway});
+  bringToFront(polymerase3BadAnswer);
+  moveTo(polymerase3, turnedAway, {1000, 2000});
   blink(polymerase3BadAnswer, {1, 0, 1, 0}, {3000, 500});
-  moveTo(polymerase3, {screen.right + 44, onTheTemplate.y}, {5001, 2000}).then(unlock);
+  tween(polymerase3, {.y = beneath + 30, .alpha = 0}, {5001, 2000}).then(unlock);
 }
 
 // Two primases each leave a primer on the template. The leading strand is a finished double helix that no
@@ -46,8 +51,15 @@ void Replication::dockOnPrimers() {
   show(laggingPolymerases);
   fadeOut(captionsRNAPrimer, {400, 1});
   fadeIn(captionsReplicationFork, {401, 500});
-  moveTo(laggingPolymerases[0], places.primers[0] + onPrimer, {1, 2000});
-  moveTo(laggingPolymerases[1], places.primers[1] + onPrimer, {1, 2000}).then(unlock);
+  // Like the primases, they come up to the primers from below, not through the leading strand's double helix.
+  for (int which = 0; which < 2; ++which) {
+    const Point primer = places.primers[which];
+    set(laggingPolymerases[which], {.at = Point{primer.x, primaseBelow(screen, primer.y)}, .alpha = 0});
+    const int delay = 1 + (300 * which);
+    fadeIn(laggingPolymerases[which], {delay, 500});
+    Cue docked = moveTo(laggingPolymerases[which], primer + onPrimer, {delay, 1700});
+    if (which == 1) docked.then(unlock);
+  }
 }
 
 // The fragments grow away from the fork, each pushing off the binding proteins in its way: one from the left
