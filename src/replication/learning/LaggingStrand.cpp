@@ -1,5 +1,6 @@
 // Four enzymes build the lagging strand, fragment by fragment.
 #include <algorithm>
+#include <array>
 
 #include "replication/learning/Replication.h"
 
@@ -51,15 +52,20 @@ void Replication::dockOnPrimers() {
   show(laggingPolymerases);
   fadeOut(captionsRNAPrimer, {400, 1});
   fadeIn(captionsReplicationFork, {401, 500});
+  // The left one sits toward its primer's 3' end, beside the binding protein to its left rather than over it.
+  const std::array<Point, 2> besideTheProtein{Point{0, 0}, Point{6, 0}};
   // Like the primases, they come up to the primers from below, not through the leading strand's double helix.
   for (int which = 0; which < 2; ++which) {
     const Point primer = places.primers[which];
     set(laggingPolymerases[which], {.at = Point{primer.x, primaseBelow(screen, primer.y)}, .alpha = 0});
     const int delay = 1 + (300 * which);
     fadeIn(laggingPolymerases[which], {delay, 500});
-    Cue docked = moveTo(laggingPolymerases[which], primer + onPrimer, {delay, 1700});
+    Cue docked =
+        moveTo(laggingPolymerases[which], primer + onPrimer + besideTheProtein[which], {delay, 1700});
     if (which == 1) docked.then(unlock);
   }
+  // The origin's mark and name stay in view over the polymerase that sits at the origin.
+  bringToFront(originMark);
 }
 
 // The fragments grow away from the fork, each pushing off the binding proteins in its way: one from the left
@@ -85,8 +91,8 @@ void Replication::buildFragments() {
     const int start = std::max(1, arrival - letGo);
     fadeOut(bindingProteins[protein], {start, std::max(1, arrival - start)});
   }
-  for (Node& polymerase : Nodes{polymerase3, laggingPolymerases[1]})
-    tween(polymerase, {.x = polymerase.x + fragmentRun}, {1, duration});
+  tween(polymerase3, {.x = polymerase3.x + fragmentRun}, {1, duration});
+  tween(laggingPolymerases[1], {.x = places.primers[1].x + onPrimer.x + fragmentRun}, {1, duration});
   tween(fragments, {.maskX = fragmentUnmade + fragmentRun}, {1, duration}).then([this] {
     set(fragments, {.maskX = fragmentMade});
   });
