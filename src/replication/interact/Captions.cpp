@@ -60,8 +60,8 @@ Captions ReplicationInteract::captionList() {
       "each yellow circle.",
       // 14
       "Drag either polymerase III to the right. Each builds 5' to 3', away from its fork: the left one to "
-      "the right primer, the right one past the origin as the other fork's leading strand. Two more build "
-      "the left piece and the other fork's, above. Each is an Okazaki fragment.",
+      "the right primer, the right one past the origin as the other fork's leading strand. Two more, from "
+      "primers off the screen, build the left and the upper Okazaki fragments.",
       // 15
       "The RNA primers must now be replaced with DNA. That is the job of DNA polymerase I (Pol I). Drag it "
       "from the top right onto the violet primer in the yellow circle.",
