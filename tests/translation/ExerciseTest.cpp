@@ -287,7 +287,7 @@ TEST(TranslationExercise, TheSmallSubunitIsNamedOnceItShows) {
   moveInExercise(learner, translation);
   ASSERT_EQ(learner.step(), 3);
   while (!learner.sees("img/ribosomeDown.png")) {
-    ASSERT_TRUE(learner.reads("into the cytoplasm"));
+    ASSERT_TRUE(learner.reads("is in the cytoplasm"));
     ASSERT_FALSE(learner.reads("small subunit"));
     learner.wait(100);
   }

@@ -4,8 +4,8 @@
 namespace corvalis {
 
 const std::string_view TranslationInteractNew::mRNAInCytoplasm =
-    "The mRNA leaves the nucleus through a pore, cap first, into the cytoplasm. Here it is drawn straight, "
-    "with its bases, from the cap on its 5' end to its 3' end.";
+    "The mRNA has left the nucleus through a pore, cap first, and is in the cytoplasm. Here it is drawn "
+    "straight, with its bases, from the cap on its 5' end to its 3' end.";
 
 Captions TranslationInteractNew::captionList() {
   // clang-format off
@@ -81,8 +81,8 @@ Captions TranslationInteractNew::captionList() {
       "UAG is a stop codon, and no tRNA matches it. Drag the release factor into the blue pocket "
       "marked A, to set the chain free.",
       // 29
-      "Met is cut off and the chain folds. The side chain of cysteine (Cys) ends in SH. Tap the SH in the "
-      "yellow circle.",
+      "The chain is set free, and the subunits part from each other and from the mRNA. Met is cut off and "
+      "the chain folds; the side chain of cysteine (Cys) ends in SH. Tap the SH in the yellow circle.",
       // 30
       "Now tap the SH of the other Cys, in the yellow circle. Their two sulfur (S) atoms will form a "
       "disulfide bridge.",
