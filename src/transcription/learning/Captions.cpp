@@ -6,9 +6,9 @@ namespace corvalis {
 Captions Transcription::captionList() {
   static constexpr std::string_view captions[] = {
       // 1
-      "Nearly every cell in your body keeps your genome in its nucleus: nearly all of its DNA, in 46 "
-      "chromosomes (a little more lies in its mitochondria). There are 22 pairs called autosomes, and two "
-      "sex chromosomes (XX or, as here, XY).",
+      "Nearly every cell in your body holds your genome: nearly all of its DNA is in 46 chromosomes, drawn "
+      "condensed here only to show them (a little lies in its mitochondria). 22 pairs are autosomes, and two "
+      "are sex chromosomes (XX or, as here, XY).",
       // 2
       "A gene is a stretch of DNA with the instructions for one product, usually a protein. Most chromosomes "
       "carry many hundreds of genes. Three on chromosome 11 are marked in red and green.",
@@ -20,9 +20,9 @@ Captions Transcription::captionList() {
       "the gene, a single strand called messenger RNA (mRNA). Making this copy is transcription. (The "
       "chromosome is drawn condensed only to show where the gene is.)",
       // 5
-      "Outside the nucleus, the mRNA is read by a ribosome, one of the cell's protein builders, which "
-      "joins amino acids into a protein in the order that it spells: here, insulin. It starts on a free "
-      "ribosome, as drawn, which then moves onto membranes called the rough ER.",
+      "Outside the nucleus, a ribosome, a protein builder, joins amino acids into a chain in the order the "
+      "mRNA spells. The arrow skips ahead: begun on a free ribosome, the chain is made on the rough ER (not "
+      "drawn), folds, and is later cut into insulin's two chains.",
       // 6
       "This lesson follows the first part of that journey, the yellow arrow. You will see how the insulin "
       "gene is transcribed into mRNA, and how the mRNA is made ready to leave the nucleus.",
@@ -52,8 +52,8 @@ Captions Transcription::captionList() {
       "Some promoters, like this one, have a run of A-T pairs called the TATA box, 25 to 30 pairs before "
       "the gene (drawn closer here); in humans, most do not. A transcription factor settles on it.",
       // 15
-      "An A-T pair is held together by only two hydrogen bonds, while a G-C pair has three. So DNA that is "
-      "rich in A-T pairs is easier to bend and pull apart.",
+      "Each A-T pair of the TATA box is held together by only two hydrogen bonds, the dotted lines in the "
+      "close-up. So DNA that is rich in A-T pairs is easier to bend and pull apart.",
       // 16
       "The transcription factors guide RNA polymerase into place. This is the enzyme that carries out "
       "transcription: it reads the gene and builds an RNA copy of it.",
