@@ -482,7 +482,8 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
     // In its P site, 5 units right of its middle at half size.
     EXPECT_NEAR(now.trna.center().x, now.small.x + 5, 0.5) << "sighting " << i;
     if (!isOnStartCodon(now)) {
-      EXPECT_LT(now.trna.bottom, last.trna.bottom - 2) << "paired off the start codon, sighting " << i;
+      // Held plainly apart from the bases that it passes, not just above them.
+      EXPECT_LT(now.trna.bottom, last.trna.bottom - 10) << "paired off the start codon, sighting " << i;
     }
     if (i >= *largeFrom) {
       EXPECT_TRUE(isOnStartCodon(now)) << "the large subunit came early, sighting " << i;
