@@ -20,8 +20,8 @@ Captions TranscriptionInteract::captionList() {
       "on the DNA, to the left of the factor.",
       // 5
       "RNA polymerase opens the DNA. Break the hydrogen bonds (the dashed lines) by tapping them, one base "
-      "pair at a time, from right to left: the polymerase reads the template strand from its 3' end, at the "
-      "right, so it moves that way.",
+      "pair at a time: the polymerase reads the template strand from its 3' end, at the right, so it moves "
+      "from right to left, toward the template's 5' end.",
       // 6
       "The polymerase holds the coding strand aside, below. Drag each RNA nucleotide under its "
       "partner on the template: U under A, A under T, C under G, G under C. (In the cell, each is linked "
@@ -52,8 +52,8 @@ Captions TranscriptionInteract::captionList() {
       "The spliceosome cuts out this intron too, and joins the exons beside it. Then drag it onto the last "
       "intron, in the yellow frame at the right: with only exons left, the pre-mRNA becomes mRNA.",
       // 15
-      "The mRNA is ready. Drag it to the right, through the nuclear pore and into the cytoplasm, where a "
-      "ribosome will translate it.",
+      "The last exons join, and the pre-mRNA becomes mRNA. Then drag it to the right, through the nuclear "
+      "pore and into the cytoplasm, where a ribosome will translate it.",
       // 16
       "The mRNA has left the nucleus. In the cytoplasm, a ribosome will read it and build the protein in the "
       "order that its bases spell. You have finished the exercise.",
