@@ -71,15 +71,24 @@ void frame(Svg& svg, bool isPrimed) {
       svg.draw(Path::rectangle({slot.x - 21.5, -11, slot.x + 21.5, 97}, 7), blank);
     const Lettering end{.size = 11, .color = navy};
     svg.text({-154, -97}, "5'", end);
-    svg.text({-186, 37}, "3'", end);
-    // A template's 3' end lies beyond the panel; so does the new strand's 5' end, unless a primer begins it.
-    if (!isPrimed) {
+    // A template's 3' end lies beyond the panel, unless a primer begins the new strand. The ends of an RNA's
+    // row are a picture of their own, which goes with the strand that they mark.
+    if (isPrimed)
+      svg.text({-186, 37}, "3'", end);
+    else
       svg.text({108, -97}, "3'", end);
-      svg.text({97, 57}, "5'", end);
-    }
     svg.text({-171, -62}, "template\nstrand", {.color = navy, .rotation = -90});
     // The last sugar lies beyond the edge of the template's own picture.
     schematicNucleotide(svg, templateStrand().back());
+  });
+}
+
+/// The ends of the row under the template, the coding strand's and then the RNA's, as the frame lies.
+void lowerEnds(Svg& svg) {
+  svg.placed(closeUp::lowerEndsCenter * -1, 1, [&] {
+    const Lettering end{.size = 11, .color = navy};
+    svg.text({-186, 37}, "3'", end);
+    svg.text({97, 57}, "5'", end);
   });
 }
 
@@ -99,7 +108,9 @@ void codingStrandAside(Svg& svg) {
     const Lettering end{.size = 11, .color = navy};
     svg.text({-186, backbone - 2}, "3'", end);
     svg.text({closeUp::slots.back().x + 30, backbone - 2}, "5'", end);
-    svg.text({165, backbone - 5}, "coding strand", {.size = 9.5, .color = navy});
+    // On the strand's own line, beyond its 5' mark, rather than under the middle of the card above it.
+    svg.text({closeUp::slots.back().x + 42, backbone - 1}, "coding strand",
+             {.size = 9.5, .color = navy, .align = Align::Left});
   });
 }
 
@@ -169,6 +180,7 @@ void phosphodiesterName(Svg& svg) {
 void addPairingPanel(Album& album) {
   album.add("frame", {420, 227}, [](Svg& svg) { frame(svg, false); });
   album.add("codingStrandAside", {420, 22}, codingStrandAside);
+  album.add("lowerEnds", closeUp::lowerEndsSize, lowerEnds);
   album.add("framePrimed", {420, 210}, [](Svg& svg) { frame(svg, true); });
   album.add("tray", {trayRight - trayLeft, trayBottom - trayTop}, tray);
   album.add("trayPrimed", {trayRight - primedTrayLeft, trayBottom - trayTop}, tray);

@@ -52,6 +52,11 @@ inline constexpr std::array<Point, pairCount> slots{
 inline constexpr Box trayAbove{-175, -142, 225, -111};
 inline constexpr double trayName = 62;
 
+/// The picture of the 3' and 5' marks at the ends of the row under an unprimed template, in the base-pairing
+/// panel's coordinates.
+inline constexpr Point lowerEndsCenter{-44.5, 47};
+inline constexpr Size lowerEndsSize{300, 36};
+
 /// On the lagging strand two Okazaki fragments meet where the repeat begins again, so the nick lies between
 /// the last letter of `forkRepeat` and its first. The ligase close-up shows `beforeNick` letters before it
 /// and `afterNick` after it.

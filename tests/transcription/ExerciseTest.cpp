@@ -355,6 +355,28 @@ TEST_F(TranscriptionStep, PlacingGFirstMovesOnButTheStrandMustStillBeCompleted) 
   reach(8);
 }
 
+// The 3' and 5' at the ends of the row under the template mark the coding strand, then the RNA: they leave
+// with the coding strand and come back only once the RNA is whole.
+TEST_F(TranscriptionStep, TheLowerRowsEndMarksGoWithTheStrandThatTheyMark) {
+  constexpr const char* ends = "img/lowerEnds.png";
+  reach(5);
+  learner.settle();
+  EXPECT_TRUE(learner.sees(ends));
+  reach(6);
+  learner.settle();
+  EXPECT_FALSE(learner.sees(ends));
+  drop("img/Gnucleotide.png", slotOnScreen(learner, 0));
+  ASSERT_EQ(learner.step(), 7);
+  EXPECT_FALSE(learner.sees(ends));
+  reach(8);
+  tapPrev(learner);
+  learner.settle();
+  const std::vector<Sight> marks = learner.sightsOf(ends);
+  ASSERT_THAT(marks, SizeIs(1));
+  EXPECT_EQ(marks.front().opacity, 1);
+  EXPECT_NEAR(marks.front().box.center().y, slotOnScreen(learner, 0).y + 19, 2);
+}
+
 TEST_F(TranscriptionStep, TheRnasFirstNucleotideKeepsItsThreePhosphates) {
   reach(7);
   for (const int left : {5, 4, 3, 2, 1}) {

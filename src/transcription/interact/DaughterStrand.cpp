@@ -21,6 +21,7 @@ DaughterStrand::DaughterStrand(const Context& given)
   board.add<Image>("img/polymeraseRound.png", Size{436, 251}, Point{15, -2.5}).toBack();
   codingStrandAside_ = &board.add<Image>("img/codingStrandAside.png", Size{420, 22}, codingAsideAt);
   hide(*codingStrandAside_);
+  lowerEnds_ = &board.add<Image>("img/lowerEnds.png", closeUp::lowerEndsSize, closeUp::lowerEndsCenter);
 }
 
 void DaughterStrand::start() {
@@ -34,10 +35,13 @@ void DaughterStrand::dropCodingStrand() {
   // It moves down, out of the RNA's way, to lie below it as in the bubble: the nucleotides give way to the
   // same strand drawn small at the bottom of the close-up.
   tween({codingStrand_, links}, {.y = codingStrand_[0].y + 40}, {1, 500});
-  fadeOut({codingStrand_, links}, {1, 400});
+  // Its ends' marks go with it, and come back to the RNA's ends once it is whole.
+  tween(*lowerEnds_, {.y = lowerEnds_->y + 40}, {1, 500});
+  fadeOut({codingStrand_, links, *lowerEnds_}, {1, 400});
   fadeIn(*codingStrandAside_, {100, 400});
   // The links return unseen, to serve the RNA.
   tween(links, {.y = links[0].y, .alpha = 0}, {501, 0});
+  tween(*lowerEnds_, {.y = lowerEnds_->y, .alpha = 0}, {501, 0});
   show(pieces);
   restartMiddle();
   dispatch(PanelEvent::DAUGHTERSTRANDFIRST);
@@ -55,6 +59,7 @@ void DaughterStrand::restartMiddle() {
 void DaughterStrand::restartFinish() {
   completeStrand();
   show(bondMarks);
+  fadeIn(*lowerEnds_, {1, 400});
   // The RNA's first nucleotide, at its 5' end, joins none before it, and so keeps all three phosphates.
   awaitPyrophosphates([this] { dispatch(PanelEvent::DAUGHTERSTRANDFINISH); }, lastPair - 1);
 }

@@ -24,6 +24,8 @@ private:
   Nodes codingStrand_;
   /// The coding strand once the RNA has taken its place: held aside, below it, as in the bubble.
   Node* codingStrandAside_ = nullptr;
+  /// The 3' and 5' marks at the ends of the row under the template.
+  Node* lowerEnds_ = nullptr;
 };
 
 }  // namespace corvalis
