@@ -221,6 +221,13 @@ void furtherLetters(Svg& svg) {
   svg.text({nameX, -0.3}, "terminator", {.size = 12});
 }
 
+/// The name of the row of letters, beside the way to its 3' end at the screen's left edge.
+void codingRowLeft(Svg& svg) {
+  const Box room = svg.bounds();
+  svg.placed({room.left + 17, 0}, 1, [&] { wayToEnd(svg, "3'", -1); });
+  svg.text({room.left + 38, 0.5}, "coding strand", {.size = 9.5, .color = navy, .align = Align::Left});
+}
+
 }  // namespace
 
 void addPromoter(Album& album) {
@@ -236,6 +243,7 @@ void addPromoter(Album& album) {
   album.add("DNATranscriptionInteract", {570, 58}, [](Svg& svg) { gene(svg, geneX); });
   album.add("DNATranscriptionInteractLeft", {570, 58}, [](Svg& svg) { gene(svg, leftGeneX); });
   album.add("AGCT", {570, 34}, lettersAndNames);
+  album.add("codingRowLeft", {104, 13}, codingRowLeft);
   album.add("additionalCGAT", {340, 11}, furtherLetters);
 }
 

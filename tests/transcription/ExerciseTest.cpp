@@ -69,6 +69,38 @@ TEST(TranscriptionExercise, TheCodingStrandStaysInTheWholeCloseUpBelowTheRna) {
   }
 }
 
+// The overview's one row of letters is the coding strand: it is named, and the ways to its ends stand at the
+// screen's edges, under the row's names, wherever the row is shown but not while the close-up is up.
+TEST(TranscriptionExercise, TheOverviewsRowIsNamedWithTheWaysToItsEnds) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openExercise(learner, transcription);
+    for (const int step : {4, 6, 8, 10}) {
+      doExerciseUpTo(learner, transcription, step);
+      learner.settle();
+      const std::string when = std::to_string(display.width) + ", step " + std::to_string(step);
+      const std::vector<Sight> left = learner.sightsOf("img/codingRowLeft.png");
+      const std::vector<Sight> right = learner.sightsOf("img/wayTo5Right.png");
+      if (step == 6) {
+        EXPECT_THAT(left, IsEmpty()) << when;
+        EXPECT_THAT(right, IsEmpty()) << when;
+        continue;
+      }
+      ASSERT_THAT(left, SizeIs(1)) << when;
+      ASSERT_THAT(right, SizeIs(1)) << when;
+      const std::vector<Sight> row = learner.sightsOf("img/AGCT.png");
+      ASSERT_THAT(row, SizeIs(1)) << when;
+      for (const Sight& end : {left.front(), right.front()}) {
+        EXPECT_GE(end.box.left, learner.screen().left) << when;
+        EXPECT_LE(end.box.right, learner.screen().right) << when;
+        EXPECT_GE(end.box.top, row.front().box.bottom - 3) << when << ": under the names";
+      }
+      EXPECT_LT(left.front().box.left, learner.screen().left + 10) << when;
+      EXPECT_GT(right.front().box.right, learner.screen().right - 10) << when;
+    }
+  }
+}
+
 // The polymerase stops on the terminator, reading its first bases; the RNA that it lets go then shows whole,
 // its 5' end too, on every display.
 TEST(TranscriptionExercise, ThePolymeraseStopsOnTheTerminatorAndTheRnaItFreesShowsWhole) {

@@ -20,6 +20,8 @@ void TranscriptionInteract::breakBonds() {
   tween(dna.freePolymerase, dna.freeOnBody(), {1, 1000});
   crossFade(dna.freePolymerase, {dna.unwound, dna.largePolymerase}, {1000, 1});
   fadeIn(daughterStrand, {2001, 1000}).then(unlock);
+  // The close-up's own strands are named; the row's names would lie beside its rim.
+  fadeOut(codingRowEnds, {2001, 500});
   dna.movePolymerase(screen.centerX - 35, {3001, 1000});
   dna.rna.grow(0, 3, 4001);
   daughterStrand.start();
@@ -43,7 +45,7 @@ void TranscriptionInteract::linkNucleotides() {
 void TranscriptionInteract::onDaughterstrandFinish() {
   lock();
   set(dna, {.at = wideView, .scale = 0.7});
-  show({dna.leftPiece, dna.extraBaseStrip, dna.rna.sticks.slice(3, closeUp::pairCount)});
+  show({dna.leftPiece, dna.extraBaseStrip, dna.rna.sticks.slice(3, closeUp::pairCount), codingRowEnds});
   dna.movePolymerase(dna.placeAfter(closeUp::pairCount));
   fadeOut(daughterStrand, {1000, 2500}).then(unlock).then(nextStep);
 }

@@ -13,6 +13,7 @@ void TranscriptionInteract::addCapAndTail() {
   hide({dna.largePolymerase, dna.unwound});
   // Straight up and away, clear of the menu button.
   moveTo(dna.freePolymerase, {dna.freePolymerase.x, screen.top - 200}, {1000, 1000});
+  fadeOut(codingRowEnds, {1000, 1000});
   fadeIn(dna.veil, {1000, 1000}).then([this] {
     hide({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.veil});
   });

@@ -67,6 +67,10 @@ private:
   Rectangle& factorFrame = outline({128, 54}, factorDock, gold);
   Rectangle& polymeraseFrame = outline({103, 99}, closeUpPairs, gold);
   DnaGroup& dna = add<DnaGroup>(context);
+  /// Under the names of the row of letters, at the screen's edges, where the row runs on: its strand's name
+  /// and the ways to its ends.
+  Nodes codingRowEnds{picture("img/codingRowLeft.png", {104, 13}, {screen.left + 56, screen.centerY + 62}),
+                      picture("img/wayTo5Right.png", {34, 12}, {screen.right - 21, screen.centerY + 62})};
   Image& transcriptionFactor = dna.factor;
   /// Where the gene lies once the view has drawn back from the bubble, at 0.7 times its size.
   const Point wideView = fromCenter(-50, -100);
