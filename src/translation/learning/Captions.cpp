@@ -22,8 +22,8 @@ Captions Translation::captionList() {
       "The fourth part is the side chain, or R group. It is the only part that differs, and it gives each "
       "amino acid its own size, charge and chemistry.",
       // 6
-      "Two free amino acids can join by dehydration synthesis and give off water. On a ribosome, too, the "
-      "carboxyl carbon of one joins the amino group of the next, but lets go of a tRNA, not of an OH.",
+      "Two free amino acids can join by dehydration synthesis: they link and give off a molecule of "
+      "water.",
       // 7
       "The carboxyl group of one amino acid joins the amino group of the other. In the net reaction, the "
       "first gives up an OH and the second an H, both marked in yellow.",
@@ -53,23 +53,26 @@ Captions Translation::captionList() {
       "Rising blood glucose is a signal to make more insulin. In the nucleus, the insulin gene has been "
       "transcribed into mRNA, and the mRNA processed: it has a cap and a tail.",
       // 16
-      "The finished mRNA leaves the nucleus by a nuclear pore. Insulin is made by ribosomes on the rough ER, "
-      "the dotted membranes beside the nucleus, so the mRNA goes to one of them.",
+      "The finished mRNA leaves the nucleus by a nuclear pore. Insulin is made on the rough ER, whose dots "
+      "are ribosomes, so the mRNA goes to one. That ribosome is drawn whole, as it will be while it reads "
+      "the mRNA.",
       // 17
       "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. Ribosomes "
       "are the cell's protein builders; this close-up leaves out the ER.",
       // 18
       "A ribosome has two subunits, made of RNA and protein. The small one, called 40S, reads the mRNA. "
-      "The large one, called 60S, links the amino acids. E, P and A mark where tRNAs will sit.",
+      "The large one, called 60S, links the amino acids. E, P and A mark where transfer RNAs (tRNAs, shown "
+      "soon) will sit.",
       // 19
       "The small subunit binds first, at the cap on the 5' end, and slides along the mRNA to where the "
-      "instructions start. In the cell it already carries the first tRNA, which we add later.",
+      "instructions start. In the cell it brings the first tRNA with it; we show that tRNA arriving later, "
+      "to explain it.",
       // 20
       "From there, the bases of the mRNA are read three at a time. Each group of three bases is called a "
       "codon.",
       // 21
-      "One codon stands for one amino acid. Of the 64 possible codons, 61 stand for amino acids and the "
-      "other three mean stop.",
+      "Each codon stands for one amino acid or for stop. Of the 64 possible codons, 61 stand for amino "
+      "acids and three mean stop, so most amino acids have more than one codon.",
       // 22
       "Translation begins at the start codon, AUG. It stands for the amino acid methionine (Met), so a "
       "new chain begins with Met.",
@@ -109,7 +112,8 @@ Captions Translation::captionList() {
       // 34
       "The empty tRNA leaves the ribosome from the E site. It will pick up another Met and be used again.",
       // 35
-      "The cycle repeats: a tRNA arrives, the chain passes to its amino acid, and the ribosome moves on. "
+      "The cycle repeats: a tRNA arrives, the chain passes to the new tRNA's amino acid, and the ribosome "
+      "moves on. "
       "Our model adds the A chain's 21 amino acids after Met. The growing chain leaves the ribosome through "
       "its large subunit.",
       // 36
