@@ -23,10 +23,9 @@ Point trayPlaceOf(Base base, bool isPrimed, bool isShrunk) {
 
 /// In a row above the frame, in the order of the alphabet, each piece on its side: its base points left and
 /// its pyrophosphate right, and the whole lies this far right of the piece's centre.
-Point placeAboveFrame(Base base, double scale) {
+Point placeAboveFrame(int place, int places, double scale) {
   const Box& tray = closeUp::trayAbove;
-  const double cell = (tray.width() - closeUp::trayName) / 4;
-  const int place = base == Base::A ? 0 : base == Base::C ? 1 : base == Base::G ? 2 : 3;
+  const double cell = (tray.width() - closeUp::trayName) / places;
   constexpr double offCentre = 16.5;
   return {tray.left + closeUp::trayName + cell * (place + 0.5) - offCentre * scale, tray.center().y};
 }
@@ -95,11 +94,12 @@ void BasePairingPanel::shrinkTray() {
     set(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_});
 }
 
-void BasePairingPanel::trayAboveFrame() {
+void BasePairingPanel::trayAboveFrame(bool eachApart) {
   // Clear of the primer and its template, the pieces wait on their sides.
   trayScale_ = onTheirSides;
   trayRotation_ = -90;
   isAboveFrame_ = true;
+  isEachApart_ = eachApart;
   hide(*tray_);
   tray_ = &board.add<Image>("img/trayAbove.png", closeUp::trayAbove.size(), closeUp::trayAbove.center());
   for (int piece = 0; piece <= lastPair; ++piece) {
@@ -109,7 +109,12 @@ void BasePairingPanel::trayAboveFrame() {
 }
 
 Point BasePairingPanel::trayPlace(int piece) const {
-  if (isAboveFrame_) return placeAboveFrame(baseAt(piece), trayScale_);
+  if (isAboveFrame_ && isEachApart_) return placeAboveFrame(lastPair - piece, closeUp::pairCount, trayScale_);
+  if (isAboveFrame_) {
+    const Base base = baseAt(piece);
+    const int place = base == Base::A ? 0 : base == Base::C ? 1 : base == Base::G ? 2 : 3;
+    return placeAboveFrame(place, 4, trayScale_);
+  }
   return trayPlaceOf(baseAt(piece), isPrimed(), trayScale_ < 1);
 }
 

@@ -39,8 +39,10 @@ protected:
   /// picked up.
   void shrinkTray();
   /// Instead, they wait on their sides in a row above the frame, so that all of the frame shows, the primer
-  /// and its template too; each stands up as it is picked up.
-  void trayAboveFrame();
+  /// and its template too; each stands up as it is picked up. Pieces of one base share a place, unless
+  /// `eachApart`: then each has its own, from the left in the order in which they leave, the first for the
+  /// slot beside the primer.
+  void trayAboveFrame(bool eachApart = false);
 
   /// Where the free nucleotides wait. It can go once the last has left it.
   [[nodiscard]] Node& tray() const { return *tray_; }
@@ -92,6 +94,7 @@ private:
   double trayScale_ = 1;
   double trayRotation_ = 0;
   bool isAboveFrame_ = false;
+  bool isEachApart_ = false;
   Image* tray_ = nullptr;
   std::vector<Nodes> bonds_;
   Nodes tapAreas_;  ///< A pyrophosphate is narrower than a finger, so it gets one of these in its turn.

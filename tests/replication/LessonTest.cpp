@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -148,18 +149,82 @@ TEST_F(ReplicationLessonSteps, TheCloseUpHidesTheForksMarkAndLosesItsTrayOnceEmp
   begin(18);
   learner.wait(3000);
   EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
-  EXPECT_TRUE(learner.sees("img/trayPrimed.png"));
+  EXPECT_TRUE(learner.sees("img/trayAbove.png"));
   watchStep(learner);
-  EXPECT_FALSE(learner.sees("img/trayPrimed.png"));
+  EXPECT_FALSE(learner.sees("img/trayAbove.png"));
   EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
 }
 
+// The free nucleotides wait apart from each other, clear of the frame and so of the template and the primer
+// in it; each comes to its slot from the open side, the empty slots on the left, never over the template or
+// over a nucleotide already paired.
+TEST(ReplicationLesson, EachFreeNucleotideWaitsApartAndComesInFromTheOpenSide) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner{display};
+    learner.frameLength = 100;
+    openLesson(learner, replication);
+    watchLessonUpTo(learner, 17);
+    tapNext(learner);
+    const auto nucleotides = [&learner] {
+      std::vector<Box> seen;
+      for (const Base base : {Base::A, Base::C, Base::G, Base::T}) {
+        for (const Sight& each : learner.sightsOf(BasePairingPanel::pictureOf(base, true)))
+          if (each.opacity > 0.01) seen.push_back(each.box);
+      }
+      return seen;
+    };
+    learner.wait(2950);  // The close-up is in; the first has not yet set out.
+    const std::vector<Box> waiting = nucleotides();
+    ASSERT_THAT(waiting, SizeIs(closeUp::pairCount));
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+      for (std::size_t j = i + 1; j < waiting.size(); ++j)
+        EXPECT_TRUE(waiting[i].intersection(waiting[j]).isEmpty()) << i << " and " << j << " lie stacked";
+    }
+    ASSERT_TRUE(learner.sees("img/trayAbove.png"));
+    const Box tray = learner.sightsOf("img/trayAbove.png").front().box;
+    const Box frame = learner.sightsOf("img/framePrimed.png").front().box;
+    EXPECT_TRUE(tray.intersection(frame).isEmpty()) << "the tray covers the template or the primer";
+    EXPECT_GE(tray.top, learner.screen().top);
+    // The template's first base begins a little right of the first slot's middle, and its bases end well
+    // above the tops of the slots.
+    const double unit = (slotOnScreen(learner, 1).x - slotOnScreen(learner, 0).x) / 45;
+    const Point first = slotOnScreen(learner, 0);
+    const Box templateStrand{first.x, frame.top, frame.right, first.y - 46.5 * unit};
+    const auto isInTray = [&tray](const Box& box) { return box.intersection(tray) == box; };
+    int crossings = 0;
+    while (!canGoOn(learner)) {
+      learner.wait(20);
+      std::vector<Box> paired;
+      std::vector<Box> moving;
+      for (const Box& each : nucleotides()) {
+        const bool isPaired = std::ranges::any_of(std::views::iota(0, closeUp::pairCount), [&](int pair) {
+          return distance(each.center(), slotOnScreen(learner, pair)) < 0.01;
+        });
+        if (isPaired)
+          paired.push_back(each);
+        else if (!isInTray(each))
+          moving.push_back(each);
+      }
+      for (const Box& each : moving) {
+        if (!each.intersection(templateStrand).isEmpty()) ++crossings;
+        for (const Box& still : paired)
+          if (!each.intersection(still).isEmpty()) ++crossings;
+      }
+    }
+    EXPECT_EQ(crossings, 0) << "frames in which a nucleotide crossed the template or a paired one";
+  }
+}
+
 /// The pictures of that name that lie over a slot of the base-pairing panel, or, for the link that joins
-/// its nucleotide to the one on its right or to the primer, right of it.
+/// its nucleotide to the one on its right or to the primer, right of it; not those still waiting above.
 std::vector<Sight> sightsAtSlot(Learner& learner, const std::string& picture, int pair) {
-  const double middle = slotOnScreen(learner, pair).x + (picture == "img/linkNew.png" ? 22.6 : 0);
+  const Point slot = slotOnScreen(learner, pair);
+  const double middle = slot.x + (picture == "img/linkNew.png" ? 22.6 : 0);
   std::vector<Sight> sights = learner.sightsOf(picture);
-  std::erase_if(sights, [middle](const Sight& each) { return std::abs(each.box.center().x - middle) > 21; });
+  std::erase_if(sights, [middle, slot](const Sight& each) {
+    return std::abs(each.box.center().x - middle) > 21 || std::abs(each.box.center().y - slot.y) > 100;
+  });
   return sights;
 }
 

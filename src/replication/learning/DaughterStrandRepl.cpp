@@ -15,6 +15,14 @@ constexpr int fallTime = 500;    ///< For its pyrophosphate to come off and lie 
 constexpr int nextAfter = 1000;  ///< From one arrival to the departure of the next nucleotide.
 constexpr int finishTime = 12200;
 
+/// Each nucleotide leaves the row above the frame to the left, on its side, and over the frame's corner, left
+/// of the template's first phosphate, to beside its left edge; it goes down there as it stands up, and comes
+/// in to its slot along the row of empty slots on the left. It crosses neither the template nor a nucleotide
+/// already paired. Each way takes its share of the glide.
+constexpr double rowEnd = -185;
+constexpr Point besideTopLeft{-222, -100};
+constexpr std::array<double, 3> shares{0.2, 0.15, 0.3};
+
 /// Under the link between the slots in the middle.
 constexpr int namedLink = 2;
 /// From the link's centre to that of its name, whose leader ends on the middle of the link's line.
@@ -26,7 +34,7 @@ DaughterStrandRepl::DaughterStrandRepl(const Context& given)
     : BasePairingPanel(given, NucleicAcid::DNA, true),
       bondName_(board.add<Image>("img/labelPhosphodiester.png", Size{120, 40},
                                  links[namedLink].position() + nameBelowLink)) {
-  shrinkTray();
+  trayAboveFrame(true);
   for (const Node& link : links)
     glows_.add(board.add<Image>("img/linkLit.png", Size{28, 16}, link.position()));
   for (int pair = 0; pair <= lastPair; ++pair) {
@@ -51,7 +59,15 @@ void DaughterStrandRepl::startAnimate() {
   int departure = 1;
   for (int pair = lastPair; pair >= 0; --pair) {
     const int arrival = departure + glideTimes.at(static_cast<std::size_t>(lastPair - pair));
-    tween(pieces[pair], {.at = slot(pair), .scale = 1, .alpha = 1}, {departure, arrival - departure});
+    const int glide = arrival - departure;
+    const int alongRow = departure + static_cast<int>(glide * shares[0]);
+    const int overCorner = alongRow + static_cast<int>(glide * shares[1]);
+    const int besideRow = overCorner + static_cast<int>(glide * shares[2]);
+    tween(pieces[pair], {.x = rowEnd, .alpha = 1}, {departure, alongRow - departure});
+    tween(pieces[pair], {.at = besideTopLeft}, {alongRow, overCorner - alongRow});
+    tween(pieces[pair], {.at = Point{besideTopLeft.x, slot(pair).y}, .scale = 1, .rotation = 0},
+          {overCorner, besideRow - overCorner});
+    tween(pieces[pair], {.at = slot(pair)}, {besideRow, arrival - besideRow});
     fadeIn(bondsOf(pair), {arrival, bondTime});
     // Its link joins it to the nucleotide on its right, or to the primer; as it forms, the nucleotide lets
     // go of its pyrophosphate, which falls over below it.
