@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -155,6 +154,43 @@ TEST_F(ReplicationLessonSteps, TheCloseUpHidesTheForksMarkAndLosesItsTrayOnceEmp
   EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
 }
 
+/// The lesson's nucleotides in sight, waiting, moving or in their slots.
+std::vector<Box> nucleotidesInSight(Learner& learner) {
+  std::vector<Box> seen;
+  for (const Base base : {Base::A, Base::C, Base::G, Base::T}) {
+    for (const Sight& each : learner.sightsOf(BasePairingPanel::pictureOf(base, true)))
+      if (each.opacity > 0.01) seen.push_back(each.box);
+  }
+  return seen;
+}
+
+bool isInASlot(Learner& learner, const Box& piece) {
+  for (int pair = 0; pair < closeUp::pairCount; ++pair)
+    if (distance(piece.center(), slotOnScreen(learner, pair)) < 0.01) return true;
+  return false;
+}
+
+/// How many of the nucleotides on their way, neither waiting in the tray nor in a slot, lie over the template
+/// or over one in a slot.
+int crossingsNow(Learner& learner, const Box& tray, const Box& templateStrand) {
+  std::vector<Box> paired;
+  std::vector<Box> moving;
+  for (const Box& each : nucleotidesInSight(learner)) {
+    if (isInASlot(learner, each))
+      paired.push_back(each);
+    else if (each.intersection(tray) != each)
+      moving.push_back(each);
+  }
+  int crossings = 0;
+  for (const Box& each : moving) {
+    if (!each.intersection(templateStrand).isEmpty()) ++crossings;
+    crossings += static_cast<int>(std::count_if(paired.begin(), paired.end(), [&each](const Box& still) {
+      return !each.intersection(still).isEmpty();
+    }));
+  }
+  return crossings;
+}
+
 // The free nucleotides wait apart from each other, clear of the frame and so of the template and the primer
 // in it; each comes to its slot from the open side, the empty slots on the left, never over the template or
 // over a nucleotide already paired.
@@ -166,16 +202,8 @@ TEST(ReplicationLesson, EachFreeNucleotideWaitsApartAndComesInFromTheOpenSide) {
     openLesson(learner, replication);
     watchLessonUpTo(learner, 17);
     tapNext(learner);
-    const auto nucleotides = [&learner] {
-      std::vector<Box> seen;
-      for (const Base base : {Base::A, Base::C, Base::G, Base::T}) {
-        for (const Sight& each : learner.sightsOf(BasePairingPanel::pictureOf(base, true)))
-          if (each.opacity > 0.01) seen.push_back(each.box);
-      }
-      return seen;
-    };
     learner.wait(2950);  // The close-up is in; the first has not yet set out.
-    const std::vector<Box> waiting = nucleotides();
+    const std::vector<Box> waiting = nucleotidesInSight(learner);
     ASSERT_THAT(waiting, SizeIs(closeUp::pairCount));
     for (std::size_t i = 0; i < waiting.size(); ++i) {
       for (std::size_t j = i + 1; j < waiting.size(); ++j)
@@ -191,26 +219,10 @@ TEST(ReplicationLesson, EachFreeNucleotideWaitsApartAndComesInFromTheOpenSide) {
     const double unit = (slotOnScreen(learner, 1).x - slotOnScreen(learner, 0).x) / 45;
     const Point first = slotOnScreen(learner, 0);
     const Box templateStrand{first.x, frame.top, frame.right, first.y - 46.5 * unit};
-    const auto isInTray = [&tray](const Box& box) { return box.intersection(tray) == box; };
     int crossings = 0;
     while (!canGoOn(learner)) {
       learner.wait(20);
-      std::vector<Box> paired;
-      std::vector<Box> moving;
-      for (const Box& each : nucleotides()) {
-        const bool isPaired = std::ranges::any_of(std::views::iota(0, closeUp::pairCount), [&](int pair) {
-          return distance(each.center(), slotOnScreen(learner, pair)) < 0.01;
-        });
-        if (isPaired)
-          paired.push_back(each);
-        else if (!isInTray(each))
-          moving.push_back(each);
-      }
-      for (const Box& each : moving) {
-        if (!each.intersection(templateStrand).isEmpty()) ++crossings;
-        for (const Box& still : paired)
-          if (!each.intersection(still).isEmpty()) ++crossings;
-      }
+      crossings += crossingsNow(learner, tray, templateStrand);
     }
     EXPECT_EQ(crossings, 0) << "frames in which a nucleotide crossed the template or a paired one";
   }
