@@ -89,13 +89,12 @@ Captions Replication::captionList() {
       "A polymerase III lands on each RNA primer. Without one it could not start: it can only add "
       "nucleotides to a strand that is already there.",
       // 27
-      "Each polymerase III builds 5' to 3', away from its fork: the left one to the right primer, the right "
-      "one past the origin as the other fork's leading strand. Two more build the left piece and the other "
-      "fork's, above. These are Okazaki fragments (ringed: where two meet).",
+      "Polymerase III builds 5' to 3'. The left one makes a lagging piece, away from our fork; the right one "
+      "builds past the origin toward the other fork: its leading strand. Two more make the left and upper "
+      "pieces: Okazaki fragments (ringed: where two meet).",
       // 28
       "DNA polymerase I removes each RNA primer and fills its place with DNA, growing from the 3' end of the "
-      "fragment beside it. The leading strand's primer is filled from the other fork's first fragment, "
-      "right of the origin.",
+      "fragment beside it: for the leading strand's primer, above, from the other fork's first fragment.",
       // 29
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
       "ligase seals it with a phosphodiester bond, joining them into one strand. The nicks by the origin are "
