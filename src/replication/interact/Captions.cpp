@@ -59,9 +59,9 @@ Captions ReplicationInteract::captionList() {
       "The primases leave their primers behind. Drag a polymerase III from the top right onto the primer in "
       "each yellow circle.",
       // 14
-      "Drag either polymerase III to the right. Each builds 5' to 3', away from its fork: the left one to "
-      "the right primer, the right one past the origin as the other fork's leading strand. Two more, from "
-      "primers off the screen, build the left and the upper Okazaki fragments.",
+      "Drag either polymerase III to the right. Each builds 5' to 3': the left one away from our fork, to "
+      "the right primer; the right one past the origin toward the other fork, as its leading strand. Two "
+      "more, from primers off the screen, build the left and upper fragments.",
       // 15
       "The RNA primers must now be replaced with DNA. That is the job of DNA polymerase I (Pol I). Drag it "
       "from the top right onto the violet primer in the yellow circle.",
