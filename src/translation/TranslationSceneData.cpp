@@ -9,8 +9,8 @@ TranslationSceneData::TranslationSceneData(const Context& given, Variant variant
   // Insulin is made on the rough ER, so the cell names a ribosome there rather than a free one.
   with(backgroundCellNames.ribosome, {.alpha = 0});
   if (variant == Variant::Lesson) {
-    place(tRNA(1), fromCenter(0, -60));
-    place(ribosomeDown, fromCenter(-70, -85));
+    place(ribosomeDown, smallSubunitWaiting);
+    place(tRNA(1), smallSubunitWaiting + seatedInSiteP);
   } else {
     place(ribosomeDown, fromCenter(120, -105));
     ribosomeTop.toFront();

@@ -132,6 +132,23 @@ void expectExerciseGoesBack(int topic, Size display, const Differences& differen
   expectDoneAndBackAtMenu(learner, topic, "Interaction");
 }
 
+void watchLessonStepsOnEveryDisplay(int topic, int first, int last, int frameLength,
+                                    const std::function<void(Learner&, Size display)>& look) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    learner.frameLength = frameLength;
+    openLesson(learner, topic);
+    watchLessonUpTo(learner, first - 1);
+    for (int step = first; step <= last; ++step) {
+      tapNext(learner);
+      while (!canGoBack(learner)) {
+        learner.wait(frameLength);
+        look(learner, display);
+      }
+    }
+  }
+}
+
 void expectLessonPlaysThrough(int topic, Size display) {
   Learner learner(display);
   learner.frameLength = 100;

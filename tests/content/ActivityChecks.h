@@ -1,6 +1,7 @@
 // The checks that every lesson and every exercise must pass.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -45,6 +46,11 @@ void expectExerciseGoesBack(int topic, Size display, const Differences& differen
 /// Plays to the end, checking that every caption but the last step's has words and that all texts fit.
 void expectLessonPlaysThrough(int topic, Size display);
 void expectExercisePlaysThrough(int topic, Size display);
+
+/// On every display she opens the lesson and watches steps `first` to `last`, each from her Next until she
+/// can go back; `look` sees each frame, every `frameLength` milliseconds.
+void watchLessonStepsOnEveryDisplay(int topic, int first, int last, int frameLength,
+                                    const std::function<void(Learner&, Size display)>& look);
 
 /// Watches a step that lifts chromosome 11 out of the set, up to its end: the close-up first shows over the
 /// left-hand copy of pair 11, stays there until it is whole, and once it has left, the set keeps only the

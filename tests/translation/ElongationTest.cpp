@@ -147,19 +147,10 @@ TEST(Elongation, KeepsItsScheduleInTheExerciseAndLeadsOn) {
 }
 
 TEST(Elongation, TheChainCoversNothingAsItGrows) {
+  watchLessonStepsOnEveryDisplay(translation, 31, 36, 100, [](Learner& lesson, Size display) {
+    ASSERT_THAT(whatTheChainCovers(lesson), testing::IsEmpty()) << lesson.step() << " at " << display.width;
+  });
   for (const Size display : displays::all) {
-    Learner lesson(display);
-    lesson.frameLength = 100;
-    openLesson(lesson, translation);
-    watchLessonUpTo(lesson, 30);
-    for (int step = 31; step <= 36; ++step) {
-      tapNext(lesson);
-      while (!canGoBack(lesson)) {
-        lesson.wait(100);
-        ASSERT_THAT(whatTheChainCovers(lesson), testing::IsEmpty()) << step << " at " << display.width;
-      }
-    }
-
     Learner exercise(display);
     beginExerciseRun(exercise);
     while (exercise.step() == 27) {

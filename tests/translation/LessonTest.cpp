@@ -135,39 +135,22 @@ TEST_F(TranslationLessonStep, TheOHLeavesAsOneGroup) {
 
 // The subunits of the third ribosome come together on the screen: none is cut off by its edge.
 TEST(TranslationLesson, TheThirdRibosomeAssemblesOnTheScreen) {
-  for (const Size display : displays::all) {
-    Learner learner(display);
-    learner.frameLength = 50;
-    openLesson(learner, translation);
-    watchLessonUpTo(learner, 39);
-    tapNext(learner);
+  watchLessonStepsOnEveryDisplay(translation, 40, 40, 50, [](Learner& learner, Size) {
     const Screen& screen = learner.screen();
-    while (!canGoBack(learner)) {
-      learner.wait(50);
-      for (const char* subunit : {"img/ribosomeUP.png", "img/ribosomeBOTTOM.png"}) {
-        for (const Sight& sight : learner.sightsOf(subunit)) {
-          if (sight.opacity < 0.02) continue;
-          EXPECT_GE(sight.box.top, screen.top) << subunit;
-          EXPECT_LE(sight.box.bottom, screen.bottom) << subunit;
-        }
+    for (const char* subunit : {"img/ribosomeUP.png", "img/ribosomeBOTTOM.png"}) {
+      for (const Sight& sight : learner.sightsOf(subunit)) {
+        if (sight.opacity < 0.02) continue;
+        EXPECT_GE(sight.box.top, screen.top) << subunit;
+        EXPECT_LE(sight.box.bottom, screen.bottom) << subunit;
       }
     }
-  }
+  });
 }
 
 // As the ribosome builds it, the chain stays wholly on the screen, clear of its top edge.
 TEST(TranslationLesson, TheGrowingChainStaysOnTheScreen) {
-  for (const Size display : displays::all) {
-    Learner learner(display);
-    learner.frameLength = 50;
-    openLesson(learner, translation);
-    watchLessonUpTo(learner, 34);
-    tapNext(learner);
-    while (!canGoBack(learner)) {
-      learner.wait(50);
-      expectChainOnTheScreen(learner);
-    }
-  }
+  watchLessonStepsOnEveryDisplay(translation, 35, 35, 50,
+                                 [](Learner& learner, Size) { expectChainOnTheScreen(learner); });
 }
 
 // Step 9 assembles the A chain as the ribosome builds it, from its amino end: each ball flies to its own
@@ -241,28 +224,52 @@ TEST_F(TranslationLessonStep, TheSmallSubunitBindsAtTheCapAndSlidesToTheStartCod
   expectStaysForTheStep("with Prev");
 }
 
-TEST_F(TranslationLessonStep, TheAnticodonLabelStandsUnderTheAnticodon) {
+// The small subunit brings the initiator tRNA: from the first frame of its binding the tRNA goes along with
+// it, held clear of the codons that it passes, and comes down to pair with the start codon only after its
+// anticodon has been shown, before the large subunit joins.
+TEST_F(TranslationLessonStep, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) {
+  reach(18);
+  const auto trna = [&] { return learner.sightsOf("img/trna1.png").at(0); };
+  const auto subunit = [&] { return learner.sightsOf("img/ribosomeDown.png").at(0).box; };
+  const auto alongside = [&] { return trna().box.center().x - subunit().center().x; };
+  const double strandTop = learner.sightsOf("img/mRNApart1.png").at(0).box.top;
+  const Box largeSubunitApart = learner.sightsOf("img/ribosomeTop.png").at(0).box;
+  EXPECT_GT(trna().opacity, 0.99);
+  const double inSiteP = alongside();
+  for (int step = 19; step <= 25; ++step) {
+    tapNext(learner);
+    do {
+      ASSERT_GT(trna().opacity, 0.99) << step;
+      EXPECT_NEAR(alongside(), inSiteP, 0.5) << step;
+      EXPECT_LT(trna().box.bottom, strandTop) << step;
+      learner.wait(50);
+    } while (!canGoBack(learner));
+  }
+  tapNext(learner);
+  watchStep(learner);
+  EXPECT_GT(trna().box.bottom, strandTop);
+  EXPECT_NEAR(alongside(), inSiteP, 0.5);
+  EXPECT_EQ(learner.sightsOf("img/ribosomeTop.png").at(0).box.top, largeSubunitApart.top);
+}
+
+// The name stands beside the anticodon, at its height, rather than between it and the codon below.
+TEST_F(TranslationLessonStep, TheAnticodonLabelStandsBesideTheAnticodon) {
   reach(24);
-  EXPECT_EQ(learner.placeOf("img/anticodon.png").x, learner.placeOf("img/trna1.png").x);
+  learner.settle();
+  const Box label = learner.sightsOf("img/anticodon.png").at(0).box;
+  const Box trna = learner.sightsOf("img/trna1.png").at(0).box;
+  EXPECT_GE(label.left, trna.right);
+  EXPECT_GT(label.bottom, trna.bottom - 12);
+  EXPECT_LT(label.top, trna.bottom);
 }
 
 // A plain 5' or 3' stands only at an end that is drawn; past an edge the strand runs on towards its end.
 TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
   reach(17);
   EXPECT_LT(learner.placeOf("img/prime5.png").x, learner.placeOf("img/wayTo3.png").x);
-  for (Size display : displays::all) {
-    Learner reader(display);
-    reader.frameLength = 100;
-    openLesson(reader, translation);
-    watchLessonUpTo(reader, 16);
-    while (reader.step() < 39) {
-      tapNext(reader);
-      while (!canGoBack(reader)) {
-        reader.wait(100);
-        expectEndsMarkedTruly(reader, "step " + std::to_string(reader.step()));
-      }
-    }
-  }
+  watchLessonStepsOnEveryDisplay(translation, 17, 39, 100, [](Learner& reader, Size) {
+    expectEndsMarkedTruly(reader, "step " + std::to_string(reader.step()));
+  });
   watchLessonUpTo(learner, 35);
   // The end of the strand now lies on the small subunit, and the mark stands just beyond it.
   const Box mark = learner.sightsOf("img/prime3.png").at(0).box;

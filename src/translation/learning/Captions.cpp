@@ -60,13 +60,12 @@ Captions Translation::captionList() {
       "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. Ribosomes "
       "are the cell's protein builders; this close-up leaves out the ER.",
       // 18
-      "A ribosome has two subunits, made of RNA and protein. The small one, called 40S, reads the mRNA. "
-      "The large one, called 60S, links the amino acids. E, P and A mark where transfer RNAs (tRNAs, shown "
-      "soon) will sit.",
+      "A ribosome has two subunits, made of RNA and protein. The small one reads the mRNA, and the large "
+      "one links the amino acids. E, P and A mark where transfer RNAs (tRNAs) sit. The small one brings "
+      "the first tRNA in its P site.",
       // 19
       "The small subunit binds first, at the cap on the 5' end, and slides along the mRNA to where the "
-      "instructions start. In the cell it brings the first tRNA with it; we show that tRNA arriving later, "
-      "to explain it.",
+      "instructions start. It carries the first tRNA with it, above the mRNA.",
       // 20
       "From there, the bases of the mRNA are read three at a time. Each group of three bases is called a "
       "codon.",
@@ -90,7 +89,7 @@ Captions Translation::captionList() {
       "partner in the codon.",
       // 27
       "The large subunit joins and completes the ribosome. Its three sites for tRNA span both subunits. "
-      "From the 5' side they are E (exit), P (peptidyl) and A (aminoacyl).",
+      "From the 5' side they are E (exit), P (for the peptide chain) and A (where amino acids arrive).",
       // 28
       "The tRNA with Met sits in the middle, in the P site, which holds the growing chain. The A site is "
       "empty. Initiation is complete.",

@@ -4,12 +4,12 @@
 namespace corvalis {
 
 // We come close to the ribosome on the rough ER: the mRNA grows, becomes a strand of codons, and the two
-// subunits appear above it.
+// subunits appear above it, the small one carrying the initiator tRNA in its P site.
 void Translation::bringSubunits() {
   lock();
   tween(scene.mRNALast, {.y = screen.centerY - 30, .scale = 1}, {1, 1000});
   scene.stretchMRNA(screen.right - 26);
-  fadeIn({scene.ribosomeTop, scene.ribosomeDown}, {6000, 1000}).then(unlock);
+  fadeIn({scene.ribosomeTop, scene.ribosomeDown, scene.tRNA(1)}, {6000, 1000}).then(unlock);
 }
 
 // Both subunits pulse.
@@ -18,11 +18,17 @@ void Translation::pointOutSubunits() {
   pulse({scene.ribosomeTop, scene.ribosomeDown}, {.scale = 0.9, .alpha = 0.5}, 2, {0, 500}).then(unlock);
 }
 
-// The small subunit binds the strand at its capped 5' end, and slides along it to the start codon.
+// The small subunit binds the strand at its capped 5' end, and slides along it to the start codon. The
+// initiator tRNA goes with it, lifted out of the P site as the strand comes between them and held above the
+// codons that it passes; it pairs only once it stands over the start codon.
 void Translation::bindSmallSubunit() {
   lock();
+  const Point held{0, -TranslationSceneData::heldAboveTheStrand};
+  const Point trnaFromSubunit = scene.siteP - scene.smallSubunitDock + held;
   moveTo(scene.ribosomeDown, scene.smallSubunitAtCap, {1, 500});
+  moveTo(scene.tRNA(1), scene.smallSubunitAtCap + trnaFromSubunit, {1, 500});
   moveTo(scene.ribosomeDown, scene.smallSubunitDock, {501, 500}).then(unlock);
+  moveTo(scene.tRNA(1), scene.siteP + held, {501, 500});
 }
 
 // A frame shows on the first three codons in turn.
@@ -48,11 +54,10 @@ void Translation::showTRNA() {
   listen(bondPanel, PanelEvent::TRNABINDINGEDFINISH, unlock);
 }
 
-// The first tRNA takes the close-up's place, and its anticodon is framed.
+// The close-up gives way to the first tRNA, held over the start codon, and its anticodon is framed.
 void Translation::pointOutAnticodon() {
   lock();
   fadeOut(bondPanel, {1, 500});
-  fadeIn(scene.tRNA(1), {500, 500});
   // A little below the anticodon's middle, so that the frame leaves the marks of its ends clear above it.
   place(codonFrame, scene.tRNA(1).position() + TRNAGroup::anticodonOffset + Point{0, 3});
   fadeIn({codonFrame, anticodon}, {1000, 500}).then(unlock);
@@ -65,7 +70,7 @@ void Translation::compareWithCodon() {
   fadeIn(codonFrame, {500, 500}).then(unlock);
 }
 
-// The tRNA settles on the start codon, and hydrogen bonds hold each pair of bases.
+// The tRNA comes down onto the start codon, and hydrogen bonds hold each pair of bases.
 void Translation::bindFirstTRNA() {
   lock();
   fadeOut(codonFrame, {1, 400});

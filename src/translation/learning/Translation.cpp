@@ -4,6 +4,9 @@
 namespace corvalis {
 
 Translation::Translation(const Context& given) : Lesson(given, captionList(), {352, 58}) {
+  // The close-up of a tRNA keeps its distance from the left edge, as the ribosome does, so that on any screen
+  // it covers the first tRNA, which waits over the start codon.
+  place(bondPanel, {screen.left + fourByThreeHalfWidth - screen.centerX, 0});
   addStep(&Translation::startAnimate);  // 1
   addStep(&Translation::enlargeProtein);
   addStep(&Translation::showAminoAcids);

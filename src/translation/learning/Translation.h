@@ -74,6 +74,8 @@ private:
   [[nodiscard]] Point onStrand(double dx) const { return {screen.left + dx, screen.centerY + 9}; }
 
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
+  /// Half the width of a 4:3 screen, from its left edge to its middle.
+  static constexpr double fourByThreeHalfWidth = 240;
   const Point startCodon = onStrand(142);
 
   // From mRNA to protein.
@@ -113,8 +115,12 @@ private:
   // The ribosome at work.
   TranslationSceneData& scene = add<TranslationSceneData>(context, TranslationSceneData::Variant::Lesson);
   Rectangle& codonFrame = outline({47, 20}, startCodon, frameBlue);
-  Image& codon = picture("img/codon.png", {50, 12}, {screen.left + 140, screen.centerY - 14});
-  Image& anticodon = picture("img/anticodon.png", {87, 12}, fromCenter(0, -8));
+  /// Under the start codon's frame, clear of the anticodon held above it.
+  Image& codon = picture("img/codon.png", {50, 12}, startCodon + Point{0, 20});
+  /// Beside the anticodon of the first tRNA, as it is held over the start codon.
+  Image& anticodon = picture(
+      "img/anticodon.png", {87, 12},
+      scene.siteP + TRNAGroup::anticodonOffset + Point{64, 3 - TranslationSceneData::heldAboveTheStrand});
   /// A lens on the pairs of the start codon and the anticodon of the tRNA in the P site.
   Image& startCodonBonds = picture("img/startCodonBonds.png", {147, 122}, scene.siteP + Point{-53.5, -2.5});
   Polysome& threeRibosomeGroup = panel<Polysome>();
