@@ -1,5 +1,6 @@
 // Two free amino acids lose water and join: the net reaction of a peptide bond. The atoms and bonds that move
 // or break are pictures of their own.
+#include <optional>
 #include <set>
 
 #include "biology/ModelMrna.h"
@@ -34,12 +35,13 @@ void ground(Svg& svg, const Box& box, Color color) {
   svg.fill(Path::rectangle(box, 9), color.faded(0.3));
 }
 
-/// What both amino acids keep, about the central carbon: a side chain, a hydrogen and a carbonyl group.
-Molecule core(Svg& svg, Point center) {
+/// What both amino acids keep, about the central carbon: a side chain, a hydrogen and a carbonyl group. The
+/// side chain is R, for any amino acid, or glycine's own, a lone H.
+Molecule core(Svg& svg, Point center, std::optional<AminoAcid> aminoAcid) {
   svg.fill(Path::circle(center + Point{0, -17}, 6), sideChainColor);
   Molecule molecule(letterSize);
   molecule.atom("CA", center, "C")
-      .branch("CA", "R", {0, -17}, "R")
+      .branch("CA", "R", {0, -17}, aminoAcid == AminoAcid::Gly ? "H" : "R")
       .branch("CA", "HA", {0, 16}, "H")
       .branch("CA", "C", {18, 0}, "C")
       .branch("C", "O", {0, -17}, "O", Bond::Double);
@@ -47,18 +49,18 @@ Molecule core(Svg& svg, Point center) {
 }
 
 /// Its free bond points at the hydroxyl's oxygen, and later at the other's nitrogen.
-void leftAminoAcid(Svg& svg, Color color) {
+void leftAminoAcid(Svg& svg, Color color, std::optional<AminoAcid> aminoAcid = {}) {
   ground(svg, svg.bounds(), color);
-  core(svg, {0, 1})
+  core(svg, {0, 1}, aminoAcid)
       .branch("CA", "N", {-17, 0}, "H_2N")
       .atom("free", {33.4, -5.2})
       .bond("C", "free")
       .draw(svg);
 }
 
-void rightAminoAcid(Svg& svg, Color color) {
+void rightAminoAcid(Svg& svg, Color color, std::optional<AminoAcid> aminoAcid = {}) {
   ground(svg, {-35, 19, 43, 67}, color);
-  core(svg, {-9, 45})
+  core(svg, {-9, 45}, aminoAcid)
       .branch("CA", "N", {-19, 0}, "N")
       .branch("N", "HN", {0, 16}, "H")
       .branch("C", "OH", {19, 0}, "OH")
@@ -161,10 +163,10 @@ void addPeptideBond(Album& album) {
               [=](Svg& svg) { panel(svg, partnersOf(left, right)); });
     if (lefts.insert(left).second)
       addToPair(album, "left" + lowerCaseSymbolOf(left), {68, 47},
-                [=](Svg& svg) { leftAminoAcid(svg, colorOf(left)); });
+                [=](Svg& svg) { leftAminoAcid(svg, colorOf(left), left); });
     if (rights.insert(right).second)
       addToPair(album, "right" + lowerCaseSymbolOf(right), {86, 134},
-                [=](Svg& svg) { rightAminoAcid(svg, colorOf(right)); });
+                [=](Svg& svg) { rightAminoAcid(svg, colorOf(right), right); });
   }
   addAtom(album, "oxygen", {7, 8}, "O");
   addAtom(album, "hydrogen", {6, 8}, "H");

@@ -40,8 +40,8 @@ Captions Translation::captionList() {
       "Such links fold the chain and hold it in shape. Here each sulfur atom loses its hydrogen, and the two "
       "form a strong bond called a disulfide bridge.",
       // 12
-      "A protein's shape decides what it can do. Insulin's shape fits receptors on your cells and tells "
-      "them to take in glucose, which lowers blood glucose.",
+      "A protein's shape decides what it can do. Insulin's shape fits receptors, proteins on the surface "
+      "of your cells, and tells them to take in glucose, the sugar in your blood.",
       // 13
       "Insulin is made in the pancreas, in small clusters of cells called islets. We will follow a simple "
       "model of how they build its shorter chain, the A chain.",
@@ -127,8 +127,8 @@ Captions Translation::captionList() {
       "Termination sets the polypeptide free. The two subunits, the tRNA, the release factor and the mRNA "
       "come apart, and all can be used again.",
       // 40
-      "Many ribosomes can read one mRNA at once, each building its own chain. GTP, a molecule like ATP, "
-      "supplies the energy to deliver each tRNA and move the ribosome.",
+      "Many ribosomes can read one mRNA at once, each building its own chain. The energy to bring each "
+      "tRNA and to move the ribosome comes from GTP, a small molecule that carries energy in the cell.",
       // 41
       "Met is cut off, and the A chain keeps its 21 amino acids. Two disulfide bridges join it to the B "
       "chain. A real cell makes both chains as one polypeptide, then cuts it.",
