@@ -11,8 +11,6 @@
 namespace corvalis::art {
 namespace {
 
-/// The two Okazaki fragments are one picture shown this far apart, so the sequence repeats over that length.
-constexpr double fragmentLength = 264;
 constexpr std::string_view repeat = closeUp::forkRepeat;
 constexpr double newBaseLength = 23.75;
 
@@ -22,8 +20,8 @@ const Fork opened{.closed = parentHelix(),
                   .shoulder = 150,
                   .neck = 189,
                   .sequence = repeat,
-                  .lastBase = 144.15,
-                  .pitch = fragmentLength / repeat.size(),
+                  .lastBase = closeUp::lastBase,
+                  .pitch = closeUp::pitch,
                   .shape = {.width = 10, .length = 27.75}};
 
 /// The same strands once both forks have left the origin: apart to either edge of the picture.
@@ -109,9 +107,13 @@ void travellingFork(Svg& svg, Heading heading) {
     svg.fill(Path::rectangle({ring, -89, 53.3, 89}), white);
     for (const double y : {opened.upperY, opened.lowerY}) {
       const auto course = [=](double x) { return Point{x, std::lerp(y / 12, y, openness(x))}; };
-      for (int place = 0; place < 4; ++place) {
-        const double x = 2.5 + place * 13.5;
-        const Base upper = opened.upperBase(heading == Heading::Left ? place : -place);
+      // The bases between the ring and the other fork's are those of the open strands at the place where
+      // the fork stands once the first pairs are parted, so that the bubble shows the origin's own bases.
+      const double center = closeUp::originX - side * closeUp::forksFromOrigin;
+      for (int place = -8; place <= 8; ++place) {
+        const double x = side * (opened.lastBase + opened.pitch * place - center);
+        if (x < -3 || x > 53) continue;
+        const Base upper = opened.upperBase(place);
         BaseShape shape = openingBase(opened, openness(x));
         shape.letterSize = 0;
         base(svg, y < 0 ? upper : partnerOf(upper), course(x), y < 0 ? pointingDown : pointingUp, shape);

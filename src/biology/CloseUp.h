@@ -10,8 +10,8 @@
 namespace corvalis::closeUp {
 
 /// The upper parent strand of the replication fork, from the left, which is 5' to 3'. It repeats along the
-/// fork; its last letter is the last base before the fork closes.
-inline constexpr std::string_view forkRepeat = "CATGCAGTCACTGGTAGA";
+/// fork; its last letter is the last base before the fork closes, and the last before the origin.
+inline constexpr std::string_view forkRepeat = "GGTACAGTCACTGGTACT";
 
 /// The leading strand begins with an RNA primer on the last letters of `forkRepeat`.
 inline constexpr std::size_t leadingPrimerLength = 2;
@@ -22,6 +22,35 @@ inline constexpr int pairCount = 6;
 /// its primer, on the same upper strand.
 inline constexpr std::string_view templateStrand =
     forkRepeat.substr(forkRepeat.size() - leadingPrimerLength - pairCount, pairCount);
+
+/// The open strands' bases lie this far apart, so that the two Okazaki fragments, one picture shown twice,
+/// lie a repeat apart; the upper one with the last letter of `forkRepeat` lies `lastBase` right of the centre
+/// of the helix's picture.
+inline constexpr double pitch = 264.0 / static_cast<double>(forkRepeat.size());
+inline constexpr double lastBase = 144.15;
+
+/// The letter of the upper strand that lies `places` bases right of `lastBase`.
+[[nodiscard]] constexpr char upperAt(int places) {
+  const auto size = static_cast<int>(forkRepeat.size());
+  return forkRepeat.at(static_cast<std::size_t>(((places - 1) % size + size) % size));
+}
+
+/// The origin of replication lies this far right of the centre of the helix's picture, and the close-up of
+/// it enlarges the six pairs that helicase parts there first: from `originFirst` places right of `lastBase`,
+/// the primer's template and the four beyond the origin. The same letters come again just before the primer.
+inline constexpr double originX = 155;
+inline constexpr int originFirst = 1 - static_cast<int>(leadingPrimerLength);
+[[nodiscard]] constexpr bool originSpellsTheTemplate() {
+  for (int pair = 0; pair < pairCount; ++pair) {
+    if (upperAt(originFirst + pair) != templateStrand.at(static_cast<std::size_t>(pair))) return false;
+  }
+  return true;
+}
+static_assert(originSpellsTheTemplate());
+/// Once helicase has parted them, the pictures of the two forks stand this far either side of the origin.
+inline constexpr double forksFromOrigin = 53;
+/// The centre of those six pairs, from the centre of the helix's picture.
+inline constexpr double originPairsX = lastBase + pitch * (originFirst + (pairCount - 1) / 2.0);
 
 /// The first strand of the parent helix, which is the fork's upper strand, from its pair at the middle of the
 /// picture; it repeats. The zoomed close-up enlarges the origin of replication, where the pair `originPair`

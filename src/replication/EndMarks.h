@@ -15,18 +15,20 @@ public:
     const double left = screen.left + 11;
     const double right = screen.right - 11;
     const double upper = screen.centerY + (areParents ? -60 : -104);
-    picture("img/prime3.png", {11, 12}, {right, upper}, shown);
+    atRight.add(picture("img/prime3.png", {11, 12}, {right, upper}, shown));
     picture("img/prime5.png", {11, 12}, {left, upper}, shown);
     if (areParents) {
       const double lower = screen.centerY + 40;
       picture("img/prime3.png", {11, 12}, {left, lower}, shown);
-      picture("img/prime5.png", {11, 12}, {right, lower}, shown);
+      atRight.add(picture("img/prime5.png", {11, 12}, {right, lower}, shown));
     } else {
       // The leading strand runs on past the left edge, to the fork, where its 3' end is: it fades out there.
       // Its 5' end is marked where it meets the other fork's strand, with that strand's end.
       picture("img/newStrandRunsOn.png", {48, 31}, {screen.left + 24, screen.centerY - 48}, shown);
     }
   }
+
+  Nodes atRight;  ///< The marks at the right edge of the screen.
 };
 
 }  // namespace corvalis

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "biology/CloseUp.h"
 #include "content/Screen.h"
 
 namespace corvalis {
@@ -14,14 +15,14 @@ inline constexpr double ringOffset = 30;
 
 /// How far each fork's helicase has gone from the origin when the first pairs are parted: so far that the
 /// last bases drawn with each fork meet, and the strands between them show whole.
-inline constexpr double forkParting = 83;
+inline constexpr double forkParting = closeUp::forksFromOrigin + ringOffset;
 
 struct ForkPlaces {
   explicit ForkPlaces(const Screen& screen)
       : supply{screen.right - 45, screen.top + 51},
         polymeraseHome{screen.right - 25, screen.top + 51},
         helicaseHome(screen.fromCenter(-195, -75)),
-        origin(screen.fromCenter(155, -11)),
+        origin(screen.fromCenter(closeUp::originX, -11)),
         leadingStart(screen.fromCenter(155, -60)),
         leadingPrimer(screen.fromCenter(138.5, -48)),
         primers{screen.fromCenter(139, 8), screen.fromCenter(-126, 8)},

@@ -447,6 +447,68 @@ TEST(DrawnPairs, TheCloseUpOfTheOriginShowsThePairsOfTheHelixThatItEnlarges) {
   }
 }
 
+/// The six bases of a strand, pointing down or up, that lie nearest to `x`, from the left; each place once.
+std::vector<SeenBase> sixAbout(const std::vector<SeenBase>& seen, double x, double downwards) {
+  std::vector<SeenBase> row = pointing(seen, downwards);
+  std::ranges::sort(row, {}, [x](const SeenBase& base) { return std::abs(base.tip.x - x); });
+  std::vector<SeenBase> six;
+  for (const SeenBase& base : row) {
+    const bool isNew = std::ranges::none_of(
+        six, [&](const SeenBase& other) { return std::abs(other.tip.x - base.tip.x) < 1; });
+    if (isNew && six.size() < closeUp::pairCount) six.push_back(base);
+  }
+  std::ranges::sort(six, {}, [](const SeenBase& base) { return base.tip.x; });
+  return six;
+}
+
+// The exercise's close-up of the origin, the bubble that it shrinks back into and the open strands that the
+// bubble becomes are one DNA: where the close-up lies as it goes, the bubble and then the open strands show
+// its six pairs, in its order, each at the same place.
+TEST(DrawnPairs, TheOriginsCloseUpItsBubbleAndTheOpenStrandsShowTheSamePairs) {
+  Learner learner;
+  openExercise(learner, replication);
+  doExerciseUpTo(learner, replication, 2);
+  learner.settle();
+  const auto lettersIn = [](const std::vector<SeenBase>& seen, double downwards) {
+    return lettersOf(pointing(from(seen, "img/zoomedDNA.png"), downwards));
+  };
+  const std::vector<SeenBase> enlarged = basesOn(learner.frame());
+  const std::string upper = lettersIn(enlarged, 1);
+  const std::string lower = lettersIn(enlarged, -1);
+  ASSERT_EQ(upper, closeUp::templateStrand);
+  // She breaks the six pairs, and the close-up shrinks away: where its pairs are last seen, it enlarged.
+  for (std::size_t pair = 0; pair < closeUp::pairCount; ++pair) learner.tap(learner.target().grip);
+  double place = 0;
+  while (learner.step() == 2) {
+    const std::vector<SeenBase> going = pointing(from(basesOn(learner.frame()), "img/zoomedDNA.png"), 1);
+    if (going.size() == closeUp::pairCount) place = (going.front().tip.x + going.back().tip.x) / 2;
+    learner.wait(50);
+  }
+  learner.settle();
+  // Under the forks and the open strands, the helix is hidden.
+  std::vector<SeenBase> bubble;
+  for (const SeenBase& base : basesOn(learner.frame())) {
+    if (base.picture != "img/DNA.png") bubble.push_back(base);
+  }
+  const std::vector<SeenBase> bubbleUpper = sixAbout(bubble, place, 1);
+  const std::vector<SeenBase> bubbleLower = sixAbout(bubble, place, -1);
+  EXPECT_EQ(lettersOf(bubbleUpper), upper);
+  EXPECT_EQ(lettersOf(bubbleLower), lower);
+  ASSERT_EQ(bubbleUpper.size(), closeUp::pairCount);
+  EXPECT_LT(bubbleUpper.front().tip.x, place);
+  EXPECT_GT(bubbleUpper.back().tip.x, place);
+
+  doExerciseUpTo(learner, replication, 4);
+  learner.settle();
+  const std::vector<SeenBase> open = from(basesOn(learner.frame()), "img/smallerChain.png");
+  const std::vector<SeenBase> openUpper = sixAbout(open, place, 1);
+  EXPECT_EQ(lettersOf(openUpper), upper);
+  EXPECT_EQ(lettersOf(sixAbout(open, place, -1)), lower);
+  ASSERT_EQ(openUpper.size(), closeUp::pairCount);
+  for (std::size_t i = 0; i < openUpper.size(); ++i)
+    EXPECT_NEAR(openUpper[i].tip.x, bubbleUpper[i].tip.x, 0.3 * openUpper[i].width) << "base " << i + 1;
+}
+
 /// A template row of `picture`, pointing down, from the left, and under each base the letter that pairs with
 /// it, or a dot where none does.
 struct PairedRow {

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
+#include "biology/CloseUp.h"
 #include "content/ActivityChecks.h"
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
@@ -19,6 +21,17 @@ using testing::SizeIs;
 
 constexpr Point rightPrimer{379, 168};
 constexpr Point leftPrimer{114, 168};
+
+/// On each display, she plays the exercise up to the step; then `check` looks at what she sees.
+void atStepOnEachDisplay(int step, const std::function<void(Learner&)>& check) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner{display};
+    openExercise(learner, replication);
+    doExerciseUpTo(learner, replication, step);
+    check(learner);
+  }
+}
 
 class ReplicationExerciseSteps : public testing::Test {
 protected:
@@ -237,20 +250,18 @@ TEST_F(ReplicationExerciseSteps, ATakenSiteRefusesASecondProtein) {
   }
 }
 
-TEST(ReplicationExercise, TheCloseUpOfTheBondsGrowsOutOfTheOrigin) {
-  for (const Size display : displays::all) {
-    SCOPED_TRACE(display.width);
-    Learner learner{display};
-    openExercise(learner, replication);
-    doExerciseUpTo(learner, replication, 1);
+// It grows out of the six pairs about the origin that it enlarges.
+TEST(ReplicationExercise, TheCloseUpOfTheBondsGrowsOutOfItsPairsAtTheOrigin) {
+  atStepOnEachDisplay(1, [](Learner& learner) {
     const Point origin = learner.screen().center() + Point{155, -11};
     learner.carry(learner.target(), origin);
     learner.frameLength = 10;
     learner.wait(1510);
     ASSERT_EQ(learner.step(), 2);
     ASSERT_TRUE(learner.sees("img/zoomedDNA.png"));
-    EXPECT_LT(distance(learner.sightsOf("img/zoomedDNA.png").front().box.center(), origin), 5);
-  }
+    const Point pairs{learner.screen().centerX + closeUp::originPairsX, origin.y};
+    EXPECT_LT(distance(learner.sightsOf("img/zoomedDNA.png").front().box.center(), pairs), 5);
+  });
 }
 
 TEST_F(ReplicationExerciseSteps, TheLeadingStrandStartsFromAPrimerThatPolymeraseIReplaces) {
@@ -333,11 +344,7 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
 // Each waits apart from the others, its phosphates too, above the close-up's frame, so that the primer and
 // its template show whole; and it stands up and grows to full size as it is picked up.
 TEST(ReplicationExercise, TheFreeNucleotidesWaitApartAndClearOfThePrimer) {
-  for (const Size display : displays::all) {
-    SCOPED_TRACE(display.width);
-    Learner learner{display};
-    openExercise(learner, replication);
-    doExerciseUpTo(learner, replication, 7);
+  atStepOnEachDisplay(7, [](Learner& learner) {
     learner.settle();
     std::vector<Box> pieces;
     for (const char* picture :
@@ -373,7 +380,7 @@ TEST(ReplicationExercise, TheFreeNucleotidesWaitApartAndClearOfThePrimer) {
     const Box held = learner.sightsOf("img/Tnucleotide.png").front().box;
     EXPECT_NEAR(held.width(), 41, 0.01) << "upright, at full size";
     EXPECT_GT(held.height(), waiting.width() * 1.2);
-  }
+  });
 }
 
 TEST_F(ReplicationExerciseSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {

@@ -32,18 +32,20 @@ void ReplicationInteract::breakHydrogenBonds() {
   fadeOut({labels, dna.origin}, {1, 1500});
   // The pairs wait for the overlay, which could otherwise darken the screen after the close-up has left.
   fadeTo(darkOverlay, 0.75, {1500, 500}).then([this] { zoomedDna.awaitTouches(); });
+  // It grows out of the six pairs that it enlarges, about the origin.
   fadeIn(zoomedDna, {1000, 2000});
-  tweenFrom(zoomedDna, zoomedDna.shrunk(), {1500, 2000}).then(unlock);
+  tweenFrom(zoomedDna, zoomedDna.onItsPairs(), {1500, 2000}).then(unlock);
   listen(zoomedDna, PanelEvent::ZOOMEDDNAFINISH, [this] { leaveZoomedDna(); });
 }
 
 void ReplicationInteract::leaveZoomedDna() {
   lock();
   fadeOut(darkOverlay, {1, 500});
-  // Under the close-up, helicase has parted the first pairs, and two forks have left the origin.
+  // Under the close-up, helicase has parted the first pairs, and two forks have left the origin. The close-up
+  // shrinks back onto those pairs, and fades out lying on them.
   crossFade(dna.helicase, opening(), {1000, 0});
-  tween(zoomedDna, zoomedDna.shrunk(), {1000, 2000});
-  fadeOut(zoomedDna, {1000, 2000}).then(unlock).then(nextStep);
+  tween(zoomedDna, zoomedDna.onItsPairs(), {1000, 1500});
+  fadeOut(zoomedDna, {1800, 1200}).then(unlock).then(nextStep);
 }
 
 Nodes ReplicationInteract::opening() const {
@@ -59,13 +61,20 @@ void ReplicationInteract::unzip() {
 
 void ReplicationInteract::unzipTo(double forkX) {
   for (const auto& [node, change] : dna.openedTo(forkX)) set(node, change);
+  // The marks at the right edge stand beside the helix's ends. They make way before the other fork brings the
+  // open bases, which lie left of its ring, under them.
+  constexpr double basesReach = 8;
+  constexpr double markReach = 5.5;
+  const double room = screen.right - 11 - markReach - (dna.otherFork.x + basesReach);
+  set(parentEnds.atRight, {.alpha = std::clamp((room + 2) / 8, 0.0, 1.0)});
 }
 
 // Helicase runs off the screen, and the learner puts a binding protein on each of six sites.
 void ReplicationInteract::coatSingleStrands() {
   lock();
   if (isRevisited()) unzipTo(places.forkStartX - 90);
-  fadeOut(parentEnds, {1000, 1000});
+  // The marks go before the strands open under them.
+  fadeOut(parentEnds, {1, 400});
   Cue apart;
   for (const auto& [node, change] : dna.openedTo(screen.left - 100)) apart = tween(node, change, {1, 3000});
   apart.then([this] {

@@ -7,14 +7,27 @@ namespace corvalis {
 
 class ZoomedDNA : public ZoomedPairs {
 public:
-  explicit ZoomedDNA(const Context& given) : ZoomedPairs(given, {5, -23}) {
+  explicit ZoomedDNA(const Context& given) : ZoomedPairs(given, offset) {
     for (Group* pair : pairs) with(pair->add<Circle>(20, Point{}, amber), {.alpha = unseen});
   }
 
   /// Any touch breaks the rightmost pair that is still whole. After the last one comes ZOOMEDDNAFINISH.
   void awaitTouches() { awaitTouch(pairs.size() - 1); }
 
+  /// How the panel stands when it lies on the six pairs of the origin that it enlarges, each of its pairs on
+  /// one of theirs and as far apart: it grows out of them and shrinks back into them.
+  [[nodiscard]] Change onItsPairs() const {
+    const auto& across = closeUp::zoomedPairs;
+    const double scale = closeUp::pitch * (closeUp::pairCount - 1) / (across.back() - across.front());
+    const Point middle = screen.center() + offset + Point{(across.front() + across.back()) / 2, 0};
+    const Point place{screen.centerX + closeUp::originPairsX, ForkPlaces(screen).origin.y};
+    return {.at = place - middle * scale, .scale = scale};
+  }
+
 private:
+  /// From the centre of the screen to the point from which the pairs are measured.
+  static constexpr Point offset{5, -23};
+
   void awaitTouch(std::size_t pair) {
     onTouch(*pairs[pair], [this, pair](const Touch&) {
       hide(*pairs[pair]);
