@@ -61,4 +61,18 @@ void strand(Svg& svg, const Strand& strand) {
        strand.color, strand.thickness);
 }
 
+void breakStrokes(Svg& svg, Point middle, double size) {
+  for (const double aside : {-2.2, 2.2}) {
+    const Point stroke = middle + Point{aside * size, 0};
+    const Point down{-2.4 * size, 6 * size};
+    svg.line(stroke + down, stroke - down, white, 3.4 * size);
+    svg.line(stroke + down, stroke - down, navy, 1.2 * size);
+  }
+}
+
+void strandBreak(Svg& svg, Point middle, Color color, double thickness, double size) {
+  tube(svg, Path::polyline({middle + Point{-7 * size, 0}, middle + Point{7 * size, 0}}), color, thickness);
+  breakStrokes(svg, middle, size);
+}
+
 }  // namespace corvalis::art

@@ -41,4 +41,10 @@ void bases(Svg& svg, const Strand& strand);
 /// A straight backbone with its bases.
 void strand(Svg& svg, const Strand& strand);
 
+/// A stretch of straight backbone, `thickness` thick, crossed by two slanting strokes about `middle`: the
+/// strand runs on here, but is not drawn. At `size` 1 it is 14 long and its strokes 12 high.
+void strandBreak(Svg& svg, Point middle, Color color, double thickness, double size = 1);
+/// The strokes alone, across a backbone drawn already.
+void breakStrokes(Svg& svg, Point middle, double size = 1);
+
 }  // namespace corvalis::art

@@ -21,38 +21,45 @@ void releasedTranscript(Svg& svg) {
   strand(svg, {bubble::transcriptFromLeft(13), {-102, 11}, pointingUp, rna, 17, {12, 24, 10}, 6.5, 5.5});
 }
 
-void cap(Svg& svg, Point at, double height = 18, bool isNamed = true) {
-  body(svg, Path::ellipse(at, 12, height / 2), colorOf(Base::G));
-  if (isNamed) svg.text(at - Point{0, 0.8}, "cap", {.size = 9.5});
+void cap(Svg& svg, Point at, double height = 18, double halfWidth = 12, bool isNamed = true) {
+  body(svg, Path::ellipse(at, halfWidth, height / 2), colorOf(Base::G));
+  if (isNamed) svg.text(at - Point{0, 0.8}, "cap", {.size = halfWidth * 0.8});
 }
 
 /// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it. The
 /// picture that lies turned at the nuclear pore, and upright in the cytoplasm, has its cap unlettered: the
 /// word would read sideways at the pore. Like the bases before them, the tail's adenines bear no letters.
-void finishedMessenger(Svg& svg, bool isLettered, const std::string& bases, double pitch = 10.4) {
+/// The strand breaks off in its last two places, where it runs on undrawn to the tail.
+void finishedMessenger(Svg& svg, bool isLettered, double pitch = 10.4) {
   const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
   const Points course = sample(-72, 56, 14, wave);
+  const Points halfSteps = spacedAlong(course, pitch / 2);
+  const std::size_t places = (halfSteps.size() - 1) / 2;
   windingStrand(svg, {.course = course,
-                      .sequence = bases,
+                      .sequence = modelPreMrna::matureMrna(places - 2) + "  ",
                       .pitch = pitch,
                       .shape = {6.2 * pitch / 10.4, 13, 0},
                       .thickness = 5.5});
-  polyATail(svg, {.course = {course.back(), {8, 68}, {-5, 79}, {-23, 82}, {-42, 73}},
+  const std::size_t gap = 2 * places - 2;
+  svg.placed(Transform::placing(halfSteps[gap], bearing(halfSteps[gap - 1], halfSteps[gap + 1])),
+             [&] { breakStrokes(svg, {}, 1.1); });
+  polyATail(svg, {.course = {course.back(), {7, 66}, {-6, 76}, {-23, 79}, {-41, 71}},
                   .sequence = insulin::polyATail,
-                  .shape = {5.4, 12, 0},
+                  .shape = {5.4, 11, 0},
                   .thickness = 5.5});
-  cap(svg, course.front() + Point{5, -7}, 18, isLettered);
+  cap(svg, course.front() + Point{5, -7}, 18, 12, isLettered);
 }
 
 /// The mRNA that leaves the nucleus, as far along as its course holds: its first bases are the spliced exons.
 void exportedMessenger(Svg& svg, bool isLettered) {
-  finishedMessenger(svg, isLettered, modelPreMrna::matureMrna(20), 7.6);
+  finishedMessenger(svg, isLettered, 7.6);
 }
 
 /// Its name is large enough to be read at half size.
 void namedMessenger(Svg& svg) {
   exportedMessenger(svg, true);
   label(svg, Box::around({-28, 36}, {63, 28}), "mRNA", 18);
+  svg.text({-14, 96}, "poly-A tail", {.size = 12, .color = rna});
 }
 
 /// A ribosome that reads the named messenger, laid over it at the same place and scale: the strand runs
@@ -99,20 +106,31 @@ std::string repeatedCodons(std::size_t count) {
   return letters;
 }
 
-/// The mRNA that left the nucleus, from the cap at the left to the tail at the right: the spliced exons and
-/// the codons after them. A codon is as wide as a site of the ribosome that the lesson lays on it at half
-/// size.
+/// The mRNA that left the nucleus, from the cap at the left, lettered: the spliced exons and the first eight
+/// codons after them. Then the strand breaks off, where it runs on undrawn through the rest of its codons to
+/// the stop codon, and ends in the tail. A codon is as wide as a site of the ribosome that the lesson lays on
+/// it at half size.
 void wholeMessenger(Svg& svg) {
   constexpr double pitch = modelPreMrna::exportedPitch;
   constexpr double first = modelPreMrna::exportedFirstBase;
-  const std::string bases = modelPreMrna::matureMrna(35);
-  stretchedMessenger(svg, first + pitch * 17, pitch * 17.5 + 2, bases, pitch);
-  cap(svg, {-137, 0.6}, 14.6);
-  const double strandEnd = first + pitch * 34.5 + 2;
-  polyATail(svg, {.course = {{strandEnd - 1, 5.2}, {svg.bounds().right - 1, 5.2}},
+  constexpr double backboneY = 5.2;
+  constexpr double thickness = 3.4;
+  constexpr std::size_t count = insulin::leader.size() + 3 * modelPreMrna::exportedCodons;
+  const std::string letters = modelPreMrna::matureMrna(count);
+  const BaseShape shape{.width = 11.5 * pitch / stretchedPitch, .length = 10.6, .letterSize = 5.6};
+  bases(svg, {letters, {first, backboneY}, pointingUp, rna, pitch, shape});
+  constexpr double breakSize = 0.8;
+  constexpr double strandEnd = first + pitch * (static_cast<double>(count) - 0.5) + 0.5;
+  constexpr double tailStart = strandEnd + 14 * breakSize;
+  polyATail(svg, {.course = {{tailStart, backboneY}, {svg.bounds().right - 1, backboneY}},
                   .sequence = insulin::polyATail,
-                  .shape = {.width = 3.8, .length = 8.5, .letterSize = 0},
-                  .thickness = 3.4});
+                  .shape = {.width = 5.2, .length = 9, .letterSize = 5},
+                  .thickness = thickness});
+  // One backbone from the cap to the tail's end, over the tail's own, so that no seam shows at the break.
+  tube(svg, Path::polyline({{first - pitch / 2 - 2, backboneY}, {svg.bounds().right - 1, backboneY}}), rna,
+       thickness);
+  breakStrokes(svg, {strandEnd + 7 * breakSize, backboneY}, breakSize);
+  cap(svg, {-139.5, 0.6}, 14.6, 9.5);
 }
 
 }  // namespace
@@ -121,9 +139,9 @@ void addMessenger(Album& album) {
   album.add("mRNATranscriptionLearn", {341, 36}, releasedTranscript);
   album.add("mRNANew", {341, 36}, freshTranscript);
   album.add("mRNAExported", {126, 184}, [](Svg& svg) { exportedMessenger(svg, false); });
-  album.add("mRNALast2", {126, 184}, namedMessenger);
+  album.add("mRNALast2", {126, 206}, namedMessenger);
   album.add("ribosomeOnMrna", {300, 184}, ribosomeOnMessenger);
-  album.add("stripesmall", {300, 17}, wholeMessenger);
+  album.add("stripesmall", {300, 25}, wholeMessenger);
   album.add("stripe", {579, 17}, [](Svg& svg) { stretchedMessenger(svg, 0, 292, repeatedCodons(42)); });
 }
 

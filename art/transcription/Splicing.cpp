@@ -45,16 +45,6 @@ const Segment exon4 = exonTile(4);
 const Segment intron{"intron", fromTheLeft(modelPreMrna::intron), Color::hex(0x5D6878), 0.45};
 const std::array<const Segment*, 7> preMrna{&exon1, &intron, &exon2, &intron, &exon3, &intron, &exon4};
 
-/// A stretch of backbone crossed by two slanting strokes: the strand runs on here, but is not drawn.
-void strandBreak(Svg& svg) {
-  tube(svg, Path::polyline({{-7, 0}, {7, 0}}), rna, 6.5);
-  for (const double aside : {-2.2, 2.2}) {
-    const Point middle{aside, 0};
-    svg.line(middle + Point{-2.4, 6}, middle + Point{2.4, -6}, white, 3.4);
-    svg.line(middle + Point{-2.4, 6}, middle + Point{2.4, -6}, navy, 1.2);
-  }
-}
-
 /// Runs on past the tile's edges, so that tiles join without a seam.
 void stretchOf(Svg& svg, const Segment& segment, double left, Color color, double baseOpacity) {
   const double middle = left + segment.width() / 2;
@@ -166,7 +156,7 @@ void addSplicing(Album& album) {
     album.add(name, {segment->width(), tileHeight}, [tile = segment](Svg& svg) { segmentTile(svg, *tile); });
   }
   album.add("spliceosome", {125, 104}, spliceosome);
-  album.add("strandBreak", {12, 14}, strandBreak);
+  album.add("strandBreak", {12, 14}, [](Svg& svg) { strandBreak(svg, {}, rna, 6.5); });
 }
 
 }  // namespace corvalis::art

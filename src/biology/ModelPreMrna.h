@@ -59,6 +59,8 @@ static_assert([] {
 /// its middle: the ribosome is drawn at half its size, so a codon is half as wide as in translation.
 inline constexpr double exportedPitch = insulin::codonShift / 6;
 inline constexpr double exportedFirstBase = -126;
+/// How many of its codons, from the start codon on, are drawn before the strand breaks off to its tail.
+inline constexpr std::size_t exportedCodons = 8;
 /// The middle of the start codon, which follows the leader.
 inline constexpr double exportedStartCodonX =
     exportedFirstBase + exportedPitch * static_cast<double>(insulin::leader.size() + 1);

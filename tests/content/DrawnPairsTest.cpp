@@ -712,6 +712,49 @@ TEST(DrawnPairs, TheSplicedExonsAreTheMRnaThatLeavesTheNucleusAndThatTheRibosome
   EXPECT_NEAR(small.front().box.center().x + 5, startCodonX, 1.5);
 }
 
+// The mRNA that the lesson's opening steps show whole is drawn with every base in view, from the spliced
+// exons beside its cap to the last adenine of its tail, none cut off at the picture's edge.
+TEST(DrawnPairs, TheOpeningStepsShowTheMrnaFromItsCapToTheEndOfItsTail) {
+  const std::string picture = "img/mRNALast2.png";
+  const std::string drawn = lettersDrawnIn(picture);
+  EXPECT_TRUE(drawn.starts_with(modelPreMrna::splicedExons));
+  EXPECT_TRUE(drawn.ends_with(insulin::polyATail));
+  Learner lesson;
+  openLesson(lesson, transcription);
+  for (const int step : {4, 5, 6, 7}) {
+    watchLessonUpTo(lesson, step);
+    std::string seen;
+    for (const SeenBase& base : from(basesOn(lesson.frame()), picture)) seen += base.letter;
+    EXPECT_EQ(seen, drawn) << "at step " << step;
+  }
+}
+
+// Turned round, the mRNA on which the ribosome comes together reads 5' to 3' from its cap at the left, in
+// whole codons, and then breaks off, as the spliced row did, with a gap for the stretch not drawn before its
+// tail at the right.
+TEST(DrawnPairs, TheTurnedMrnaReadsFromItsCapInWholeCodonsAndBreaksOffBeforeItsTail) {
+  Learner lesson;
+  openLesson(lesson, transcription);
+  watchLessonUpTo(lesson, 37);
+  tapNext(lesson);
+  lesson.waitUntil("the large subunit joins", [&] { return lesson.sees("img/ribosomeUP.png"); });
+  lesson.wait(1000);
+  std::vector<SeenBase> strand = from(basesOn(lesson.frame()), "img/stripesmall.png");
+  std::ranges::sort(strand, {}, [](const SeenBase& base) { return base.tip.x; });
+  const std::string letters = lettersOf(strand);
+  const std::string tail{insulin::polyATail};
+  ASSERT_TRUE(letters.ends_with(tail)) << letters;
+  const std::size_t codingBases = letters.size() - tail.size();
+  EXPECT_EQ(letters.substr(0, codingBases), modelPreMrna::matureMrna(codingBases));
+  EXPECT_EQ((codingBases - insulin::leader.size()) % 3, 0U) << "the strand breaks off inside a codon";
+  const double pitch = strand.at(1).tip.x - strand.at(0).tip.x;
+  EXPECT_GT(strand.at(codingBases).tip.x - strand.at(codingBases - 1).tip.x, 2 * pitch)
+      << "no room for the break before the tail";
+  // The 5' end is marked beyond the cap, at the left, and the 3' end beyond the tail.
+  EXPECT_LT(lesson.placeOf("img/prime5.png").x, strand.front().tip.x);
+  EXPECT_GT(lesson.placeOf("img/prime3.png").x, strand.back().tip.x);
+}
+
 TEST(DrawnPairs, TheTataBoxStripCoversOnlyTheATPairsThatItsCloseUpEnlarges) {
   Learner learner;
   openLesson(learner, transcription);

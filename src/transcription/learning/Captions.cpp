@@ -125,9 +125,9 @@ Captions Transcription::captionList() {
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
       "insulin gene has two.",
       // 38
-      "The finished mRNA leaves the nucleus cap first, through a pore. A ribosome's small part, carrying a "
-      "tRNA with the first amino acid (Met), binds at the cap and slides along to the start codon, AUG. "
-      "There its large part joins. All this goes on in your pancreas now.",
+      "Out through a pore, cap first, the mRNA is drawn turned round, cap at the left. A ribosome's small "
+      "part, with a tRNA carrying the first amino acid (Met), binds at the cap and slides to the start "
+      "codon, AUG; the large part joins. This goes on in your pancreas.",
   };
   return captions;
 }

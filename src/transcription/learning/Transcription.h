@@ -195,14 +195,14 @@ private:
 
   // The finished mRNA.
   NuclearExport& transcription = add<NuclearExport>(context);
-  Image& mRNAlast2 = picture("img/mRNALast2.png", {126, 184}, {screen.right - 126, screen.centerY - 30});
+  Image& mRNAlast2 = picture("img/mRNALast2.png", {126, 206}, {screen.right - 126, screen.centerY - 30});
   // Where the mRNA lies once it has shrunk beside its gene, with the ribosome that reads it.
   const Change shrunkMrna{.at = fromCenter(-6, -106), .scale = 0.5};
   Image& ribosomeOnMrna = picture("img/ribosomeOnMrna.png", {300, 184}, *shrunkMrna.at, {.scale = 0.5});
   Group& ribosomeStrandGroup = group({}, shown);
   // The small subunit binds the mRNA beside its cap, at the left, and moves along it to the start codon,
   // which follows the cap; there the large subunit joins it.
-  Image& stripe = ribosomePart("img/stripesmall.png", {300, 17}, fromCenter(0, -21), 1);
+  Image& stripe = ribosomePart("img/stripesmall.png", {300, 25}, fromCenter(0, -21), 1);
   /// The P site of each subunit, at half size, lies so far right of its middle.
   static constexpr double smallPSiteX = 5;
   static constexpr double largePSiteX = 2.5;
