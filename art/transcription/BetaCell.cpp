@@ -179,6 +179,14 @@ void addBetaCell(Album& album) {
   album.add("ribosomeName", {66, 44}, [](Svg& svg) {
     nameOnTheWayOut(svg, {32, -61}, {32, -52}, "ribosome", {30, -76});
   });
+  // Transcription, whose mRNA lies in the pore as it passes, names the pore by its lower rim, and that
+  // ribosome as a free one, on which insulin's translation begins.
+  album.add("poreRimName", {100, 50}, [](Svg& svg) {
+    nameOnTheWayOut(svg, {-6, -10}, {4, 2}, "nuclear pore", {-50, -18.5});
+  });
+  album.add("freeRibosomeName", {100, 44}, [](Svg& svg) {
+    nameOnTheWayOut(svg, {74, -76}, {84, -74}, "free ribosome", {33, -78});
+  });
   // Translation follows the mRNA to a ribosome on the rough ER, which these draw and name over the cell.
   album.add("boundRibosome", {28, 28}, [](Svg& svg) {
     svg.placed(Point{} - boundRibosomeAt, 1, [&] {

@@ -2,9 +2,20 @@
 #pragma once
 
 #include "content/Content.h"
-#include "content/NamesOnTheWayOut.h"
 
 namespace corvalis {
+
+/// The names on the way out of the nucleus: its pore; a free ribosome, on which the translation of insulin
+/// begins; and the rough ER, to which that ribosome then moves, where the chain is made. They lie above the
+/// mRNA, which would hide them as it passes, and fade as one with the cell.
+class NamesOnTheWayToTranslation : public Content {
+public:
+  using Content::Content;
+
+  Image& pore = picture("img/poreRimName.png", {100, 50}, fromCenter(-6, -10), shown);
+  Image& freeRibosome = picture("img/freeRibosomeName.png", {100, 44}, fromCenter(74, -76), shown);
+  Image& roughER = picture("img/roughERName.png", {94, 26}, fromCenter(-92, -146), shown);
+};
 
 class NuclearExport : public Content {
 public:
@@ -26,7 +37,7 @@ public:
   /// through the pore as it moves to the right, and narrow enough to pass without touching the envelope.
   Image& mRNAlast =
       picture("img/mRNAExported.png", {126, 184}, fromCenter(-150, -31), {.xScale = 0.7, .rotation = 90});
-  NamesOnTheWayOut& names = panel<NamesOnTheWayOut>();
+  NamesOnTheWayToTranslation& names = panel<NamesOnTheWayToTranslation>();
 };
 
 }  // namespace corvalis

@@ -542,6 +542,16 @@ TEST_F(TranscriptionStep, TheFinishedMrnaDoesNotTurnRound) {
   EXPECT_FALSE(learner.sees(spliceosome));
 }
 
+// Insulin's translation begins on a free ribosome, which then moves onto the rough ER: the cell that the
+// mRNA goes out into names both, and calls no ribosome just a ribosome.
+TEST_F(TranscriptionStep, TheCellNamesTheFreeRibosomeAndTheRoughErWhereTranslationGoesOn) {
+  reach(15);
+  learner.settle();
+  EXPECT_TRUE(learner.sees("img/freeRibosomeName.png"));
+  EXPECT_TRUE(learner.sees("img/roughERName.png"));
+  EXPECT_FALSE(learner.sees("img/ribosomeName.png"));
+}
+
 TEST_F(TranscriptionStep, HastySplicingLeavesNoStrayFrame) {
   enter(13);
   learner.wait(1500);

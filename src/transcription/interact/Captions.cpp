@@ -53,10 +53,10 @@ Captions TranscriptionInteract::captionList() {
       "intron, in the yellow frame at the right: with only exons left, the pre-mRNA becomes mRNA.",
       // 15
       "The last exons join, and the pre-mRNA becomes mRNA. Then drag it to the right, through the nuclear "
-      "pore and into the cytoplasm, where a ribosome will translate it.",
+      "pore and into the cytoplasm, where a free ribosome will begin to translate it.",
       // 16
-      "The mRNA has left the nucleus. In the cytoplasm, a ribosome will read it and build the protein in the "
-      "order that its bases spell. You have finished the exercise.",
+      "The mRNA has left the nucleus. A free ribosome begins to read it, then moves onto the rough ER, where "
+      "the protein is built in the order that the mRNA's bases spell. You have finished the exercise.",
   };
   return captions;
 }
