@@ -14,6 +14,11 @@ void wayToEnd(Svg& svg, std::string_view end, double outward) {
   arrow(svg, {{-outward * 1.5, 0.6}, {outward * 15, 0.6}}, ink, 1.5);
 }
 
+void towardEnd(Svg& svg, std::string_view end, double outward) {
+  arrow(svg, {{-outward * 10, 0.6}, {outward * 5.5, 0.6}}, ink, 1.2);
+  svg.text({outward * 12, 0}, end, {.size = 10.5, .halo = white});
+}
+
 void label(Svg& svg, const Box& box, std::string_view words, double size) {
   svg.draw(Path::rectangle(inset(box, 0.6), size), {.fill = mist, .stroke = haze, .width = 0.8});
   svg.text(box.center(), words, {.size = size, .color = navy});

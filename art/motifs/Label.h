@@ -27,6 +27,10 @@ void arrow(Svg& svg, const Points& course, Color color = navy, double width = 2)
 /// the left, 1 for one to the right.
 void wayToEnd(Svg& svg, std::string_view end, double outward);
 
+/// The same for a strand whose end lies not far off: a short arrow from the middle that points on, with the
+/// end's name at its tip, so that it reads as the way to that end and not as a way of travel.
+void towardEnd(Svg& svg, std::string_view end, double outward);
+
 /// An opaque card that fills `box`, rim included.
 void card(Svg& svg, const Box& box, Color color = mist);
 

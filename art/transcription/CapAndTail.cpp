@@ -101,6 +101,17 @@ void tailPiece(Svg& svg, double side, std::string_view name) {
   svg.text({0, nameY}, name, {.size = 8, .color = rna});
 }
 
+/// The tail at the end of the splicing row, which has room only for short bases: they stand side by side,
+/// as long as room allows, so that their letters are as large as they can be.
+void tailInRow(Svg& svg) {
+  const double half = svg.bounds().width() / 2;
+  polyATail(svg, {.course = {{1 - half, 0}, {half - 1, 0}},
+                  .sequence = insulin::polyATail,
+                  .side = pointingDown,
+                  .shape = {.width = 5, .length = 12, .letterSize = 5.8},
+                  .thickness = 3.6});
+}
+
 }  // namespace
 
 void addCapAndTail(Album& album) {
@@ -109,7 +120,7 @@ void addCapAndTail(Album& album) {
   album.add("cap", {24, 18}, capPiece);
   album.add("tail", {66, 30}, [](Svg& svg) { tailPiece(svg, pointingDown, "poly-A tail"); });
   album.add("tailBasesUp", {66, 30}, [](Svg& svg) { tailPiece(svg, pointingUp, "poly-A tail"); });
-  album.add("tailInRow", {43, 20}, [](Svg& svg) { tailPiece(svg, pointingDown, ""); });
+  album.add("tailInRow", {43, 34}, tailInRow);
 }
 
 }  // namespace corvalis::art

@@ -233,9 +233,11 @@ void codingRowLeft(Svg& svg) {
 void addPromoter(Album& album) {
   album.add("tataBox", {150, 181}, tataBox);
   // The ends of the DNA's strands, which run on into the helix on either side of the bubble.
-  album.add("wayTo5Left", {34, 12}, [](Svg& svg) { wayToEnd(svg, "5'", -1); });
-  album.add("wayTo3Right", {34, 12}, [](Svg& svg) { wayToEnd(svg, "3'", 1); });
-  album.add("wayTo3Left", {34, 12}, [](Svg& svg) { wayToEnd(svg, "3'", -1); });
+  album.add("bubbleTo5Left", {34, 12}, [](Svg& svg) { towardEnd(svg, "5'", -1); });
+  album.add("bubbleTo3Right", {34, 12}, [](Svg& svg) { towardEnd(svg, "3'", 1); });
+  album.add("bubbleTo3Left", {34, 12}, [](Svg& svg) { towardEnd(svg, "3'", -1); });
+  album.add("bubbleTo5Right", {34, 12}, [](Svg& svg) { towardEnd(svg, "5'", 1); });
+  // The way to the 5' end of the exercise's row of letters, at the screen's right edge.
   album.add("wayTo5Right", {34, 12}, [](Svg& svg) { wayToEnd(svg, "5'", 1); });
   album.add("promoterDNA", {570, 65}, [](Svg& svg) { helix(svg, promoterHelix()); });
   album.add("promoterName", {380, 20}, promoterName);

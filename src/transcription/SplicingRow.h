@@ -21,7 +21,7 @@ public:
   static constexpr double intronWidth = 52.8;
   static constexpr double endExonWidth = 26.4;
   static constexpr double tilesWidth = 3 * exonWidth + 3 * intronWidth + endExonWidth;
-  static constexpr Size tailSize{43, 20};
+  static constexpr Size tailSize{43, 34};
   static constexpr Size capSize{24, 18};
   static constexpr Size breakSize{12, 14};
 

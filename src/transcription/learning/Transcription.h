@@ -160,17 +160,17 @@ private:
   GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart, true);
   // The names of the strands' ends, over the polymerase while it reads the gene's first base. The lower
   // strand runs the other way: its ends are marked inside the window, over its bases. Each strand runs on
-  // into the helix, so an arrow beside each name points on to its end.
+  // into the helix, so a short arrow points on to each end, its name at the tip.
   static constexpr double atFirstBase = 2 * modelGene::pitch;
   static constexpr double besideArrow = 8;
   Image& threePrime =
-      picture("img/wayTo3Right.png", {34, 12}, fromCenter(74 + atFirstBase + besideArrow, -116));
+      picture("img/bubbleTo3Right.png", {34, 12}, fromCenter(74 + atFirstBase + besideArrow, -116));
   Image& fivePrime =
-      picture("img/wayTo5Left.png", {34, 12}, fromCenter(-30 + atFirstBase - besideArrow, -116));
+      picture("img/bubbleTo5Left.png", {34, 12}, fromCenter(-30 + atFirstBase - besideArrow, -116));
   Image& lowerThreePrime =
-      picture("img/wayTo3Left.png", {34, 12}, fromCenter(-30 + atFirstBase - besideArrow, 27));
+      picture("img/bubbleTo3Left.png", {34, 12}, fromCenter(-30 + atFirstBase - besideArrow, 27));
   Image& lowerFivePrime =
-      picture("img/wayTo5Right.png", {34, 12}, fromCenter(74 + atFirstBase + besideArrow, 27));
+      picture("img/bubbleTo5Right.png", {34, 12}, fromCenter(74 + atFirstBase + besideArrow, 27));
   Text& threeFiveText = words("3'          5'", fromCenter(-23, -18),
                               {.font = {13, Weight::Regular}, .color = black, .anchor = {0, 0.5}});
   Text& textTemplateStrand =
