@@ -64,7 +64,6 @@ void primer(Svg& svg) {
 void frame(Svg& svg, bool isPrimed) {
   card(svg, svg.bounds());
   svg.placed((isPrimed ? frameCenter : rnaFrameCenter) * -1, 1, [&] {
-    if (isPrimed) primer(svg);
     const Style blank{.fill = white, .stroke = lighter(haze, 0.6), .width = 0.5};
     // Each slot is long enough for a nucleotide with all three of its phosphates.
     for (const Point& slot : closeUp::slots)
@@ -182,6 +181,9 @@ void addPairingPanel(Album& album) {
   album.add("codingStrandAside", {420, 22}, codingStrandAside);
   album.add("lowerEnds", closeUp::lowerEndsSize, lowerEnds);
   album.add("framePrimed", {420, 210}, [](Svg& svg) { frame(svg, true); });
+  // Laid over the primed frame, so that what the panel draws between them lies under the primer.
+  album.add("panelPrimer", closeUp::panelPrimer.size(),
+            [](Svg& svg) { svg.placed(closeUp::panelPrimer.center() * -1, 1, [&] { primer(svg); }); });
   album.add("tray", {trayRight - trayLeft, trayBottom - trayTop}, tray);
   album.add("trayPrimed", {trayRight - primedTrayLeft, trayBottom - trayTop}, tray);
   album.add("trayAbove", closeUp::trayAbove.size(), trayAbove);

@@ -75,6 +75,9 @@ inline constexpr Point zoomedCard{18, 0};
 inline constexpr std::array<Point, pairCount> slots{
     {{-159, 28}, {-114, 28}, {-68, 28}, {-23, 28}, {22, 28}, {67, 28}}};
 
+/// The picture of the primer and the template over it, in the base-pairing panel's coordinates.
+inline constexpr Box panelPrimer{40, -106, 205, 96};
+
 /// Where the free nucleotides of a primed close-up wait when the primer and its template must show whole:
 /// in a row above the frame, lying on their sides, in the base-pairing panel's coordinates. The tray's name
 /// takes `trayName` at its left.

@@ -48,10 +48,10 @@ std::string BasePairingPanel::newStrandPicture(std::string_view name) const {
 BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand, bool isNewStrandColored)
     : Panel(given), newStrand_(newStrand), isNewStrandColored_(isNewStrandColored) {
   // Under the slots of a new RNA strand there is room for the coding strand, which the RNA displaces.
+  frame_ = isPrimed() ? &board.add<Image>("img/framePrimed.png", Size{420, 210}, Point{15, -5})
+                      : &board.add<Image>("img/frame.png", Size{420, 227}, Point{15, 3.5});
   if (isPrimed())
-    board.add<Image>("img/framePrimed.png", Size{420, 210}, Point{15, -5});
-  else
-    board.add<Image>("img/frame.png", Size{420, 227}, Point{15, 3.5});
+    board.add<Image>("img/panelPrimer.png", closeUp::panelPrimer.size(), closeUp::panelPrimer.center());
   board.add<Image>("img/base.png", Size{267, 171}, Point{-46, -21});
   // In the room that the frame leaves for it, at its right edge.
   const double trayLeft = isPrimed() ? 136 : 119;

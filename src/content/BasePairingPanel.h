@@ -44,6 +44,8 @@ protected:
   /// slot beside the primer.
   void trayAboveFrame(bool eachApart = false);
 
+  /// The card that all the panel's pictures lie on.
+  [[nodiscard]] Node& frame() const { return *frame_; }
   /// Where the free nucleotides wait. It can go once the last has left it.
   [[nodiscard]] Node& tray() const { return *tray_; }
   /// A nucleotide without its pyrophosphate, shown on top of the board.
@@ -82,6 +84,13 @@ private:
   [[nodiscard]] Point trayPlace(int piece) const;
   [[nodiscard]] Base baseAt(int pair) const { return closeUp::partnerAt(pair, newStrand_); }
   [[nodiscard]] std::optional<int>& pieceIn(int pair) { return placed_.at(static_cast<std::size_t>(pair)); }
+
+protected:
+  [[nodiscard]] bool isFilled(int pair) const {
+    return placed_.at(static_cast<std::size_t>(pair)).has_value();
+  }
+
+private:
   [[nodiscard]] std::optional<int> slotThatTakes(int piece, Order order);
   void awaitPyrophosphate(int pair, Callback onJoined);
   void awaitCircle(int pair, double opacity, std::function<void(int pair)> onTapped);
@@ -95,6 +104,7 @@ private:
   double trayRotation_ = 0;
   bool isAboveFrame_ = false;
   bool isEachApart_ = false;
+  Image* frame_ = nullptr;
   Image* tray_ = nullptr;
   std::vector<Nodes> bonds_;
   Nodes tapAreas_;  ///< A pyrophosphate is narrower than a finger, so it gets one of these in its turn.

@@ -278,7 +278,7 @@ Stretch primedInOverview(const Frame& frame) {
 Stretch primedInCloseUp(const Frame& frame) {
   const std::vector<SeenBase> seen = basesOn(frame);
   std::vector<SeenBase> upper = from(seen, "img/base.png");
-  const std::vector<SeenBase> framed = from(seen, "img/framePrimed.png");
+  const std::vector<SeenBase> framed = from(seen, "img/panelPrimer.png");
   std::ranges::copy(pointing(framed, 1), std::back_inserter(upper));
   return {lettersOf(upper), lettersOf(pointing(framed, -1))};
 }

@@ -341,6 +341,36 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
   EXPECT_EQ(learner.step(), 8);
 }
 
+// In the close-up polymerase III holds the new strand's 3' end, the primer's at first: after each drop it
+// stands over the nucleotide that she brought last, and short of the slot that she fills next.
+TEST(ReplicationExercise, PolymeraseIIIStepsOnToTheGrowingEndInTheCloseUp) {
+  atStepOnEachDisplay(7, [](Learner& learner) {
+    learner.settle();
+    const auto expectAtTheEnd = [&learner](int end) {
+      learner.settle();
+      const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3.png");
+      const auto inCloseUp =
+          std::ranges::max_element(enzymes, {}, [](const Sight& enzyme) { return enzyme.box.width(); });
+      ASSERT_NE(inCloseUp, enzymes.end());
+      const Box box = inCloseUp->box;
+      constexpr double pitch = 45.2;
+      constexpr double slotReach = 20.5;
+      const double threePrime =
+          slotOnScreen(learner, closeUp::pairCount - 1).x + pitch * (end - closeUp::pairCount + 1);
+      EXPECT_LT(box.left, threePrime) << "3' end in slot " << end;
+      EXPECT_GT(box.right, threePrime) << "3' end in slot " << end;
+      if (end > 0) {
+        EXPECT_GT(box.left, slotOnScreen(learner, end - 1).x + slotReach) << "3' end in slot " << end;
+      }
+    };
+    expectAtTheEnd(closeUp::pairCount);
+    for (int end = closeUp::pairCount - 1; end >= 0; --end) {
+      moveInBasePairingPanel(learner, NucleicAcid::DNA);
+      expectAtTheEnd(end);
+    }
+  });
+}
+
 // Each waits apart from the others, its phosphates too, above the close-up's frame, so that the primer and
 // its template show whole; and it stands up and grows to full size as it is picked up.
 TEST(ReplicationExercise, TheFreeNucleotidesWaitApartAndClearOfThePrimer) {

@@ -1,17 +1,42 @@
 #include "replication/interact/DaughterStrandReplicationInteract.h"
 
+#include <algorithm>
+
 namespace corvalis {
 
 DaughterStrandReplicationInteract::DaughterStrandReplicationInteract(const Context& given)
     : BasePairingPanel(given, NucleicAcid::DNA) {
   trayAboveFrame();
   show(pieces);
+  // Over the frame and under everything else.
+  polymerase.toBack();
+  frame().toBack();
+}
+
+Point DaughterStrandReplicationInteract::polymeraseAt(int pair) {
+  // Its body's left edge stands beside the slot after the 3' end, whose box reaches this far either side.
+  // Once the strand is whole it keeps clear of the template's name and the 3' mark at the frame's edge.
+  constexpr double slotReach = 20.5;
+  constexpr double spacing = 45.2;
+  constexpr double clearOfTheNames = -163;
+  const double width = 44 * polymeraseScale;
+  const double left =
+      std::max(clearOfTheNames, closeUp::slots.front().x + spacing * (pair - 1) + slotReach + 2);
+  return {left + width / 2, -12};
+}
+
+int DaughterStrandReplicationInteract::threePrimeEnd() const {
+  int end = lastPair + 1;
+  while (end > 0 && isFilled(end - 1)) --end;
+  return end;
 }
 
 void DaughterStrandReplicationInteract::startPairing() {
   // Each base starts to pair as it lands: its hydrogen bonds show faintly until the learner forms them.
   awaitPieces(Order::RightToLeft, [this](int pair) {
     fadeTo(bondsOf(pair), formingBonds, {1, 400});
+    // It joins the nucleotide to the strand, and steps on to the new 3' end.
+    tween(polymerase, {.at = polymeraseAt(threePrimeEnd())}, {100, 400});
     if (!isStrandComplete()) return;
     // Emptied, the tray goes, and the primer and its template show whole.
     fadeOut(tray(), {1, 500});

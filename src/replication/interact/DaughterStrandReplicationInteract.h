@@ -19,6 +19,19 @@ public:
 
   /// The opacity of a pair's hydrogen bonds from when its base lands until the learner forms them.
   static constexpr double formingBonds = 0.35;
+
+  /// Where polymerase III stands when the new strand's 3' end is the nucleotide in the slot `pair`, or, at
+  /// the slot right of the last, the primer's.
+  [[nodiscard]] static Point polymeraseAt(int pair);
+
+private:
+  /// Polymerase III, as the main view draws it and larger, behind the strands: it holds the 3' end of the new
+  /// strand, its front edge short of the slot that is filled next.
+  Image& polymerase = board.add<Image>(
+      "img/polymerase3.png", Size{44 * polymeraseScale, 76 * polymeraseScale}, polymeraseAt(lastPair + 1));
+  static constexpr double polymeraseScale = 1.5;
+  /// The leftmost slot that holds a nucleotide, or the slot right of the last while none does.
+  [[nodiscard]] int threePrimeEnd() const;
 };
 
 }  // namespace corvalis
