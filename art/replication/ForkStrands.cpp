@@ -167,6 +167,14 @@ void addForkStrands(Album& album) {
   album.add("otherForkLeading", {153, 30}, [](Svg& svg) { beyondTheOrigin(svg, Template::Lower, 1, 150.5); });
   album.add("otherForkFragment", {180, 31},
             [](Svg& svg) { beyondTheOrigin(svg, Template::Upper, -1, 123.5); });
+  // The backbone of the lower new strand where the fragment before the origin meets the other fork's leading
+  // strand: ligase closes it with the bond between them. Cut square at both sides, it runs on into either.
+  album.add("originJoint", {24, 30}, [](Svg& svg) {
+    const Strand joined = pairedWith(Template::Lower, "A");
+    seenFrom(svg, {154, 17}, [&] {
+      tube(svg, Path::polyline({{130, joined.first.y}, {180, joined.first.y}}), newDna, joined.thickness);
+    });
+  });
   album.add("primer", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Lower, NucleicAcid::RNA); });
   album.add("DNAPiece", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Lower, NucleicAcid::DNA); });
   album.add("leadingPrimer", {30, 32}, [](Svg& svg) { strandStart(svg, Template::Upper, NucleicAcid::RNA); });

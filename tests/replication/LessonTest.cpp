@@ -330,15 +330,22 @@ TEST_F(ReplicationLessonSteps, TheLeadingStrandStartsFromAPrimerThatPolymeraseIR
   EXPECT_FALSE(learner.sightsOf("img/polymerase3.png").front().box.intersection(primer).isEmpty());
   watchLessonUpTo(learner, 27);
   EXPECT_TRUE(learner.sees("img/leadingPrimer.png"));
-  // Its DNA grows leftwards, from beyond the origin: polymerase I comes to it from the right.
+  // Its DNA grows leftwards, from beyond the origin: polymerase I comes to it from the right, and stands
+  // over its place for a while as the primer goes, from its 5' end, on the right.
   tapNext(learner);
-  std::vector<double> path;  ///< Of polymerase I, every 20 ms.
-  for (; learner.sees("img/leadingPrimer.png"); learner.wait(20))
+  std::vector<double> path;  ///< Of polymerase I, every 20 ms, while the primer goes.
+  int working = 0;           ///< How long polymerase I stands over the primer's place while it goes.
+  for (; learner.sees("img/leadingPrimer.png"); learner.wait(20)) {
+    const Sight left = learner.sightsOf("img/leadingPrimer.png").front();
+    if (left.box == primer && left.opacity == 1) continue;
+    EXPECT_EQ(left.box.left, primer.left);
     path.push_back(learner.placeOf("img/polymeraseINew.png").x);
+    if (learner.sightsOf("img/polymeraseINew.png").front().box.contains(primer.center())) working += 20;
+  }
   ASSERT_GT(path.size(), 10U);
-  const std::vector<double> arrival(path.end() - 10, path.end());
-  EXPECT_GT(arrival.front(), primer.center().x + 10);
-  EXPECT_TRUE(std::is_sorted(arrival.rbegin(), arrival.rend()));
+  EXPECT_GT(path.front(), primer.center().x + 10);
+  EXPECT_TRUE(std::is_sorted(path.rbegin(), path.rend()));
+  EXPECT_GE(working, 1200);
   watchStep(learner);
   EXPECT_FALSE(learner.sees("img/leadingPrimer.png"));
   // The other fork's fragment has grown on over the primer's place, up to the leading strand.
@@ -593,7 +600,7 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
   const ForkPlaces places(learner.screen());
   const double leadingBackbone = places.leadingStart.y + 23.5;
   const double laggingBackbone = places.nick.y;
-  for (int step = 22; step <= 29; ++step) {
+  for (int step = 22; step <= 28; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     watchLessonUpTo(learner, step);
     learner.wait(1100);
@@ -610,8 +617,6 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
     // At the primer's start, and once polymerase I has replaced it, where it ended.
     const double along = step < 28 ? -15 : 15;
     for (const Point& primer : places.primers) {
-      // Where ligase seals the nick, the two fragments become one strand, with no ends there.
-      if (step == 29 && primer == places.primers[1]) continue;
       const double joint = primer.x + along;
       EXPECT_TRUE(isMarkedBeside(threes, laggingBackbone, joint, -1)) << "no 3' left of " << joint;
       // Beyond the right primer, past the origin, lies the other fork's leading strand.
@@ -635,21 +640,76 @@ TEST_F(ReplicationLessonSteps, NoPolymeraseGoesBackOverTheFinishedStrands) {
   }
 }
 
-// Ligase comes down onto the one nick, seals it where it lies, and leaves the DNA from there: it never
-// travels along the strand, and no strand is drawn on behind it. Sealed, the strand has no ends there.
-TEST_F(ReplicationLessonSteps, LigaseSealsTheNickWhereItLiesAndLeaves) {
+/// The three places where new strands meet once polymerase I has replaced the primers: the nick between the
+/// fragments, and by the origin the lower strand's joint and the upper's. Each with the place of its ends'
+/// marks on the backbone, and where ligase stands to seal it.
+struct Joint {
+  const char* name;
+  Point backbone;
+  Point ligase;
+};
+std::array<Joint, 3> jointsOf(const ForkPlaces& places) {
+  const double leadingBackbone = places.leadingStart.y + 21.5;
+  return {Joint{"the nick", places.nick, {places.nick.x, places.primers[1].y - 1}},
+          {"the lower joint",
+           {places.primers[0].x + 15, places.nick.y},
+           {places.primers[0].x + 15, places.primers[1].y - 1}},
+          {"the upper joint",
+           {places.leadingPrimer.x - 15, leadingBackbone},
+           {places.leadingPrimer.x - 15, places.leadingPrimer.y}}};
+}
+
+/// The most opaque end mark at the joint, 0 if none shows.
+double markAt(Learner& learner, const Joint& joint) {
+  double most = 0;
+  for (const char* end : {"img/prime3.png", "img/prime5.png"}) {
+    for (const Sight& mark : learner.sightsOf(end)) {
+      if (distance(mark.box.center(), joint.backbone) < 12) most = std::max(most, mark.opacity);
+    }
+  }
+  return most;
+}
+
+/// No joint shows its ends, and a sealing piece closes the backbone at the nick and at the lower joint.
+void expectAllSealed(Learner& learner, const ForkPlaces& places) {
+  for (const Joint& joint : jointsOf(places))
+    EXPECT_EQ(markAt(learner, joint), 0) << joint.name << " is open";
+  const auto closes = [&](const char* piece, Point at) {
+    const std::vector<Sight> sights = learner.sightsOf(piece);
+    return std::ranges::any_of(
+        sights, [&](const Sight& sight) { return sight.opacity == 1 && sight.box.strictlyContains(at); });
+  };
+  EXPECT_TRUE(closes("img/strandRed.png", jointsOf(places)[0].backbone)) << "the nick stays broken";
+  EXPECT_TRUE(closes("img/originJoint.png", jointsOf(places)[1].backbone)) << "the lower strand stays broken";
+}
+
+// Ligase comes down onto each nick, seals it where it lies while its ends' marks go, and leaves the DNA from
+// there: it never travels along a strand, and no strand is drawn on behind it. Sealed, no strand has ends at
+// a joint, and none is broken there, also once the copy is done.
+TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
   begin(29);
   const ForkPlaces places(learner.screen());
-  const double onTheNick = places.primers[1].y - 1;
-  bool landed = false;
+  const std::array<Joint, 3> joints = jointsOf(places);
+  std::array<bool, 3> sealedUnderLigase{};
   std::optional<Box> sealed;
   while (!canGoOn(learner)) {
     learner.wait(50);
-    if (!learner.sees("img/ligase.png")) continue;
-    const Point ligase = learner.placeOf("img/ligase.png");
-    EXPECT_EQ(ligase.x, places.nick.x) << learner.now() << " ms into the step";
-    EXPECT_LE(ligase.y, onTheNick);
-    landed = landed || ligase.y == onTheNick;
+    for (const Sight& ligase : learner.sightsOf("img/ligase.png")) {
+      const Point at = ligase.box.center();
+      // On a strand, only where it seals.
+      const auto onAStrand = [&](const Joint& joint) { return at.y == joint.ligase.y; };
+      if (std::ranges::any_of(joints, onAStrand)) {
+        EXPECT_TRUE(std::ranges::any_of(
+            joints,
+            [&](const Joint& joint) { return onAStrand(joint) && std::abs(at.x - joint.ligase.x) < 0.5; }))
+            << "ligase travels along a strand at " << learner.now() << " ms";
+      }
+      for (int which = 0; which < 3; ++which) {
+        const Joint& joint = joints[which];
+        const double mark = markAt(learner, joint);
+        if (distance(at, joint.ligase) < 0.5 && mark > 0 && mark < 1) sealedUnderLigase[which] = true;
+      }
+    }
     const std::vector<Sight> strands = learner.sightsOf("img/strandRed.png");
     if (strands.empty()) continue;
     if (sealed) {
@@ -657,12 +717,12 @@ TEST_F(ReplicationLessonSteps, LigaseSealsTheNickWhereItLiesAndLeaves) {
     }
     sealed = strands.back().box;
   }
-  EXPECT_TRUE(landed);
+  for (int which = 0; which < 3; ++which)
+    EXPECT_TRUE(sealedUnderLigase[which]) << joints[which].name << " is sealed with no ligase at it";
   EXPECT_FALSE(learner.sees("img/ligase.png"));
-  for (const char* end : {"img/prime3.png", "img/prime5.png"}) {
-    for (const Sight& mark : learner.sightsOf(end))
-      EXPECT_GT(std::abs(mark.box.center().x - places.nick.x), 20) << end << " stands at the sealed nick";
-  }
+  expectAllSealed(learner, places);
+  watchLessonUpTo(learner, 30);
+  expectAllSealed(learner, places);
 }
 
 TEST_F(ReplicationLessonSteps, AFewStepsStartDifferentlyWhenSheComesBack) {

@@ -121,44 +121,62 @@ void Replication::buildFragments() {
 void Replication::replacePrimers() {
   lock();
   show(largePolymeraseI);
-  // Over the fragments' end marks, which it covers where it works.
-  bringToFront(largePolymeraseI);
+  // Over the fragments' end marks, which it covers where it works. The other fork's name stays in view over
+  // it at the leading strand's primer.
+  bringToFront(Nodes{largePolymeraseI, captionsOtherFork});
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
   // Each fragment now runs on to the next where the primer ended.
   const auto replace = [this](int primer) {
     hide(primers[primer]);
     for (Node& end : endsAtPrimer(fragmentEnds, primer)) set(end, {.x = end.x + primerLength});
   };
-  moveTo(largePolymeraseI, places.primers[1], {1, 2000}).then([this, replace] {
+  moveTo(largePolymeraseI, places.primers[1], {1, 1500}).then([this, replace] {
     replace(1);
     show(nick);
   });
-  moveTo(largePolymeraseI, places.primers[0], {2002, 2000}).then([replace] { replace(0); });
-  // The leading strand's primer goes, and the other fork's fragment grows on from its 3' end over the
-  // primer's place, the way that DNA grows there, until it meets the leading strand.
-  moveTo(largePolymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {4003, 500});
-  moveTo(largePolymeraseI, places.leadingPrimer, {4503, 500});
-  fadeOut(leadingPrimer, {4503, 200});
+  moveTo(largePolymeraseI, places.primers[0], {1502, 1500}).then([replace] { replace(0); });
+  // The leading strand's primer goes from its 5' end, and the other fork's fragment grows on from its 3' end
+  // over the primer's place, the way that DNA grows there, until it meets the leading strand. Polymerase I
+  // keeps over the growing end all the while.
+  moveTo(largePolymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {3003, 500});
+  constexpr Timing working{3503, 1500};
+  moveTo(largePolymeraseI, places.leadingPrimer, working);
+  tween(leadingPrimer, {.maskX = -primerLength}, working).then([this] { hide(leadingPrimer); });
   tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(places.leadingPrimer.x - primerLength / 2)},
-        {4503, 500});
-  for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, {4503, 500});
+        working);
+  for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, working);
   tween(largePolymeraseI, {.x = screen.right + 104}, {5003, 1000}).then(unlock);
 }
 
-// Ligase lands on the nick, seals it where it lies, and lets go of the DNA there.
+// Ligase lands on the nick, seals it where it lies, and lets go of the DNA there. Another seals the two
+// joints by the origin in the same way: first the lower strand's, where the right fragment meets the other
+// fork's leading strand, and then the upper strand's, where the other fork's fragment meets our leading
+// strand.
 void Replication::sealNick() {
   lock();
   if (isRevisited()) set(largePolymeraseI, {.at = places.supply, .alpha = 0});
-  // It comes down onto the nick from off the DNA, not along the strand.
+  // Each comes down onto its nick from off the DNA, not along the strand.
   constexpr double descent = 60;
   const Point onTheNick{places.nick.x, places.primers[1].y - 1};
   set(ligase, {.at = onTheNick - Point{0, descent}, .alpha = 0});
-  tween(ligase, {.y = onTheNick.y, .alpha = 1}, {1, 2000});
+  tween(ligase, {.y = onTheNick.y, .alpha = 1}, {1, 1500});
   set(sealingStrand, {.maskX = 0});
-  fadeIn(sealingStrand, {2001, 1000});
+  fadeIn(sealingStrand, {1501, 800});
   // Sealed, the two fragments are one strand, with no ends there.
-  fadeOut(Nodes{nick, endsAtPrimer(fragmentEnds, 1)}, {2001, 1000});
-  tween(ligase, {.y = places.primers[1].y - 40, .alpha = 0}, {3001, 2000}).then(unlock);
+  fadeOut(Nodes{nick, endsAtPrimer(fragmentEnds, 1)}, {1501, 800});
+  tween(ligase, {.y = onTheNick.y - 40, .alpha = 0}, {2301, 1500});
+
+  const Point onTheLowerJoint{places.primers[0].x + (primerLength / 2), onTheNick.y};
+  const Point onTheUpperJoint{places.leadingPrimer.x - (primerLength / 2), places.leadingPrimer.y};
+  set(originLigase, {.at = onTheLowerJoint - Point{0, descent}, .alpha = 0});
+  bringToFront(captionsOtherFork);
+  tween(originLigase, {.y = onTheLowerJoint.y, .alpha = 1}, {1001, 1500});
+  fadeIn(originJoint, {2501, 800});
+  fadeOut(endsAtPrimer(fragmentEnds, 0), {2501, 800});
+  // It lets go of the lower strand and binds the upper one just above, off the DNA between them.
+  moveTo(originLigase, onTheUpperJoint, {3301, 500});
+  fadeOut(leadingJointEnds, {3801, 700});
+  tween(originLigase, {.y = onTheUpperJoint.y - 40, .alpha = 0}, {4501, 500}).then(unlock);
 }
 
 }  // namespace corvalis

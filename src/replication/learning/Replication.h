@@ -165,7 +165,9 @@ private:
   Image& leadingStrand = maskedPicture("img/daughterStrand1.png", {440, 31}, fromCenter(-65, -48),
                                        masks::mask2b, {.alpha = 1, .maskX = 1101});
   /// Laid by primase at the origin. Polymerase III starts from it.
-  Image& leadingPrimer = picture("img/leadingPrimer.png", {30, 32}, places.leadingPrimer);
+  /// Polymerase I takes it away from its 5' end, on the right, as the DNA that replaces it grows there.
+  Image& leadingPrimer =
+      maskedPicture("img/leadingPrimer.png", {30, 32}, places.leadingPrimer, primerLength, {});
   /// Over the leading strand, on whose backbone two of them stand.
   EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
@@ -191,9 +193,13 @@ private:
   Image& otherForkPolymerase = picture("img/polymerase3.png", {44, 76}, otherFork.polymeraseStart);
   Image& largePolymeraseI = picture("img/polymeraseINew.png", {104, 142}, places.supply);
   Image& sealingStrand = newLowerStrand(-68, -333);
+  /// Closes the lower strand at the origin, where the right fragment meets the other fork's leading strand.
+  Image& originJoint = picture("img/originJoint.png", {24, 30}, fromCenter(154, 7));
   Nodes fragmentEnds = addFragmentEnds(*this, screen);
   Nodes leadingJointEnds = addLeadingJointEnds(*this, screen);
   Image& ligase = picture("img/ligase.png", {80, 88}, places.supply);
+  /// Another, which seals the two joints by the origin, one after the other.
+  Image& originLigase = picture("img/ligase.png", {80, 88}, places.supply);
   Image& polymerase3BadAnswer = picture("img/x.png", {35, 25}, screen.center());
   Image& polymeraseI = picture("img/polymeraseI.png", {64, 71}, {places.supply.x, screen.centerY - 60});
   /// About the joint where the left primer's fragment ends in 3' and the primer begins in 5'.

@@ -16,7 +16,7 @@ void Replication::proofread() {
 // The fork gives way to a long stretch of DNA with three bubbles.
 void Replication::showBubbles() {
   lock();
-  fadeOut({leadingStrand, fragments, otherForkStrands, sealingStrand, captionsLeadingStrand,
+  fadeOut({leadingStrand, fragments, otherForkStrands, sealingStrand, originJoint, captionsLeadingStrand,
            captionsLaggingStrand, captionsReplicationFork, captionsOtherFork, originMark},
           {1, 1000});
   crossFade(separatedStrands, bubbles[0], {1000, 1000});
