@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -95,6 +96,8 @@ TEST_F(ReplicationExerciseSteps, PrevIsLockedWhileAStepComesInOrLeaves) {
   entries[3] = locked(3000);
   entries[10] = "@1000 LOCKPREV @4500 UNLOCKPREV";
   entries[21] = locked(3000);
+  // Let go, ligase seals the two joints by the origin before the step moves on.
+  entries[22] = locked(4201) + " " + "LOCKPREV @8201 UNLOCKPREV";
 
   learner.settle();
   SignalLog log(learner);
@@ -493,13 +496,97 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
   EXPECT_EQ(learner.placeOf("img/ligase.png"), (onTheNick - Point{0, 60}));
   EXPECT_EQ(strandBoxes(), whole);
   learner.lift(onTheNick + Point{120, -60});
-  ASSERT_EQ(learner.step(), 22);
+  learner.waitUntil("step 22", [this] { return learner.step() == 22; });
+  // It leaves from the last joint that it sealed, by the origin, straight up.
+  const Point onTheLastJoint = learner.placeOf("img/ligase.png");
   for (int moment = 0; moment < 2000; moment += 100, learner.wait(100)) {
     EXPECT_EQ(strandBoxes(), whole) << moment << " ms into step 22";
     if (learner.sees("img/ligase.png")) {
-      EXPECT_EQ(learner.placeOf("img/ligase.png").x, onTheNick.x);
+      EXPECT_EQ(learner.placeOf("img/ligase.png").x, onTheLastJoint.x);
     }
   }
+}
+
+// The three places where new strands meet once polymerase I has replaced the primers: the nick between the
+// fragments, and by the origin the lower strand's joint and the upper's. Ligase seals each while it stands on
+// it: the ends' marks go, and a sealing piece closes the backbone at the nick and at the lower joint. When
+// the step says that both strands are copied, no joint is left open.
+TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
+  const ForkPlaces places(learner.screen());
+  struct Joint {
+    const char* name;
+    Point backbone;
+    Point ligase;
+  };
+  const std::array<Joint, 3> joints{Joint{"the nick", places.nick, {places.nick.x, places.primers[1].y}},
+                                    {"the lower joint",
+                                     {places.primers[0].x + 15, places.nick.y},
+                                     {places.primers[0].x + 15, places.primers[0].y}},
+                                    {"the upper joint",
+                                     {places.leadingPrimer.x - 15, places.leadingStart.y + 21.5},
+                                     {places.leadingPrimer.x - 15, places.leadingPrimer.y}}};
+  const auto markAt = [this](const Joint& joint) {
+    double most = 0;
+    for (const char* end : {"img/prime3.png", "img/prime5.png"}) {
+      for (const Sight& mark : learner.sightsOf(end)) {
+        if (distance(mark.box.center(), joint.backbone) < 12) most = std::max(most, mark.opacity);
+      }
+    }
+    return most;
+  };
+  reach(18);
+  std::array<double, 3> marks{};
+  std::array<bool, 3> sealedUnderLigase{};
+  learner.onFrame = [&] {
+    for (int which = 0; which < 3; ++which) {
+      const double mark = markAt(joints[which]);
+      const bool ligaseThere = std::ranges::any_of(
+          learner.sightsOf("img/ligase.png"),
+          [&](const Sight& ligase) { return distance(ligase.box.center(), joints[which].ligase) < 0.5; });
+      if (mark < marks[which] && ligaseThere) sealedUnderLigase[which] = true;
+      marks[which] = mark;
+    }
+  };
+  reach(21);
+  moveInReplication(learner, 21);
+  learner.waitUntil("step 22", [this] { return learner.step() == 22; });
+  learner.onFrame = {};
+  ASSERT_TRUE(learner.reads("Both strands are copied"));
+  for (int which = 0; which < 3; ++which) {
+    EXPECT_TRUE(sealedUnderLigase[which]) << joints[which].name << " is sealed with no ligase at it";
+    EXPECT_EQ(markAt(joints[which]), 0) << joints[which].name << " is open";
+  }
+  const auto closes = [this](const char* piece, Point at) {
+    const std::vector<Sight> sights = learner.sightsOf(piece);
+    return std::ranges::any_of(sights, [&](const Sight& sight) { return sight.box.strictlyContains(at); });
+  };
+  EXPECT_TRUE(closes("img/strandRed.png", joints[0].backbone)) << "the nick stays broken";
+  EXPECT_TRUE(closes("img/originJoint.png", joints[1].backbone)) << "the lower strand stays broken";
+}
+
+// Done with the right primer, polymerase I goes on to the leading strand's: it comes to it from the right and
+// stands over its place for a while, as the primer goes from its 5' end, on the right, and the other fork's
+// fragment grows on over it.
+TEST_F(ReplicationExerciseSteps, PolymeraseIWorksAtTheLeadingStrandsPrimer) {
+  reach(18);
+  learner.settle();
+  ASSERT_TRUE(learner.sees("img/leadingPrimer.png"));
+  const Box primer = learner.sightsOf("img/leadingPrimer.png").front().box;
+  moveInReplication(learner, 18);
+  ASSERT_EQ(learner.step(), 19);
+  int working = 0;
+  std::vector<double> path;
+  for (; learner.sees("img/leadingPrimer.png"); learner.wait(20)) {
+    const Sight left = learner.sightsOf("img/leadingPrimer.png").front();
+    if (left.box == primer && left.opacity == 1) continue;
+    EXPECT_EQ(left.box.left, primer.left);
+    path.push_back(learner.placeOf("img/polymeraseI.png").x);
+    if (!learner.sightsOf("img/polymeraseI.png").front().box.intersection(primer).isEmpty()) working += 20;
+  }
+  EXPECT_GE(working, 1000);
+  ASSERT_FALSE(path.empty());
+  EXPECT_GT(path.front(), primer.center().x + 10);
+  EXPECT_TRUE(std::is_sorted(path.rbegin(), path.rend()));
 }
 
 // Done with the left primer, polymerase I lets go of the DNA rather than run along the fragment to the right
@@ -594,8 +681,8 @@ TEST_F(ReplicationExerciseSteps, LeavingLigasePassesOverNoName) {
   reach(21);
   learner.settle();
   moveInReplication(learner, 21);
+  learner.waitUntil("step 22", [this] { return learner.step() == 22; });
   learner.wait(500);
-  ASSERT_EQ(learner.step(), 22);
   EXPECT_TRUE(learner.sees("img/ligase.png"));
   EXPECT_FALSE(learner.sees("img/leadingStrand.png"));
 }

@@ -3,16 +3,19 @@
 
 namespace corvalis {
 
-// Ligase leaves, and the fork gives way to a long stretch of DNA with three bubbles.
+// Ligase leaves from the last joint that it sealed, and the fork gives way to a long stretch of DNA with
+// three bubbles.
 void ReplicationInteract::showBubbles() {
   lock();
-  if (isRevisited()) place(ligase, {places.nick.x, places.primers[left].y});
+  if (isRevisited()) place(ligase, onTheUpperJoint());
   hide({primers, dnaPieces});
   fadeOut({newEnds, fragmentEnds, leadingJointEnds}, {1, 1000});
-  // It leaves from where she let go of it. The upper template's name, which it would pass over, goes first.
+  // It leaves from where it sealed the last joint. The upper template's name, which it would pass over, has
+  // gone first.
   fadeOut(templateNames[0], {1, 400});
   tween(ligase, {.y = ligase.y - 40, .alpha = 0}, {1, 2000});
-  fadeOut({separatedStrands, fragments, otherForkStrands, sealingStrand, leadingStrand, templateNames},
+  fadeOut({separatedStrands, fragments, otherForkStrands, sealingStrand, originJoint, leadingStrand,
+           templateNames},
           {2000, 500});
   fadeIn(bubbles[0], {3000, 1000}).then(unlock).then([this] { onTap(bubbles[0], nextStep); });
 }

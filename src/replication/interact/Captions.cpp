@@ -74,14 +74,14 @@ Captions ReplicationInteract::captionList() {
       replacePrimer,
       // 19
       "Polymerase I also replaces the leading strand's primer, growing the other fork's first fragment on "
-      "over its place. A nick is left where two fragments meet. Drag ligase from the top right onto the "
+      "over its place. Three nicks are left where new pieces meet. Drag ligase from the top right onto the "
       "yellow circle.",
       // 20
       "Ligase adds no nucleotide: it only makes the one missing phosphodiester bond. Tap the yellow circle "
       "to seal the nick.",
       // 21
       "The nick is sealed: the two fragments are now one unbroken strand. Ligase lets go of the DNA where "
-      "it worked. Drag it up, off the DNA.",
+      "it worked. Drag it up, off the DNA: it then seals the two nicks by the origin in the same way.",
       // 22
       "Both strands are copied! On a long chromosome this happens at many origins at once, and each opens "
       "into a replication bubble. Tap the DNA to go on.",

@@ -59,15 +59,19 @@ void ReplicationInteract::bringLigase() {
   lock();
   bringToFront({fragmentEnds, leadingJointEnds, polymeraseI});
   place(dnaPieces[right], places.primers[right]);
-  // The leading strand's primer goes, and the other fork's fragment grows on from its 3' end over the
-  // primer's place, the way that DNA grows there, until it meets the leading strand.
-  moveTo(polymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {1000, 500});
-  moveTo(polymeraseI, places.leadingPrimer, {1500, 500});
-  fadeOut(leadingPrimer, {1500, 200});
+  // The leading strand's primer goes from its 5' end, and the other fork's fragment grows on from its 3' end
+  // over the primer's place, the way that DNA grows there, until it meets the leading strand. Polymerase I
+  // comes to it from the right, off the lower strand, and keeps over the growing end all the while. The other
+  // fork's name stays in view over it.
+  bringToFront(forkMarks()[1]);
+  moveTo(polymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {700, 400});
+  constexpr Timing working{1100, 1300};
+  moveTo(polymeraseI, places.leadingPrimer, working);
+  tween(leadingPrimer, {.maskX = -primerLength}, working).then([this] { hide(leadingPrimer); });
   tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(places.leadingPrimer.x - primerLength / 2)},
-        {1500, 500});
-  for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, {1500, 500});
-  moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {2000, 1000}).then([this] {
+        working);
+  for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, working);
+  moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {2400, 600}).then([this] {
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(ligase);
     dragOnto(ligase, primerSites[left]);
@@ -98,7 +102,8 @@ void ReplicationInteract::showNewBond() {
       .then(nextStep);
 }
 
-// The learner lifts ligase off the DNA, where it sealed the nick. The strand under it is whole already.
+// The learner lifts ligase off the DNA, where it sealed the nick. The strand under it is whole already. Let
+// go, it goes on to the two joints by the origin and seals them in the same way.
 void ReplicationInteract::runLigase() {
   const double onTheNick = ligase.y;
   const double clearOfTheBar = screen.top + 44;
@@ -106,7 +111,36 @@ void ReplicationInteract::runLigase() {
          {.takesFocus = true,
           .onMove = [this, onTheNick, clearOfTheBar](
                         Point wanted) { set(ligase, {.y = std::clamp(wanted.y, clearOfTheBar, onTheNick)}); },
-          .onDrop = [this](Point) { nextStep(); }});
+          .onDrop = [this](Point) { sealJointsByTheOrigin(); }});
+}
+
+Point ReplicationInteract::onTheLowerJoint() const {
+  return {places.primers[right].x + (primerLength / 2), places.primers[right].y};
+}
+
+Point ReplicationInteract::onTheUpperJoint() const {
+  return {places.leadingPrimer.x - (primerLength / 2), places.leadingPrimer.y};
+}
+
+// Ligase rises clear of the DNA, over the upper template, whose name goes first, and comes down onto the
+// lower strand's joint by the origin, where the right fragment meets the other fork's leading strand. It
+// seals it, lets go, and binds the upper strand's just above, where the other fork's fragment meets our
+// leading strand, and seals that. The other fork's name stays in view over it.
+void ReplicationInteract::sealJointsByTheOrigin() {
+  lock();
+  disarm(ligase);
+  bringToFront(forkMarks()[1]);
+  fadeOut(templateNames[0], {1, 400});
+  const double clear = std::min(ligase.y, places.offTheDna.y);
+  const Point lower = onTheLowerJoint();
+  tween(ligase, {.y = clear}, {1, 500});
+  moveTo(ligase, {lower.x, clear}, {501, 1000});
+  moveTo(ligase, lower, {1501, 700});
+  // Sealed, the strand has no ends there.
+  fadeIn(originJoint, {2201, 800});
+  fadeOut(endsAtPrimer(fragmentEnds, right), {2201, 800});
+  moveTo(ligase, onTheUpperJoint(), {3001, 500});
+  fadeOut(leadingJointEnds, {3501, 700}).then(unlock).then(nextStep);
 }
 
 }  // namespace corvalis

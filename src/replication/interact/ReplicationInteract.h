@@ -89,6 +89,10 @@ private:
   void sealNick();
   void showNewBond();
   void runLigase();
+  /// Where ligase stands on the lower joint by the origin, and on the upper.
+  [[nodiscard]] Point onTheLowerJoint() const;
+  [[nodiscard]] Point onTheUpperJoint() const;
+  void sealJointsByTheOrigin();
 
   // Bubbles.cpp
   void showBubbles();
@@ -140,7 +144,9 @@ private:
   /// Its leading strand, on the lower template, and its first fragment, on the upper.
   Nodes otherForkStrands = addOtherForkStrands(*this, screen);
   /// Laid by primase at the origin. Polymerase III starts from it.
-  Image& leadingPrimer = picture("img/leadingPrimer.png", {30, 32}, places.leadingPrimer);
+  /// Polymerase I takes it away from its 5' end, on the right, as the DNA that replaces it grows there.
+  Image& leadingPrimer =
+      maskedPicture("img/leadingPrimer.png", {30, 32}, places.leadingPrimer, primerLength, {});
   /// Over the leading strand, on whose backbone two of them stand.
   EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
@@ -155,6 +161,8 @@ private:
   /// The other fork's, which builds that fork's fragment on the upper template.
   Image& otherForkPolymerase = picture("img/polymerase3.png", {44, 76}, otherFork.polymeraseStart);
   Image& sealingStrand = newLowerStrand(-68, sealedToNick);
+  /// Closes the lower strand at the origin, where the right fragment meets the other fork's leading strand.
+  Image& originJoint = picture("img/originJoint.png", {24, 30}, fromCenter(154, 7));
   Nodes fragmentEnds = addFragmentEnds(*this, screen);
   Nodes leadingJointEnds = addLeadingJointEnds(*this, screen);
   Image& ligase = supplied("img/ligase.png", {80, 88});
