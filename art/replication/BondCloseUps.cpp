@@ -7,7 +7,17 @@
 namespace corvalis::art {
 namespace {
 
-/// The six pairs, with a gap along y 0 for the marks of their bonds.
+/// The nucleotide that would come `steps` places along the strand from `nucleotide`, which has `next` after
+/// it.
+SchematicNucleotide along(const SchematicNucleotide& nucleotide, const SchematicNucleotide& next,
+                          double steps) {
+  SchematicNucleotide beyond = nucleotide;
+  beyond.at = nucleotide.at + (next.at - nucleotide.at) * steps;
+  return beyond;
+}
+
+/// The six pairs, with a gap along y 0 for the marks of their bonds. The helix runs on past both sides of the
+/// window, so no end is drawn: each backbone goes on out of the window, fading at its rim.
 void zoomedDna(Svg& svg) {
   constexpr double gap = 23;
   std::vector<SchematicNucleotide> upper;
@@ -18,17 +28,30 @@ void zoomedDna(Svg& svg) {
     lower.insert(lower.begin(), nucleotide);
     upper.push_back(nucleotide.partner(gap));
   }
-  card(svg, svg.bounds());
+  const Box window = svg.bounds();
+  card(svg, window);
+  const double fadeFrom = window.left + 4;
+  const double fadeTo = window.right - 4;
+  const Paint fadingAtTheRim = svg.linear(
+      {fadeFrom, 0}, {fadeTo, 0}, {{0, white.faded(0)}, {0.07, white}, {0.93, white}, {1, white.faded(0)}});
+  svg.masked(fadingAtTheRim, [&] {
+    svg.placed(closeUp::zoomedCard * -1, 1, [&] {
+      for (const std::vector<SchematicNucleotide>& strand : {upper, lower}) {
+        const SchematicNucleotide& first = strand.front();
+        const SchematicNucleotide& last = strand.back();
+        const double width = schematicBondWidth * first.scale;
+        // Each link points on to the nucleotide beyond, and goes on that way out of the window.
+        const Point before = along(first, strand[1], -1).threePrimeOxygen();
+        const Point after = along(last, strand[strand.size() - 2], -1).phosphate();
+        const auto onOut = [](Point from, Point toward) { return from + (toward - from) * 4; };
+        svg.line(first.phosphate(), onOut(first.phosphate(), before), first.backbone, width);
+        svg.line(last.threePrimeOxygen(), onOut(last.threePrimeOxygen(), after), last.backbone, width);
+      }
+    });
+  });
   svg.placed(closeUp::zoomedCard * -1, 1, [&] {
-    for (const auto& [strand, outwards] : {std::pair{upper, Point{1, -1}}, {lower, Point{-1, 1}}}) {
-      schematicStrand(svg, strand);
-      const Lettering end{.size = 12, .color = navy};
-      svg.text(strand.front().phosphate() - Point{18 * outwards.x, 0}, "5'", end);
-      svg.text(strand.back().threePrimeOxygen() + Point{-2 * outwards.x, 13 * outwards.y}, "3'", end);
-      // The free OH on carbon 3' of the last sugar, as the 5' end shows its free phosphate.
-      svg.text(strand.back().threePrimeOxygen() - Point{0, 12 * outwards.y}, "OH",
-               {.size = 9, .color = navy});
-    }
+    schematicStrand(svg, upper);
+    schematicStrand(svg, lower);
   });
 }
 

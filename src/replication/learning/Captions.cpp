@@ -7,7 +7,8 @@ Captions Replication::captionList() {
   static constexpr std::string_view captions[] = {
       // 1
       "You grow and heal because your cells divide. Each new cell needs a full set of instructions, so "
-      "before a cell divides it copies all of its DNA. This copying is called DNA replication.",
+      "before a cell divides it copies all of its DNA. This copying is called DNA replication. Here a cell "
+      "divides by mitosis, and the name under it is the stage it has reached.",
       // 2
       "While a cell divides, its DNA is packed tightly into chromosomes, so that it can be moved without "
       "tangling. The two halves of this one, its sister chromatids, are identical copies.",
@@ -42,8 +43,8 @@ Captions Replication::captionList() {
       "them, the enzyme helicase (orange) will part them, starting at a site called an origin.",
       // 13
       "Helicase breaks the hydrogen bonds between the bases, one pair after another, like opening a zipper, "
-      "but does not cut the strands. See their ends: at 5', a free phosphate (P) on carbon 5' of the last "
-      "sugar; at 3', a free OH on carbon 3'.",
+      "but does not cut the strands. Their ends lie off the screen: at 5', a free phosphate (P) on carbon 5' "
+      "of the last sugar; at 3', a free OH.",
       // 14
       "Where helicase parts the strands, they form a Y: a replication fork. The origin (dashed line) opens "
       "two forks that move apart, now off the screen (arrows); we follow the left one. Each parent strand is "

@@ -10,8 +10,8 @@ public:
   explicit DNAZoomed(const Context& given) : ZoomedPairs(given, {-16, -23}) {}
 
   /// The bonds fade pair by pair from the right, and helicase, which stands beside the first, passes over
-  /// each as its bonds go, on to the next; their name says that they are broken as the last go. Then
-  /// DNAZOOMEDFINISH.
+  /// each as its bonds go, on to the next. Their name points at the left-hand pair, the last to part: it says
+  /// that they are broken only once that pair's bonds are more than half gone. Then DNAZOOMEDFINISH.
   void startAnimate() {
     set(helicase, {.at = besidePair(lastPair)});
     for (int pair = lastPair; pair >= 0; --pair) {
@@ -19,7 +19,7 @@ public:
       fadeOut(*pairs.at(static_cast<std::size_t>(pair)), breaking);
       if (pair > 0) moveTo(helicase, besidePair(pair - 1), breaking);
     }
-    crossFade(bondsName, brokenBondsName, {fadeAt(lastPair), fadeTime});
+    crossFade(bondsName, brokenBondsName, {fadeAt(0) + fadeTime / 2, fadeTime / 2});
     after(fadeAt(0) + fadeTime).then([this] { dispatch(PanelEvent::DNAZOOMEDFINISH); });
   }
 
