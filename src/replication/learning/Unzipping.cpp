@@ -24,16 +24,18 @@ void Replication::breakHydrogenBonds() {
   listen(zoomedDna, PanelEvent::DNAZOOMEDFINISH, [this] { unlock(); });
 }
 
-// Two forks leave the origin, one to the left and one to the right, and two single strands lie between them.
+// The close-up shrinks back into the helicase at the origin that it enlarged, and is gone before the forks
+// show, so that no fork is ever seen through it. Then two forks leave the origin, each with its own helicase,
+// one to the left and one to the right, and two single strands lie between them.
 void Replication::openFork() {
   lock();
   fadeOut(parentEnds, {1, 1000});
-  tween(zoomedDna, zoomedDna.shrunk(), {1000, 2000});
-  fadeOut(zoomedDna, {1000, 2000});
-  hide({dna.helicase, dna.origin});
+  tween(zoomedDna, zoomedDna.shrunk(), {1, 1000});
+  fadeOut(zoomedDna, {1, 1000});
+  hide(dna.origin);
   const Nodes opening{dna.fork, dna.opened, dna.otherFork, dna.closedCover, dna.closedHelix};
-  show(opening);
-  for (const auto& [node, change] : dna.openedTo(screen.left - 100)) tween(node, change, {2000, 3000});
+  crossFade(dna.helicase, opening, {1000, 300});
+  for (const auto& [node, change] : dna.openedTo(screen.left - 100)) tween(node, change, {1000, 4000});
   crossFade({opening, dna.helix}, separatedStrands, {5000, 0}).then(unlock);
   fadeIn(
       {captionsLeadingStrand, captionsLaggingStrand, captionsReplicationFork, captionsOtherFork, originMark},
