@@ -6,24 +6,20 @@ namespace corvalis {
 // A cell goes through mitosis and becomes two.
 void Replication::divideCell() {
   lock();
-  crossFade({centrioles[0], chromosomes[0]}, {centrioles[1], chromosomes[1]}, {500, 750});
-  renameStage(1, {500, 750});
+  nextStage({centrioles[0], chromosomes[0]}, {centrioles[1], chromosomes[1]}, 1, {500, 750});
   crossFade({centrioles[1], cellNucleus}, centrioles[2], {1250, 500});
-  crossFade(chromosomes[1], chromosomes[2], {2250, 500});
-  renameStage(2, {2250, 500});
-  crossFade(chromosomes[2], chromosomes[3], {3250, 500});
-  renameStage(3, {3250, 500});
+  nextStage(chromosomes[1], chromosomes[2], 2, {2250, 500});
+  nextStage(chromosomes[2], chromosomes[3], 3, {3250, 500});
   crossFade(chromosomes[3], chromosomes[4], {4250, 500});  // still anaphase
-  crossFade({cellBase, chromosomes[4], centrioles[2]}, pinchingCell, {5250, 500});
-  renameStage(4, {5250, 500});
-  crossFade(pinchingCell, daughterCells, {6250, 500});
-  renameStage(5, {6250, 500}).then(unlock);
+  nextStage({cellBase, chromosomes[4], centrioles[2]}, pinchingCell, 4, {5250, 500});
+  nextStage(pinchingCell, daughterCells, 5, {6250, 500}).then(unlock);
 }
 
-Cue Replication::renameStage(int next, Timing timing) {
-  const int half = timing.duration / 2;
-  fadeOut(stageNames[next - 1], {timing.delay, half});
-  return fadeIn(stageNames[next], {timing.delay + half, timing.duration - half});
+Cue Replication::nextStage(const Nodes& from, const Nodes& to, int next, Timing timing) {
+  const int naming = timing.duration / 4;
+  fadeOut(stageNames[next - 1], {timing.delay, naming});
+  crossFade(from, to, {timing.delay + naming, timing.duration - 2 * naming});
+  return fadeIn(stageNames[next], {timing.delay + timing.duration - naming, naming});
 }
 
 // The cell gives way to a close-up of one chromosome.
@@ -32,7 +28,9 @@ void Replication::zoomOnChromosome() {
   if (isRevisited()) hide(cellStages);
   fadeOut(cellStages, {1, 1000});
   fadeIn(dividingCell, {500, 500});
-  tween(zoomWindow, {.maskX = -10}, {1000, 1000});
+  // The lens fades in whole, never cut by the edge of its mask.
+  set(zoomWindow, {.alpha = 0, .maskX = -10});
+  fadeIn(zoomWindow, {1000, 1000});
   fadeIn(enlargedChromosome, {2000, 1000});
   fadeIn(chromosome, {2500, 500}).then(unlock);
 }

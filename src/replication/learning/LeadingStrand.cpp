@@ -6,7 +6,7 @@
 namespace corvalis {
 
 // The primer that the leading strand starts from lights up, and polymerase III lands on its 3' end, with its
-// name below it, where the other fork's mark makes way.
+// name below it. The other fork's mark makes way while the name passes it, and comes back once it has landed.
 void Replication::bringPolymerase() {
   lock();
   show({polymerase3, captionsPolymerase3});
@@ -15,15 +15,18 @@ void Replication::bringPolymerase() {
   pulse(leadingPrimer, {.alpha = 0.3}, 2, {500, 2000});
   moveTo(polymerase3, onPrimersThreePrimeEnd, {1, 3000});
   moveTo(captionsPolymerase3, onPrimersThreePrimeEnd + toPolymeraseLabel, {1, 3000});
+  fadeIn(captionsOtherFork, {3000, 500});
   after(5500).then(unlock);
 }
 
 // A close-up grows out of the polymerase, with free nucleotides in its tray; one after another, each finds
-// its partner and is joined to the strand. The fork's mark, which the close-up would cut, makes way.
+// its partner and is joined to the strand. The fork's mark stays in view over the close-up's rim, and the
+// other fork's, which would cover the close-up's strands, makes way.
 void Replication::matchNucleotides() {
   lock();
   pairingPanel.fillTray();
-  fadeOut(captionsReplicationFork, {1000, 1000});
+  bringToFront(captionsReplicationFork);
+  fadeOut(captionsOtherFork, {1000, 1000});
   tweenFrom(pairingPanel, {.at = polymerase3.position(), .scale = 0.1}, {1000, 2000});
   fadeIn(pairingPanel, {1000, 2000}).then([this] { pairingPanel.startAnimate(); });
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFINISH, [this] { unlock(); });
@@ -65,10 +68,12 @@ void Replication::extendLeadingStrand() {
     const int arrival = run.delay + static_cast<int>(run.duration * (from - reached) / (from - to));
     fadeOut(bindingProteins[protein], {std::max(1, arrival - 400), 400});
   }
-  crossFade(captionsPolymerase3, Nodes{newEnds, leadingJointEnds[0]}, {4001, 1000});
+  // The polymerase's name goes before it would run into the fork's mark, which stays.
+  const double nameMeetsMark = places.forkName.x + forkMarkSize.width / 2 + polymeraseLabelSize.width / 2;
+  const int meeting = run.delay + static_cast<int>(run.duration * (from - nameMeetsMark) / (from - to));
+  fadeOut(captionsPolymerase3, {std::max(1, meeting - 400), 400});
+  fadeIn(Nodes{newEnds, leadingJointEnds[0]}, {4001, 1000});
   fadeIn(captionsOtherFork, {1500, 500});
-  // The fork's mark comes back once the polymerase's name has passed it, on its way to the fork.
-  fadeIn(captionsReplicationFork, {4001, 1000});
 }
 
 // The leading strand pulses.

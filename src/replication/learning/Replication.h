@@ -71,8 +71,10 @@ private:
   Image& stageName(std::string path, double dx, const Change& look = {}) {
     return picture(std::move(path), {110, 20}, fromCenter(dx, 68.5), look);
   }
-  /// One stage's name gives way to the next: the first half of the time to go, the second to come.
-  Cue renameStage(int next, Timing timing);
+  /// One stage gives way to the next: its name goes in the first quarter of the time, its picture changes in
+  /// the middle half, and the next is named in the last quarter, so that no stage is named over another's
+  /// picture.
+  Cue nextStage(const Nodes& from, const Nodes& to, int next, Timing timing);
   /// Of the ladder: at the left edge where the screen is wide, but never past the right edge, at whose end
   /// its strands end.
   [[nodiscard]] double ladderX() const { return std::min(screen.left + 252, screen.right - 262); }
@@ -150,11 +152,13 @@ private:
   Image& captionsLaggingStrand = picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72));
   /// Where the fork that we follow has gone, where the other one has, and where both came from, for as long
   /// as the forks are spoken of.
-  Image& captionsReplicationFork = picture("img/labelreplicationFork.png", {64, 18}, places.forkName);
+  static constexpr Size forkMarkSize{64, 18};
+  static constexpr Size polymeraseLabelSize{100, 29};
+  Image& captionsReplicationFork = picture("img/labelreplicationFork.png", forkMarkSize, places.forkName);
   Image& captionsOtherFork = picture("img/labelOtherFork.png", {72, 28}, places.otherForkName);
   Image& originMark = picture("img/labelOrigin.png", {40, 170}, places.originMark);
   Image& captionsPolymerase3 =
-      picture("img/labelPolymerase3.png", {100, 29}, places.polymeraseHome + toPolymeraseLabel);
+      picture("img/labelPolymerase3.png", polymeraseLabelSize, places.polymeraseHome + toPolymeraseLabel);
   /// Three for the upper strand from the left, then three for the lower.
   Nodes bindingProteins = Nodes::of(6, [this](int) -> Node& {
     return picture("img/SSB.png", {42, 60}, {screen.centerX + 190, screen.top + 30});
