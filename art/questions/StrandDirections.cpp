@@ -29,10 +29,10 @@ void directedNucleotide(Svg& svg) {
   arrow(svg, {{-84, -28}, {-84, 30}}, teal, 4);
 }
 
-/// A fork whose ends are marked on the closed side only. Two shades let the eye follow each strand.
+/// A fork whose ends are marked on the closed side only. Both are parent strands, drawn in their colour.
 void halfMarkedFork(Svg& svg) {
   constexpr double neck = 42;
-  const Helix closed{.from = -180, .to = 160, .twist = turnEvery(126, neck), .second = Color::hex(0x4F86D0)};
+  const Helix closed{.from = -180, .to = 160, .twist = turnEvery(126, neck)};
   fork(svg, {.closed = closed,
              .upperY = -60,
              .lowerY = 58,
