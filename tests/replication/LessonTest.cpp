@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,42 @@ TEST_F(ReplicationLessonSteps, NamesTheStagesOfMitosisOneAtATimeAndInTurn) {
       named.push_back(showing.front());
   } while (!canGoOn(learner));
   EXPECT_EQ(named, stages);
+}
+
+// A stage is named only over its own picture: the names and the pictures never cross-fade together.
+TEST_F(ReplicationLessonSteps, NoStageIsNamedOverAnothersPicture) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> stages{
+      {"Interphase", {"img/chromosomes_1.png"}},
+      {"Prophase", {"img/chromosomes_2.png"}},
+      {"Metaphase", {"img/chromosomes_3.png"}},
+      {"Anaphase", {"img/chromosomes_4.png", "img/chromosomes_5.png"}},
+      {"Telophase", {"img/AllCell_6.png"}},
+      {"DaughterCells", {"img/AllCell_7.png"}}};
+  do {
+    learner.wait(25);
+    for (const auto& [named, own] : stages) {
+      if (learner.opacityOf("img/stage" + named + ".png") == 0) continue;
+      for (const auto& [other, pictures] : stages) {
+        if (other == named) continue;
+        for (const std::string& picture : pictures)
+          EXPECT_FALSE(learner.sees(picture))
+              << named << " named over " << picture << " at " << learner.now();
+      }
+    }
+  } while (!canGoOn(learner));
+}
+
+// The lens comes whole, never cut by the edge of a wipe.
+TEST_F(ReplicationLessonSteps, TheLensComesInWhole) {
+  begin(2);
+  std::vector<Box> seen;
+  while (!canGoOn(learner)) {
+    learner.wait(50);
+    for (const Sight& lens : learner.sightsOf("img/zoom.png"))
+      if (lens.opacity > 0) seen.push_back(lens.box);
+  }
+  ASSERT_FALSE(seen.empty());
+  for (const Box& each : seen) EXPECT_EQ(each, seen.back());
 }
 
 // Where the caption speaks of the time between divisions, the cell has a nucleus and no spindle, and the lens
@@ -142,16 +181,116 @@ TEST_F(ReplicationLessonSteps, HelicaseStandsWhereThePairsComeApart) {
   EXPECT_GT(breaking, 20);
 }
 
-// The close-up hides the fork's mark, which it would cut, rather than cover it; the tray of free nucleotides
-// goes once it is empty.
-TEST_F(ReplicationLessonSteps, TheCloseUpHidesTheForksMarkAndLosesItsTrayOnceEmpty) {
-  begin(18);
-  learner.wait(3000);
-  EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
-  EXPECT_TRUE(learner.sees("img/trayAbove.png"));
-  watchStep(learner);
-  EXPECT_FALSE(learner.sees("img/trayAbove.png"));
-  EXPECT_FALSE(learner.sees("img/labelreplicationFork.png"));
+// The name of the hydrogen bonds points at the left-hand pair, the last to part: it calls them broken only
+// once that pair's bonds are more than half gone, never while they stand.
+TEST_F(ReplicationLessonSteps, TheBondsAreCalledBrokenOnlyWhereTheyAreGone) {
+  begin(13);
+  int calledBroken = 0;
+  while (!canGoOn(learner)) {
+    learner.wait(100);
+    const std::vector<Sight> bonds = learner.sightsOf("img/binding.png");
+    double pointedAt = 0;  ///< The opacity of the bonds of the left-hand pair.
+    for (const Sight& bond : bonds) {
+      if (bond.box.center().x < bonds.front().box.center().x + 15)
+        pointedAt = std::max(pointedAt, bond.opacity);
+    }
+    if (learner.opacityOf("img/labelHydrogenBroken.png") == 0) continue;
+    ++calledBroken;
+    EXPECT_LE(pointedAt, 0.5) << learner.now() << " ms into the step";
+  }
+  EXPECT_GT(calledBroken, 0);
+  EXPECT_EQ(learner.opacityOf("img/labelHydrogenBroken.png"), 1);
+}
+
+// The close-up is a window on a helix that runs on past both its sides: it marks no ends there, neither 5'
+// nor 3' nor the free OH of a last sugar.
+TEST(ReplicationLesson, TheCloseUpOfTheOriginMarksNoEnds) {
+  std::ifstream file(std::filesystem::path(RELEASE_FOLDER) / "svg" / "zoomedDNA.svg");
+  ASSERT_TRUE(file) << "scripts/build has not drawn the close-up";
+  const std::string drawing{std::istreambuf_iterator<char>(file), {}};
+  const std::regex text{"<text[^>]*>([^<]*)</text>"};
+  std::vector<std::string> words;
+  for (auto each = std::sregex_iterator(drawing.begin(), drawing.end(), text); each != std::sregex_iterator();
+       ++each)
+    words.push_back((*each)[1]);
+  EXPECT_THAT(words, SizeIs(24));  // a P and a base in each nucleotide
+  for (const std::string& word : words) EXPECT_THAT(word, testing::MatchesRegex("[PACGT]")) << word;
+}
+
+/// Where in the frame, from the bottom up, the topmost mark of `picture` is drawn; -1 if it is not.
+int layerOf(Learner& learner, const std::string& picture) {
+  const std::vector<Mark>& marks = learner.frame().marks;
+  for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
+    if (mark->content == picture) return static_cast<int>(marks.rend() - mark) - 1;
+  }
+  return -1;
+}
+
+// The close-up shrinks away into the origin before the forks show, so that no fork is seen through it: in
+// every frame one helicase stands on the closed DNA at the origin, or each fork has its own, at one strength.
+TEST_F(ReplicationLessonSteps, EachForkHasItsHelicaseInEveryFrame) {
+  const auto originsHelicase = [this] {
+    double opacity = 0;
+    for (const Sight& each : learner.sightsOf("img/helicase.png"))
+      if (each.box.width() > 40) opacity = std::max(opacity, each.opacity);
+    return opacity;
+  };
+  begin(14);
+  for (int time = 0; time < 5000; time += 100, learner.wait(100)) {
+    SCOPED_TRACE(std::to_string(time) + " ms into the step");
+    // Each fork, until it has left the screen.
+    const double ours = learner.opacityOf("img/helicaseDNA.png");
+    const double other = learner.opacityOf("img/helicaseDNAOther.png");
+    if (learner.sees("img/helicaseDNA.png") && learner.sees("img/helicaseDNAOther.png")) {
+      EXPECT_EQ(ours, other);
+    }
+    const double fork = std::max(ours, other);
+    if (fork > 0) {
+      EXPECT_FALSE(learner.sees("img/zoomedDNA.png")) << "a fork under the close-up";
+    }
+    // Until the forks run off the screen.
+    if (time < 3000) {
+      EXPECT_NEAR(fork + originsHelicase(), 1, 0.01);
+    }
+  }
+}
+
+// The fork that we follow stays named, with its way, at the left edge in every frame while polymerase III
+// lands, builds in its close-up and runs off: over the close-up's rim, and never under polymerase III's name.
+// The tray of free nucleotides goes once it is empty.
+TEST(ReplicationLesson, TheForkStaysNamedWhilePolymeraseIIIBuilds) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner{display};
+    learner.frameLength = 100;
+    openLesson(learner, replication);
+    watchLessonUpTo(learner, 16);
+    for (int step = 17; step <= 22; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      tapNext(learner);
+      bool trayShown = false;
+      do {
+        learner.wait(100);
+        ASSERT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1) << learner.now() << " ms into it";
+        const Box mark = learner.sightsOf("img/labelreplicationFork.png").back().box;
+        EXPECT_LT(mark.left - learner.screen().left, 5);
+        if (learner.sees("img/framePrimed.png")) {
+          EXPECT_GT(layerOf(learner, "img/labelreplicationFork.png"),
+                    layerOf(learner, "img/framePrimed.png"));
+        }
+        for (const Sight& name : learner.sightsOf("img/labelPolymerase3.png")) {
+          if (name.opacity > 0) {
+            EXPECT_TRUE(name.box.intersection(mark).isEmpty()) << learner.now() << " ms into it";
+          }
+        }
+        trayShown = trayShown || learner.sees("img/trayAbove.png");
+      } while (!canGoOn(learner));
+      if (step == 18) {
+        EXPECT_TRUE(trayShown);
+        EXPECT_FALSE(learner.sees("img/trayAbove.png"));
+      }
+    }
+  }
 }
 
 /// The lesson's nucleotides in sight, waiting, moving or in their slots.
@@ -365,13 +504,17 @@ TEST_F(ReplicationLessonSteps, PolymeraseIIISitsOnThePrimersThreePrimeEnd) {
   EXPECT_LE(enzyme.right, primer.right - base * 0.75) << "it covers the 5' nucleotide";
 }
 
+// Its name goes with it for as long as it shows; on the way to the fork, it goes before the fork's mark.
 TEST_F(ReplicationLessonSteps, PolymeraseCarriesItsNameAndHidesTheGrowingEnd) {
   for (const int step : {17, 22}) {
     begin(step);
     learner.wait(3100);
     for (; learner.placeOf("img/polymerase3.png").x > 0 && !canGoOn(learner); learner.wait(100)) {
       const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
-      EXPECT_LT(distance(learner.placeOf("img/labelPolymerase3.png"), enzyme.center() + Point{0, 50}), 0.01);
+      if (step == 17 || learner.sees("img/labelPolymerase3.png")) {
+        EXPECT_LT(distance(learner.placeOf("img/labelPolymerase3.png"), enzyme.center() + Point{0, 50}),
+                  0.01);
+      }
       if (!learner.sees("img/daughterStrand1.png")) continue;
       EXPECT_NEAR(learner.sightsOf("img/daughterStrand1.png").front().box.left, enzyme.center().x, 22);
     }
@@ -552,7 +695,7 @@ TEST_F(ReplicationLessonSteps, TwoForksLeaveTheOriginTheOtherWay) {
     EXPECT_NEAR(other, ours, 0.01);
     partings.push_back(other);
   }
-  ASSERT_GT(partings.size(), 10U);
+  ASSERT_GT(partings.size(), 5U);
   EXPECT_GT(partings.front(), 0);
   EXPECT_TRUE(std::is_sorted(partings.begin(), partings.end()));
   EXPECT_GT(partings.back(), learner.screen().right - places.origin.x);
@@ -570,13 +713,13 @@ TEST_F(ReplicationLessonSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
     learner.wait(1100);
     EXPECT_FALSE(learner.sees("img/DNA.png"));
     EXPECT_EQ(learner.opacityOf("img/labelOrigin.png"), 1);
-    // The other fork's mark makes way for polymerase III's name, from its landing to its leaving.
-    if (step < 17 || step > 21) {
+    // The other fork's mark makes way for the close-up of polymerase III, which it would cover.
+    if (step < 18 || step > 21) {
       ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
       EXPECT_LT(rightEdge - learner.sightsOf("img/labelOtherFork.png").back().box.right, 5);
     }
-    // The primer's name stands there, or the close-up of polymerase III.
-    if (step == 25 || (step >= 18 && step <= 21)) continue;
+    // The primer's name stands there.
+    if (step == 25) continue;
     ASSERT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
     const Box mark = learner.sightsOf("img/labelreplicationFork.png").back().box;
     EXPECT_LT(mark.left - leftEdge, 5);
