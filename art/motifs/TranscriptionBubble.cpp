@@ -81,6 +81,35 @@ void polymerase(Svg& svg, double nameSize) {
     svg.text({body.center().x, (window.top + body.top) / 2 + 0.5}, "RNA polymerase", {.size = nameSize});
 }
 
+void polymeraseWithThinWalls(Svg& svg, double nameSize) {
+  const Color color = rnaPolymerase.color;
+  constexpr double wall = modelGene::thinWall;
+  constexpr double rimReach = 12;  ///< Of the rims, past the walls.
+  const double left = thinWindow.left;
+  const double right = thinWindow.right;
+  // The rims are as deep as the thick body's; the walls meet them in a short slope, above and below the DNA.
+  // clang-format off
+  const Points corners{{left - rimReach, body.top}, {right + rimReach, body.top},
+                       {right + rimReach, thinWindow.top + 4}, {right + wall, thinWindow.top + 12},
+                       {right + wall, thinWindow.bottom - 12}, {right + rimReach, thinWindow.bottom - 4},
+                       {right + rimReach, body.bottom}, {left - rimReach, body.bottom},
+                       {left - rimReach, thinWindow.bottom - 4}, {left - wall, thinWindow.bottom - 12},
+                       {left - wall, thinWindow.top + 12}, {left - rimReach, thinWindow.top + 4}};
+  // clang-format on
+  Path outline = Path::roundedPolygon(corners, 5);
+  outline.add(hole(thinWindow, 8));
+  svg.fill(outline, svg.lit(color));
+  svg.fill(hole(thinWindow, 8), color.faded(0.2));
+  svg.clipped(outline, [&] {
+    svg.stroke(hole(thinWindow, 8), darker(color, 0.22), 2.4);
+    const Point glint{left - rimReach + 13, body.top + 7};
+    svg.fill(Path::ellipse(glint, 7, 2.5, -15), white.faded(0.42));
+  });
+  svg.stroke(outline, outlineOf(color), 1);
+  if (nameSize > 0)
+    svg.text({body.center().x, (thinWindow.top + body.top) / 2 + 0.5}, "RNA polymerase", {.size = nameSize});
+}
+
 Point leavingRna(Svg& svg, Point leaves, std::string_view letters, double letterSize) {
   // The straight run at its end is laid in steps as long as those of the bend, so that the curve through
   // them stays straight where it leaves the bend.

@@ -28,6 +28,12 @@ void openStrands(Svg& svg, double from, double to, double firstBase, double lett
 /// letters of `nameSize`; 0 leaves it out.
 void polymerase(Svg& svg, double nameSize = 10);
 
+/// The same, with walls beside its window so thin that they lie between pairs and hide none, so that every
+/// pair it stands on shows, in its window or beside it. Its rims above and below the window reach out over
+/// the DNA beside it.
+inline constexpr Box thinWindow{modelGene::openFrom, -77, modelGene::openTo, 77};
+void polymeraseWithThinWalls(Svg& svg, double nameSize = 10);
+
 /// The RNA from where it leaves the template, at the window's back, out through the enzyme and on above the
 /// DNA, just long enough for its `letters`, which run from the window to its 5' end. Returns that end.
 Point leavingRna(Svg& svg, Point leaves, std::string_view letters, double letterSize = 9);

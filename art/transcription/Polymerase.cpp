@@ -38,17 +38,15 @@ void bubbleHighlight(Svg& svg) {
   svg.draw(Path::rectangle(outline, 18), {.fill = amber.faded(0.1), .stroke = amber, .width = 3.4});
 }
 
-/// Free of the DNA: the same body as at work, round an empty window, the channel that holds the DNA open once
-/// it binds. Its name fills the window.
+/// Free of the DNA: the same body as at work, its name on the upper rim as it is there, round an empty
+/// window, the channel that holds the DNA open once it binds.
 void freePolymerase(Svg& svg) {
   const Box room = svg.bounds();
   const double scale = std::min(room.width() / bubble::body.width(), room.height() / bubble::body.height());
   svg.placed({-bubble::body.center().x * scale, 0}, scale, [&] {
-    bubble::polymerase(svg, 0);
-    const Path channel = Path::rectangle(bubble::window, 16);
-    svg.fill(channel, white);
-    svg.fill(channel, rnaPolymerase.color.faded(0.2));
-    svg.text({bubble::body.center().x, 0}, "RNA\npolymerase", {.size = 11 / scale});
+    svg.fill(Path::rectangle(bubble::thinWindow, 8), white);
+    // A little larger than on the enzyme at work, which is drawn larger, so that it reads as well.
+    bubble::polymeraseWithThinWalls(svg, 11);
   });
 }
 
@@ -126,8 +124,8 @@ void farPolymerase(Svg& svg, int length) {
 
 void addPolymerase(Album& album) {
   album.add("helicaseRNAalone", {98, 99}, freePolymerase);
-  for (const char* name : {"helicaseRNA", "helicaseRNAOld"})
-    album.add(name, {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
+  album.add("helicaseRNA", {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
+  album.add("helicaseRNAOld", {368, 182}, [](Svg& svg) { bubble::polymeraseWithThinWalls(svg); });
   album.add("unwinded", {720, 177}, openDna);
   album.add("polymeraseRound", {436, 251}, aroundCloseUp);
   for (const Base which : {Base::A, Base::C, Base::G, Base::U}) {

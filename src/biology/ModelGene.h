@@ -59,6 +59,11 @@ inline constexpr double readingX = 62.3;
 inline constexpr double openFrom = readingX - 1.5 * pitch;
 inline constexpr double openTo = readingX + 5.5 * pitch;
 
+/// The exercise's polymerase has walls this thin beside its window, which runs from `openFrom` to `openTo`:
+/// they stand on the boundaries between pairs, so that it hides none of the pairs it stands on, neither the
+/// seven in its window nor those of the helix on either side.
+inline constexpr double thinWall = 3.5;
+
 /// The window in the polymerase shows seven template bases: the one read next, the one being read, and the
 /// five read before it.
 inline constexpr int basesInWindow = 7;

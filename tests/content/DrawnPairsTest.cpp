@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -611,12 +612,14 @@ TEST(DrawnPairs, TheWideViewAfterTheExercisesCloseUpShowsTheSixPairsThatSheMade)
 // As she drags the polymerase along the gene, and once it stops on the terminator, its window shows the
 // pairs of the helix that lie where it stands: each open template base lies where the helix has that pair,
 // and is the gene's base there, counted from the first that the RNA copies. Were the open DNA spaced
-// otherwise than the helix, the window would show bases that the helix beside it shows again.
+// otherwise than the helix, the window would show bases that the helix beside it shows again. Wherever it
+// rests, its walls stand between pairs and hide none: no base of the open DNA or of the helix lies under
+// them.
 TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
   Learner learner;
   openExercise(learner, transcription);
   doExerciseUpTo(learner, transcription, 8);
-  const auto expectWindowOnTheGene = [&learner](const std::string& when) {
+  const auto expectWindowOnTheGene = [&learner](const std::string& when, bool rests = true) {
     const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAOld.png");
     const std::vector<Sight> letters = learner.sightsOf("img/AGCT.png");
     ASSERT_THAT(polymerase, testing::SizeIs(1)) << when;
@@ -627,6 +630,23 @@ TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
     // Where the RNA's first nucleotide pairs, from the middle of the row of letters.
     const double firstBase = letters.front().box.center().x + (-45 + modelGene::firstBaseInPicture) * scale;
     const std::vector<SeenBase> seen = basesOn(learner.frame());
+    const std::array<std::pair<double, double>, 2> walls{
+        {{x + (modelGene::openFrom - modelGene::thinWall) * scale, x + modelGene::openFrom * scale},
+         {x + modelGene::openTo * scale, x + (modelGene::openTo + modelGene::thinWall) * scale}}};
+    for (const SeenBase& base : seen) {
+      if (!rests) break;
+      if (base.picture != "img/unwinded.png" && !base.picture.starts_with("img/DNATranscriptionInteract"))
+        continue;
+      const double across = base.width / 2;
+      for (const auto& [left, right] : walls) {
+        EXPECT_FALSE(base.tip.x + across > left && base.tip.x - across < right)
+            << when << ": " << base.letter << " of " << base.picture << " under a wall, at " << base.tip.x;
+      }
+      if (base.picture == "img/unwinded.png") {
+        EXPECT_GE(base.tip.x, walls[0].second) << when << ": the open DNA shows outside the window";
+        EXPECT_LE(base.tip.x, walls[1].first) << when << ": the open DNA shows outside the window";
+      }
+    }
     std::vector<SeenBase> window = pointing(from(seen, "img/unwinded.png"), 1);
     std::erase_if(window, [&](const SeenBase& base) {
       return base.tip.x < x + modelGene::openFrom * scale || base.tip.x > x + modelGene::openTo * scale;
@@ -660,7 +680,7 @@ TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
   for (const double by : {9.0, 40.0, 95.0, 150.0, 201.0, 230.0}) {
     learner.slide(start - Point{by, 0});
     learner.wait(20);
-    expectWindowOnTheGene("dragged by " + std::to_string(by));
+    expectWindowOnTheGene("dragged by " + std::to_string(by), false);
   }
   learner.lift(start - Point{230, 0});
   ASSERT_EQ(learner.step(), 9);

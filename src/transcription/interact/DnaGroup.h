@@ -21,13 +21,14 @@ public:
   /// where its two pictures overlap too.
   Rectangle& veil = rectangle({1400, 800}, {71, 143}, white);
   Image& unwound =
-      maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
+      maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::thinWallsMaskWidth, {});
   /// Where the RNA's first nucleotide pairs.
   const Point rnaStart = fromCenter(-45 + modelGene::firstBaseInPicture, -46);
   Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
   /// Over the polymerase, as in the lesson, so that it is seen whole as it leaves from the enzyme's back.
   GrowingRna& rna = add<GrowingRna>(context, 20, rnaStart);
-  Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(189, -100));
+  /// It waits above the gene, left of the factor, clear of it.
+  Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(25, -104));
 
   explicit DnaGroup(const Context& given) : Content(given) {
     set(unwound, {.maskX = openDna::maskFor(largePolymerase.x, unwound)});
