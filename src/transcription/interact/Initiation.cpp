@@ -9,15 +9,14 @@ void TranscriptionInteract::findChromosome() {
   onTap(chromosome11Highlight, nextStep);
 }
 
-// One copy of chromosome 11 is lifted out of its pair in the set, and the learner taps its insulin gene.
+// One copy of chromosome 11 is lifted out of its pair in the set, and the learner taps its insulin gene. The
+// set fades as it rises, and has gone before it grows over where the set lay.
 void TranscriptionInteract::findGene() {
   lock();
   fadeIn(chromosome11Highlight, {1, 500});
   chromosomeSet.liftChromosome11(1000, fromCenter(-180, -22));
-  fadeIn(chromosome11Name, {5000, 1000});
-  fadeOut({chromosomeSet.lifted, chromosome11Highlight, setLabels}, {4000, 2000}).then(unlock).then([this] {
-    onTap(geneTapArea, nextStep);
-  });
+  fadeOut({chromosomeSet.lifted, chromosome11Highlight, setLabels}, {1600, 500});
+  fadeIn(chromosome11Name, {5000, 1000}).then(unlock).then([this] { onTap(geneTapArea, nextStep); });
 }
 
 // The gene's band widens into DNA, and the learner drags the factor to the promoter as soon as it shows.
