@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace corvalis {
 namespace {
@@ -113,7 +115,18 @@ Group& Content::group(Point at, const Change& look) {
 
 void Content::onDrag(Node& piece, Drag drag) {
   if (!drag.onMove) {
-    drag.onMove = [this, &piece](Point wanted) { place(piece, wanted); };
+    // In a group drawn smaller or larger than the screen's units, the piece still keeps under the finger.
+    auto grabbed = std::make_shared<Point>(piece.position());
+    drag.onGrab = [&piece, grabbed, onGrab = std::move(drag.onGrab)] {
+      *grabbed = piece.position();
+      if (onGrab) onGrab();
+    };
+    drag.onMove = [this, &piece, grabbed, grip = drag.grip](Point wanted) {
+      const Transform toContent = piece.parent() == nullptr ? Transform{} : piece.parent()->toContent();
+      const double scale = std::sqrt(std::abs(toContent.a * toContent.d - toContent.b * toContent.c));
+      if (grip != Grip::Offset || scale == 1) return place(piece, wanted);
+      place(piece, *grabbed + (wanted - *grabbed) * (1 / scale));
+    };
     keepWithinReach(piece, drag);
   }
   onTouch(piece, [this, &piece, hold = std::make_shared<Hold>(piece, std::move(drag))](const Touch& touch) {

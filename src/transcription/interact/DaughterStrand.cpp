@@ -1,10 +1,17 @@
 #include "transcription/interact/DaughterStrand.h"
 
+#include <algorithm>
+
 namespace corvalis {
 namespace {
 
 /// The coding strand held aside, below the slots, in the panel's units.
 constexpr Point codingAsideAt{15, 106};
+/// The polymerase drawn round the close-up, in the panel's units.
+constexpr Size rimSize{436, 251};
+constexpr Point rimCenter{15, -2.5};
+/// The host's bar that holds the caption, at the bottom of the screen.
+constexpr double captionBarHeight = 74;
 
 }  // namespace
 
@@ -17,8 +24,15 @@ DaughterStrand::DaughterStrand(const Context& given)
   // The close-up is of the DNA inside RNA polymerase, which is drawn round it. It lies a little higher and
   // further left than the replication panel, so that it shows whole on every screen with the coding strand
   // below the RNA.
-  set(board, {.at = fromCenter(4, -31)});
-  board.add<Image>("img/polymeraseRound.png", Size{436, 251}, Point{15, -2.5}).toBack();
+  // Its top stays just under the top of the shortest screen; where that leaves too little room above the
+  // caption's bar, the close-up is drawn a little smaller, so that the bar never covers its rim.
+  const double top = screen.centerY - 159;
+  const double room = screen.bottom - captionBarHeight - 3 - top;
+  const double scale = std::min(1.0, room / rimSize.height);
+  const Point at{screen.centerX + 4 + rimCenter.x * (1 - scale),
+                 top + scale * (rimSize.height / 2 - rimCenter.y)};
+  set(board, {.at = at, .scale = scale});
+  board.add<Image>("img/polymeraseRound.png", rimSize, rimCenter).toBack();
   codingStrandAside_ = &board.add<Image>("img/codingStrandAside.png", Size{420, 22}, codingAsideAt);
   hide(*codingStrandAside_);
   lowerEnds_ = &board.add<Image>("img/lowerEnds.png", closeUp::lowerEndsSize, closeUp::lowerEndsCenter);
