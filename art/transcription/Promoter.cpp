@@ -184,7 +184,7 @@ void geneLetters(Svg& svg, double pictureX, Box row) {
     svg.fill(
         Path::rectangle(Box::around(at, {isTata ? rise + 0.4 : rise - 1.6, row.height()}), isTata ? 0 : 2.5),
         isTata ? amber : lighter(colorOf(letter), 0.55));
-    svg.text(at, std::string(1, letterOf(letter)), {.size = 9.5});
+    svg.text(at, std::string(1, letterOf(letter)), {.size = 11});
   }
 }
 
@@ -200,9 +200,9 @@ void lettersAndNames(Svg& svg) {
   const double words = line + 8.5;
   // It ends on the narrowest screen, as the letters do.
   bracket(svg, {std::min(room.right, narrowestHalf) - 4, line}, {pairX(rnaStartPair + 0.5), line}, 3);
-  // Under the amber letters, a little left of their middle, so that it shows whole on the narrowest screen
-  // once the view has drawn back.
-  svg.text({pairX(tataPair + 1), words}, "promoter with TATA box", name);
+  // Under the middle of the amber letters, where the view that has drawn back shows it whole, right of the
+  // polymerase, on the narrowest screen too.
+  svg.text({pairX(tataPair + tataLength / 2), words}, "promoter with TATA box", name);
   arrow(svg, {{pairX(rnaStartPair), line + 1}, {pairX(rnaStartPair - 14), line + 1}}, navy, 1.1);
   svg.text({pairX(rnaStartPair - 7), words}, "model stretch of the gene", name);
 }

@@ -44,7 +44,7 @@ void TranscriptionInteract::linkNucleotides() {
 // and reads the next base.
 void TranscriptionInteract::onDaughterstrandFinish() {
   lock();
-  set(dna, {.at = wideView, .scale = 0.7});
+  set(dna, {.at = readingView, .scale = 0.7});
   show({dna.leftPiece, dna.extraBaseStrip, dna.rna.sticks.slice(3, closeUp::pairCount), codingRowEnds});
   dna.movePolymerase(dna.placeAfter(closeUp::pairCount));
   fadeOut(daughterStrand, {1000, 2500}).then(unlock).then(nextStep);
@@ -77,11 +77,9 @@ void TranscriptionInteract::freeRna() {
   after(1800).then(unlock).then(thisTurn([this] { onTap(mrnaTapArea, nextStep); }));
 }
 
-// The RNA's last nucleotides leave the template and the enzyme, and the learner taps the polymerase. The
-// view moves with the RNA, which reaches further to the right, so that its 5' end stays on the screen.
+// The RNA's last nucleotides leave the template and the enzyme, and the learner taps the polymerase.
 void TranscriptionInteract::freePolymerase() {
   lock();
-  tween(dna, {.x = wideView.x - 36}, {1, 1000});
   dna.rna.leave(dna.largePolymerase.x, {1, 1000}).then(unlock);
   onTap(dna.largePolymerase, nextStep);
 }

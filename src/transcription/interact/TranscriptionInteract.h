@@ -74,6 +74,9 @@ private:
   Image& transcriptionFactor = dna.factor;
   /// Where the gene lies once the view has drawn back from the bubble, at 0.7 times its size.
   const Point wideView = fromCenter(-50, -100);
+  /// The same further left while the polymerase reads the gene: the factor shows whole at the right on a
+  /// narrow screen, and the RNA that reaches out over the DNA does so too once it leaves.
+  const Point readingView = fromCenter(-86, -100);
   Rectangle& zoomBand =
       rectangle({570, 61}, fromCenter(-181, -111), yellow, {.xScale = 0.07, .yScale = 0.09});
 
