@@ -42,23 +42,29 @@ TEST(TranscriptionExercise, TheLastIntronShowsWholeOnEveryDisplay) {
 }
 
 // Once its bonds are broken, the coding strand lies below the RNA's slots, as in the bubble that the close-up
-// enlarges, clear of the caption; and the close-up shows whole, on every display.
+// enlarges, clear of the caption; and the close-up shows whole, its rim above the caption's bar too, on every
+// display.
 TEST(TranscriptionExercise, TheCodingStrandStaysInTheWholeCloseUpBelowTheRna) {
   for (const Size display : displays::all) {
     Learner learner(display);
     openExercise(learner, transcription);
-    doExerciseUpTo(learner, transcription, 5);
-    EXPECT_FALSE(learner.sees("img/codingStrandAside.png")) << display.width;
-    for (const int step : {6, 7}) {
+    for (const int step : {5, 6, 7}) {
       doExerciseUpTo(learner, transcription, step);
       learner.settle();
       const std::string when = std::to_string(display.width) + ", step " + std::to_string(step);
       const std::vector<Sight> enzyme = learner.sightsOf("img/polymeraseRound.png");
+      const std::vector<Sight> bar = learner.sightsOf("img/downBar.png");
       ASSERT_THAT(enzyme, SizeIs(1)) << when;
+      ASSERT_THAT(bar, SizeIs(1)) << when;
       const Box panel = enzyme.front().box;
       EXPECT_GE(panel.left, learner.screen().left) << when;
       EXPECT_LE(panel.right, learner.screen().right) << when;
       EXPECT_GE(panel.top, learner.screen().top) << when;
+      EXPECT_LE(panel.bottom, bar.front().box.top) << when << ": under the caption's bar";
+      if (step == 5) {
+        EXPECT_FALSE(learner.sees("img/codingStrandAside.png")) << when;
+        continue;
+      }
       const std::vector<Sight> aside = learner.sightsOf("img/codingStrandAside.png");
       ASSERT_THAT(aside, SizeIs(1)) << when;
       EXPECT_EQ(aside.front().opacity, 1) << when;
@@ -133,6 +139,39 @@ TEST(TranscriptionExercise, ThePolymeraseStopsOnTheTerminatorAndTheRnaItFreesSho
   }
 }
 
+// Where the view has drawn back over the gene, the factor and its name show whole, on every display, while
+// the polymerase reads the gene and once it lets the RNA go.
+TEST(TranscriptionExercise, TheWideViewShowsTheFactorWhole) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openExercise(learner, transcription);
+    for (const int step : {8, 9, 10}) {
+      doExerciseUpTo(learner, transcription, step);
+      learner.settle();
+      const std::vector<Sight> factors = learner.sightsOf(factor);
+      ASSERT_THAT(factors, SizeIs(1));
+      EXPECT_GE(factors.front().box.left, learner.screen().left) << display.width << ", step " << step;
+      EXPECT_LE(factors.front().box.right, learner.screen().right) << display.width << ", step " << step;
+    }
+  }
+}
+
+// RNA polymerase waits whole on the screen, clear of the factor that has just been set down.
+TEST(TranscriptionExercise, TheFreePolymeraseWaitsClearOfTheFactor) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openExercise(learner, transcription);
+    doExerciseUpTo(learner, transcription, 4);
+    learner.settle();
+    const Box polymerase = learner.sightsOf(freePolymerase).at(0).box;
+    const Box docked = learner.sightsOf(factor).at(0).box;
+    EXPECT_TRUE(polymerase.intersection(docked).isEmpty()) << display.width;
+    EXPECT_GE(polymerase.top, learner.screen().top) << display.width;
+    EXPECT_GE(polymerase.left, learner.screen().left) << display.width;
+    EXPECT_LE(polymerase.right, learner.screen().right) << display.width;
+  }
+}
+
 class TranscriptionStep : public testing::Test {
 protected:
   TranscriptionStep() { openExercise(learner, transcription); }
@@ -168,6 +207,24 @@ protected:
 TEST_F(TranscriptionStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
   enter(2);
   expectChromosome11LiftedOutOfItsPair(learner);
+}
+
+// As it grows to fill the screen, chromosome 11 is never drawn over the set that it was lifted from, nor over
+// the set's names: they have gone by then.
+TEST_F(TranscriptionStep, ChromosomeElevenGrowsOnlyOnceTheSetHasGone) {
+  enter(2);
+  constexpr const char* chromosome = "img/chromosome11.png";
+  const double inTheSet = 199 * 0.22;
+  bool hasGrown = false;
+  while (!canGoBack(learner)) {
+    learner.wait(20);
+    const std::vector<Sight> sights = learner.sightsOf(chromosome);
+    if (sights.empty() || sights.front().box.height() < 1.2 * inTheSet) continue;
+    hasGrown = true;
+    for (const char* set : {"img/chromosomesLifted.png", "img/autosomes.png", "img/sexCHromosomes.png"})
+      ASSERT_FALSE(learner.sees(set)) << set << " at " << learner.now();
+  }
+  EXPECT_TRUE(hasGrown);
 }
 
 TEST_F(TranscriptionStep, EntriesUnlockPrevOnTime) {
@@ -417,7 +474,9 @@ TEST_F(TranscriptionStep, TheRnasFirstNucleotideKeepsItsThreePhosphates) {
   }
   const std::vector<Sight> kept = learner.sightsOf("img/P2.png");
   ASSERT_THAT(kept, SizeIs(1));
-  EXPECT_NEAR(kept.front().box.center().x, learner.placeOf("img/Unucleotide.png").x - 14, 0.01);
+  // U's own, 14 of its units left of its middle, at the close-up's scale.
+  const Box u = learner.sightsOf("img/Unucleotide.png").at(0).box;
+  EXPECT_NEAR(kept.front().box.center().x, u.center().x - 14 * u.width() / 41, 0.01);
   learner.settle();
   EXPECT_EQ(learner.step(), 8);
 }
