@@ -13,7 +13,7 @@ constexpr int rnaLeaving = 7;
 
 // The close-up of test question 8, and the size of its letters in its own units.
 constexpr double closeUpScale = 0.64;
-constexpr double closeUpLetters = 10.5;
+constexpr double closeUpLetters = 12.5;
 constexpr double closeUpWidth = 280;
 constexpr double closeUpHeight = 132;
 constexpr double closeUpAxis = 3;   ///< Below its middle: the RNA above the polymerase reaches higher.
@@ -118,7 +118,8 @@ void geneInStretches(Svg& svg) {
   svg.placed({0, geneAxis}, geneScale, [&] {
     withSoftEnds(svg, geneReach / geneScale,
                  [&] { geneDna(svg, -geneReach / geneScale, geneReach / geneScale); });
-    transcribing(svg, polymeraseInStretch, 9, 0);
+    // Too small here to letter: the close-up letters its bases.
+    transcribing(svg, polymeraseInStretch, 0, 0);
   });
   for (const double middle : {-160, -97, -33, 32, 94, 157})
     svg.stroke(Path::rectangle(Box::around({middle, geneAxis}, {56, 26}), 1.5), navy, 1.6);

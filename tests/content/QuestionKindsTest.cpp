@@ -240,6 +240,27 @@ TEST(HotspotQuestion, WhileACrossFadesEachCountsInItsOwnWay) {
   }
 }
 
+// Each mark of the question of the polymerase's way stands under its own arrow, clear of both.
+TEST(HotspotQuestion, EachArrowsMarkStandsClearUnderItsOwnArrow) {
+  for (const Size display : displays::all) {
+    Candidate learner(transcription, 5, display);
+    const Box left = learner.sightsOf("img/arrowLeftDNA.png").at(0).box;
+    const Box right = learner.sightsOf("img/arrowRightDNA.png").at(0).box;
+    learner.tap("img/arrowRightDNA.png");
+    const Box mistake = learner.sightsOf(cross).at(0).box;
+    learner.settle();
+    learner.tap("img/arrowLeftDNA.png");
+    const Box tick = learner.sightsOf("img/v.png").at(0).box;
+    for (const auto& [mark, own] : {std::pair{mistake, right}, std::pair{tick, left}}) {
+      EXPECT_TRUE(mark.intersection(left).isEmpty()) << display.width;
+      EXPECT_TRUE(mark.intersection(right).isEmpty()) << display.width;
+      EXPECT_GT(mark.center().x, own.left + own.width() / 4) << display.width;
+      EXPECT_LT(mark.center().x, own.right - own.width() / 4) << display.width;
+      EXPECT_LE(mark.bottom, learner.screen().bottom) << display.width;
+    }
+  }
+}
+
 TEST(HotspotQuestion, SomeAnswerAsTheFingerLandsAndSomeAsItLifts) {
   Candidate early(transcription, 5);
   early.press(early.placeOf("img/arrowLeftDNA.png"));

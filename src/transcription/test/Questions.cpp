@@ -76,8 +76,9 @@ const QuestionFactory Question004b = ask<LabelDropQuestion>({
 const QuestionFactory Question005b = ask<HotspotQuestion>({
     .prompt = {"5. Tap the direction in which this RNA polymerase is moving.", {358, 52}, -122},
     .scenery = helixScenery(-10),
-    .correct = {{"img/arrowLeftDNA.png", {160, 36}, {-112, 95}}, {-168, 76}},
-    .wrong = {{{"img/arrowRightDNA.png", {160, 36}, {112, 95}}, {168, 76}}},
+    // Each mark stands under the middle of its own arrow, clear of both.
+    .correct = {{"img/arrowLeftDNA.png", {160, 36}, {-112, 95}}, {-112, 133}},
+    .wrong = {{{"img/arrowRightDNA.png", {160, 36}, {112, 95}}, {112, 133}}},
     .actsWhen = TouchPhase::Began,
     .counting = HotspotQuestion::Counting::TargetsRest});
 
