@@ -202,7 +202,7 @@ void lettersAndNames(Svg& svg) {
   bracket(svg, {std::min(room.right, narrowestHalf) - 4, line}, {pairX(rnaStartPair + 0.5), line}, 3);
   // Under the middle of the amber letters, where the view that has drawn back shows it whole, right of the
   // polymerase, on the narrowest screen too.
-  svg.text({pairX(tataPair + tataLength / 2), words}, "promoter with TATA box", name);
+  svg.text({pairX(tataPair + (tataLength - 1) / 2.0), words}, "promoter with TATA box", name);
   arrow(svg, {{pairX(rnaStartPair), line + 1}, {pairX(rnaStartPair - 14), line + 1}}, navy, 1.1);
   svg.text({pairX(rnaStartPair - 7), words}, "model stretch of the gene", name);
 }

@@ -27,8 +27,8 @@ public:
   Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
   /// Over the polymerase, as in the lesson, so that it is seen whole as it leaves from the enzyme's back.
   GrowingRna& rna = add<GrowingRna>(context, 20, rnaStart);
-  /// It waits above the gene, left of the factor, clear of it.
-  Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(25, -104));
+  /// It waits above the gene, left of the factor and of the frame where it is to go, clear of both.
+  Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(-90, -104));
 
   explicit DnaGroup(const Context& given) : Content(given) {
     set(unwound, {.maskX = openDna::maskFor(largePolymerase.x, unwound)});
