@@ -609,6 +609,28 @@ TEST(DrawnPairs, TheWideViewAfterTheExercisesCloseUpShowsTheSixPairsThatSheMade)
   EXPECT_EQ(bubble.partners, "." + partnersOf(closeUpTemplate, NucleicAcid::RNA));
 }
 
+/// No base of the gene's helix or of its open DNA lies under the walls of the exercise's polymerase at `x`,
+/// drawn at `scale`, and the open DNA shows only in its window.
+void expectNoBaseUnderTheWalls(const std::vector<SeenBase>& seen, double x, double scale,
+                               const std::string& when) {
+  const std::array<std::pair<double, double>, 2> walls{
+      {{x + (modelGene::openFrom - modelGene::thinWall) * scale, x + modelGene::openFrom * scale},
+       {x + modelGene::openTo * scale, x + (modelGene::openTo + modelGene::thinWall) * scale}}};
+  for (const SeenBase& base : seen) {
+    const bool isOpen = base.picture == "img/unwinded.png";
+    if (!isOpen && !base.picture.starts_with("img/DNATranscriptionInteract")) continue;
+    const double across = base.width / 2;
+    for (const auto& [left, right] : walls) {
+      EXPECT_FALSE(base.tip.x + across > left && base.tip.x - across < right)
+          << when << ": " << base.letter << " of " << base.picture << " under a wall, at " << base.tip.x;
+    }
+    if (isOpen) {
+      EXPECT_GE(base.tip.x, walls[0].second) << when << ": the open DNA shows outside the window";
+      EXPECT_LE(base.tip.x, walls[1].first) << when << ": the open DNA shows outside the window";
+    }
+  }
+}
+
 // As she drags the polymerase along the gene, and once it stops on the terminator, its window shows the
 // pairs of the helix that lie where it stands: each open template base lies where the helix has that pair,
 // and is the gene's base there, counted from the first that the RNA copies. Were the open DNA spaced
@@ -630,23 +652,7 @@ TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
     // Where the RNA's first nucleotide pairs, from the middle of the row of letters.
     const double firstBase = letters.front().box.center().x + (-45 + modelGene::firstBaseInPicture) * scale;
     const std::vector<SeenBase> seen = basesOn(learner.frame());
-    const std::array<std::pair<double, double>, 2> walls{
-        {{x + (modelGene::openFrom - modelGene::thinWall) * scale, x + modelGene::openFrom * scale},
-         {x + modelGene::openTo * scale, x + (modelGene::openTo + modelGene::thinWall) * scale}}};
-    for (const SeenBase& base : seen) {
-      if (!rests) break;
-      if (base.picture != "img/unwinded.png" && !base.picture.starts_with("img/DNATranscriptionInteract"))
-        continue;
-      const double across = base.width / 2;
-      for (const auto& [left, right] : walls) {
-        EXPECT_FALSE(base.tip.x + across > left && base.tip.x - across < right)
-            << when << ": " << base.letter << " of " << base.picture << " under a wall, at " << base.tip.x;
-      }
-      if (base.picture == "img/unwinded.png") {
-        EXPECT_GE(base.tip.x, walls[0].second) << when << ": the open DNA shows outside the window";
-        EXPECT_LE(base.tip.x, walls[1].first) << when << ": the open DNA shows outside the window";
-      }
-    }
+    if (rests) expectNoBaseUnderTheWalls(seen, x, scale, when);
     std::vector<SeenBase> window = pointing(from(seen, "img/unwinded.png"), 1);
     std::erase_if(window, [&](const SeenBase& base) {
       return base.tip.x < x + modelGene::openFrom * scale || base.tip.x > x + modelGene::openTo * scale;
