@@ -118,6 +118,41 @@ Transform onTheRoughER() {
   return Transform::placing(onFold + outwards * 14, angle - 90);
 }
 
+/// The lens through which the lesson shows one of the rough ER's dots, a ribosome, enlarged: its middle, in
+/// the cell's picture, clear of the mitochondria, and the ribosome's in it.
+constexpr Point lensOnTheRibosomeAt{85, -62};
+constexpr double lensOnTheRibosomeRadius = 21;
+constexpr Point ribosomeInTheLensAt = lensOnTheRibosomeAt + Point{0, 3};
+
+/// A small ring on a dot of the outermost fold, a line from it to the lens, and in the lens that dot
+/// enlarged: a ribosome whole, its large subunit on the ER's membrane and the ER above, its small one in the
+/// cytoplasm.
+void ribosomeOnTheRoughERLens(Svg& svg) {
+  constexpr double angle = -31;
+  const Point onFold = fold(nucleusInSectionAt, outerFoldRadius, angle, angle).front();
+  const Point dot = onFold + polar(7 * 0.55, angle);
+  constexpr double ringRadius = 3.4;
+  const Point lens = lensOnTheRibosomeAt;
+  const double direction = bearing(lens, dot);
+  svg.line(lens + polar(lensOnTheRibosomeRadius + 1, direction), dot + polar(ringRadius, direction + 180),
+           lighter(navy, 0.3), 1.1);
+  svg.stroke(Path::circle(dot, ringRadius), navy, 1.2);
+  const Path window = Path::circle(lens, lensOnTheRibosomeRadius);
+  svg.fill(window, lighter(betaCellColor, 0.55));
+  const Point ribosome = ribosomeInTheLensAt;
+  const Size ribosomeSize{24, 25};
+  const double membrane = ribosome.y - ribosomeSize.height / 2 + 1;
+  svg.clipped(window, [&] {
+    const Box lumen{lens.x - 30, lens.y - 30, lens.x + 30, membrane};
+    svg.fill(Path::rectangle(lumen, 0), lighter(nucleusColor, 0.45));
+    tube(svg, Path::curve({{lumen.left, membrane}, {lumen.right, membrane}}), lighter(nucleusColor, 0.2), 3);
+  });
+  distantRibosome(svg, Box::around(ribosome, ribosomeSize));
+  svg.stroke(window, navy, 1.6);
+  // Above it on the right, clear of the line that comes in from the left.
+  label(svg, lens + Point{33, -lensOnTheRibosomeRadius - 8}, "a ribosome, enlarged", 8);
+}
+
 /// The nucleus that holds chromosome 11 and its genes' names, on the left of the view, in picture units
 /// centred on the view's point (-140, -18). The gene's copy leaves it on the right, into the cytoplasm.
 void nucleusOfTheGene(Svg& svg) {
@@ -192,6 +227,9 @@ void addBetaCell(Album& album) {
     svg.placed(Point{} - boundRibosomeAt, 1, [&] {
       svg.placed(onTheRoughER(), [&] { distantRibosome(svg, Box::around({}, {19, 20})); });
     });
+  });
+  album.add("ribosomeOnTheRoughERLens", {232, 140}, [](Svg& svg) {
+    svg.placed(Point{} - ribosomeInTheLensAt, 1, [&] { ribosomeOnTheRoughERLens(svg); });
   });
   album.add("boundRibosomeName", {62, 40}, [](Svg& svg) {
     nameOnTheWayOut(svg, {-16, -138}, {-16, -150}, "ribosome", boundRibosomeAt + Point{-1, -7});

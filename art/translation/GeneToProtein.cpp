@@ -53,6 +53,8 @@ void addLabel(Album& album, const std::string& name, std::string_view words) {
 void insulinGeneNames(Svg& svg) {
   leader(svg, {50, -88}, {23, -88});
   label(svg, Point{96, -88}, "INS, the insulin gene", 11);
+  // The gene is far shorter than the band that the frame marks.
+  svg.text({96, -71}, "in a band of many genes", {.size = 8.5, .color = navy});
   bracket(svg, {-31, -23}, {-31, -97});
   svg.text({-37, -60}, "short arm", {.size = 11, .color = navy, .align = Align::Right});
   svg.text({32, 40}, "chromosome 11", {.size = 12, .color = navy, .align = Align::Left});

@@ -22,8 +22,7 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
     tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
     tween(mRNALast, {.rotation = -90}, {1000, 1000});
     tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = 3.5}, {2000, 1000});
-    fadeOut({backgroundCell, backgroundCellNames, boundRibosome, boundRibosomeName, roughERName},
-            {2000, 1000});
+    fadeOut({backgroundCell, backgroundCellNames, ribosomeOnTheRoughERLens, roughERName}, {2000, 1000});
     fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
     fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
   } else {
@@ -89,14 +88,18 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
   tween(prime3, {.x = prime3X(shift)}, timing);
   // The cap slides off the left edge, and the mark of the 5' end gives way to the way to it. As the 3' end
   // comes in, its mark takes the place of the way to it, and in the exercise the strand stops fading out at
-  // the right edge.
+  // the right edge. Each mark has gone before the one in its place shows, so that the two are never read as
+  // one. The way to the 5' end is whole by the time the cap has slid off.
+  const auto part = [&timing](int from, int to) {
+    return Timing{timing.delay + timing.duration * from / 10, timing.duration * (to - from) / 10};
+  };
   if (shift == 1) {
-    fadeOut(prime5, timing);
-    fadeIn(wayTo5, timing);
+    fadeOut(prime5, part(0, 3));
+    fadeIn(wayTo5, part(3, 6));
   }
   if (showsThreePrimeEnd(shift) && !showsThreePrimeEnd(shift - 1)) {
-    fadeOut(wayTo3, timing);
-    fadeIn(prime3, timing);
+    fadeOut(wayTo3, part(0, 5));
+    fadeIn(prime3, part(5, 10));
     if (variant_ == Variant::Exercise) fadeOut(runsOnRight, timing);
   }
   return tween(mRNAStrand, {.x = strandX(shift)}, timing);

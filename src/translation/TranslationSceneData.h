@@ -78,9 +78,11 @@ public:
   const Point releaseFactorDock = siteA + Point{0, 5};
   /// In the nucleus, on its side in line with the nuclear pore, its cap just inside it.
   const Point mRNAStart = fromCenter(-142, -31);
-  /// Where the lesson's mRNA comes to lie on the rough ER, over the cleft of the ribosome there, its cap just
-  /// beyond it.
-  const Point mRNAOnTheRoughER = fromCenter(-2.4, -87.7);
+  /// The lesson shows a ribosome on the rough ER enlarged, in a lens from one of the ER's dots; this is the
+  /// ribosome's middle.
+  const Point ribosomeInTheLens = fromCenter(85, -59);
+  /// Where the lesson's mRNA comes to lie in that lens, over the cleft of its ribosome, its cap just beyond.
+  const Point mRNAOnTheRoughER = ribosomeInTheLens + Point{4.1, 29.3};
   static constexpr double mRNAScaleOnTheRoughER = 0.45;
   static constexpr double mRNARotationOnTheRoughER = -8;
   /// Where the amino acid on the tRNA in the P site stands.
@@ -89,6 +91,8 @@ public:
   Image& backgroundCell = picture("img/backgroundCell.png", {570, 360}, screen.center());
   /// Its cap at the left, as the exercise turns it once it is out of the cell.
   static constexpr double mRNATurnedRound = 270;
+  Image& ribosomeOnTheRoughERLens =
+      picture("img/ribosomeOnTheRoughERLens.png", {232, 140}, ribosomeInTheLens);
   Image& mRNALast =
       picture("img/mRNAExported.png", {126, 184}, mRNAStart, {.xScale = 0.7, .yScale = 0.9, .rotation = 90});
   Image& capName = picture("img/capName.png", {56, 34}, fromCenter(-86, -12));

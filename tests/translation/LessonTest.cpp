@@ -77,7 +77,10 @@ TEST(TranslationLesson, WhatGivesWayHasGoneBeforeWhatFollowsShows) {
   };
   const std::vector<Change> changes{
       {4, {"img/aminoacids.png"}, {"img/aminoacidsBase.png", "img/Formula.png"}},
+      {5, {"img/H2NOH.png", "img/description.png"}, {"img/Rest.png"}},
       {6, {"img/aminoacidsBase.png", "img/Rest.png"}, {"img/groupNames.png", "img/left.png"}},
+      {15, {"img/chromosome11.png", "img/insulinGeneNames.png"}, {"img/backgroundCell.png"}},
+      {32, {"img/prime5.png"}, {"img/wayTo5.png"}},
   };
   const auto most = [](Learner& learner, const std::vector<std::string>& pictures) {
     double opacity = 0;
@@ -323,6 +326,23 @@ TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItDriftsOff) {
     EXPECT_GE(offset.x, 0);
     learner.wait(100);
   }
+}
+
+// The spent tRNA leaves by rising up the E site: while it can be seen, it keeps to the site rather than pass
+// through the large subunit beside it.
+TEST_F(TranslationLessonStep, TheSpentTrnaRisesUpTheESiteBeforeItFliesOff) {
+  reach(33);
+  const Point inSiteE = learner.placeOf("img/trna1.png");
+  tapNext(learner);
+  bool rose = false;
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    if (learner.opacityOf("img/trna1.png") < 0.2) continue;
+    const Point now = learner.placeOf("img/trna1.png");
+    EXPECT_NEAR(now.x, inSiteE.x, 1);
+    rose = rose || inSiteE.y - now.y > 40;
+  }
+  EXPECT_TRUE(rose);
 }
 
 TEST_F(TranslationLessonStep, WhatLeavesIsGoneBeforeItCrossesTheMenuButtonOrTheChain) {
@@ -577,16 +597,16 @@ TEST_F(TranslationLessonStep, TheChainGrowsOneAminoAcidAtATime) {
   EXPECT_EQ(before.size(), insulin::foldedChainA.size());
 }
 
-// Insulin is made on the rough ER: the mRNA that leaves the nucleus goes to a ribosome there, which is the
-// one named, and the close-up grows out of it.
-TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughEr) {
+// Insulin is made on the rough ER: the mRNA that leaves the nucleus goes to a ribosome there. Over the cell
+// the ER's ribosomes are dots; the one that the mRNA goes to is drawn whole only in a lens from one of them.
+TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughErSeenThroughALens) {
   reach(16);
-  const Box ribosome = learner.sightsOf("img/boundRibosome.png").at(0).box;
+  const Box lens = learner.sightsOf("img/ribosomeOnTheRoughERLens.png").at(0).box;
   const Box mRNA = learner.sightsOf("img/mRNAExported.png").at(0).box;
-  // Its capped end, at the top, lies in the ribosome.
-  EXPECT_TRUE(mRNA.contains(ribosome.center()));
-  EXPECT_LT(ribosome.center().y - mRNA.top, ribosome.height());
-  EXPECT_TRUE(learner.sees("img/boundRibosomeName.png"));
+  // Its capped end, at the top, lies on the ribosome in the middle of the lens.
+  EXPECT_TRUE(mRNA.contains(lens.center()));
+  EXPECT_LT(lens.center().y - mRNA.top, 20);
+  EXPECT_FALSE(learner.sees("img/boundRibosome.png") || learner.sees("img/boundRibosomeName.png"));
   EXPECT_TRUE(learner.sees("img/roughERName.png"));
   EXPECT_FALSE(learner.sees("img/ribosomeName.png"));
 }

@@ -59,11 +59,16 @@ void Translation::pointOutEnds() {
   pulse({scene.wayTo5, scene.wayTo3}, {.scale = 1.6}, 2, {500, 500}).then(unlock);
 }
 
-// The empty tRNA flies off from the E site.
+// The empty tRNA leaves from the E site: it lets go of its codon and rises up the site, and only then fades
+// as it sets off toward the top left corner.
 void Translation::releaseFirstTRNA() {
   lock();
   fadeOut(ribosomeWay, {1, 500});
-  scene.flyOff(1, 1500).then(unlock);
+  TRNAGroup& spent = scene.tRNA(1);
+  moveTo(spent, scene.siteE - Point{0, outOfTheESite}, {1, 700});
+  // It has gone long before it would reach the menu button.
+  fadeOut(spent, {701, 200});
+  moveTo(spent, TRNAGroup::exitPoint(screen), {701, 800}).then(unlock);
 }
 
 // The other twenty amino acids join.

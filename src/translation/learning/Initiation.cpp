@@ -3,10 +3,12 @@
 
 namespace corvalis {
 
-// We come close to the ribosome on the rough ER: the mRNA grows, becomes a strand of codons, and the two
-// subunits appear above it, the small one carrying the initiator tRNA in its P site.
+// We come close to the ribosome on the rough ER, through the lens that enlarges it: the mRNA grows, becomes a
+// strand of codons, and the two subunits appear above it, the small one carrying the initiator tRNA in its P
+// site.
 void Translation::bringSubunits() {
   lock();
+  tween(scene.ribosomeOnTheRoughERLens, {.scale = 3, .alpha = 0}, {1, 1000});
   tween(scene.mRNALast, {.y = screen.centerY - 30, .scale = 1}, {1, 1000});
   scene.stretchMRNA(screen.right - 26);
   fadeIn({scene.ribosomeTop, scene.ribosomeDown, scene.tRNA(1)}, {6000, 1000}).then(unlock);

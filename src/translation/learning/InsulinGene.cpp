@@ -21,10 +21,11 @@ void Translation::zoomOnGene() {
   lock();
   fadeOut({pancreasDescription, isletsName}, {1, 1000});
   fadeIn(langerhans, {1000, 2000});
+  // Each view has gone, with its names, by the time the one that it holds has grown over it.
   tween(cell, {.at = fromCenter(23, -20), .scale = 1, .alpha = 1}, {3000, 2000});
-  fadeOut(langerhans, {5000, 2000});
+  fadeOut(langerhans, {3500, 1200});
   tween(nucleus, {.at = fromCenter(40, -24), .scale = 1, .alpha = 1}, {8000, 2000});
-  fadeOut(cell, {10000, 2000});
+  fadeOut(cell, {8500, 1200});
   fadeOut(organ, {11000, 1000});
   fadeOut(nucleus, {11000, 500});
   fadeIn(chromosomeSet.whole, {11000, 2000});
@@ -35,23 +36,24 @@ void Translation::zoomOnGene() {
   blink(chromosomeFrame, {0, 1, 0, 1}, {17000, 500}).then(unlock);
 }
 
-// The cell again, with an mRNA in its nucleus, and a ribosome on the rough ER.
+// The cell again, with an mRNA in its nucleus, once chromosome 11 and its names have gone.
 void Translation::transcribeGene() {
   lock();
-  fadeIn({scene.backgroundCell, scene.backgroundCellNames, scene.boundRibosome}, {1000, 2000});
+  fadeOut({chromosome11, chromosomeFrame, insulinGeneNames}, {1, 800});
+  fadeIn({scene.backgroundCell, scene.backgroundCellNames}, {1000, 2000});
   fadeIn(scene.mRNALast, {2000, 2000}).then(unlock);
   fadeIn({scene.capName, scene.tailName}, {3000, 1000});
-  fadeOut({chromosome11, chromosomeFrame, insulinGeneNames}, {4000, 500});
 }
 
-// The mRNA leaves the nucleus through a pore, cap first, and goes to the rough ER, where it comes to lie
-// over the cleft of a ribosome on the membrane, its cap just beyond.
+// The mRNA leaves the nucleus through a pore, cap first, and goes to the rough ER. A lens shows one of its
+// dots, a ribosome, enlarged, and the mRNA comes to lie over its cleft, its cap just beyond.
 void Translation::leaveNucleus() {
   lock();
   fadeOut({scene.capName, scene.tailName}, {1, 500});
+  fadeIn(scene.ribosomeOnTheRoughERLens, {1, 1000});
   tween(scene.mRNALast, {.x = screen.centerX + 15, .scale = TranslationSceneData::mRNAScaleOnTheRoughER},
         {1, 1500});
-  fadeIn({scene.boundRibosomeName, scene.roughERName}, {1501, 1000});
+  fadeIn(scene.roughERName, {1501, 1000});
   tween(scene.mRNALast,
         {.at = scene.mRNAOnTheRoughER, .rotation = TranslationSceneData::mRNARotationOnTheRoughER},
         {1501, 1000})

@@ -39,10 +39,12 @@ void Translation::showSharedStructure() {
   crossFade(Formula, {H2NOH, description}, {5000, 1000}).then(unlock);
 }
 
-// The light passes to the side chain.
+// The light passes to the side chain: the names of the other groups go before its name comes, in the same
+// place.
 void Translation::pointOutSideChain() {
   lock();
-  crossFade({H2NOH, description}, Rest, {1000, 1000}).then(unlock);
+  fadeOut({H2NOH, description}, {1000, 500});
+  fadeIn(Rest, {1500, 500}).then(unlock);
 }
 
 // Two amino acids stand side by side, once the one before and its names have gone.

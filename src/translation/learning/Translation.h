@@ -74,6 +74,9 @@ private:
   [[nodiscard]] Point onStrand(double dx) const { return {screen.left + dx, screen.centerY + 9}; }
 
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
+  /// How far the spent tRNA rises up the E site before it flies off, its anticodon plainly apart from the
+  /// codon that it let go.
+  static constexpr double outOfTheESite = 50;
   /// Half the width of a 4:3 screen, from its left edge to its middle.
   static constexpr double fourByThreeHalfWidth = 240;
   const Point startCodon = onStrand(142);
