@@ -59,16 +59,17 @@ void Translation::pointOutEnds() {
   pulse({scene.wayTo5, scene.wayTo3}, {.scale = 1.6}, 2, {500, 500}).then(unlock);
 }
 
-// The empty tRNA leaves from the E site: it lets go of its codon and rises up the site, and only then fades
-// as it sets off toward the top left corner.
+// The empty tRNA leaves from the E site: it lets go of its codon and rises up the site, and fades as it rises
+// on. Unseen, it then goes to the top left corner, where the spent tRNAs of the cycles that follow leave.
 void Translation::releaseFirstTRNA() {
   lock();
   fadeOut(ribosomeWay, {1, 500});
   TRNAGroup& spent = scene.tRNA(1);
   moveTo(spent, scene.siteE - Point{0, outOfTheESite}, {1, 700});
-  // It has gone long before it would reach the menu button.
-  fadeOut(spent, {701, 200});
-  moveTo(spent, TRNAGroup::exitPoint(screen), {701, 800}).then(unlock);
+  // It has gone before it turns toward the corner, past the menu button.
+  moveTo(spent, scene.siteE - Point{0, 1.5 * outOfTheESite}, {701, 250});
+  fadeOut(spent, {701, 250});
+  moveTo(spent, TRNAGroup::exitPoint(screen), {951, 550}).then(unlock);
 }
 
 // The other twenty amino acids join.
