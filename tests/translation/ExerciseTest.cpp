@@ -305,14 +305,19 @@ TEST(TranslationExercise, TheNamedRibosomeIsOnTheRoughEr) {
   EXPECT_FALSE(learner.sees("img/ribosomeName.png"));
 }
 
-// The mRNA goes on out of the pore as it lay, cap first: it never turns round, nor goes back.
-TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
-  Student learner(2);
+/// She drags the mRNA a little out of the pore and lets it go, watched 50 times a second as it goes on.
+void letTheMRNAGoFromThePore(Student& learner) {
   learner.frameLength = 20;
   learner.settle();
   const Point start = learner.placeOf("img/mRNAExported.png");
   learner.drag(start, start + Point{40, 0});
   ASSERT_EQ(learner.step(), 3);
+}
+
+// The mRNA goes on out of the pore as it lay, cap first: it never turns round, nor goes back.
+TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
+  Student learner(2);
+  ASSERT_NO_FATAL_FAILURE(letTheMRNAGoFromThePore(learner));
   double lastX = learner.placeOf("img/mRNAExported.png").x;
   for (int time = 0; learner.opacityOf("img/backgroundCell.png") > 0; time += 50) {
     const Box box = learner.sightsOf("img/mRNAExported.png").at(0).box;
@@ -323,8 +328,6 @@ TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
   }
 }
 
-// Wherever in the dock's box she lets it go, it goes on without a jump to the cap and slides to the start
-// codon.
 // Out of the cell, the mRNA turns round before it is drawn straight: its cap, which led it out at the right,
 // goes over smoothly to the left, where the strand has it.
 TEST(TranslationExercise, TheMRNATurnsRoundVisiblyBeforeItIsDrawnStraight) {
@@ -340,11 +343,7 @@ TEST(TranslationExercise, TheMRNATurnsRoundVisiblyBeforeItIsDrawnStraight) {
     return {};
   };
   Student learner(2);
-  learner.frameLength = 20;
-  learner.settle();
-  const Point start = learner.placeOf("img/mRNAExported.png");
-  learner.drag(start, start + Point{40, 0});
-  ASSERT_EQ(learner.step(), 3);
+  ASSERT_NO_FATAL_FAILURE(letTheMRNAGoFromThePore(learner));
   std::optional<Ends> ends = endsOf(learner);
   ASSERT_TRUE(ends);
   EXPECT_GT(ends->cap.x, ends->middle.x);
@@ -356,6 +355,8 @@ TEST(TranslationExercise, TheMRNATurnsRoundVisiblyBeforeItIsDrawnStraight) {
   EXPECT_LT(ends->cap.x, ends->middle.x);
 }
 
+// Wherever in the dock's box she lets it go, it goes on without a jump to the cap and slides to the start
+// codon.
 TEST(TranslationExercise, TheSmallSubunitGoesFromWhereItIsDroppedToTheCapAndSlidesToTheStartCodon) {
   for (const double fromCap : {0.0, 75.0, -40.0}) {
     Student learner(3);
