@@ -3,6 +3,7 @@
 
 #include "biology/Insulin.h"
 #include "content/Content.h"
+#include "content/PeptideLink.h"
 
 namespace corvalis {
 
@@ -29,14 +30,9 @@ public:
   Image& insulinProtein = picture("img/insulinProtein.png", {430, 297}, fromCenter(20, 25));
   /// In the order of `insulin::foldedChainA`.
   Nodes balls;
-  /// The peptide bond between ball `i` and the next, from 0, drawn across where they meet. They are hidden
-  /// until the owner shows them.
+  /// The peptide bond between ball `i` and the next, from 0, which follows them wherever they move. They are
+  /// hidden until the owner shows them.
   Nodes links;
-
-  /// Where the bond between two balls standing at `from` and `to` lies, and how it turns.
-  [[nodiscard]] static Change linkBetween(Point from, Point to) {
-    return {.at = between(from, to), .rotation = bearing(from, to)};
-  }
 };
 
 }  // namespace corvalis

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "content/PeptideLink.h"
+
 namespace corvalis {
 namespace {
 
@@ -49,6 +51,8 @@ PolypeptideGroup::PolypeptideGroup(int length, Point at, Newest newest) : Group(
                           ballPlace(number, isShown ? length : number, isShown ? newest : Newest::InASite)));
     if (!isShown) ball(number).alpha = 0;
   }
+  for (int number = 1; number < chainLength; ++number)
+    links_.add(add<PeptideLink>(ball(number), ball(number + 1)));
 }
 
 std::optional<Point> PolypeptideGroup::bendOnTheWay(int ball, int newest) {

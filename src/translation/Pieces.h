@@ -69,6 +69,8 @@ public:
 
 private:
   Nodes balls_;
+  /// The peptide bond between each ball and the next, over both. It shows wherever both of them show.
+  Nodes links_;
 };
 
 /// White over the mRNA where it runs on past an edge of the screen, so that it fades out towards that edge,

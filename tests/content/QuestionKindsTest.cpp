@@ -381,6 +381,13 @@ TEST(SlideQuestion, EachMarkShowsBesideTheRibosomeOnTheSideItWasMovedTo) {
   }
 }
 
+TEST(SnapshotQuestions, TheChainsAminoAcidsAreJoinedByPeptideBonds) {
+  for (const int number : {8, 9}) {
+    Candidate learner(translation, number);
+    expectChainBonded(learner, "in question " + std::to_string(number));
+  }
+}
+
 TEST(SnapshotQuestions, TheSitesTakeTapsOnlyOnceACrossHasFaded) {
   Candidate learner(translation, 9);
   const auto tapPSite = [&learner] {

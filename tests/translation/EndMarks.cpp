@@ -3,9 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numeric>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "biology/Insulin.h"
+#include "content/Colors.h"
 #include "translation/Pieces.h"
 
 namespace corvalis {
@@ -69,6 +75,54 @@ void expectChainOnTheScreen(Learner& learner) {
       EXPECT_LE(sight.box.right, screen.right - clear) << picture << " at step " << learner.step();
     }
   }
+}
+
+void expectChainBonded(Learner& learner, const std::string& when) {
+  std::vector<Point> balls;
+  std::vector<Mark> bonds;
+  for (const Mark& mark : learner.frame().marks) {
+    if (mark.color.alpha <= 0) continue;
+    // A close-up of a bond draws amino acids of its own, and insulin drawn whole shows its beads alone.
+    const bool isCloseUp =
+        mark.content == "img/tRNABox.png" || mark.content.starts_with("img/aminoacidBinding");
+    if (isCloseUp || mark.content == "img/insulinProtein.png") return;
+    if (mark.content.starts_with("img/ball")) balls.push_back(mark.transform(mark.box.center()));
+    const bool isBond = mark.kind == Mark::Kind::Rectangle && mark.color.red == bondInk.red &&
+                        mark.color.green == bondInk.green && mark.color.blue == bondInk.blue;
+    if (isBond) bonds.push_back(mark);
+  }
+  if (balls.empty()) return;
+  ASSERT_EQ(bonds.size(), balls.size() - 1) << when;
+  // Each bond joins two balls; together they must make one unbranched chain.
+  std::vector<std::size_t> group(balls.size());
+  std::iota(group.begin(), group.end(), std::size_t{0});
+  const auto root = [&group](std::size_t ball) {
+    while (group[ball] != ball) ball = group[ball];
+    return ball;
+  };
+  std::vector<int> bondsAt(balls.size(), 0);
+  for (const Mark& bond : bonds) {
+    const Point middle = bond.transform(bond.box.center());
+    const Point along = bond.transform(Point{bond.box.right, bond.box.top + bond.box.height() / 2}) - middle;
+    // Along a straight row, the balls either side of two neighbours have the same middle: the nearest count.
+    std::optional<std::pair<std::size_t, std::size_t>> ends;
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+      for (std::size_t j = i + 1; j < balls.size(); ++j) {
+        const Point apart = balls[j] - balls[i];
+        const double across = std::abs(apart.x * along.y - apart.y * along.x) / std::hypot(along.x, along.y);
+        const bool nearer =
+            !ends || distance(balls[i], balls[j]) < distance(balls[ends->first], balls[ends->second]);
+        if (distance(between(balls[i], balls[j]), middle) < 0.5 && across < 0.5 && nearer) ends = {i, j};
+      }
+    }
+    ASSERT_TRUE(ends) << "a bond at " << middle.x << ", " << middle.y << " joins no two balls " << when;
+    const auto [from, to] = *ends;
+    EXPECT_NE(root(from), root(to)) << "a bond closes a ring " << when;
+    group[root(from)] = root(to);
+    ++bondsAt[from];
+    ++bondsAt[to];
+  }
+  EXPECT_LE(*std::max_element(bondsAt.begin(), bondsAt.end()), 2) << when;
 }
 
 }  // namespace corvalis

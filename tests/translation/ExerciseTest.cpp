@@ -573,6 +573,15 @@ TEST(TranslationExercise, TheGrowingChainStaysOnTheScreen) {
   }
 }
 
+// From Met alone on its tRNA to the folded chain, in every frame, however its amino acids move: as many
+// peptide bonds as there are joints between them, each drawn across one.
+TEST(TranslationExercise, TheChainIsBondedInEveryFrame) {
+  Student learner(1);
+  learner.onFrame = [&learner] { expectChainBonded(learner, "at step " + std::to_string(learner.step())); };
+  learner.reach(31);
+  EXPECT_TRUE(learner.sees("img/insulinProtein.png"));
+}
+
 TEST(TranslationExercise, ATapNearTheBondBreaksItOnce) {
   Student learner(15);
   EXPECT_EQ(learner.placeOf("img/ballgly.png"), learner.screen().fromCenter(27, -92));

@@ -12,7 +12,8 @@ public:
   explicit FoldedChain(const Context& given) : InsulinAChainLayout(given) {
     bringToFront({sideChainA6, sideChainA11, hydrogenOfA6, hydrogenOfA11, sulphur, insulinProtein,
                   *bridgeJoined[0], *bridgeJoined[1], insulinRGroups, circleRDown1, circleRDown2,
-                  *bridgeHydrogens[0], *bridgeHydrogens[1], *bridgeHydrogens[2], *bridgeHydrogens[3], balls});
+                  *bridgeHydrogens[0], *bridgeHydrogens[1], *bridgeHydrogens[2], *bridgeHydrogens[3], balls,
+                  links});
   }
 
   /// Under the two side chains of the bridge within the A chain.

@@ -13,13 +13,13 @@ void TranslationInteractNew::bringReleaseFactor() {
 void TranslationInteractNew::foldChain() {
   lock();
   scene.breakUp();
-  // The chain folds once the ribosome is out of its way, and the folded chain, drawn in the same places, then
-  // takes its place.
+  // The chain folds once the ribosome is out of its way, and the folded chain, drawn in the same places with
+  // the same bonds, then takes its place.
   show(foldedChain);
-  hide(foldedChain.balls);
+  hide({foldedChain.balls, foldedChain.links});
   scene.foldChain({2500, 1500}).then([this] {
     hide(scene.polypeptideGroup);
-    show(foldedChain.balls);
+    show({foldedChain.balls, foldedChain.links});
   });
   fadeIn({foldedChain.sideChainA6, foldedChain.sideChainA11, foldedChain.hydrogenOfA6,
           foldedChain.hydrogenOfA11},
@@ -51,7 +51,9 @@ void TranslationInteractNew::joinChains() {
   tween(foldedChain.hydrogenOfA11, {.at = foldedChain.hydrogenOfA11.position() + Point{6, -14}, .alpha = 0},
         leaving);
   crossFade({foldedChain.sideChainA6, foldedChain.sideChainA11}, foldedChain.sulphur, {400, 500});
+  // Drawn back, as part of insulin, its beads stand alone, as in the lesson: the bonds give way to the picture.
   tween(foldedChain, InsulinAChainLayout::overview, {1000, 1500});
+  fadeOut(foldedChain.links, {2500, 1500});
   for (Image* hydrogen : foldedChain.bridgeHydrogens) fadeIn(*hydrogen, {2500, 1500});
   fadeIn({foldedChain.insulinProtein, foldedChain.insulinRGroups}, {2500, 1500});
   fadeIn({foldedChain.circleRDown1, foldedChain.circleRDown2}, {2500, 1500}).then(unlock).then([this] {

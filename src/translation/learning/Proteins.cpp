@@ -100,10 +100,6 @@ void Translation::unfoldChain() {
   }
   for (Image* piece : {&foldedChain.sideChainA11, &foldedChain.hydrogenOfA11})
     place(*piece, piece->position() + InsulinAChainLayout::unfolding(11));
-  for (int residue = 1; residue < foldedChain.balls.size(); ++residue)
-    set(foldedChain.links[residue - 1],
-        InsulinAChainLayout::linkBetween(foldedChain.balls[residue - 1].position(),
-                                         foldedChain.balls[residue].position()));
 }
 
 // The side chains of two cysteines blink.
@@ -126,13 +122,6 @@ void Translation::formDisulfideBridge() {
   }
   for (Image* piece : {&foldedChain.sideChainA11, &foldedChain.hydrogenOfA11})
     moveTo(*piece, piece->position() - InsulinAChainLayout::unfolding(11), folding);
-  for (int residue = 1; residue < foldedChain.balls.size(); ++residue) {
-    const auto folded = [&](int number) {
-      return foldedChain.balls[number - 1].position() - InsulinAChainLayout::unfolding(number);
-    };
-    tween(foldedChain.links[residue - 1],
-          InsulinAChainLayout::linkBetween(folded(residue), folded(residue + 1)), folding);
-  }
   const Timing leaving{900, 600};
   tween(foldedChain.hydrogenOfA6, {.at = foldedChain.hydrogenOfA6.position() + Point{-6, -14}, .alpha = 0},
         leaving);

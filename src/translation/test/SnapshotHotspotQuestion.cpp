@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "content/PeptideLink.h"
+
 namespace corvalis {
 
 SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Entry& entry)
@@ -28,7 +30,8 @@ SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Ent
   }
   if (entry.cap) patch_.add(circle(entry.cap->radius, placeOf(entry.cap->at), white));
 
-  for (const Figure& piece : entry.chain) figure(piece);
+  Nodes chain;
+  for (const Figure& piece : entry.chain) chain.add(figure(piece));
   for (std::size_t site = 0; site < answers.size(); ++site) {
     const Place& place = entry.sites[site];
     const Point at = placeOf(place.at);
@@ -39,7 +42,10 @@ SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Ent
     else if (place.ball)
       onTap(tRNA.ball, answers[site]);
     if (site == correct) leaver_ = tRNA;
+    if (site == static_cast<std::size_t>(Site::P) && place.ball) chain.add(tRNA.ball);
   }
+  // The chain ends on the amino acid of the tRNA in the P site, with a peptide bond between each two.
+  for (int i = 0; i + 1 < chain.size(); ++i) add<PeptideLink>(chain[i], chain[i + 1]);
   // Over the tRNAs, for it may sit on the answer's amino acid.
   tick_ = tick(entry.sites[correct].mark);
   addStrand(entry);
