@@ -1,5 +1,6 @@
 #include "translation/Pieces.h"
 
+#include <cmath>
 #include <utility>
 
 #include "content/PeptideLink.h"
@@ -41,7 +42,13 @@ Point TRNAGroup::exitPoint(const Screen& screen) {
 }
 
 Point TRNAGroup::entryPoint(const Screen& screen) {
-  return {screen.right + tRNAWithBall.width, screen.centerY - 36 - clearOfTheStrand};
+  // Tilted, it reaches a little further to either side than it is wide.
+  return {screen.right + tRNAWithBall.height / 2, screen.centerY - 36 - aboveTheCodons};
+}
+
+Point TRNAGroup::tiltedAnticodon() {
+  const double tilt = radians(arrivalTilt);
+  return {-anticodonOffset.y * std::sin(tilt), anticodonOffset.y * std::cos(tilt)};
 }
 
 PolypeptideGroup::PolypeptideGroup(int length, Point at, Newest newest) : Group(at) {

@@ -42,8 +42,14 @@ public:
   [[nodiscard]] static Point exitPoint(const Screen& screen);
   /// Where a fresh one comes from: just beyond the right edge, low enough to pass under the chain.
   [[nodiscard]] static Point entryPoint(const Screen& screen);
-  /// How far above its place in the A site an arriving tRNA keeps, until it stands over that site.
-  static constexpr double clearOfTheStrand = 10;
+  /// A fresh one comes in from the cytoplasm tilted by so many degrees, its amino acid leaning towards the
+  /// 3' end, and rights itself only as it comes down into the A site. So its amino acid keeps low enough to
+  /// pass under the chain, while its anticodon, turned from the codons, passes well above them.
+  static constexpr double arrivalTilt = 40;
+  /// How far above its place in the A site it keeps until it comes down there.
+  static constexpr double aboveTheCodons = 20;
+  /// Where its anticodon lies, tilted, from its middle: to the left of it and higher than when upright.
+  [[nodiscard]] static Point tiltedAnticodon();
 
   Image& body;
   Image& ball;

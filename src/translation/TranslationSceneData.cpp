@@ -108,19 +108,21 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
 Cue TranslationSceneData::flyIn(int number, Timing timing) {
   if (!tRNA(number).isShown()) {
     stop(tRNA(number));
-    place(tRNA(number), TRNAGroup::entryPoint(screen));
+    set(tRNA(number), {.at = TRNAGroup::entryPoint(screen), .rotation = TRNAGroup::arrivalTilt});
     fadeIn(tRNA(number), {timing.delay, 0});
   }
   // On its way it passes in front of the ribosome and of the tRNA that is leaving, and under the strand. It
-  // keeps its anticodon clear of the codons that it passes, and comes down onto the strand only in the A
-  // site.
+  // comes in tilted from the cytoplasm beside the ribosome, under the chain and well above the codons, until
+  // its anticodon stands over the A site; there it rights itself as it comes straight down onto that codon.
   after(timing.delay).then([this, number] {
     bringToFront(tRNA(number));
     bringStrandToFront();
   });
   const Timing across{timing.delay, timing.duration * 3 / 4};
-  moveTo(tRNA(number), siteA - Point{0, TRNAGroup::clearOfTheStrand}, across);
-  return moveTo(tRNA(number), siteA, {across.delay + across.duration, timing.duration - across.duration});
+  const Point overTheASite{siteA.x - TRNAGroup::tiltedAnticodon().x, siteA.y - TRNAGroup::aboveTheCodons};
+  moveTo(tRNA(number), overTheASite, across);
+  return tween(tRNA(number), {.at = siteA, .rotation = 0},
+               {across.delay + across.duration, timing.duration - across.duration});
 }
 
 Cue TranslationSceneData::flyOff(int number, int duration) {

@@ -1,13 +1,16 @@
 // The automatic elongation, in the lesson and in the exercise, and the genetic code that it follows.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "biology/ModelMrna.h"
 #include "content/ActivityChecks.h"
+#include "translation/Pieces.h"
 
 namespace corvalis {
 namespace {
@@ -156,6 +159,53 @@ TEST(Elongation, TheChainCoversNothingAsItGrows) {
     while (exercise.step() == 27) {
       exercise.wait(100);
       ASSERT_THAT(whatTheChainCovers(exercise), testing::IsEmpty()) << "exercise at " << display.width;
+    }
+  }
+}
+
+/// How near its place on the strand an anticodon reads as pairing there: a base and a half.
+constexpr double pairingReach = 20;
+
+/// Every tRNA whose anticodon comes that near the strand stands over its own codon, as tRNA n pairs with
+/// codon n: on its way in it passes over no other.
+void expectAnticodonsNearOnlyTheirCodons(Learner& learner, const std::string& when) {
+  const double pairedY = siteP(learner).y + TRNAGroup::anticodonOffset.y;
+  const double strandLeft = codonX(learner, 1) - insulin::codonX(0);
+  for (const Mark& mark : learner.frame().marks) {
+    if (!mark.content.starts_with("img/trna") || mark.color.alpha <= 0) continue;
+    const int number = std::stoi(mark.content.substr(std::string_view{"img/trna"}.size()));
+    // However the tRNA turns, its anticodon turns with it.
+    const Point anticodon = mark.transform(mark.box.center() + TRNAGroup::anticodonOffset);
+    if (pairedY - anticodon.y >= pairingReach) continue;
+    for (int codon = 1; codon <= 23; ++codon) {
+      if (codon == number) continue;
+      EXPECT_GE(std::abs(strandLeft + insulin::codonX(codon - 1) - anticodon.x), insulin::codonShift / 2)
+          << mark.content << " over codon " << codon << ", " << pairedY - anticodon.y << " above it, "
+          << when;
+    }
+  }
+}
+
+TEST(Elongation, EachTRNAComesDownOntoItsOwnCodonAndPassesOverNoOther) {
+  for (const Size display : displays::all) {
+    const std::string at = " at " + std::to_string(static_cast<int>(display.width));
+    Learner lesson(display);
+    lesson.frameLength = 100;
+    openLesson(lesson, translation);
+    watchLessonUpTo(lesson, 34);
+    tapNext(lesson);
+    lesson.frameLength = 50;
+    while (!canGoBack(lesson)) {
+      lesson.wait(50);
+      expectAnticodonsNearOnlyTheirCodons(lesson, "in the lesson" + at);
+    }
+
+    Learner exercise(display);
+    beginExerciseRun(exercise);
+    exercise.frameLength = 50;
+    while (exercise.step() == 27) {
+      exercise.wait(50);
+      expectAnticodonsNearOnlyTheirCodons(exercise, "in the exercise" + at);
     }
   }
 }

@@ -51,7 +51,8 @@ void TranslationInteractNew::joinChains() {
   tween(foldedChain.hydrogenOfA11, {.at = foldedChain.hydrogenOfA11.position() + Point{6, -14}, .alpha = 0},
         leaving);
   crossFade({foldedChain.sideChainA6, foldedChain.sideChainA11}, foldedChain.sulphur, {400, 500});
-  // Drawn back, as part of insulin, its beads stand alone, as in the lesson: the bonds give way to the picture.
+  // Drawn back, as part of insulin, its beads stand alone, as in the lesson: the bonds give way to the
+  // picture.
   tween(foldedChain, InsulinAChainLayout::overview, {1000, 1500});
   fadeOut(foldedChain.links, {2500, 1500});
   for (Image* hydrogen : foldedChain.bridgeHydrogens) fadeIn(*hydrogen, {2500, 1500});
