@@ -32,6 +32,7 @@ SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Ent
 
   Nodes chain;
   for (const Figure& piece : entry.chain) chain.add(figure(piece));
+  TRNAGroup* inPSite = nullptr;
   for (std::size_t site = 0; site < answers.size(); ++site) {
     const Place& place = entry.sites[site];
     const Point at = placeOf(place.at);
@@ -42,13 +43,18 @@ SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Ent
     else if (place.ball)
       onTap(tRNA.ball, answers[site]);
     if (site == correct) leaver_ = tRNA;
-    if (site == static_cast<std::size_t>(Site::P) && place.ball) chain.add(tRNA.ball);
+    if (site == static_cast<std::size_t>(Site::P)) inPSite = &tRNA;
   }
-  // The chain ends on the amino acid of the tRNA in the P site, with a peptide bond between each two.
-  for (int i = 0; i + 1 < chain.size(); ++i) add<PeptideLink>(chain[i], chain[i + 1]);
+  bondChain(chain, *inPSite);
   // Over the tRNAs, for it may sit on the answer's amino acid.
   tick_ = tick(entry.sites[correct].mark);
   addStrand(entry);
+}
+
+void SnapshotHotspotQuestion::bondChain(Nodes chain, TRNAGroup& inPSite) {
+  // The chain ends on the amino acid of the tRNA in the P site, with a peptide bond between each two.
+  if (inPSite.ball.isShown()) chain.add(inPSite.ball);
+  for (int i = 0; i + 1 < chain.size(); ++i) add<PeptideLink>(chain[i], chain[i + 1]);
 }
 
 void SnapshotHotspotQuestion::addStrand(const Entry& entry) {

@@ -72,6 +72,8 @@ private:
     Callback answer;
   };
 
+  /// Peptide bonds between the amino acids of the chain, of which the last is that of the tRNA in the P site.
+  void bondChain(Nodes chain, TRNAGroup& inPSite);
   /// The mRNA, and where it runs on past the edges, the marks of the ends beyond.
   void addStrand(const Entry& entry);
   void armZones();
