@@ -77,6 +77,37 @@ void expectChainOnTheScreen(Learner& learner) {
   }
 }
 
+namespace {
+
+bool isBond(const Mark& mark) {
+  return mark.kind == Mark::Kind::Rectangle && mark.color.red == bondInk.red &&
+         mark.color.green == bondInk.green && mark.color.blue == bondInk.blue;
+}
+
+/// The two balls across whose middle the bond lies, along the line between them. Along a straight row, the
+/// balls either side of two neighbours have the same middle: the nearest count.
+std::optional<std::pair<std::size_t, std::size_t>> joinedBy(const Mark& bond,
+                                                            const std::vector<Point>& balls) {
+  const Point middle = bond.transform(bond.box.center());
+  const Point along = bond.transform(Point{bond.box.right, bond.box.top + bond.box.height() / 2}) - middle;
+  std::optional<std::pair<std::size_t, std::size_t>> ends;
+  double nearest = infinity;
+  for (std::size_t i = 0; i < balls.size(); ++i) {
+    for (std::size_t j = i + 1; j < balls.size(); ++j) {
+      const Point apart = balls[j] - balls[i];
+      const double across = std::abs(apart.x * along.y - apart.y * along.x) / std::hypot(along.x, along.y);
+      const bool fits = distance(between(balls[i], balls[j]), middle) < 0.5 && across < 0.5;
+      if (fits && distance(balls[i], balls[j]) < nearest) {
+        ends = {i, j};
+        nearest = distance(balls[i], balls[j]);
+      }
+    }
+  }
+  return ends;
+}
+
+}  // namespace
+
 void expectChainBonded(Learner& learner, const std::string& when) {
   std::vector<Point> balls;
   std::vector<Mark> bonds;
@@ -87,9 +118,7 @@ void expectChainBonded(Learner& learner, const std::string& when) {
         mark.content == "img/tRNABox.png" || mark.content.starts_with("img/aminoacidBinding");
     if (isCloseUp || mark.content == "img/insulinProtein.png") return;
     if (mark.content.starts_with("img/ball")) balls.push_back(mark.transform(mark.box.center()));
-    const bool isBond = mark.kind == Mark::Kind::Rectangle && mark.color.red == bondInk.red &&
-                        mark.color.green == bondInk.green && mark.color.blue == bondInk.blue;
-    if (isBond) bonds.push_back(mark);
+    if (isBond(mark)) bonds.push_back(mark);
   }
   if (balls.empty()) return;
   ASSERT_EQ(bonds.size(), balls.size() - 1) << when;
@@ -102,20 +131,8 @@ void expectChainBonded(Learner& learner, const std::string& when) {
   };
   std::vector<int> bondsAt(balls.size(), 0);
   for (const Mark& bond : bonds) {
-    const Point middle = bond.transform(bond.box.center());
-    const Point along = bond.transform(Point{bond.box.right, bond.box.top + bond.box.height() / 2}) - middle;
-    // Along a straight row, the balls either side of two neighbours have the same middle: the nearest count.
-    std::optional<std::pair<std::size_t, std::size_t>> ends;
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-      for (std::size_t j = i + 1; j < balls.size(); ++j) {
-        const Point apart = balls[j] - balls[i];
-        const double across = std::abs(apart.x * along.y - apart.y * along.x) / std::hypot(along.x, along.y);
-        const bool nearer =
-            !ends || distance(balls[i], balls[j]) < distance(balls[ends->first], balls[ends->second]);
-        if (distance(between(balls[i], balls[j]), middle) < 0.5 && across < 0.5 && nearer) ends = {i, j};
-      }
-    }
-    ASSERT_TRUE(ends) << "a bond at " << middle.x << ", " << middle.y << " joins no two balls " << when;
+    const auto ends = joinedBy(bond, balls);
+    ASSERT_TRUE(ends) << "a bond joins no two balls " << when;
     const auto [from, to] = *ends;
     EXPECT_NE(root(from), root(to)) << "a bond closes a ring " << when;
     group[root(from)] = root(to);

@@ -32,7 +32,7 @@ SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Ent
 
   Nodes chain;
   for (const Figure& piece : entry.chain) chain.add(figure(piece));
-  TRNAGroup* inPSite = nullptr;
+  std::array<TRNAGroup*, 3> tRNAs{};
   for (std::size_t site = 0; site < answers.size(); ++site) {
     const Place& place = entry.sites[site];
     const Point at = placeOf(place.at);
@@ -43,9 +43,9 @@ SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Ent
     else if (place.ball)
       onTap(tRNA.ball, answers[site]);
     if (site == correct) leaver_ = tRNA;
-    if (site == static_cast<std::size_t>(Site::P)) inPSite = &tRNA;
+    tRNAs.at(site) = &tRNA;
   }
-  bondChain(chain, *inPSite);
+  bondChain(chain, *tRNAs.at(static_cast<std::size_t>(Site::P)));
   // Over the tRNAs, for it may sit on the answer's amino acid.
   tick_ = tick(entry.sites[correct].mark);
   addStrand(entry);
