@@ -101,15 +101,17 @@ void tailPiece(Svg& svg, double side, std::string_view name) {
   svg.text({0, nameY}, name, {.size = 8, .color = rna});
 }
 
-/// The tail at the end of the splicing row, which has room only for short bases: they stand side by side,
-/// as long as room allows, so that their letters are as large as they can be.
+/// The tail at the end of the splicing row, drawn at the size that it grows to once the introns are out;
+/// until then the row has room only for it smaller. Its bases stand side by side, so that their letters are
+/// as large as they can be.
 void tailInRow(Svg& svg) {
+  constexpr double grown = 1.4;
   const double half = svg.bounds().width() / 2;
   polyATail(svg, {.course = {{1 - half, 0}, {half - 1, 0}},
                   .sequence = insulin::polyATail,
                   .side = pointingDown,
-                  .shape = {.width = 5, .length = 12, .letterSize = 5.8},
-                  .thickness = 3.6});
+                  .shape = {.width = 5 * grown, .length = 12 * grown, .letterSize = 5.8 * grown},
+                  .thickness = 3.6 * grown});
 }
 
 }  // namespace
@@ -120,7 +122,7 @@ void addCapAndTail(Album& album) {
   album.add("cap", {24, 18}, capPiece);
   album.add("tail", {66, 30}, [](Svg& svg) { tailPiece(svg, pointingDown, "poly-A tail"); });
   album.add("tailBasesUp", {66, 30}, [](Svg& svg) { tailPiece(svg, pointingUp, "poly-A tail"); });
-  album.add("tailInRow", {43, 34}, tailInRow);
+  album.add("tailInRow", {43 * 1.4, 34 * 1.4}, tailInRow);
 }
 
 }  // namespace corvalis::art

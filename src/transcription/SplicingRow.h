@@ -22,6 +22,11 @@ public:
   static constexpr double endExonWidth = 26.4;
   static constexpr double tilesWidth = 3 * exonWidth + 3 * intronWidth + endExonWidth;
   static constexpr Size tailSize{43, 34};
+  /// Once the last intron is out there is room for the tail to grow, so that its letters read as the exons'
+  /// do. Its picture is drawn at that size.
+  static constexpr double splicedTailScale = 1.4;
+  static constexpr Size drawnTailSize = {.width = splicedTailScale * tailSize.width,
+                                         .height = splicedTailScale * tailSize.height};
   static constexpr Size capSize{24, 18};
   static constexpr Size breakSize{12, 14};
 
@@ -51,7 +56,8 @@ public:
 
   Image& strandBreak = picture("img/strandBreak.png", breakSize, {left - breakSize.width / 2, rowY - 15});
   Image& tail =
-      picture("img/tailInRow.png", tailSize, {left - breakSize.width - tailSize.width / 2 + 1, rowY - 15});
+      picture("img/tailInRow.png", drawnTailSize,
+              {left - breakSize.width - tailSize.width / 2 + 1, rowY - 15}, {.scale = 1 / splicedTailScale});
   Image& exon1 = stretch("img/exon1.png", 1);
   Image& intron1 = stretch("img/intron.png", 2);
   Image& exon2 = stretch("img/exon2.png", 3);
@@ -94,10 +100,13 @@ inline Point SplicingRow::placeOf(int number, int cut) const {
 
 inline Cue SplicingRow::closeUp(int intron, Timing timing) {
   const double breakX = placeOf(1, intron).x - (exonWidth + breakSize.width) / 2;
-  const double tailX = breakX - (breakSize.width + tailSize.width) / 2 + 1;
+  const bool isLast = 2 * intron + 1 == static_cast<int>(stretches.size());
+  const double tailScale = isLast ? splicedTailScale : 1;
+  const double tailWidth = tailSize.width * tailScale;
+  const double tailX = breakX - (breakSize.width + tailWidth) / 2 + 1;
   tween(strandBreak, {.x = breakX}, timing);
-  tween(tail, {.x = tailX}, timing);
-  tween(threePrime, {.x = tailX - tailSize.width / 2 - 2}, timing);
+  tween(tail, {.x = tailX, .scale = tailScale / splicedTailScale}, timing);
+  tween(threePrime, {.x = tailX - tailWidth / 2 - 2}, timing);
   Cue done;
   for (int stretch = 1; stretch < 2 * intron; stretch += 2)
     done = moveTo(stretches[stretch - 1], placeOf(stretch, intron), timing);

@@ -755,6 +755,21 @@ TEST(DrawnPairs, TheOpeningStepsShowTheMrnaFromItsCapToTheEndOfItsTail) {
   }
 }
 
+// Once the introns are out, the splicing row's tail has room to grow, and its adenines come nearer the exons'
+// bases in size, so that their letters read as well.
+TEST(DrawnPairs, TheSplicedRowsTailGrowsOnceTheIntronsAreOut) {
+  Learner lesson;
+  openLesson(lesson, transcription);
+  const auto widthOf = [&](const std::string& picture) {
+    return from(basesOn(lesson.frame()), picture).at(0).width;
+  };
+  watchLessonUpTo(lesson, 36);
+  const double before = widthOf("img/tailInRow.png");
+  watchLessonUpTo(lesson, 37);
+  EXPECT_GT(widthOf("img/tailInRow.png"), 1.3 * before);
+  EXPECT_GT(widthOf("img/tailInRow.png"), 0.55 * widthOf("img/exon1.png"));
+}
+
 // Turned round, the mRNA on which the ribosome comes together reads 5' to 3' from its cap at the left, in
 // whole codons, and then breaks off, as the spliced row did, with a gap for the stretch not drawn before its
 // tail at the right.
