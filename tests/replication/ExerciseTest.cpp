@@ -76,6 +76,33 @@ TEST(ReplicationExercise, GoesBackFromEveryStep) {
   for (const Size display : displays::all) expectExerciseGoesBack(replication, display, {});
 }
 
+// Each spare enzyme waits whole at the top right, between the screen's top edge and the DNA, on every
+// display.
+TEST(ReplicationExercise, SpareEnzymesWaitClearOfTheDna) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    learner.frameLength = 100;
+    openExercise(learner, replication);
+    for (const auto& [step, spare] :
+         {std::pair{13, "img/polymerase3.png"}, {15, "img/polymeraseI.png"}, {19, "img/ligase.png"}}) {
+      SCOPED_TRACE(std::to_string(display.width) + "x" + std::to_string(display.height) + ", step " +
+                   std::to_string(step));
+      doExerciseUpTo(learner, replication, step);
+      learner.settle();
+      ASSERT_TRUE(learner.sees("img/smallerChain.png"));
+      const double dnaTop = learner.sightsOf("img/smallerChain.png").front().box.top;
+      int waiting = 0;
+      for (const Sight& sight : learner.sightsOf(spare)) {
+        if (sight.box.center().y > dnaTop || sight.box.right < learner.screen().right - 100) continue;
+        ++waiting;
+        EXPECT_LE(sight.box.bottom, dnaTop);
+        EXPECT_GE(sight.box.top, learner.screen().top);
+      }
+      EXPECT_GT(waiting, 0);
+    }
+  }
+}
+
 TEST_F(ReplicationExerciseSteps, PrevIsLockedWhileAStepComesInOrLeaves) {
   const auto locked = [](int milliseconds) {
     return "LOCKPREV @" + std::to_string(milliseconds) + " UNLOCKPREV";

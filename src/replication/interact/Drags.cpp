@@ -39,4 +39,13 @@ void ReplicationInteract::slide(Node& enzyme, Grip grip, const std::function<voi
                   .onDrop = [this](Point) { nextStep(); }});
 }
 
+Change ReplicationInteract::inTheTray(double height) const {
+  // The top edge of the parent strands, whose picture is 145 tall, 20 above the centre.
+  const double dnaTop = screen.centerY - 20 - (145.0 / 2);
+  constexpr double gap = 2;
+  const double scale = std::min(1.0, (dnaTop - screen.top - (2 * gap)) / height);
+  return {.at = Point{places.supply.x, std::min(places.supply.y, screen.top + gap + (height * scale / 2))},
+          .scale = scale};
+}
+
 }  // namespace corvalis

@@ -22,6 +22,7 @@ void ReplicationInteract::bringPolymeraseI() {
     fadeIn(Nodes{fragmentEnds, leadingJointEnds[1]}, {1, 1000});
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(polymeraseI);
+    set(polymeraseI, inTheTray(polymeraseI.size.height));
     dragOnto(polymeraseI, primerSites[left]);
   });
 }
@@ -29,7 +30,7 @@ void ReplicationInteract::bringPolymeraseI() {
 // Polymerase I takes away the primer under it, and the learner hands it a piece of DNA.
 void ReplicationInteract::replacePrimer(int side) {
   Node& site = primerSites[side];
-  place(polymeraseI, site.position());
+  set(polymeraseI, {.at = site.position(), .scale = 1});
   for (Node& primer : primers) {
     if (targetUnder(primer, site) != nullptr) hide(primer);
   }
@@ -74,6 +75,7 @@ void ReplicationInteract::bringLigase() {
   moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {2400, 600}).then([this] {
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(ligase);
+    set(ligase, inTheTray(ligase.size.height));
     dragOnto(ligase, primerSites[left]);
   });
 }
@@ -81,7 +83,7 @@ void ReplicationInteract::bringLigase() {
 // A close-up shows the nick, and the learner taps it.
 void ReplicationInteract::sealNick() {
   lock();
-  place(ligase, {places.nick.x, places.primers[left].y});
+  set(ligase, {.at = Point{places.nick.x, places.primers[left].y}, .scale = 1});
   fadeOut(primerSites[left], {1, 2000});
   bringToFront({ligaseWindow1, ligaseWindow2, circleLigaseWindow});
   fadeIn(ligaseWindow1, {1, 1000});

@@ -65,11 +65,12 @@ void ReplicationInteract::dockOnPrimers() {
   hide(primerSites);
   lightingUp = {fadeTo(primerSites[right], lit, {1000, 2000}), fadeTo(primerSites[left], lit, {1000, 2000})};
   show(laggingPolymerases);
+  set(laggingPolymerases, inTheTray(76));
   bringToFront(laggingPolymerases);
   dockAll(laggingPolymerases, {.comesToFront = true}, [this](Node& polymerase) {
     Node* site = targetUnder(polymerase, primerSites);
     if (site == nullptr) return false;
-    place(polymerase, site->position() + onPrimer);
+    set(polymerase, {.at = site->position() + onPrimer, .scale = 1});
     putOutSite(site == &primerSites[right] ? right : left);
     return true;
   });

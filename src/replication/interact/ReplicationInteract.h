@@ -102,6 +102,9 @@ private:
   Cue bringOnStrip(int strip);
 
   Image& supplied(std::string path, Size size) { return picture(std::move(path), size, places.supply); }
+  /// Where a spare enzyme `height` tall waits at the top right, and its scale there: as large as lets it
+  /// stand whole between the screen's top edge and the DNA. Docked, it takes its full size.
+  [[nodiscard]] Change inTheTray(double height) const;
   Image& newLowerStrand(double dx, double maskOffset) {
     return maskedPicture("img/strandRed.png", {435, 30}, fromCenter(dx, 7), masks::mask,
                          {.maskX = maskOffset});
