@@ -773,6 +773,17 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
   }
 }
 
+// The ring that marks where two fragments meet lies under their ends' marks, which it rings.
+TEST_F(ReplicationLessonSteps, TheFragmentsEndsShowOverTheirRing) {
+  watchLessonUpTo(learner, 27);
+  std::vector<std::string> drawn;  ///< From the bottom up.
+  for (const Mark& mark : learner.frame().marks) drawn.push_back(mark.content);
+  const auto ring = std::ranges::find(drawn, "img/circleZoom.png");
+  ASSERT_NE(ring, drawn.end());
+  for (const char* end : {"img/prime3.png", "img/prime5.png"})
+    EXPECT_NE(std::find(ring, drawn.end(), end), drawn.end()) << end << " lies under the ring";
+}
+
 // Proofreading happens as each polymerase builds; none goes back over the finished strands.
 TEST_F(ReplicationLessonSteps, NoPolymeraseGoesBackOverTheFinishedStrands) {
   begin(30);

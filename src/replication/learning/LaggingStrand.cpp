@@ -112,6 +112,8 @@ void Replication::buildFragments() {
   tween(Nodes{polymerase3, laggingPolymerases[1]}, {.y = lettingGo, .alpha = 0}, {duration, 1000});
   tween(otherForkPolymerase, {.y = otherFork.polymeraseStart.y - liftOnLettingGo, .alpha = 0},
         {duration, 1000});
+  // The fragments' ends show over the ring that marks where they meet.
+  bringToFront(fragmentEnds);
   fadeIn(Nodes{fragmentEnds, leadingJointEnds[1]}, {4001, 1000});
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
@@ -169,7 +171,8 @@ void Replication::sealNick() {
   const Point onTheLowerJoint{places.primers[0].x + (primerLength / 2), onTheNick.y};
   const Point onTheUpperJoint{places.leadingPrimer.x - (primerLength / 2), places.leadingPrimer.y};
   set(originLigase, {.at = onTheLowerJoint - Point{0, descent}, .alpha = 0});
-  bringToFront(captionsOtherFork);
+  // Over the ends' marks, which they cover where they work, and under the other fork's name.
+  bringToFront(Nodes{ligase, originLigase, captionsOtherFork});
   tween(originLigase, {.y = onTheLowerJoint.y, .alpha = 1}, {1001, 1500});
   fadeIn(originJoint, {2501, 800});
   fadeOut(endsAtPrimer(fragmentEnds, 0), {2501, 800});
