@@ -22,6 +22,7 @@ constexpr Point codingAsideCenter{15, 106};
 constexpr Point templateCenter{-46, -21};
 constexpr Point linkOnPiece{19.8, 22};
 constexpr double pitch = 45.2;
+constexpr Size lyingBaseSize{34, 18};
 constexpr double gap = 23;  ///< Between paired bases, for the marks of their hydrogen bonds.
 /// Where the tray of free nucleotides begins, when the primer leaves it less room.
 constexpr double trayLeft = 119;
@@ -204,6 +205,17 @@ void addPairingPanel(Album& album) {
     album.add("P2" + name, {14, 33}, [bond](Svg& svg) { pyrophosphate(svg, bond); });
     album.add("P2lying" + name, {33, 14}, [bond](Svg& svg) { lyingPyrophosphate(svg, bond); });
     album.add("link" + name, {21, 12}, [bond](Svg& svg) { link(svg, bond); });
+  }
+  // A free nucleotide's base as it lies on its side in the row above the frame, pointing left, with its
+  // letter upright and as large as the card allows; laid over the base of the lying piece.
+  for (const char letter : std::string_view("ACGTU")) {
+    album.add(std::string("lyingBase") + letter, lyingBaseSize, [letter](Svg& svg) {
+      const Base which = baseOf(letter);
+      const Point root{lyingBaseSize.width / 2 - 2, 0};
+      // A little larger than the base beneath, to hide its edge.
+      base(svg, which, root, 180, {.width = 16.6, .length = 26, .letterSize = 0});
+      svg.text(root - Point{isPurine(which) ? 13 : 11.5, -0.5}, std::string(1, letter), {.size = 17});
+    });
   }
   album.add("linkLit", {28, 16}, litLink);
   album.add("pyrophosphateRing", {40, 22}, pyrophosphateRing);

@@ -86,6 +86,10 @@ void BasePairingPanel::addPiece(int pair) {
   tapAreas_.add(pyrophosphate.add<Circle>(20, Point{}, amber));
   pyrophosphates.add(pyrophosphate);
   pieces.add(piece);
+  // Shown only while the piece lies in the row above the frame.
+  lyingBases_.add(with(piece.add<Image>(std::string("img/lyingBase") + letterOf(baseAt(pair)) + ".png",
+                                        Size{34, 18}, Point{7.2, -22}),
+                       {.alpha = unseen}));
 }
 
 void BasePairingPanel::shrinkTray() {
@@ -106,6 +110,12 @@ void BasePairingPanel::trayAboveFrame(bool eachApart) {
     pieces[piece].toFront();
     set(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_, .rotation = trayRotation_});
   }
+}
+
+void BasePairingPanel::letterUprightAboveFrame() {
+  isLetteredUpright_ = true;
+  // Turned back against their pieces.
+  set(lyingBases_, {.rotation = -trayRotation_, .alpha = 1});
 }
 
 Point BasePairingPanel::trayPlace(int piece) const {
@@ -130,15 +140,18 @@ void BasePairingPanel::awaitPieces(Order order, const std::function<void(int pai
       if (!pair) {
         tween(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_, .rotation = trayRotation_},
               {1, 400});
+        if (isLetteredUpright_) fadeIn(lyingBases_[piece], {1, 400});
         return;
       }
       set(pieces[piece], {.at = slot(*pair), .scale = 1, .rotation = 0});
+      if (isLetteredUpright_) hide(lyingBases_[piece]);
       disarm(pieces[piece]);
       pieceIn(*pair) = piece;
       onPlaced(*pair);
     };
     const auto grow = [this, piece] {
       if (trayScale_ < 1) tween(pieces[piece], {.scale = 1, .rotation = 0}, {1, 150});
+      if (isLetteredUpright_) fadeOut(lyingBases_[piece], {1, 100});
     };
     onDrag(pieces[piece], {.comesToFront = true, .onGrab = grow, .onDrop = judge});
   }
@@ -164,6 +177,7 @@ void BasePairingPanel::completeStrand() {
     set(pieces[pair], {.at = slot(pair), .scale = 1, .rotation = 0});
     pieceIn(pair) = pair;
   }
+  hide(lyingBases_);
 }
 
 void BasePairingPanel::awaitPyrophosphate(int pair, Callback onJoined) {

@@ -43,6 +43,8 @@ protected:
   /// `eachApart`: then each has its own, from the left in the order in which they leave, the first for the
   /// slot beside the primer.
   void trayAboveFrame(bool eachApart = false);
+  /// There, each piece's letter reads upright and large, on a base laid over its own, until it is picked up.
+  void letterUprightAboveFrame();
 
   /// The card that all the panel's pictures lie on.
   [[nodiscard]] Node& frame() const { return *frame_; }
@@ -104,10 +106,12 @@ private:
   double trayRotation_ = 0;
   bool isAboveFrame_ = false;
   bool isEachApart_ = false;
+  bool isLetteredUpright_ = false;
   Image* frame_ = nullptr;
   Image* tray_ = nullptr;
   std::vector<Nodes> bonds_;
-  Nodes tapAreas_;  ///< A pyrophosphate is narrower than a finger, so it gets one of these in its turn.
+  Nodes lyingBases_;  ///< Over each piece's base while it lies on its side, its letter upright.
+  Nodes tapAreas_;    ///< A pyrophosphate is narrower than a finger, so it gets one of these in its turn.
   std::array<std::optional<int>, closeUp::pairCount> placed_{};  ///< For each slot, the piece in it.
 };
 

@@ -7,6 +7,7 @@ namespace corvalis {
 DaughterStrandReplicationInteract::DaughterStrandReplicationInteract(const Context& given)
     : BasePairingPanel(given, NucleicAcid::DNA) {
   trayAboveFrame();
+  letterUprightAboveFrame();
   show(pieces);
   // Over the frame and under everything else.
   polymerase.toBack();
