@@ -109,10 +109,12 @@ const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
     .correct = Site::P,
     .answer = SnapshotHotspotQuestion::Answer::LightsUp});
 
-// The tRNA in the E site, whose amino acid has long since joined the chain. The subunits bear no letters
-// here: the learner has just placed them in question 7, and must tell the sites by the strand's ends.
+// The tRNA in the E site, whose amino acid has long since joined the chain. Of the chain only its newest
+// amino acid shows, on the tRNA in the P site, beside the next one on the tRNA in the A site. The subunits
+// bear no letters here: the learner has just placed them in question 7, and must tell the sites by the
+// strand's ends.
 const QuestionFactory Question010 = ask<SnapshotHotspotQuestion>({
-    .prompt = {"10. Tap the tRNA that will leave the ribosome next.\n(The chain of amino acids is not shown.)",
+    .prompt = {"10. Tap the tRNA that will leave the ribosome next.\n(Only the chain's newest amino acid is shown.)",
                {298, 52}, -120},
     .ladder = Ladder::ThreeStep,
     .ribosome = {{"img/ribosomeUP.png", {193, 127}, {-4, -15}},
