@@ -123,8 +123,8 @@ TEST_F(ReplicationExerciseSteps, PrevIsLockedWhileAStepComesInOrLeaves) {
   entries[3] = locked(3000);
   entries[10] = "@1000 LOCKPREV @4500 UNLOCKPREV";
   entries[21] = locked(3000);
-  // Let go, ligase seals the two joints by the origin before the step moves on.
-  entries[22] = locked(4201) + " " + "LOCKPREV @8201 UNLOCKPREV";
+  // Ligase first seals the two joints by the origin.
+  entries[22] = locked(7701);
 
   learner.settle();
   SignalLog log(learner);
@@ -524,10 +524,13 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
   EXPECT_EQ(strandBoxes(), whole);
   learner.lift(onTheNick + Point{120, -60});
   learner.waitUntil("step 22", [this] { return learner.step() == 22; });
-  // It leaves from the last joint that it sealed, by the origin, straight up.
-  const Point onTheLastJoint = learner.placeOf("img/ligase.png");
-  for (int moment = 0; moment < 2000; moment += 100, learner.wait(100)) {
-    EXPECT_EQ(strandBoxes(), whole) << moment << " ms into step 22";
+  // It seals the joints by the origin, then leaves from the last, the upper one, straight up.
+  const ForkPlaces places(learner.screen());
+  const Point onTheLastJoint{places.leadingPrimer.x - 15, places.leadingPrimer.y};
+  learner.waitUntil("ligase on the upper joint",
+                    [&] { return learner.placeOf("img/ligase.png") == onTheLastJoint; });
+  for (int moment = 0; moment < 1500; moment += 100, learner.wait(100)) {
+    EXPECT_EQ(strandBoxes(), whole) << moment << " ms after the last joint";
     if (learner.sees("img/ligase.png")) {
       EXPECT_EQ(learner.placeOf("img/ligase.png").x, onTheLastJoint.x);
     }
@@ -536,8 +539,9 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
 
 // The three places where new strands meet once polymerase I has replaced the primers: the nick between the
 // fragments, and by the origin the lower strand's joint and the upper's. Ligase seals each while it stands on
-// it: the ends' marks go, and a sealing piece closes the backbone at the nick and at the lower joint. When
-// the step says that both strands are copied, no joint is left open.
+// it: the ends' marks go, and a sealing piece closes the backbone at the nick and at the lower joint. Once
+// both strands are called copied, no joint is left open when the strands begin to fade, before the bubbles
+// show.
 TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
   const ForkPlaces places(learner.screen());
   struct Joint {
@@ -577,8 +581,10 @@ TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
   reach(21);
   moveInReplication(learner, 21);
   learner.waitUntil("step 22", [this] { return learner.step() == 22; });
+  ASSERT_TRUE(learner.reads("both strands are copied"));
+  learner.waitUntil("the strands fade", [this] { return learner.opacityOf("img/strandRed.png") < 1; });
   learner.onFrame = {};
-  ASSERT_TRUE(learner.reads("Both strands are copied"));
+  EXPECT_FALSE(learner.sees("img/buuble1.png"));
   for (int which = 0; which < 3; ++which) {
     EXPECT_TRUE(sealedUnderLigase[which]) << joints[which].name << " is sealed with no ligase at it";
     EXPECT_EQ(markAt(joints[which]), 0) << joints[which].name << " is open";

@@ -3,21 +3,22 @@
 
 namespace corvalis {
 
-// Ligase leaves from the last joint that it sealed, and the fork gives way to a long stretch of DNA with
-// three bubbles.
+// Ligase, let go, seals the two joints by the origin in the same way. Then it leaves from the last that it
+// sealed, and the fork gives way to a long stretch of DNA with three bubbles.
 void ReplicationInteract::showBubbles() {
   lock();
-  if (isRevisited()) place(ligase, onTheUpperJoint());
-  hide({primers, dnaPieces});
-  fadeOut({newEnds, fragmentEnds, leadingJointEnds}, {1, 1000});
-  // It leaves from where it sealed the last joint. The upper template's name, which it would pass over, has
-  // gone first.
-  fadeOut(templateNames[0], {1, 400});
-  tween(ligase, {.y = ligase.y - 40, .alpha = 0}, {1, 2000});
-  fadeOut({separatedStrands, fragments, otherForkStrands, sealingStrand, originJoint, leadingStrand,
-           templateNames},
-          {2000, 500});
-  fadeIn(bubbles[0], {3000, 1000}).then(unlock).then([this] { onTap(bubbles[0], nextStep); });
+  // She let it go over the nick.
+  if (isRevisited()) place(ligase, {places.nick.x, places.primers[left].y});
+  sealJointsByTheOrigin().then([this] {
+    hide({primers, dnaPieces});
+    fadeOut({newEnds, fragmentEnds, leadingJointEnds}, {1, 1000});
+    // It leaves straight up. The upper template's name, which it would pass over, has gone first.
+    tween(ligase, {.y = ligase.y - 40, .alpha = 0}, {1, 1500});
+    fadeOut({separatedStrands, fragments, otherForkStrands, sealingStrand, originJoint, leadingStrand,
+             templateNames},
+            {1500, 500});
+    fadeIn(bubbles[0], {2500, 1000}).then(unlock).then([this] { onTap(bubbles[0], nextStep); });
+  });
 }
 
 // The bubbles are a little larger, and wait for another tap.

@@ -104,8 +104,7 @@ void ReplicationInteract::showNewBond() {
       .then(nextStep);
 }
 
-// The learner lifts ligase off the DNA, where it sealed the nick. The strand under it is whole already. Let
-// go, it goes on to the two joints by the origin and seals them in the same way.
+// The learner lifts ligase off the DNA, where it sealed the nick. The strand under it is whole already.
 void ReplicationInteract::runLigase() {
   const double onTheNick = ligase.y;
   const double clearOfTheBar = screen.top + 44;
@@ -113,7 +112,7 @@ void ReplicationInteract::runLigase() {
          {.takesFocus = true,
           .onMove = [this, onTheNick, clearOfTheBar](
                         Point wanted) { set(ligase, {.y = std::clamp(wanted.y, clearOfTheBar, onTheNick)}); },
-          .onDrop = [this](Point) { sealJointsByTheOrigin(); }});
+          .onDrop = [this](Point) { nextStep(); }});
 }
 
 Point ReplicationInteract::onTheLowerJoint() const {
@@ -128,9 +127,7 @@ Point ReplicationInteract::onTheUpperJoint() const {
 // lower strand's joint by the origin, where the right fragment meets the other fork's leading strand. It
 // seals it, lets go, and binds the upper strand's just above, where the other fork's fragment meets our
 // leading strand, and seals that. The other fork's name stays in view over it.
-void ReplicationInteract::sealJointsByTheOrigin() {
-  lock();
-  disarm(ligase);
+Cue ReplicationInteract::sealJointsByTheOrigin() {
   bringToFront(forkMarks()[1]);
   fadeOut(templateNames[0], {1, 400});
   const double clear = std::min(ligase.y, places.offTheDna.y);
@@ -142,7 +139,7 @@ void ReplicationInteract::sealJointsByTheOrigin() {
   fadeIn(originJoint, {2201, 800});
   fadeOut(endsAtPrimer(fragmentEnds, right), {2201, 800});
   moveTo(ligase, onTheUpperJoint(), {3001, 500});
-  fadeOut(leadingJointEnds, {3501, 700}).then(unlock).then(nextStep);
+  return fadeOut(leadingJointEnds, {3501, 700});
 }
 
 }  // namespace corvalis

@@ -92,7 +92,8 @@ private:
   /// Where ligase stands on the lower joint by the origin, and on the upper.
   [[nodiscard]] Point onTheLowerJoint() const;
   [[nodiscard]] Point onTheUpperJoint() const;
-  void sealJointsByTheOrigin();
+  /// Ends when both are sealed.
+  Cue sealJointsByTheOrigin();
 
   // Bubbles.cpp
   void showBubbles();
