@@ -83,9 +83,9 @@ Captions ReplicationInteract::captionList() {
       "The nick is sealed: the two fragments are now one unbroken strand. Ligase lets go of the DNA where "
       "it worked. Drag it up, off the DNA.",
       // 22
-      "Ligase seals the two nicks by the origin in the same way: both strands are copied! On a long "
-      "chromosome this happens at many origins at once, and each opens into a replication bubble. Tap the "
-      "DNA to go on.",
+      "Ligase seals the two nicks by the origin in the same way, and then both strands are copied! On a "
+      "long chromosome this happens at many origins at once, and each opens into a replication bubble. Tap "
+      "the DNA to go on.",
       // 23 to 31
       growBubbles,
       growBubbles,
