@@ -62,52 +62,31 @@ void openStrands(Svg& svg, double from, double to, double firstBase, double lett
 
 void polymerase(Svg& svg, double nameSize) {
   const Color color = rnaPolymerase.color;
-  Path outline = Path::blob(
-      transformed(bodyOutline, Transform::placing(body.center(), 0, body.width() / 2, body.height() / 2)));
-  outline.add(hole(window, 16));
-  svg.fill(outline, svg.lit(color));
-  // The enzyme is seen through where it holds the DNA open, as a tint over the bubble, so that it reads as
-  // one protein wrapped round the bubble rather than a frame.
-  svg.fill(hole(window, 16), color.faded(0.2));
-  svg.clipped(outline, [&] {
-    // The rim of the window is in shade, as the inside of a hollow is.
-    svg.stroke(hole(window, 16), darker(color, 0.22), 7);
-    svg.stroke(hole(window, 16), darker(color, 0.1), 3.5);
-    const Point glint{body.left + 13, body.top + 22};
-    svg.fill(Path::ellipse(glint, 7, 3.5, -60), white.faded(0.42));
-  });
-  svg.stroke(outline, outlineOf(color), 1);
-  if (nameSize > 0)
-    svg.text({body.center().x, (window.top + body.top) / 2 + 0.5}, "RNA polymerase", {.size = nameSize});
-}
-
-void polymeraseWithThinWalls(Svg& svg, double nameSize) {
-  const Color color = rnaPolymerase.color;
   constexpr double wall = modelGene::thinWall;
   constexpr double rimReach = 12;  ///< Of the rims, past the walls.
-  const double left = thinWindow.left;
-  const double right = thinWindow.right;
+  const double left = window.left;
+  const double right = window.right;
   // The rims are as deep as the thick body's; the walls meet them in a short slope, above and below the DNA.
   // clang-format off
   const Points corners{{left - rimReach, body.top}, {right + rimReach, body.top},
-                       {right + rimReach, thinWindow.top + 4}, {right + wall, thinWindow.top + 12},
-                       {right + wall, thinWindow.bottom - 12}, {right + rimReach, thinWindow.bottom - 4},
+                       {right + rimReach, window.top + 4}, {right + wall, window.top + 12},
+                       {right + wall, window.bottom - 12}, {right + rimReach, window.bottom - 4},
                        {right + rimReach, body.bottom}, {left - rimReach, body.bottom},
-                       {left - rimReach, thinWindow.bottom - 4}, {left - wall, thinWindow.bottom - 12},
-                       {left - wall, thinWindow.top + 12}, {left - rimReach, thinWindow.top + 4}};
+                       {left - rimReach, window.bottom - 4}, {left - wall, window.bottom - 12},
+                       {left - wall, window.top + 12}, {left - rimReach, window.top + 4}};
   // clang-format on
   Path outline = Path::roundedPolygon(corners, 5);
-  outline.add(hole(thinWindow, 8));
+  outline.add(hole(window, 8));
   svg.fill(outline, svg.lit(color));
-  svg.fill(hole(thinWindow, 8), color.faded(0.2));
+  svg.fill(hole(window, 8), color.faded(0.2));
   svg.clipped(outline, [&] {
-    svg.stroke(hole(thinWindow, 8), darker(color, 0.22), 2.4);
+    svg.stroke(hole(window, 8), darker(color, 0.22), 2.4);
     const Point glint{left - rimReach + 13, body.top + 7};
     svg.fill(Path::ellipse(glint, 7, 2.5, -15), white.faded(0.42));
   });
   svg.stroke(outline, outlineOf(color), 1);
   if (nameSize > 0)
-    svg.text({body.center().x, (thinWindow.top + body.top) / 2 + 0.5}, "RNA polymerase", {.size = nameSize});
+    svg.text({body.center().x, (window.top + body.top) / 2 + 0.5}, "RNA polymerase", {.size = nameSize});
 }
 
 Point leavingRna(Svg& svg, Point leaves, std::string_view letters, double letterSize) {

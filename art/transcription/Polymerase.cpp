@@ -32,10 +32,11 @@ void rnaCap(Svg& svg) {
   svg.text(middle - Point{0, 0.7}, "cap", {.size = 8});
 }
 
-/// Round the window of the polymerase, through which the bubble is seen.
+/// Round the window of the polymerase, through which the bubble is seen: on its thin walls at the sides, and
+/// just inside it above and below, clear of the name on the rim.
 void bubbleHighlight(Svg& svg) {
-  const Box outline = Box::around({}, {bubble::window.width() + 6, bubble::window.height() + 6});
-  svg.draw(Path::rectangle(outline, 18), {.fill = amber.faded(0.1), .stroke = amber, .width = 3.4});
+  const Box outline = Box::around({}, {bubble::window.width() + 6, bubble::window.height() - 4});
+  svg.draw(Path::rectangle(outline, 12), {.fill = amber.faded(0.1), .stroke = amber, .width = 3.4});
 }
 
 /// Free of the DNA: the same body as at work, its name on the upper rim as it is there, round an empty
@@ -44,9 +45,9 @@ void freePolymerase(Svg& svg) {
   const Box room = svg.bounds();
   const double scale = std::min(room.width() / bubble::body.width(), room.height() / bubble::body.height());
   svg.placed({-bubble::body.center().x * scale, 0}, scale, [&] {
-    svg.fill(Path::rectangle(bubble::thinWindow, 8), white);
+    svg.fill(Path::rectangle(bubble::window, 8), white);
     // A little larger than on the enzyme at work, which is drawn larger, so that it reads as well.
-    bubble::polymeraseWithThinWalls(svg, 11);
+    bubble::polymerase(svg, 11);
   });
 }
 
@@ -124,8 +125,8 @@ void farPolymerase(Svg& svg, int length) {
 
 void addPolymerase(Album& album) {
   album.add("helicaseRNAalone", {98, 99}, freePolymerase);
-  album.add("helicaseRNA", {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
-  album.add("helicaseRNAOld", {368, 182}, [](Svg& svg) { bubble::polymeraseWithThinWalls(svg); });
+  for (const char* name : {"helicaseRNA", "helicaseRNAOld"})
+    album.add(name, {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
   album.add("unwinded", {720, 177}, openDna);
   album.add("polymeraseRound", {436, 251}, aroundCloseUp);
   for (const Base which : {Base::A, Base::C, Base::G, Base::U}) {

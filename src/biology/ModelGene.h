@@ -59,7 +59,7 @@ inline constexpr double readingX = 62.3;
 inline constexpr double openFrom = readingX - 1.5 * pitch;
 inline constexpr double openTo = readingX + 5.5 * pitch;
 
-/// The exercise's polymerase has walls this thin beside its window, which runs from `openFrom` to `openTo`:
+/// The polymerase has walls this thin beside its window, which runs from `openFrom` to `openTo`:
 /// they stand on the boundaries between pairs, so that it hides none of the pairs it stands on, neither the
 /// seven in its window nor those of the helix on either side.
 inline constexpr double thinWall = 3.5;

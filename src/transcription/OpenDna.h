@@ -7,11 +7,8 @@
 
 namespace corvalis::openDna {
 
-/// The window, and a little of the rim on either side of it, where the strands close again unseen.
-inline constexpr double maskWidth = modelGene::openTo - modelGene::openFrom + 28;
-/// The window of the exercise's polymerase, and its thin walls, under which the strands close again unseen.
-inline constexpr double thinWallsMaskWidth =
-    modelGene::openTo - modelGene::openFrom + 2 * modelGene::thinWall;
+/// The window of the polymerase, and its thin walls, under which the strands close again unseen.
+inline constexpr double maskWidth = modelGene::openTo - modelGene::openFrom + 2 * modelGene::thinWall;
 /// From the polymerase's place to the middle of its body, where a free polymerase is seen as it binds or
 /// leaves, at `freeScale` times its own size.
 inline constexpr double bodyMiddle = (modelGene::openFrom + modelGene::openTo) / 2;

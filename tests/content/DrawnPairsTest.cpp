@@ -609,16 +609,18 @@ TEST(DrawnPairs, TheWideViewAfterTheExercisesCloseUpShowsTheSixPairsThatSheMade)
   EXPECT_EQ(bubble.partners, "." + partnersOf(closeUpTemplate, NucleicAcid::RNA));
 }
 
-/// No base of the gene's helix or of its open DNA lies under the walls of the exercise's polymerase at `x`,
-/// drawn at `scale`, and the open DNA shows only in its window.
+/// No base of the gene's helix, drawn in pictures whose names begin with `helix`, or of its open DNA lies
+/// under the walls of the polymerase at `x`, drawn at `scale`, and the open DNA shows only in its window. An
+/// empty `helix` looks at the open DNA alone.
 void expectNoBaseUnderTheWalls(const std::vector<SeenBase>& seen, double x, double scale,
-                               const std::string& when) {
+                               const std::string& when,
+                               std::string_view helix = "img/DNATranscriptionInteract") {
   const std::array<std::pair<double, double>, 2> walls{
       {{x + (modelGene::openFrom - modelGene::thinWall) * scale, x + modelGene::openFrom * scale},
        {x + modelGene::openTo * scale, x + (modelGene::openTo + modelGene::thinWall) * scale}}};
   for (const SeenBase& base : seen) {
     const bool isOpen = base.picture == "img/unwinded.png";
-    if (!isOpen && !base.picture.starts_with("img/DNATranscriptionInteract")) continue;
+    if (!isOpen && (helix.empty() || !base.picture.starts_with(helix))) continue;
     const double across = base.width / 2;
     for (const auto& [left, right] : walls) {
       EXPECT_FALSE(base.tip.x + across > left && base.tip.x - across < right)
@@ -695,6 +697,33 @@ TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
   doExerciseUpTo(learner, transcription, 10);
   learner.settle();
   expectWindowOnTheGene("as the RNA leaves");
+}
+
+// The lesson's polymerase is the exercise's: wherever it stands on the gene, its walls hide no pair of the
+// open DNA, which shows only in its window, and its window shows the seven template bases it holds. The
+// lesson's helix is drawn finer than the open DNA, on its own spacing, so its pairs are not counted here.
+TEST(DrawnPairs, TheLessonsPolymeraseHidesNoPairUnderItsWalls) {
+  Learner learner;
+  openLesson(learner, transcription);
+  int seenAt = 0;
+  for (const int step : {19, 20, 22, 23, 24, 25, 26, 27, 28, 29}) {
+    watchLessonUpTo(learner, step);
+    learner.settle();
+    const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNA.png");
+    if (polymerase.size() != 1 || !learner.sees("img/unwinded.png")) continue;
+    ++seenAt;
+    const double scale = polymerase.front().box.width() / 368;
+    const double x = polymerase.front().box.center().x;
+    const std::string when = "lesson step " + std::to_string(step);
+    const std::vector<SeenBase> seen = basesOn(learner.frame());
+    expectNoBaseUnderTheWalls(seen, x, scale, when, "");
+    std::vector<SeenBase> window = pointing(from(seen, "img/unwinded.png"), 1);
+    std::erase_if(window, [&](const SeenBase& base) {
+      return base.tip.x < x + modelGene::openFrom * scale || base.tip.x > x + modelGene::openTo * scale;
+    });
+    EXPECT_EQ(window.size(), modelGene::basesInWindow) << when;
+  }
+  EXPECT_GE(seenAt, 3);
 }
 
 TEST(DrawnPairs, TheSplicedExonsAreTheMRnaThatLeavesTheNucleusAndThatTheRibosomeReads) {

@@ -21,7 +21,7 @@ public:
   /// where its two pictures overlap too.
   Rectangle& veil = rectangle({1400, 800}, {71, 143}, white);
   Image& unwound =
-      maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::thinWallsMaskWidth, {});
+      maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
   /// Where the RNA's first nucleotide pairs.
   const Point rnaStart = fromCenter(-45 + modelGene::firstBaseInPicture, -46);
   Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
