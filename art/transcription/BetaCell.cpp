@@ -119,38 +119,59 @@ Transform onTheRoughER() {
 }
 
 /// The lens through which the lesson shows one of the rough ER's dots, a ribosome, enlarged: its middle, in
-/// the cell's picture, clear of the mitochondria, and the ribosome's in it.
-constexpr Point lensOnTheRibosomeAt{85, -62};
-constexpr double lensOnTheRibosomeRadius = 21;
-constexpr Point ribosomeInTheLensAt = lensOnTheRibosomeAt + Point{0, 3};
+/// the cell's picture, in open cytoplasm clear of every organelle, free ribosome and name, and its radius.
+constexpr Point lensOnTheRibosomeAt{100, -50};
+constexpr double lensOnTheRibosomeRadius = 38;
+/// The ribosome in the lens, its large subunit on the ER's membrane: more than twice the size of the free
+/// ribosomes in the cell, which are 17 by 18.
+constexpr Size ribosomeInTheLensSize{40, 42};
+constexpr Point ribosomeInTheLensAt = lensOnTheRibosomeAt + Point{0, 2};
+
+/// The dot on the outermost fold that the lens enlarges, and the ring round it.
+constexpr double lensedDotAngle = -31;
+constexpr double lensedDotRing = 3.4;
+Point lensedDot() {
+  const Point onFold = fold(nucleusInSectionAt, outerFoldRadius, lensedDotAngle, lensedDotAngle).front();
+  return onFold + polar(7 * 0.55, lensedDotAngle);
+}
 
 /// A small ring on a dot of the outermost fold, a line from it to the lens, and in the lens that dot
 /// enlarged: a ribosome whole, its large subunit on the ER's membrane and the ER above, its small one in the
 /// cytoplasm.
 void ribosomeOnTheRoughERLens(Svg& svg) {
-  constexpr double angle = -31;
-  const Point onFold = fold(nucleusInSectionAt, outerFoldRadius, angle, angle).front();
-  const Point dot = onFold + polar(7 * 0.55, angle);
-  constexpr double ringRadius = 3.4;
+  const Point dot = lensedDot();
   const Point lens = lensOnTheRibosomeAt;
   const double direction = bearing(lens, dot);
-  svg.line(lens + polar(lensOnTheRibosomeRadius + 1, direction), dot + polar(ringRadius, direction + 180),
+  svg.line(lens + polar(lensOnTheRibosomeRadius + 1, direction), dot + polar(lensedDotRing, direction + 180),
            lighter(navy, 0.3), 1.1);
-  svg.stroke(Path::circle(dot, ringRadius), navy, 1.2);
+  svg.stroke(Path::circle(dot, lensedDotRing), navy, 1.2);
   const Path window = Path::circle(lens, lensOnTheRibosomeRadius);
   svg.fill(window, lighter(betaCellColor, 0.55));
   const Point ribosome = ribosomeInTheLensAt;
-  const Size ribosomeSize{24, 25};
-  const double membrane = ribosome.y - ribosomeSize.height / 2 + 1;
+  const double membrane = ribosome.y - ribosomeInTheLensSize.height / 2 + 1.5;
   svg.clipped(window, [&] {
-    const Box lumen{lens.x - 30, lens.y - 30, lens.x + 30, membrane};
+    const Box lumen{lens.x - 50, lens.y - 50, lens.x + 50, membrane};
     svg.fill(Path::rectangle(lumen, 0), lighter(nucleusColor, 0.45));
-    tube(svg, Path::curve({{lumen.left, membrane}, {lumen.right, membrane}}), lighter(nucleusColor, 0.2), 3);
+    tube(svg, Path::curve({{lumen.left, membrane}, {lumen.right, membrane}}), lighter(nucleusColor, 0.2), 4);
   });
-  distantRibosome(svg, Box::around(ribosome, ribosomeSize));
-  svg.stroke(window, navy, 1.6);
-  // Above it on the right, clear of the line that comes in from the left.
-  label(svg, lens + Point{33, -lensOnTheRibosomeRadius - 8}, "a ribosome, enlarged", 8);
+  distantRibosome(svg, Box::around(ribosome, ribosomeInTheLensSize));
+  svg.stroke(window, navy, 1.8);
+  // Below it, clear of the line that comes in from the upper left and of the free ribosomes above.
+  label(svg, lens + Point{0, lensOnTheRibosomeRadius + 9}, "a ribosome, enlarged", 8);
+}
+
+/// The mRNA in the lens, and only there: it comes in from the lower left, from the pore, and its cap lies at
+/// the ribosome's cleft, between the two subunits.
+void mRNAInTheLens(Svg& svg) {
+  const Point lens = lensOnTheRibosomeAt;
+  const Box ribosome = Box::around(ribosomeInTheLensAt, ribosomeInTheLensSize);
+  const double cleft = ribosome.top + ribosome.height() * 0.63;
+  const Point capAt{ribosome.left + 6, cleft};
+  svg.clipped(Path::circle(lens, lensOnTheRibosomeRadius - 1), [&] {
+    tube(svg, Path::curve({{lens.x - 50, lens.y + 34}, {lens.x - 30, cleft + 10}, {capAt.x - 4, cleft}}), rna,
+         3);
+  });
+  body(svg, Path::ellipse(capAt, 4.2, 3.2), colorOf(Base::G));
 }
 
 /// The nucleus that holds chromosome 11 and its genes' names, on the left of the view, in picture units
@@ -228,9 +249,12 @@ void addBetaCell(Album& album) {
       svg.placed(onTheRoughER(), [&] { distantRibosome(svg, Box::around({}, {19, 20})); });
     });
   });
-  album.add("ribosomeOnTheRoughERLens", {232, 140}, [](Svg& svg) {
-    svg.placed(Point{} - ribosomeInTheLensAt, 1, [&] { ribosomeOnTheRoughERLens(svg); });
+  // The lens and the mRNA in it share one frame, centred on the lens, that reaches the ring on the ER.
+  album.add("ribosomeOnTheRoughERLens", {264, 180}, [](Svg& svg) {
+    svg.placed(Point{} - lensOnTheRibosomeAt, 1, [&] { ribosomeOnTheRoughERLens(svg); });
   });
+  album.add("mRNAInTheLens", {264, 180},
+            [](Svg& svg) { svg.placed(Point{} - lensOnTheRibosomeAt, 1, [&] { mRNAInTheLens(svg); }); });
   album.add("boundRibosomeName", {62, 40}, [](Svg& svg) {
     nameOnTheWayOut(svg, {-16, -138}, {-16, -150}, "ribosome", boundRibosomeAt + Point{-1, -7});
   });

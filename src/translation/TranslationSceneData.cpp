@@ -22,7 +22,7 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
     tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
     tween(mRNALast, {.rotation = -90}, {1000, 1000});
     tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = 3.5}, {2000, 1000});
-    fadeOut({backgroundCell, backgroundCellNames, ribosomeOnTheRoughERLens, roughERName}, {2000, 1000});
+    fadeOut({backgroundCell, backgroundCellNames, roughERName}, {2000, 1000});
     fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
     fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
   } else {

@@ -78,10 +78,14 @@ public:
   const Point releaseFactorDock = siteA + Point{0, 5};
   /// In the nucleus, on its side in line with the nuclear pore, its cap just inside it.
   const Point mRNAStart = fromCenter(-142, -31);
-  /// The lesson shows a ribosome on the rough ER enlarged, in a lens from one of the ER's dots; this is the
-  /// ribosome's middle.
-  const Point ribosomeInTheLens = fromCenter(85, -59);
-  /// Where the lesson's mRNA comes to lie in that lens, over the cleft of its ribosome, its cap just beyond.
+  /// The lesson shows a ribosome on the rough ER enlarged, in a lens from one of the ER's dots, ringed; this
+  /// is the lens's middle, in open cytoplasm.
+  const Point ribosomeInTheLens = fromCenter(100, -50);
+  /// The ring on that dot, to which the mRNA, at the cell's scale, goes from the pore.
+  const Point ringOnTheRoughER = fromCenter(-21.8, -125);
+  /// So small the mRNA is drawn in the cell, out of the pore, as a thin strand.
+  static constexpr double mRNAScaleInTheCell = 0.1;
+  /// Where the mRNA stands as the view passes into the lens, its cap at the ribosome's cleft.
   const Point mRNAOnTheRoughER = ribosomeInTheLens + Point{4.1, 29.3};
   static constexpr double mRNAScaleOnTheRoughER = 0.45;
   static constexpr double mRNARotationOnTheRoughER = -8;
@@ -92,7 +96,9 @@ public:
   /// Its cap at the left, as the exercise turns it once it is out of the cell.
   static constexpr double mRNATurnedRound = 270;
   Image& ribosomeOnTheRoughERLens =
-      picture("img/ribosomeOnTheRoughERLens.png", {232, 140}, ribosomeInTheLens);
+      picture("img/ribosomeOnTheRoughERLens.png", {264, 180}, ribosomeInTheLens);
+  /// The mRNA as the lens shows it, clipped to it, its cap at the ribosome.
+  Image& mRNAInTheLens = picture("img/mRNAInTheLens.png", {264, 180}, ribosomeInTheLens);
   Image& mRNALast =
       picture("img/mRNAExported.png", {126, 184}, mRNAStart, {.xScale = 0.7, .yScale = 0.9, .rotation = 90});
   Image& capName = picture("img/capName.png", {56, 34}, fromCenter(-86, -12));

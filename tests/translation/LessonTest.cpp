@@ -598,14 +598,28 @@ TEST_F(TranslationLessonStep, TheChainGrowsOneAminoAcidAtATime) {
 }
 
 // Insulin is made on the rough ER: the mRNA that leaves the nucleus goes to a ribosome there. Over the cell
-// the ER's ribosomes are dots; the one that the mRNA goes to is drawn whole only in a lens from one of them.
+// the ER's ribosomes are dots; the one that the mRNA goes to is drawn whole only in a lens from one of them,
+// and the mRNA, drawn large, only inside that lens.
 TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughErSeenThroughALens) {
-  reach(16);
+  reach(15);
+  tapNext(learner);
+  // In the cell the mRNA is small, a strand at the cell's scale, wherever it goes.
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    const auto lensNow = learner.sightsOf("img/ribosomeOnTheRoughERLens.png");
+    const auto mRNA = learner.sightsOf("img/mRNAExported.png");
+    if (!lensNow.empty() && lensNow.at(0).opacity == 1 && !mRNA.empty() && mRNA.at(0).opacity > 0) {
+      ASSERT_LT(mRNA.at(0).box.height(), lensNow.at(0).box.height() / 4);
+    }
+  }
   const Box lens = learner.sightsOf("img/ribosomeOnTheRoughERLens.png").at(0).box;
-  const Box mRNA = learner.sightsOf("img/mRNAExported.png").at(0).box;
-  // Its capped end, at the top, lies on the ribosome in the middle of the lens.
-  EXPECT_TRUE(mRNA.contains(lens.center()));
-  EXPECT_LT(lens.center().y - mRNA.top, 20);
+  // At the end it is seen only in the lens, whose frame it shares; in the cell it has reached the ring.
+  EXPECT_TRUE(learner.sightsOf("img/mRNAExported.png").empty() ||
+              learner.opacityOf("img/mRNAExported.png") == 0);
+  const Box inTheLens = learner.sightsOf("img/mRNAInTheLens.png").at(0).box;
+  EXPECT_EQ(inTheLens.center(), lens.center());
+  EXPECT_EQ(inTheLens.width(), lens.width());
+  EXPECT_EQ(learner.opacityOf("img/mRNAInTheLens.png"), 1);
   EXPECT_FALSE(learner.sees("img/boundRibosome.png") || learner.sees("img/boundRibosomeName.png"));
   EXPECT_TRUE(learner.sees("img/roughERName.png"));
   EXPECT_FALSE(learner.sees("img/ribosomeName.png"));

@@ -8,8 +8,13 @@ namespace corvalis {
 // site.
 void Translation::bringSubunits() {
   lock();
-  tween(scene.ribosomeOnTheRoughERLens, {.scale = 3, .alpha = 0}, {1, 1000});
-  tween(scene.mRNALast, {.y = screen.centerY - 30, .scale = 1}, {1, 1000});
+  tween({scene.ribosomeOnTheRoughERLens, scene.mRNAInTheLens}, {.scale = 3, .alpha = 0}, {1, 1000});
+  // The mRNA that the lens held comes out of it as the view passes in.
+  set(scene.mRNALast, {.at = scene.mRNAOnTheRoughER,
+                       .scale = TranslationSceneData::mRNAScaleOnTheRoughER,
+                       .rotation = TranslationSceneData::mRNARotationOnTheRoughER,
+                       .alpha = 0});
+  tween(scene.mRNALast, {.y = screen.centerY - 30, .scale = 1, .alpha = 1}, {1, 1000});
   scene.stretchMRNA(screen.right - 26);
   fadeIn({scene.ribosomeTop, scene.ribosomeDown, scene.tRNA(1)}, {6000, 1000}).then(unlock);
 }

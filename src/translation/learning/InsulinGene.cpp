@@ -45,19 +45,19 @@ void Translation::transcribeGene() {
   fadeIn({scene.capName, scene.tailName}, {3000, 1000});
 }
 
-// The mRNA leaves the nucleus through a pore, cap first, and goes to the rough ER. A lens shows one of its
-// dots, a ribosome, enlarged, and the mRNA comes to lie over its cleft, its cap just beyond.
+// The mRNA leaves the nucleus through a pore, cap first, at the cell's scale, and goes the short way to a
+// ringed dot on the rough ER. A lens, in open cytoplasm, shows that dot enlarged, a ribosome on the ER's
+// membrane, and the mRNA there only, its cap come to the ribosome.
 void Translation::leaveNucleus() {
   lock();
   fadeOut({scene.capName, scene.tailName}, {1, 500});
   fadeIn(scene.ribosomeOnTheRoughERLens, {1, 1000});
-  tween(scene.mRNALast, {.x = screen.centerX + 15, .scale = TranslationSceneData::mRNAScaleOnTheRoughER},
+  tween(scene.mRNALast, {.x = scene.mRNAStart.x + 100, .scale = TranslationSceneData::mRNAScaleInTheCell},
         {1, 1500});
   fadeIn(scene.roughERName, {1501, 1000});
-  tween(scene.mRNALast,
-        {.at = scene.mRNAOnTheRoughER, .rotation = TranslationSceneData::mRNARotationOnTheRoughER},
-        {1501, 1000})
-      .then(unlock);
+  tween(scene.mRNALast, {.at = scene.ringOnTheRoughER, .rotation = 0}, {1501, 900});
+  fadeOut(scene.mRNALast, {2101, 300});
+  fadeIn(scene.mRNAInTheLens, {1901, 600}).then(unlock);
 }
 
 }  // namespace corvalis
