@@ -31,6 +31,19 @@ constexpr double trayRight = 221;
 constexpr double trayTop = -106;
 constexpr double trayBottom = 97;
 
+/// A backbone that goes on from `from` toward `toward`, fading out, where a strand runs on past the panel.
+void runningOn(Svg& svg, Point from, Point toward) {
+  const Point to = from + (toward - from) * 1.4;
+  svg.line(from, to, svg.linear(from, to, {{0, parentDna}, {1, parentDna.faded(0)}}), schematicBondWidth);
+}
+
+/// The nucleotide that would come next along `strand` after `last`, which has `before` ahead of it.
+SchematicNucleotide beyond(const SchematicNucleotide& last, const SchematicNucleotide& before) {
+  SchematicNucleotide next = last;
+  next.at = last.at + (last.at - before.at);
+  return next;
+}
+
 std::vector<SchematicNucleotide> templateStrand() {
   std::vector<SchematicNucleotide> strand;
   for (std::size_t i = 0; i < closeUp::slots.size(); ++i) {
@@ -55,6 +68,9 @@ void primer(Svg& svg) {
     pairingBonds(svg, nucleotide, gap);
   }
   schematicStrand(svg, parent);
+  // The template runs on beyond the primer, under the tray or off the panel.
+  const SchematicNucleotide& end = parent.back();
+  runningOn(svg, end.threePrimeOxygen(), beyond(end, parent[parent.size() - 2]).phosphate());
   // A strand is drawn from its 5' end: the primer's lies on the right.
   std::reverse(primer.begin(), primer.end());
   schematicStrand(svg, primer);
@@ -69,14 +85,19 @@ void frame(Svg& svg, bool isPrimed) {
     // Each slot is long enough for a nucleotide with all three of its phosphates.
     for (const Point& slot : closeUp::slots)
       svg.draw(Path::rectangle({slot.x - 21.5, -11, slot.x + 21.5, 97}, 7), blank);
-    const Lettering end{.size = 11, .color = navy};
-    svg.text({-154, -97}, "5'", end);
-    // A template's 3' end lies beyond the panel, unless a primer begins the new strand. The ends of an RNA's
-    // row are a picture of their own, which goes with the strand that they mark.
-    if (isPrimed)
-      svg.text({-186, 37}, "3'", end);
-    else
-      svg.text({108, -97}, "3'", end);
+    // The template runs on past the panel on both sides: its backbone goes on out of it, and its ends are
+    // only pointed to. The 3' end of a new DNA strand, which a primer begins, is its own and is named. The
+    // ends of an RNA's row are a picture of their own, which goes with the strand that they mark.
+    const std::vector<SchematicNucleotide> parent = templateStrand();
+    runningOn(svg, parent.front().phosphate(), beyond(parent.front(), parent[1]).threePrimeOxygen());
+    svg.placed({-162, -99}, 1, [&] { wayToEnd(svg, "5'", -1); });
+    if (isPrimed) {
+      svg.text({-186, 37}, "3'", {.size = 11, .color = navy});
+    } else {
+      const SchematicNucleotide& last = parent.back();
+      runningOn(svg, last.threePrimeOxygen(), beyond(last, parent[parent.size() - 2]).phosphate());
+      svg.placed({102, -60}, 1, [&] { wayToEnd(svg, "3'", 1); });
+    }
     svg.text({-171, -62}, "template\nstrand", {.color = navy, .rotation = -90});
     // The last sugar lies beyond the edge of the template's own picture.
     schematicNucleotide(svg, templateStrand().back());
@@ -105,11 +126,11 @@ void codingStrandAside(Svg& svg) {
                  .pitch = (closeUp::slots.back().x - closeUp::slots.front().x) / (closeUp::pairCount - 1),
                  .shape = {.width = 11, .length = 12, .letterSize = 8},
                  .thickness = 4});
-    const Lettering end{.size = 11, .color = navy};
-    svg.text({-186, backbone - 2}, "3'", end);
-    svg.text({closeUp::slots.back().x + 30, backbone - 2}, "5'", end);
-    // On the strand's own line, beyond its 5' mark, rather than under the middle of the card above it.
-    svg.text({closeUp::slots.back().x + 42, backbone - 1}, "coding strand",
+    // It runs on past the panel both ways, as the template does: its ends are only pointed to.
+    svg.placed({-179, backbone - 2}, 1, [&] { wayToEnd(svg, "3'", -1); });
+    svg.placed({closeUp::slots.back().x + 38, backbone - 2}, 1, [&] { wayToEnd(svg, "5'", 1); });
+    // On the strand's own line, beyond the way to its 5' end, rather than under the middle of the card above.
+    svg.text({closeUp::slots.back().x + 58, backbone - 1}, "coding strand",
              {.size = 9.5, .color = navy, .align = Align::Left});
   });
 }
