@@ -720,7 +720,7 @@ TEST_F(ReplicationExerciseSteps, LeavingLigasePassesOverNoName) {
   EXPECT_FALSE(learner.sees("img/leadingStrand.png"));
 }
 
-TEST_F(ReplicationExerciseSteps, GrowingBubblesComeInWithoutABlink) {
+TEST_F(ReplicationExerciseSteps, GrowingBubblesComeInWithoutABlinkOrAGhost) {
   for (const int step : {23, 31}) {
     reach(step);
     learner.settle();
@@ -728,11 +728,15 @@ TEST_F(ReplicationExerciseSteps, GrowingBubblesComeInWithoutABlink) {
     const std::string newer = "img/buuble" + std::to_string(step - 20) + ".png";
     learner.frameLength = 20;
     learner.tap(learner.target().grip);
+    // While both strips show, each fork's enzymes are seen twice: that may last a few frames, no more.
+    int twice = 0;
     for (int moment = 0; moment <= 700; moment += 20) {
       const double uncovered = (1 - learner.opacityOf(older)) * (1 - learner.opacityOf(newer));
       EXPECT_LT(uncovered, 0.1) << "at step " << step << ", " << moment << " ms after the tap";
+      if (learner.opacityOf(older) > 0.1 && learner.opacityOf(newer) > 0.1) ++twice;
       learner.wait(20);
     }
+    EXPECT_LE(twice, 8) << "at step " << step << ", both strips show for " << twice * 20 << " ms";
     learner.frameLength = 100;
     EXPECT_EQ(learner.opacityOf(older), 0);
     EXPECT_EQ(learner.opacityOf(newer), 1);

@@ -33,10 +33,12 @@ void ReplicationInteract::finishCopying() {
   bringOnStrip(10).then(unlock).then([this] { dispatch(ContentEvent::LEARNFINISH); });
 }
 
-// The new strip comes in over the one before, which fades out behind it, so that the DNA never blinks.
+// The new strip comes in over the one before, which fades out behind it, so that the DNA never blinks. Both
+// go quickly: while both show, each fork's enzymes stand twice, where they were and where they have moved to.
 Cue ReplicationInteract::bringOnStrip(int strip) {
-  fadeIn(bubbles[strip], {1, 500});
-  return fadeOut(bubbles[strip - 1], {200, 500});
+  fadeIn(bubbles[strip], {1, 120});
+  fadeOut(bubbles[strip - 1], {60, 120});
+  return after(700);
 }
 
 }  // namespace corvalis
