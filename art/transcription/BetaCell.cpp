@@ -126,6 +126,8 @@ constexpr double lensOnTheRibosomeRadius = 38;
 /// ribosomes in the cell, which are 17 by 18.
 constexpr Size ribosomeInTheLensSize{40, 42};
 constexpr Point ribosomeInTheLensAt = lensOnTheRibosomeAt + Point{0, 2};
+/// How far below the large subunit the small one lies, with the mRNA's cap come to it between them.
+constexpr double subunitsApart = 8;
 
 /// The dot on the outermost fold that the lens enlarges, and the ring round it.
 constexpr double lensedDotAngle = -31;
@@ -136,8 +138,8 @@ Point lensedDot() {
 }
 
 /// A small ring on a dot of the outermost fold, a line from it to the lens, and in the lens that dot
-/// enlarged: a ribosome whole, its large subunit on the ER's membrane and the ER above, its small one in the
-/// cytoplasm.
+/// enlarged: a ribosome's large subunit on the ER's membrane and the ER above, its small one in the cytoplasm
+/// below it, apart.
 void ribosomeOnTheRoughERLens(Svg& svg) {
   const Point dot = lensedDot();
   const Point lens = lensOnTheRibosomeAt;
@@ -154,18 +156,22 @@ void ribosomeOnTheRoughERLens(Svg& svg) {
     svg.fill(Path::rectangle(lumen, 0), lighter(nucleusColor, 0.45));
     tube(svg, Path::curve({{lumen.left, membrane}, {lumen.right, membrane}}), lighter(nucleusColor, 0.2), 4);
   });
-  distantRibosome(svg, Box::around(ribosome, ribosomeInTheLensSize));
+  // Its two subunits, drawn as the lesson draws them from now on, still apart: they come together on the mRNA.
+  const Box whole = Box::around(ribosome, ribosomeInTheLensSize);
+  const double cleft = whole.top + whole.height() * 0.63;
+  largeSubunit(svg, {whole.left, whole.top, whole.right, cleft}, ribosome.x);
+  smallSubunit(svg, {whole.left, cleft + subunitsApart, whole.right, whole.bottom + subunitsApart}, ribosome.x);
   svg.stroke(window, navy, 1.8);
   // Below it, clear of the line that comes in from the upper left and of the free ribosomes above.
   label(svg, lens + Point{0, lensOnTheRibosomeRadius + 9}, "a ribosome, enlarged", 8);
 }
 
-/// The mRNA in the lens, and only there: it comes in from the lower left, from the pore, and its cap lies at
-/// the ribosome's cleft, between the two subunits.
+/// The mRNA in the lens, and only there: it comes in from the lower left, from the pore, and its cap lies on
+/// the small subunit, between the two.
 void mRNAInTheLens(Svg& svg) {
   const Point lens = lensOnTheRibosomeAt;
   const Box ribosome = Box::around(ribosomeInTheLensAt, ribosomeInTheLensSize);
-  const double cleft = ribosome.top + ribosome.height() * 0.63;
+  const double cleft = ribosome.top + ribosome.height() * 0.63 + subunitsApart / 2;
   const Point capAt{ribosome.left + 6, cleft};
   svg.clipped(Path::circle(lens, lensOnTheRibosomeRadius - 1), [&] {
     tube(svg, Path::curve({{lens.x - 50, lens.y + 34}, {lens.x - 30, cleft + 10}, {capAt.x - 4, cleft}}), rna,

@@ -805,12 +805,14 @@ struct Joint {
 std::array<Joint, 3> jointsOf(const ForkPlaces& places) {
   const double leadingBackbone = places.leadingStart.y + 21.5;
   return {Joint{"the nick", places.nick, {places.nick.x, places.primers[1].y - 1}},
+          // The two by the origin face each other across the gap between the new molecules: the ligase that
+          // seals each stands on the far side of its strand from the other.
           {"the lower joint",
            {places.primers[0].x + 15, places.nick.y},
-           {places.primers[0].x + 15, places.primers[1].y - 1}},
+           {places.primers[0].x + 15, places.primers[1].y + 7}},
           {"the upper joint",
            {places.leadingPrimer.x - 15, leadingBackbone},
-           {places.leadingPrimer.x - 15, places.leadingPrimer.y}}};
+           {places.leadingPrimer.x - 15, places.leadingPrimer.y - 8}}};
 }
 
 /// The most opaque end mark at the joint, 0 if none shows.
@@ -850,6 +852,11 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
     learner.wait(50);
     for (const Sight& ligase : learner.sightsOf("img/ligase.png")) {
       const Point at = ligase.box.center();
+      // By the origin, where a joint lies on each molecule, no ligase reaches over both strands.
+      if (ligase.box.left < joints[1].backbone.x && joints[1].backbone.x < ligase.box.right) {
+        EXPECT_FALSE(ligase.box.top < joints[2].backbone.y && joints[1].backbone.y < ligase.box.bottom)
+            << "a ligase spans both joints by the origin at " << learner.now() << " ms";
+      }
       // On a strand, only where it seals.
       const auto onAStrand = [&](const Joint& joint) { return at.y == joint.ligase.y; };
       if (std::ranges::any_of(joints, onAStrand)) {

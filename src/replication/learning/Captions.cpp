@@ -98,8 +98,8 @@ Captions Replication::captionList() {
       "fragment beside it: for the leading strand's primer, above, from the other fork's first fragment.",
       // 29
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
-      "ligase seals it with a phosphodiester bond, joining them into one strand. A second ligase seals the "
-      "two nicks by the origin in the same way.",
+      "ligase seals it with a phosphodiester bond, joining them into one strand. Ligase seals the two nicks by "
+      "the origin in the same way, one after the other.",
       // 30
       "Polymerases III and I also proofread. As each adds a nucleotide, it checks that it pairs; a wrong one "
       "it removes at once and replaces with the right one, before it builds on (not drawn). So the copy "

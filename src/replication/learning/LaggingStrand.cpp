@@ -170,16 +170,24 @@ void Replication::sealNick() {
 
   const Point onTheLowerJoint{places.primers[0].x + (primerLength / 2), onTheNick.y};
   const Point onTheUpperJoint{places.leadingPrimer.x - (primerLength / 2), places.leadingPrimer.y};
-  set(originLigase, {.at = onTheLowerJoint - Point{0, descent}, .alpha = 0});
+  // The joints lie on the two new molecules, face to face across a narrow gap: the ligase that seals them is
+  // drawn smaller, its middle on the far side of each strand from the other, so that it never spans both.
+  constexpr double small = 0.6;
+  constexpr double outward = 8;
+  set(originLigase, {.at = onTheLowerJoint + Point{0, outward + descent}, .scale = small, .alpha = 0});
   // Over the ends' marks, which they cover where they work, and under the other fork's name.
   bringToFront(Nodes{ligase, originLigase, captionsOtherFork});
-  tween(originLigase, {.y = onTheLowerJoint.y, .alpha = 1}, {1001, 1500});
+  tween(originLigase, {.y = onTheLowerJoint.y + outward, .alpha = 1}, {1001, 1500});
   fadeIn(originJoint, {2501, 800});
   fadeOut(endsAtPrimer(fragmentEnds, 0), {2501, 800});
-  // It lets go of the lower strand and binds the upper one just above, off the DNA between them.
-  moveTo(originLigase, onTheUpperJoint, {3301, 500});
-  fadeOut(leadingJointEnds, {3801, 700});
-  tween(originLigase, {.y = onTheUpperJoint.y - 40, .alpha = 0}, {4501, 500}).then(unlock);
+  // It lets go of the lower strand, away from the upper one, and then binds the upper strand from above.
+  tween(originLigase, {.y = onTheLowerJoint.y + outward + 30, .alpha = 0}, {3301, 400})
+      .then([this, onTheUpperJoint] {
+        set(originLigase, {.at = onTheUpperJoint - Point{0, outward + 30}});
+        tween(originLigase, {.y = onTheUpperJoint.y - outward, .alpha = 1}, {1, 400});
+        fadeOut(leadingJointEnds, {401, 500});
+        tween(originLigase, {.y = onTheUpperJoint.y - outward - 40, .alpha = 0}, {1000, 300}).then(unlock);
+      });
 }
 
 }  // namespace corvalis

@@ -7,7 +7,8 @@ Captions TranscriptionInteract::captionList() {
   static constexpr std::string_view captions[] = {
       // 1
       "Your blood glucose is rising, and this cell needs more insulin. The insulin gene is on chromosome "
-      "11: find pair 11 in the top row and tap it.",
+      "11: find pair 11 in the top row and tap it. (The chromosomes are drawn condensed only to show where "
+      "the gene is.)",
       // 2
       "On chromosome 11, the insulin gene lies at the tip of the short arm. Tap the red band at the top to "
       "zoom in on its DNA, drawn as a short model stretch that stands for the gene, not its own bases.",
@@ -30,8 +31,8 @@ Captions TranscriptionInteract::captionList() {
       "Here you link them after pairing them all. From right to left, tap off the two spare phosphates (P) "
       "of each nucleotide but the first: the energy this frees links it to its right-hand neighbor.",
       // 8
-      "RNA polymerase reads the template from its 3' end, at the right, toward its 5' end, as in the "
-      "close-up. Drag it to the left, toward the terminator at the end of the gene.",
+      "RNA polymerase reads the template, which pairs with the lettered coding strand, from its 3' end, at "
+      "the right, toward its 5' end, as in the close-up. Drag it to the left, toward the terminator.",
       // 9
       "RNA polymerase has reached the terminator, and the new strand, called pre-mRNA, is complete. Tap it "
       "(the violet backbone) to release its last bases from the template and the enzyme.",
@@ -55,8 +56,8 @@ Captions TranscriptionInteract::captionList() {
       "The last exons join, and the pre-mRNA becomes mRNA. Then drag it to the right, through the nuclear "
       "pore and into the cytoplasm, where a free ribosome will begin to translate it.",
       // 16
-      "The mRNA has left the nucleus. A free ribosome begins to read it, then moves onto the rough ER, where "
-      "the protein is built in the order that the mRNA's bases spell. You have finished the exercise.",
+      "The mRNA has left the nucleus. A free ribosome will begin to read it, then move onto the rough ER, "
+      "where the protein is built in the order that the mRNA's bases spell. You have finished the exercise.",
   };
   return captions;
 }

@@ -54,8 +54,8 @@ Captions Translation::captionList() {
       "transcribed into mRNA, and the mRNA processed: it has a cap and a tail.",
       // 16
       "The finished mRNA leaves the nucleus by a nuclear pore. Insulin is made on the rough ER, whose dots "
-      "are ribosomes, so the mRNA goes to one. The lens shows that ribosome enlarged, as it is drawn from "
-      "now on.",
+      "are ribosomes, so the mRNA goes to one. The lens shows one enlarged: its two parts, which come "
+      "together on the mRNA.",
       // 17
       "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. Ribosomes "
       "are the cell's protein builders; this close-up leaves out the ER.",
