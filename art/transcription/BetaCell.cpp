@@ -156,11 +156,13 @@ void ribosomeOnTheRoughERLens(Svg& svg) {
     svg.fill(Path::rectangle(lumen, 0), lighter(nucleusColor, 0.45));
     tube(svg, Path::curve({{lumen.left, membrane}, {lumen.right, membrane}}), lighter(nucleusColor, 0.2), 4);
   });
-  // Its two subunits, drawn as the lesson draws them from now on, still apart: they come together on the mRNA.
+  // Its two subunits, drawn as the lesson draws them from now on, still apart: they come together on the
+  // mRNA.
   const Box whole = Box::around(ribosome, ribosomeInTheLensSize);
   const double cleft = whole.top + whole.height() * 0.63;
   largeSubunit(svg, {whole.left, whole.top, whole.right, cleft}, ribosome.x);
-  smallSubunit(svg, {whole.left, cleft + subunitsApart, whole.right, whole.bottom + subunitsApart}, ribosome.x);
+  smallSubunit(svg, {whole.left, cleft + subunitsApart, whole.right, whole.bottom + subunitsApart},
+               ribosome.x);
   svg.stroke(window, navy, 1.8);
   // Below it, clear of the line that comes in from the upper left and of the free ribosomes above.
   label(svg, lens + Point{0, lensOnTheRibosomeRadius + 9}, "a ribosome, enlarged", 8);

@@ -17,8 +17,8 @@ Captions ReplicationInteract::captionList() {
       "Drag helicase, the orange ring, onto the yellow circle.",
       // 2
       "Helicase breaks the hydrogen bonds that hold the strands together. Tap the dashed bonds of each pair, "
-      "from right to left. See each strand's ends: at 5', a free phosphate on carbon 5' of the last sugar; "
-      "at 3', a free OH on carbon 3'.",
+      "from right to left. The strands' ends lie off the screen: at 5', a free phosphate on carbon 5' of the "
+      "last sugar; at 3', a free OH on carbon 3'.",
       // 3
       "Drag helicase to the left to unzip more DNA. Where it parts the strands they form a Y, a replication "
       "fork. The origin opens two forks that move apart, each with its own helicase; we follow the left one. "
@@ -59,17 +59,17 @@ Captions ReplicationInteract::captionList() {
       "The primases leave their primers behind. Drag a polymerase III from the top right onto the primer in "
       "each yellow circle.",
       // 14
-      "Drag either polymerase III to the right. Each builds 5' to 3': the left one away from our fork, to "
-      "the right primer; the right one past the origin toward the other fork, as its leading strand. Two "
-      "more, from primers off the screen, build the left and upper fragments.",
+      "Drag either polymerase III to the right. Each builds 5' to 3': the left one to the right primer; "
+      "the right one past the origin, as the other fork's leading strand. Two more build from primers off "
+      "the screen: at the far left below, and above, right of the origin.",
       // 15
       "The RNA primers must now be replaced with DNA. That is the job of DNA polymerase I (Pol I). Drag it "
       "from the top right onto the violet primer in the yellow circle.",
       // 16
       replacePrimer,
       // 17
-      "One primer of the lagging strand is left. Polymerase I lets go of the DNA and binds again there: drag "
-      "it onto that primer, in the yellow circle on the right.",
+      "Two primers are left by the origin. Polymerase I lets go of the DNA and binds again at the lower one, "
+      "which began the other fork's leading strand: drag it onto that primer, in the yellow circle.",
       // 18
       replacePrimer,
       // 19

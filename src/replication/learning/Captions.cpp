@@ -8,7 +8,7 @@ Captions Replication::captionList() {
       // 1
       "You grow and heal because your cells divide. Each new cell needs a full set of instructions, so "
       "before a cell divides it copies all of its DNA. This copying is called DNA replication. Here a cell "
-      "divides by mitosis, and the name under it is the stage it has reached.",
+      "divides by mitosis, and what it has reached is named under it.",
       // 2
       "While a cell divides, its DNA is packed tightly into chromosomes, so that it can be moved without "
       "tangling. The two halves of this one, its sister chromatids, are identical copies.",
@@ -29,7 +29,7 @@ Captions Replication::captionList() {
       "(G) pairs with cytosine (C). This is called complementary base pairing.",
       // 8
       "Cytosine and thymine are pyrimidines: bases with a single ring. So is uracil (U), which takes the "
-      "place of thymine in RNA, a close relative of DNA.",
+      "place of thymine in RNA, a nucleic acid closely related to DNA.",
       // 9
       "Adenine and guanine are purines. They are the larger bases, each made of two rings joined together.",
       // 10
@@ -60,7 +60,8 @@ Captions Replication::captionList() {
       "drawn shorter), laid by primase (met later). It reads the template 3' to 5'. These are the bacterial "
       "enzymes; human cells have their own.",
       // 18
-      "Inside polymerase III, free nucleotides arrive one at a time as nucleoside triphosphates. Each pairs "
+      "Up close, where polymerase III builds, free nucleotides arrive one at a time as nucleoside "
+      "triphosphates. Each pairs "
       "with its partner on the template, A with T and G with C, held by hydrogen bonds, and is joined to the "
       "strand before the next arrives.",
       // 19
@@ -98,7 +99,8 @@ Captions Replication::captionList() {
       "fragment beside it: for the leading strand's primer, above, from the other fork's first fragment.",
       // 29
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
-      "ligase seals it with a phosphodiester bond, joining them into one strand. Ligase seals the two nicks by "
+      "ligase seals it with a phosphodiester bond, joining them into one strand. Ligase seals the two nicks "
+      "by "
       "the origin in the same way, one after the other.",
       // 30
       "Polymerases III and I also proofread. As each adds a nucleotide, it checks that it pairs; a wrong one "

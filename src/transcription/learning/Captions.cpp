@@ -92,8 +92,9 @@ Captions Transcription::captionList() {
       "so that the hydrogen bonds between their bases form again and the DNA winds back into a double "
       "helix. The gene is unchanged.",
       // 28
-      "The RNA keeps growing until RNA polymerase reaches the terminator, or termination sequence. This "
-      "stretch of DNA at the far end of the gene is the signal to stop transcribing.",
+      "The RNA keeps growing until RNA polymerase reaches the terminator, a stretch of DNA at the far end "
+      "of the gene that is the signal to stop. The RNA's 5' end, out of the enzyme, has been given a cap "
+      "(blue).",
       // 29
       "At the terminator, the new RNA strand is released and RNA polymerase leaves the DNA. The helix "
       "closes, and the enzyme is free to transcribe this gene again, or another one.",
@@ -125,9 +126,9 @@ Captions Transcription::captionList() {
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
       "insulin gene has two.",
       // 38
-      "Out through a pore, cap first, the mRNA is drawn turned round, cap at the left. A ribosome's small "
-      "part, with a tRNA carrying the first amino acid (Met), binds at the cap and slides to the start "
-      "codon, AUG; the large part joins. This goes on in your pancreas.",
+      "The mRNA leaves by a pore, cap first; here it is turned round, cap at the left. A ribosome's small "
+      "part, with a tRNA carrying Met, binds at the cap and slides to the start codon, AUG; then the large "
+      "part joins. This goes on in your pancreas.",
   };
   return captions;
 }

@@ -47,8 +47,8 @@ Captions Translation::captionList() {
       "model of how they build its shorter chain, the A chain.",
       // 14
       "The islets' beta cells make insulin. The nucleus of a beta cell holds 23 pairs of chromosomes. The "
-      "insulin gene, INS, lies near the tip of the short arm of chromosome 11, drawn here condensed, as in "
-      "a dividing cell.",
+      "insulin gene, INS, lies near the tip of the short arm of chromosome 11, drawn condensed here only so "
+      "that it can be seen.",
       // 15
       "Rising blood glucose is a signal to make more insulin. In the nucleus, the insulin gene has been "
       "transcribed into mRNA, and the mRNA processed: it has a cap and a tail.",
@@ -121,14 +121,15 @@ Captions Translation::captionList() {
       // 37
       "No tRNA matches a stop codon, so no amino acid is added. Instead, a protein enters the A site.",
       // 38
-      "This protein is a release factor. It recognizes the stop codon and makes the ribosome cut the "
+      "This protein is a release factor. It recognizes the stop codon; next, it makes the ribosome cut the "
       "chain from the last tRNA.",
       // 39
       "Termination sets the polypeptide free. The two subunits, the tRNA, the release factor and the mRNA "
       "come apart, and all can be used again.",
       // 40
       "Many ribosomes can read one mRNA at once, each building its own chain. The energy to bring each "
-      "tRNA and to move the ribosome comes from GTP, a small molecule that carries energy in the cell.",
+      "tRNA and to move the ribosome comes from GTP (not drawn), a small molecule that carries energy in "
+      "the cell.",
       // 41
       "Met is cut off, and the A chain keeps its 21 amino acids. Two disulfide bridges join it to the B "
       "chain. A real cell makes both chains as one polypeptide, then cuts it.",
