@@ -83,8 +83,11 @@ TEST(ReplicationExercise, SpareEnzymesWaitClearOfTheDna) {
     Learner learner(display);
     learner.frameLength = 100;
     openExercise(learner, replication);
-    for (const auto& [step, spare] :
-         {std::pair{13, "img/polymerase3.png"}, {15, "img/polymeraseI.png"}, {19, "img/ligase.png"}}) {
+    for (const auto& [step, spare] : {std::pair{5, "img/polymerase3.png"},
+                                      {11, "img/primase.png"},
+                                      {13, "img/polymerase3.png"},
+                                      {15, "img/polymeraseI.png"},
+                                      {19, "img/ligase.png"}}) {
       SCOPED_TRACE(std::to_string(display.width) + "x" + std::to_string(display.height) + ", step " +
                    std::to_string(step));
       doExerciseUpTo(learner, replication, step);

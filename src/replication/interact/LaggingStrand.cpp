@@ -28,6 +28,7 @@ void ReplicationInteract::bringPrimases() {
 void ReplicationInteract::offerPrimases() {
   fadeIn(Nodes{newEnds, leadingJointEnds[0]}, {1, 1000});
   fadeTo(primerSites, lit, {1, 2000});
+  set(primases, inTheTray(60));  // as tall as their picture
   fadeIn(primases, {1, 2000}).then(unlock);
   dockAll(primases, {}, [this](Node& primase) {
     Node* site = targetUnder(primase, primerSites);
@@ -35,7 +36,7 @@ void ReplicationInteract::offerPrimases() {
     for (const Node& docked : primases) {
       if (!docked.takesTouches() && targetUnder(docked, *site) != nullptr) return false;
     }
-    place(primase, site->position());
+    set(primase, {.at = site->position(), .scale = 1});
     fadeOut(*site, {1, 2000});
     return true;
   });

@@ -5,22 +5,24 @@
 
 namespace corvalis {
 
-// The primer that the leading strand starts from shows, and the learner drags polymerase III onto it.
+// The primer that the leading strand starts from shows, and the learner drags polymerase III onto it. It
+// waits at the top right, clear of the DNA.
 void ReplicationInteract::bringPolymerase() {
   lock();
+  set(polymerase3, inTheTray(polymerase3.size.height));
   fadeTo(leadingSite, lit, {1, 500});
   fadeIn(leadingPrimer, {1, 500});
   fadeIn(polymerase3, {1, 500}).then(unlock);
   const auto judge = [this](Point) {
     if (targetUnder(polymerase3, leadingSite) != nullptr) return nextStep();
-    glideBack(polymerase3, places.polymeraseHome, {1, 1000});
+    glideBack(polymerase3, inTheTray(polymerase3.size.height).at.value(), {1, 1000});
   };
   onDrag(polymerase3, {.comesToFront = true, .onDrop = judge});
 }
 
 // It settles there and waits for a tap.
 void ReplicationInteract::tapPolymerase() {
-  place(polymerase3, places.leadingStart);
+  set(polymerase3, {.at = places.leadingStart, .scale = 1});
   onTap(polymerase3, nextStep);
 }
 
