@@ -65,4 +65,11 @@ void Transcription::keepArrowBouncing() {
   if (isRevisited()) hintArrow.bounce();
 }
 
+// The caption turns to translation, and so does the arrow: it leaves the nucleus for the arrow from the mRNA
+// to insulin, and swings on there.
+void Transcription::pointAtTranslation() {
+  keepArrowBouncing();
+  tween(hintArrow, atTranslation, {1, 1000});
+}
+
 }  // namespace corvalis

@@ -19,7 +19,7 @@ Transcription::Transcription(const Context& given) : Lesson(given, captionList()
   addStep(&Transcription::copyGeneToMrna);
   addStep(&Transcription::showProteinProduct);  // 5
   addStep(&Transcription::keepArrowBouncing);
-  addStep(&Transcription::keepArrowBouncing);
+  addStep(&Transcription::pointAtTranslation);
   addStep(&Transcription::findPancreas);
   addStep(&Transcription::showBothChains);
   addStep(&Transcription::zoomOnChainA);  // 10

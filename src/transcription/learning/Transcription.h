@@ -27,6 +27,7 @@ private:
   void copyGeneToMrna();
   void showProteinProduct();
   void keepArrowBouncing();
+  void pointAtTranslation();
 
   // Insulin.cpp
   void findPancreas();
@@ -120,6 +121,8 @@ private:
   Image& arrowToInsulin = picture("img/arrowToInsulin.png", {124, 100}, fromCenter(84, -94));
   HintArrow& hintArrow =
       panel<HintArrow>("img/arrowTranscription.png", Size{28, 32}, fromCenter(-55, -100), Point{-10, 0});
+  // Turned to point up, from under its middle, at the arrow that stands for translation.
+  const Change atTranslation{.at = fromCenter(75, -90), .rotation = -90};
   Image& silhouette = picture("img/humanSilhouette.png", {169, 220}, fromCenter(0, -12));
   Image& organShade = picture("img/organShade.png", {74, 48}, fromCenter(0, 50));
   Image& pancreas = picture("img/organ.png", {303, 194}, fromCenter(0, 50), {.scale = 0.25});
@@ -257,7 +260,9 @@ private:
   Nodes sugarBoxes{outline({30, 25}, fromCenter(146, 22), gold),
                    outline({30, 25}, fromCenter(-66, 21), gold)};
   Rectangle& uracilBox = outline({100, 180}, fromCenter(80, -20), gold);
-  Rectangle& pairsBox = outline({70, 58}, fromCenter(5, -52), gold);
+  // What the slide of the three strands enlarges: the bubble's seven columns, from the template's backbone
+  // to the coding strand's, inside the polymerase's walls.
+  Rectangle& pairsBox = outline({116, 146}, fromCenter(22, -11), gold);
   Group& chainACircles = group();
   Group& chainBCircles = group();
 };
