@@ -62,12 +62,12 @@ void tataBox(Svg& svg) {
   const double first = modelGene::tataFirstPair * rise - tataBoxX;
   const double last = first + rise * static_cast<double>(modelGene::tataUpper.size() - 1);
   const Box patch{first - 6.3, -33, last + 6.3, 32};
-  svg.fill(Path::polygon({{patch.left, 26}, {patch.right, 26}, {68, 39}, {-70, 41}}), lighter(amber, 0.8));
+  // The card keeps to the right, clear of the polymerase that lands over the start of the gene at its left.
+  svg.fill(Path::polygon({{patch.left, 26}, {patch.right, 26}, {68, 39}, {-42, 41}}), lighter(amber, 0.8));
   svg.draw(Path::rectangle(patch, 7), {.fill = lighter(amber, 0.62), .stroke = amber, .width = 1.4});
-  svg.draw(Path::rectangle({-73.5, 38, 73.5, 89.5}, 8),
-           {.fill = lighter(amber, 0.9), .stroke = amber, .width = 1.4});
-  tataPairs(svg, {-20, 63.7});
-  svg.text({45, 63.7}, "TATA\nbox", {.size = 11});
+  svg.draw(Path::rectangle({-45, 38, 73.5, 89.5}, 8), {.fill = lighter(amber, 0.9), .stroke = amber, .width = 1.4});
+  tataPairs(svg, {-3, 63.7});
+  svg.text({55, 63.7}, "TATA\nbox", {.size = 11});
 }
 
 /// Lies below the helix: the promoter at the right, and the gene running on from it to the left.
