@@ -65,7 +65,8 @@ void tataBox(Svg& svg) {
   // The card keeps to the right, clear of the polymerase that lands over the start of the gene at its left.
   svg.fill(Path::polygon({{patch.left, 26}, {patch.right, 26}, {68, 39}, {-42, 41}}), lighter(amber, 0.8));
   svg.draw(Path::rectangle(patch, 7), {.fill = lighter(amber, 0.62), .stroke = amber, .width = 1.4});
-  svg.draw(Path::rectangle({-45, 38, 73.5, 89.5}, 8), {.fill = lighter(amber, 0.9), .stroke = amber, .width = 1.4});
+  svg.draw(Path::rectangle({-45, 38, 73.5, 89.5}, 8),
+           {.fill = lighter(amber, 0.9), .stroke = amber, .width = 1.4});
   tataPairs(svg, {-3, 63.7});
   svg.text({55, 63.7}, "TATA\nbox", {.size = 11});
 }

@@ -18,6 +18,7 @@
 #include "biology/Insulin.h"
 #include "biology/ModelGene.h"
 #include "biology/ModelPreMrna.h"
+#include "content/Colors.h"
 #include "learner/Walks.h"
 
 namespace corvalis {
@@ -552,6 +553,52 @@ TEST(DrawnPairs, TheCloseUpOfTheStrandsShowsTheLettersAndPairsOfTheBubbleThatItE
   EXPECT_EQ(enlarged.template_, bubble.template_);
   EXPECT_EQ(enlarged.partners, bubble.partners);
   EXPECT_EQ(std::ranges::count(bubble.partners, '.'), modelGene::basesInWindow - modelGene::closeUpLength);
+}
+
+/// The bounds of the gold frames that show, if any.
+std::optional<Box> goldFramesIn(const Frame& frame) {
+  std::optional<Box> lit;
+  for (const Mark& mark : frame.marks) {
+    if (mark.kind != Mark::Kind::Rectangle || mark.color.alpha < faint || mark.color.red != gold.red ||
+        mark.color.green != gold.green || mark.color.blue != gold.blue)
+      continue;
+    for (const Point corner : {Point{mark.box.left, mark.box.top}, Point{mark.box.right, mark.box.bottom}}) {
+      const Point at = mark.transform(corner);
+      lit = lit ? Box{std::min(lit->left, at.x), std::min(lit->top, at.y), std::max(lit->right, at.x),
+                      std::max(lit->bottom, at.y)}
+                : Box{at.x, at.y, at.x, at.y};
+    }
+  }
+  return lit;
+}
+
+// As the slide of the three strands is about to grow, the box that marks what it enlarges holds the bubble's
+// whole window, both strands and the RNA, from the template's backbone to the coding strand's, and nothing of
+// the DNA beside it.
+TEST(DrawnPairs, TheBoxThatTheCloseUpOfTheStrandsEnlargesHoldsTheWholeWindow) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 23);
+  tapNext(learner);
+  learner.wait(3200);
+  const std::optional<Box> lit = goldFramesIn(learner.frame());
+  ASSERT_TRUE(lit.has_value());
+  const double polymerase = learner.placeOf("img/helicaseRNA.png").x;
+  const double from = polymerase + modelGene::openFrom;
+  const double to = polymerase + modelGene::openTo;
+  std::size_t inWindow = 0;
+  for (const SeenBase& base : basesOn(learner.frame())) {
+    // The bubble's strands and the RNA; the helix beside them runs on under the polymerase, hidden.
+    if (base.picture != "img/unwinded.png" && !base.picture.starts_with("img/nucleotideStick")) continue;
+    const bool inside = lit->contains(base.root) && lit->contains(base.tip);
+    if (base.tip.x < from || base.tip.x > to) {
+      EXPECT_FALSE(inside) << base.letter << " of " << base.picture << " at " << base.tip.x;
+      continue;
+    }
+    ++inWindow;
+    EXPECT_TRUE(inside) << base.letter << " of " << base.picture << " at " << base.tip.x;
+  }
+  EXPECT_EQ(inWindow, static_cast<std::size_t>(2 * modelGene::basesInWindow + modelGene::closeUpLength));
 }
 
 /// The stretches of the splicing row, 5' to 3', which runs from the right: each its picture and its letters.

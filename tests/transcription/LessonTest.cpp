@@ -44,16 +44,34 @@ TEST(TranscriptionLesson, GoesBackFromEveryStep) {
   for (const Size display : displays::all) expectLessonGoesBack(transcription, display, swinging);
 }
 
+// In steps 5 and 6 the arrow swings at the nucleus's edge, at the mRNA that leaves it; in step 7, whose
+// caption turns to translation, it swings up and down under the arrow from the mRNA to insulin.
 TEST(TranscriptionLesson, HintArrowBouncesThroughItsStepsInBothDirections) {
   Learner learner;
   const auto expectFullSwing = [&learner] {
-    std::set<double> places;
+    // The arrow turns to translation within the first second of step 7.
+    if (learner.step() == 7) learner.wait(1000);
+    std::set<double> xs;
+    std::set<double> ys;
     for (int waited = 0; waited < 2100; waited += 20) {
       learner.wait(20);
-      places.insert(learner.placeOf(hintArrow).x);
+      xs.insert(learner.placeOf(hintArrow).x);
+      ys.insert(learner.placeOf(hintArrow).y);
     }
-    EXPECT_NEAR(*places.begin(), 175, 0.2) << "step " << learner.step();
-    EXPECT_NEAR(*places.rbegin(), 185, 0.2) << "step " << learner.step();
+    if (learner.step() != 7) {
+      EXPECT_NEAR(*xs.begin(), 175, 0.2) << "step " << learner.step();
+      EXPECT_NEAR(*xs.rbegin(), 185, 0.2) << "step " << learner.step();
+      return;
+    }
+    const std::vector<Sight> translation = learner.sightsOf("img/arrowToInsulin.png");
+    ASSERT_THAT(translation, testing::SizeIs(1));
+    const Box& under = translation.front().box;
+    EXPECT_NEAR(*xs.rbegin() - *xs.begin(), 0, 0.2);
+    EXPECT_NEAR(*ys.rbegin() - *ys.begin(), 10, 0.2);
+    EXPECT_GT(*xs.begin(), under.left);
+    EXPECT_LT(*xs.begin(), under.right);
+    EXPECT_GT(*ys.begin(), under.top);
+    EXPECT_LT(*ys.rbegin(), under.bottom);
   };
   openLesson(learner, transcription);
   watchLessonUpTo(learner, 7);
@@ -255,6 +273,35 @@ TEST(TranscriptionLesson, TheFactorStaysOnTheTataBoxWhileThePolymeraseBindsAndOp
   const std::vector<Sight> factors = learner.sightsOf("img/transcriptionFactor.png");
   ASSERT_THAT(factors, testing::SizeIs(1));
   EXPECT_LT(polymerase + modelGene::openTo, factors.front().box.left);
+}
+
+// As RNA polymerase flies in and lands over the start of the gene, it leaves the TATA box's card below the
+// factor clear, and the card's first pair with it.
+TEST(TranscriptionLesson, ThePolymeraseLandsClearOfTheTataBoxCard) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 15);
+  tapNext(learner);
+  int checked = 0;
+  for (int waited = 0; waited <= 6000; waited += 100) {
+    const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAalone.png");
+    const std::vector<Sight> tata = learner.sightsOf("img/tataBox.png");
+    learner.wait(100);
+    if (polymerase.empty() || tata.empty()) continue;
+    // The enzyme is drawn to fit its body, 180 tall and 26 wider than its window on each side, into its
+    // picture, 98 by 99; its rims reach 12 past the window. The card fills its picture, 150 by 181, from 30
+    // right of its left edge and 128.5 below its top.
+    const Box& seen = polymerase.front().box;
+    const double window = modelGene::openTo - modelGene::openFrom;
+    const double scale = std::min(98 / (window + 2 * 26), 99.0 / 180) * seen.width() / 98;
+    const double drawnRight = seen.center().x + (window / 2 + 12) * scale;
+    const Box& strip = tata.front().box;
+    const double cardScale = strip.width() / 150;
+    const Box card{strip.left + 30 * cardScale, strip.top + 128.5 * cardScale, strip.right, strip.bottom};
+    EXPECT_TRUE(drawnRight < card.left || seen.bottom < card.top) << "at " << waited << " ms";
+    ++checked;
+  }
+  EXPECT_GT(checked, 30);
 }
 
 // The polymerase opens the DNA where it starts to copy, and never runs ahead of the RNA: when a nucleotide
