@@ -899,6 +899,35 @@ TEST(DrawnPairs, TheTataBoxStripCoversOnlyTheATPairsThatItsCloseUpEnlarges) {
   }
 }
 
+// As RNA polymerase flies in and lands over the start of the gene, it leaves clear every base of the TATA
+// box's close-up below the factor.
+TEST(DrawnPairs, ThePolymeraseLandsClearOfTheTataBoxCloseUp) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 15);
+  tapNext(learner);
+  int checked = 0;
+  for (int waited = 0; waited <= 6000; waited += 100) {
+    learner.wait(100);
+    const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAalone.png");
+    const std::vector<SeenBase> enlarged = from(basesOn(learner.frame()), "img/tataBox.png");
+    if (polymerase.empty() || enlarged.empty()) continue;
+    // The enzyme is drawn to fit its body, 180 tall and 26 wider than its window on each side, into its
+    // picture, 98 by 99; its rims reach 12 past the window.
+    const Box& seen = polymerase.front().box;
+    const double window = modelGene::openTo - modelGene::openFrom;
+    const double scale = std::min(98 / (window + 2 * 26), 99.0 / 180) * seen.width() / 98;
+    const double drawnRight = seen.center().x + (window / 2 + 12) * scale;
+    for (const SeenBase& base : enlarged) {
+      const double left = std::min(base.root.x, base.tip.x) - base.width / 2;
+      const double top = std::min(base.root.y, base.tip.y);
+      EXPECT_TRUE(drawnRight < left || seen.bottom < top) << base.letter << " at " << waited << " ms";
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 30);
+}
+
 TEST(DrawnPairs, TheChainThatTranslationBuildsIsInsulinsAChainFromItsAminoEnd) {
   using insulin::codons;
   EXPECT_EQ(translate(codons.front()), AminoAcid::Met);

@@ -275,35 +275,6 @@ TEST(TranscriptionLesson, TheFactorStaysOnTheTataBoxWhileThePolymeraseBindsAndOp
   EXPECT_LT(polymerase + modelGene::openTo, factors.front().box.left);
 }
 
-// As RNA polymerase flies in and lands over the start of the gene, it leaves the TATA box's card below the
-// factor clear, and the card's first pair with it.
-TEST(TranscriptionLesson, ThePolymeraseLandsClearOfTheTataBoxCard) {
-  Learner learner;
-  openLesson(learner, transcription);
-  watchLessonUpTo(learner, 15);
-  tapNext(learner);
-  int checked = 0;
-  for (int waited = 0; waited <= 6000; waited += 100) {
-    const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAalone.png");
-    const std::vector<Sight> tata = learner.sightsOf("img/tataBox.png");
-    learner.wait(100);
-    if (polymerase.empty() || tata.empty()) continue;
-    // The enzyme is drawn to fit its body, 180 tall and 26 wider than its window on each side, into its
-    // picture, 98 by 99; its rims reach 12 past the window. The card fills its picture, 150 by 181, from 30
-    // right of its left edge and 128.5 below its top.
-    const Box& seen = polymerase.front().box;
-    const double window = modelGene::openTo - modelGene::openFrom;
-    const double scale = std::min(98 / (window + 2 * 26), 99.0 / 180) * seen.width() / 98;
-    const double drawnRight = seen.center().x + (window / 2 + 12) * scale;
-    const Box& strip = tata.front().box;
-    const double cardScale = strip.width() / 150;
-    const Box card{strip.left + 30 * cardScale, strip.top + 128.5 * cardScale, strip.right, strip.bottom};
-    EXPECT_TRUE(drawnRight < card.left || seen.bottom < card.top) << "at " << waited << " ms";
-    ++checked;
-  }
-  EXPECT_GT(checked, 30);
-}
-
 // The polymerase opens the DNA where it starts to copy, and never runs ahead of the RNA: when a nucleotide
 // lands, the polymerase reads the template base that it pairs with, and it moves on by one base at a time.
 TEST(TranscriptionLesson, ThePolymeraseReadsTheBaseOfTheNewestNucleotideFromTheFirstOn) {
