@@ -310,6 +310,36 @@ TEST_F(ReplicationExerciseSteps, TheLeadingStrandStartsFromAPrimerThatPolymerase
   EXPECT_TRUE(learner.sightsOf("img/daughterStrand1.png").front().box.contains(primer));
 }
 
+// As the close-up of the bonds fades, the main view under it already shows the six nucleotides she built
+// there, with polymerase III at their 3' end, rather than the bare primer with the enzyme still on it.
+TEST_F(ReplicationExerciseSteps, TheBuiltStrandShowsAsTheCloseUpLeaves) {
+  reach(9);
+  learner.settle();
+  const double primerLeft = boxOf("img/leadingPrimer.png").left;
+  const double primerTop = boxOf("img/leadingPrimer.png").top;
+  // The close-up's own polymerase III is the larger; the main view's stands on the upper template.
+  const auto polymerases = [this](bool inTheCloseUp) {
+    std::vector<Sight> found;
+    for (const Sight& enzyme : learner.sightsOf("img/polymerase3.png")) {
+      if ((enzyme.box.width() > 50) == inTheCloseUp) found.push_back(enzyme);
+    }
+    return found;
+  };
+  // She taps every bond; the close-up then begins to fade.
+  for (int waited = 0;
+       waited < 10000 && !polymerases(true).empty() && polymerases(true).front().opacity > 0.8;
+       waited += 100) {
+    if (!learner.targets().empty()) moveInReplication(learner, 9);
+    learner.wait(100);
+  }
+  ASSERT_EQ(learner.step(), 9);
+  ASSERT_THAT(polymerases(false), SizeIs(1));
+  const Box main = polymerases(false).front().box;
+  EXPECT_NEAR(main.center().x, ForkPlaces(learner.screen()).leadingPauseX, 1);
+  EXPECT_TRUE(main.contains({main.center().x, primerTop}));
+  EXPECT_LT(boxOf("img/daughterStrand1.png").left, primerLeft - 100) << "six nucleotides";
+}
+
 TEST_F(ReplicationExerciseSteps, AGlidingPolymeraseLocksPrevAndCanBeCaught) {
   reach(5);
   learner.carry(learner.target(), {155, 151});

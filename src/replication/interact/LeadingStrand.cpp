@@ -44,25 +44,18 @@ void ReplicationInteract::joinBackbone() {
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDMIDDLE, nextStep);
 }
 
-// She bonds them to the template. Then the close-up fades, and the main view shows what she built there:
-// the polymerase moves on past the six new nucleotides to their 3' end, and the binding protein that it
-// passes lets go.
+// She bonds them to the template. Then the close-up fades, and the main view under it already shows what she
+// built there: the six new nucleotides, polymerase III at their 3' end, and the binding protein that it
+// passed gone.
 void ReplicationInteract::formHydrogenBonds() {
   pairingPanel.startBonding();
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFINISH, [this] {
     lock();
+    buildLeadingTo(places.leadingPauseX);
+    shed(2, {1, 400});
     fadeOut(pairingPanel, {1, 1000});
     fadeIn(forkMarks(), {1, 1000});
-    const double from = polymerase3.x;
-    constexpr int delay = 1000;
-    constexpr int duration = 2500;
-    constexpr int letGo = 400;
-    buildLeadingTo(from);
-    buildLeadingTo(places.leadingPauseX, {delay, duration}).then(unlock).then(nextStep);
-    // The binding protein nearest the origin is gone by the time the polymerase reaches it.
-    const double reached = bindingSites[2].x + reachesProtein;
-    const int arrival = delay + static_cast<int>(duration * (from - reached) / (from - places.leadingPauseX));
-    shed(2, {arrival - letGo, letGo});
+    after(3500).then(unlock).then(nextStep);
   });
 }
 
