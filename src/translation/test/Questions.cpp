@@ -110,7 +110,8 @@ const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
     .answer = SnapshotHotspotQuestion::Answer::LightsUp});
 
 // The tRNA in the E site, whose amino acid has long since joined the chain. Of the chain only its newest
-// amino acid shows, on the tRNA in the P site, beside the next one on the tRNA in the A site. The subunits
+// amino acid shows, on the tRNA in the P site and in its chain colour, beside the next one, still grey, on
+// the tRNA in the A site. The subunits
 // bear no letters here: the learner has just placed them in question 7, and must tell the sites by the
 // strand's ends.
 const QuestionFactory Question010 = ask<SnapshotHotspotQuestion>({
@@ -120,7 +121,7 @@ const QuestionFactory Question010 = ask<SnapshotHotspotQuestion>({
     .ribosome = {{"img/ribosomeUP.png", {193, 127}, {-4, -15}},
                  {"img/ribosomeBOTTOM.png", {187, 73}, {-8, 79}}},
     .sites = {{{.tRNA = 4, .at = {-40, -1}, .ball = {}, .mark = {-37, -78}},
-               {.tRNA = 5, .at = {1, -1}, .ball = BallColor::Grey, .mark = {3, -78}},
+               {.tRNA = 5, .at = {1, -1}, .ball = BallColor::Colored, .mark = {3, -78}},
                {.tRNA = 6, .at = {42, -1}, .ball = BallColor::Grey, .mark = {45, -78}}}},
     .strand = {-305.5, 47},
     .endMarks = 62,
