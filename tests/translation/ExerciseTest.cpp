@@ -169,33 +169,43 @@ TEST(TranslationExercise, TheChainKeepsOutOfSightWhileABondIsShownClose) {
   }
 }
 
-// As a close-up fades, the chain that waited unseen behind it stands again on its tRNA: on the one in the P
-// site as the bond to it breaks, and on the one in the A site once the peptide bond has formed.
-TEST(TranslationExercise, TheChainStandsOnItsTRNAAllThroughACloseUpsFade) {
+// As a close-up fades, the chain that waited unseen behind it shows again: over the tRNA in the P site but
+// clear of it, as the bond to it has broken, and on the tRNA in the A site once the peptide bond has formed.
+TEST(TranslationExercise, TheChainShowsFreedOfItsTRNAOrOnTheNextAllThroughACloseUpsFade) {
   struct Cycle {
     int breakStep;
     std::string last, joins;
+    int tRNA;
   };
-  const auto showsWhole = [](Learner& learner, const std::string& picture, Point at) {
-    const std::vector<Sight> sights = learner.sightsOf(picture);
-    return std::any_of(sights.begin(), sights.end(), [at](const Sight& sight) {
-      return sight.opacity == 1 && distance(sight.box.center(), at) < 0.5;
-    });
+  const auto wholeSight = [](Learner& learner, const std::string& picture, double x) -> std::optional<Sight> {
+    for (const Sight& sight : learner.sightsOf(picture))
+      if (sight.opacity == 1 && std::abs(sight.box.center().x - x) < 0.5) return sight;
+    return std::nullopt;
   };
   for (const Size display : displays::all) {
     Student learner(7, display);
     const Point ballSpotA = learner.siteA + TRNAGroup::ballOffset;
     const Point ballSpotP = ballSpotA - Point{insulin::codonShift, 0};
-    for (const Cycle& cycle : {Cycle{8, "met", "gly"}, Cycle{15, "gly", "ile"}, Cycle{22, "ile", "val"}}) {
+    for (const Cycle& cycle :
+         {Cycle{8, "met", "gly", 1}, Cycle{15, "gly", "ile", 2}, Cycle{22, "ile", "val", 3}}) {
       learner.reach(cycle.breakStep);
       learner.settle();
       learner.tap("img/bindTRNA.png");
       for (int time = 1000; time < 2000; time += 250) {
         learner.wait(time == 1000 ? 1000 : 250);
         EXPECT_GT(learner.opacityOf("img/tRNABox.png"), 0) << cycle.last;
-        EXPECT_TRUE(time == 1000 || showsWhole(learner, "img/ball" + cycle.last + ".png", ballSpotP))
-            << cycle.last << " at " << time;
+        if (time == 1000) continue;
+        const auto ball = wholeSight(learner, "img/ball" + cycle.last + ".png", ballSpotP.x);
+        const auto tRNA = wholeSight(learner, "img/trna" + std::to_string(cycle.tRNA) + ".png", ballSpotP.x);
+        ASSERT_TRUE(ball && tRNA) << cycle.last << " at " << time;
+        EXPECT_LT(ball->box.bottom, tRNA->box.top) << cycle.last << " at " << time;
       }
+      learner.reach(cycle.breakStep + 1);
+      learner.settle();
+      const auto ball = wholeSight(learner, "img/ball" + cycle.last + ".png", ballSpotP.x);
+      const auto tRNA = wholeSight(learner, "img/trna" + std::to_string(cycle.tRNA) + ".png", ballSpotP.x);
+      ASSERT_TRUE(ball && tRNA) << cycle.last;
+      EXPECT_LT(ball->box.bottom, tRNA->box.top) << cycle.last << ", when she is to carry it";
       learner.reach(cycle.breakStep + 2);
       learner.settle();
       learner.tap("img/highlight1.png");
@@ -203,7 +213,9 @@ TEST(TranslationExercise, TheChainStandsOnItsTRNAAllThroughACloseUpsFade) {
       const std::string panel = "img/aminoacidBinding" + cycle.last + cycle.joins + ".png";
       learner.wait(8250);
       EXPECT_GT(learner.opacityOf(panel), 0.5) << panel;
-      EXPECT_TRUE(showsWhole(learner, "img/ball" + cycle.joins + ".png", ballSpotA)) << cycle.joins;
+      const auto joined = wholeSight(learner, "img/ball" + cycle.joins + ".png", ballSpotA.x);
+      ASSERT_TRUE(joined) << cycle.joins;
+      EXPECT_LT(distance(joined->box.center(), ballSpotA), 0.5) << cycle.joins;
     }
   }
 }

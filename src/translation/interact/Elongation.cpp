@@ -40,7 +40,8 @@ void TranslationInteractNew::selectAminoAcid(int number) {
 }
 
 // In a close-up, she breaks its bond to the tRNA. The chain, whose first amino acids would stick out above
-// the close-up, waits unseen while the close-up shows, and stands again on its tRNA as that fades.
+// the close-up, waits unseen while the close-up shows, and shows again as that fades, clear above the tRNA
+// whose bond has gone.
 void TranslationInteractNew::breakBond(BondBreakingPanel::Kind kind) {
   lock();
   if (isRevisited()) show(circleFieldDivide);
@@ -48,7 +49,10 @@ void TranslationInteractNew::breakBond(BondBreakingPanel::Kind kind) {
   fadeOut(scene.polypeptideGroup, {1, 500});
   auto& bondPanel = panel<BondBreakingPanel>(kind);
   fadeIn(bondPanel, {1, 1000}).then(unlock).then([&bondPanel] { bondPanel.start(); });
-  listen(bondPanel, PanelEvent::CLOSING, [this] { showChainAgain(); });
+  listen(bondPanel, PanelEvent::CLOSING, [this] {
+    scene.freeChainFromPSite();
+    showChainAgain();
+  });
   listen(bondPanel, PanelEvent::TRNABINDINGEDFINISH, nextStep);
 }
 
@@ -59,6 +63,7 @@ void TranslationInteractNew::showChainAgain() {
 // She carries the chain to the amino acid in the A site. Dropped elsewhere, it stays there.
 void TranslationInteractNew::carryChain() {
   lock();
+  if (isRevisited()) scene.freeChainFromPSite();
   fadeIn(scene.polypeptideGroup, {1, 500});
   fadeTo(circleASite, 0.8, {1, 1000}).then(unlock);
   const auto judge = [this](Point finger) {
