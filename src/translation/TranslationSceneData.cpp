@@ -136,21 +136,28 @@ Cue TranslationSceneData::leaveByTopLeft(int number, Timing timing) {
 
 Cue TranslationSceneData::breakUp() {
   const Size clearance = ribosomeTop.size;
-  fadeOut({prime5, prime3, wayTo5, wayTo3, runsOnRight}, {500, 500});
   // The release factor and the last tRNA drift off their sites, each its own way, well below the chain, and
   // fade as they go.
   tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {1000, 1500});
   tween(tRNA(chainLength), {.at = tRNA(chainLength).position() + Point{-50, -16}, .alpha = 0}, {1000, 1500});
-  tween(mRNAStrand, {.x = screen.left - insulin::strandLength}, {1000, 1000});
-  fadeOut(mRNAStrand, {2000, 0});  // Beside a notch, the screen goes on beyond its safe edge.
   // The subunits part from each other and from the mRNA, each on its own way out to the right: upwards the
   // large one would pass behind the freed chain, downwards the small one would cross the caption. The large
-  // one leaves first: it sinks clear of the chain, which it held, and slips out under it. The small one
-  // follows once the strand has slid off it.
+  // one leaves first: it sinks clear of the chain, which it held, and slips out under it.
   const double offRight = screen.right + clearance.width;
   tween(ribosomeTop, {.y = largeSubunitDock.y + underTheChain}, {1000, 300});
   tween(ribosomeTop, {.x = offRight}, {1300, 1100});
-  return tween(ribosomeDown, {.x = offRight}, {1600, 1400});
+  if (variant_ == Variant::Lesson) {
+    // The small one follows once the strand has slid off it.
+    fadeOut({prime5, prime3, wayTo5, wayTo3, runsOnRight}, {500, 500});
+    tween(mRNAStrand, {.x = screen.left - insulin::strandLength}, {1000, 1000});
+    fadeOut(mRNAStrand, {2000, 0});  // Beside a notch, the screen goes on beyond its safe edge.
+    return tween(ribosomeDown, {.x = offRight}, {1600, 1400});
+  }
+  // The small one follows, and slips off the strand past its 3' end. The strand stays whole where it lies,
+  // with the marks of its ends, until both subunits have gone; then it fades.
+  const Cue gone = tween(ribosomeDown, {.x = offRight}, {1600, 1400});
+  fadeOut({mRNAStrand, prime5, prime3, wayTo5, wayTo3, runsOnRight}, {3000, 500});
+  return gone;
 }
 
 Cue TranslationSceneData::cutOffMet(Timing timing) {

@@ -502,10 +502,18 @@ TEST(SnapshotQuestions, EveryWrongTransferRnaCountsAndTheSpentOneLeavesEmpty) {
   Candidate learner(translation, 10);
   EXPECT_FALSE(learner.sees("img/greyval.png"));
   learner.tap("img/trna5.png");
-  learner.tap("img/greyglu.png");
+  learner.tap("img/ballglu.png");
   EXPECT_EQ(learner.finalScore(), 0);
   for (const Sight& spent : learner.sightsOf("img/trna4.png"))
     EXPECT_LT(spent.box.right, learner.screen().left);
+}
+
+// Grey is the colour of an amino acid still waiting on its tRNA; the chain's newest wears its own colour.
+TEST(SnapshotQuestions, TheChainsNewestAminoAcidIsDrawnInItsChainColour) {
+  Candidate learner(translation, 10);
+  EXPECT_TRUE(learner.sees("img/ballglu.png"));
+  EXPECT_FALSE(learner.sees("img/greyglu.png"));
+  EXPECT_TRUE(learner.sees("img/greygln.png"));
 }
 
 }  // namespace

@@ -93,18 +93,6 @@ TEST_P(TopicTest, CanBeFinishedWhereverThePiecesWereLeft) {
   }
 }
 
-// Grey is the colour of an amino acid still waiting on its tRNA; one in the chain wears its own colour.
-TEST(TranslationTest, TheChainsNewestAminoAcidIsDrawnInItsChainColour) {
-  Learner learner;
-  takeTest(learner, translation, [&](int number) {
-    if (number == 10) {
-      EXPECT_TRUE(learner.sees("img/ballglu.png"));
-      EXPECT_FALSE(learner.sees("img/greyglu.png"));
-    }
-    answerQuestion(learner, translation, number);
-  });
-}
-
 INSTANTIATE_TEST_SUITE_P(, TopicTest, testing::Values(replication, transcription, translation));
 
 }  // namespace

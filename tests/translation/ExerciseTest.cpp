@@ -426,6 +426,31 @@ TEST(TranslationExercise, TheWhiteCircleTakesTapsWithinItsRoundOnly) {
   EXPECT_EQ(learner.step(), 8);
 }
 
+// The subunits part from the mRNA, which stays whole where it lies until both have gone.
+TEST(TranslationExercise, TheMRNAStaysWholeWhileTheSubunitsLeaveIt) {
+  for (const Size display : displays::all) {
+    Student learner(28, display);
+    learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
+    ASSERT_EQ(learner.step(), 29);
+    const Point strandAtRest = learner.placeOf("img/mRNApart3.png");
+    bool smallHasGone = false;
+    for (int time = 0; time < 4000 && !smallHasGone; time += 100) {
+      learner.wait(100);
+      const auto inSight = [&learner](const char* picture) {
+        const std::vector<Sight> sights = learner.sightsOf(picture);
+        return std::any_of(sights.begin(), sights.end(), [&learner](const Sight& sight) {
+          return sight.opacity > 0 && sight.box.left < learner.screen().right;
+        });
+      };
+      smallHasGone = !inSight("img/ribosomeDown.png") && !inSight("img/ribosomeTop.png");
+      if (smallHasGone) break;
+      EXPECT_EQ(learner.opacityOf("img/mRNApart3.png"), 1) << time;
+      EXPECT_LT(distance(learner.placeOf("img/mRNApart3.png"), strandAtRest), 0.5) << time;
+    }
+    EXPECT_TRUE(smallHasGone);
+  }
+}
+
 TEST(TranslationExercise, TheFreedChainMovesIntoItsFoldWithoutAJump) {
   Student learner(28);
   learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
