@@ -155,7 +155,7 @@ Cue TranslationSceneData::breakUp() {
   }
   // The small one follows, and slips off the strand past its 3' end. The strand stays whole where it lies,
   // with the marks of its ends, until both subunits have gone; then it fades.
-  const Cue gone = tween(ribosomeDown, {.x = offRight}, {1600, 1400});
+  Cue gone = tween(ribosomeDown, {.x = offRight}, {1600, 1400});
   fadeOut({mRNAStrand, prime5, prime3, wayTo5, wayTo3, runsOnRight}, {3000, 500});
   return gone;
 }
