@@ -367,6 +367,54 @@ TEST(ReplicationLesson, EachFreeNucleotideWaitsApartAndComesInFromTheOpenSide) {
   }
 }
 
+/// Frames in which a nucleotide on its way lay outside the close-up and its row of free nucleotides, and in
+/// which one lay where the partner of a template base that it does not pair with stands once it is paired.
+struct Strays {
+  int outside = 0;
+  int wrongPairs = 0;
+};
+
+void countStrays(Learner& learner, const Box& tray, const Box& within, Strays& strays) {
+  const double unit = (slotOnScreen(learner, 1).x - slotOnScreen(learner, 0).x) / 45;
+  for (const Base base : {Base::A, Base::C, Base::G, Base::T}) {
+    for (const Sight& each : learner.sightsOf(BasePairingPanel::pictureOf(base, true))) {
+      if (each.opacity < 0.01 || isInASlot(learner, each.box) || each.box.intersection(tray) == each.box)
+        continue;
+      if (each.box.intersection(within) != each.box) ++strays.outside;
+      for (int pair = 0; pair < closeUp::pairCount; ++pair) {
+        const Point slot = slotOnScreen(learner, pair);
+        const Box letter{slot.x + 4 * unit, slot.y - 37 * unit, slot.x + 20 * unit, slot.y - 5 * unit};
+        if (closeUp::partnerAt(pair) != base && !each.box.intersection(letter).isEmpty()) ++strays.wrongPairs;
+      }
+    }
+  }
+}
+
+// On its way each free nucleotide stays inside the close-up or its row of free nucleotides, never coming in
+// over the main view beside it; and it never lies where a paired nucleotide would, under a template base that
+// is not its partner, where it would read as a wrong pair.
+TEST(ReplicationLesson, EachFreeNucleotidePassesUnderNoBaseButItsPartner) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner{display};
+    learner.frameLength = 100;
+    openLesson(learner, replication);
+    watchLessonUpTo(learner, 17);
+    tapNext(learner);
+    learner.wait(2950);
+    const Box tray = learner.sightsOf("img/trayAbove.png").front().box;
+    const Box frame = learner.sightsOf("img/framePrimed.png").front().box;
+    const Box within{frame.left, tray.top, frame.right, frame.bottom};
+    Strays strays;
+    while (!canGoOn(learner)) {
+      learner.wait(20);
+      countStrays(learner, tray, within, strays);
+    }
+    EXPECT_EQ(strays.outside, 0) << "frames in which a nucleotide lay outside the close-up";
+    EXPECT_EQ(strays.wrongPairs, 0) << "frames in which a nucleotide lay under a base it does not pair with";
+  }
+}
+
 /// The pictures of that name that lie over a slot of the base-pairing panel, or, for the link that joins
 /// its nucleotide to the one on its right or to the primer, right of it; not those still waiting above.
 std::vector<Sight> sightsAtSlot(Learner& learner, const std::string& picture, int pair) {

@@ -7,21 +7,26 @@ namespace {
 
 /// Milliseconds that each nucleotide takes to come from the tray, from the first, beside the primer: the
 /// further its slot, the longer.
-constexpr std::array<int, closeUp::pairCount> glideTimes{700, 800, 1000, 1100, 1100, 1200};
+constexpr std::array<int, closeUp::pairCount> glideTimes{950, 1050, 1250, 1350, 1350, 1450};
 constexpr int bondTime = 300;   ///< For its hydrogen bonds to form, once it lies in its slot.
 constexpr int joinAfter = 350;  ///< From its arrival to the start of its link.
 constexpr int linkTime = 400;
-constexpr int fallTime = 500;    ///< For its pyrophosphate to come off and lie down.
-constexpr int nextAfter = 1000;  ///< From one arrival to the departure of the next nucleotide.
+constexpr int fallTime = 500;  ///< For its pyrophosphate to come off and lie down.
+constexpr int nextAfter =
+    750;  ///< From one arrival to the departure of the next nucleotide, once it is joined.
 constexpr int finishTime = 12200;
 
-/// Each nucleotide leaves the row above the frame to the left, on its side, and over the frame's corner, left
-/// of the template's first phosphate, to beside its left edge; it goes down there as it stands up, and comes
-/// in to its slot along the row of empty slots on the left. It crosses neither the template nor a nucleotide
-/// already paired. Each way takes its share of the glide.
-constexpr double rowEnd = -185;
-constexpr Point besideTopLeft{-222, -100};
-constexpr std::array<double, 3> shares{0.2, 0.15, 0.3};
+/// Each nucleotide stays on its side, a little smaller, and inside the close-up. It leaves the row of free
+/// nucleotides to the left, goes down the frame's left margin, left of the template's first base, and along
+/// the bottom of the frame, below the empty slots, to under its own slot; there it stands up, and rises into
+/// the slot as it grows. So it never passes under a template base other than its partner, nor over the
+/// template or a nucleotide already paired: those lie right of its slot.
+constexpr double onTheWay = 0.42;
+constexpr double margin = -171.5;
+constexpr double bottom = 76;
+/// Each way takes its share of the glide: along the row, down, along the bottom, standing up; the rest is the
+/// rise into the slot.
+constexpr std::array<double, 4> shares{0.15, 0.3, 0.3, 0.1};
 
 /// Under the link between the slots in the middle.
 constexpr int namedLink = 2;
@@ -61,13 +66,14 @@ void DaughterStrandRepl::startAnimate() {
     const int arrival = departure + glideTimes.at(static_cast<std::size_t>(lastPair - pair));
     const int glide = arrival - departure;
     const int alongRow = departure + static_cast<int>(glide * shares[0]);
-    const int overCorner = alongRow + static_cast<int>(glide * shares[1]);
-    const int besideRow = overCorner + static_cast<int>(glide * shares[2]);
-    tween(pieces[pair], {.x = rowEnd, .alpha = 1}, {departure, alongRow - departure});
-    tween(pieces[pair], {.at = besideTopLeft}, {alongRow, overCorner - alongRow});
-    tween(pieces[pair], {.at = Point{besideTopLeft.x, slot(pair).y}, .scale = 1, .rotation = 0},
-          {overCorner, besideRow - overCorner});
-    tween(pieces[pair], {.at = slot(pair)}, {besideRow, arrival - besideRow});
+    const int down = alongRow + static_cast<int>(glide * shares[1]);
+    const int alongBottom = down + static_cast<int>(glide * shares[2]);
+    const int standing = alongBottom + static_cast<int>(glide * shares[3]);
+    tween(pieces[pair], {.x = margin, .scale = onTheWay, .alpha = 1}, {departure, alongRow - departure});
+    tween(pieces[pair], {.y = bottom}, {alongRow, down - alongRow});
+    tween(pieces[pair], {.x = slot(pair).x}, {down, alongBottom - down});
+    tween(pieces[pair], {.rotation = 0}, {alongBottom, standing - alongBottom});
+    tween(pieces[pair], {.at = slot(pair), .scale = 1}, {standing, arrival - standing});
     fadeIn(bondsOf(pair), {arrival, bondTime});
     // Its link joins it to the nucleotide on its right, or to the primer; as it forms, the nucleotide lets
     // go of its pyrophosphate, which falls over below it.
