@@ -330,6 +330,15 @@ int crossingsNow(Learner& learner, const Box& tray, const Box& templateStrand) {
   return crossings;
 }
 
+/// Lesson step 18, once its close-up is in and before the first free nucleotide sets out.
+void watchUntilTheFreeNucleotidesWait(Learner& learner) {
+  learner.frameLength = 100;
+  openLesson(learner, replication);
+  watchLessonUpTo(learner, 17);
+  tapNext(learner);
+  learner.wait(2950);
+}
+
 // The free nucleotides wait apart from each other, clear of the frame and so of the template and the primer
 // in it; each comes to its slot from the open side, the empty slots on the left, never over the template or
 // over a nucleotide already paired.
@@ -337,11 +346,7 @@ TEST(ReplicationLesson, EachFreeNucleotideWaitsApartAndComesInFromTheOpenSide) {
   for (const Size display : displays::all) {
     SCOPED_TRACE(display.width);
     Learner learner{display};
-    learner.frameLength = 100;
-    openLesson(learner, replication);
-    watchLessonUpTo(learner, 17);
-    tapNext(learner);
-    learner.wait(2950);  // The close-up is in; the first has not yet set out.
+    watchUntilTheFreeNucleotidesWait(learner);
     const std::vector<Box> waiting = nucleotidesInSight(learner);
     ASSERT_THAT(waiting, SizeIs(closeUp::pairCount));
     for (std::size_t i = 0; i < waiting.size(); ++i) {
@@ -397,11 +402,7 @@ TEST(ReplicationLesson, EachFreeNucleotidePassesUnderNoBaseButItsPartner) {
   for (const Size display : displays::all) {
     SCOPED_TRACE(display.width);
     Learner learner{display};
-    learner.frameLength = 100;
-    openLesson(learner, replication);
-    watchLessonUpTo(learner, 17);
-    tapNext(learner);
-    learner.wait(2950);
+    watchUntilTheFreeNucleotidesWait(learner);
     const Box tray = learner.sightsOf("img/trayAbove.png").front().box;
     const Box frame = learner.sightsOf("img/framePrimed.png").front().box;
     const Box within{frame.left, tray.top, frame.right, frame.bottom};
