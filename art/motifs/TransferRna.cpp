@@ -63,12 +63,11 @@ void transferRna(Svg& svg, std::string_view codon, const BaseShape& anticodon) {
   svg.fill(Path::curve(wholeStrand(-31)), lighter(rna, 0.88));
   stems(svg);
   triplet(svg, partnersOf(codon, NucleicAcid::RNA), {0, footY + 0.6}, pointingDown, anticodon);
-  // Inside the loop, over the anticodon's first and last bases, its ends: so that it is never read the
-  // wrong way round, as a codon.
+  // The strand's own ends, beside the tops of the acceptor stem: the 3' end, longer, carries the amino acid.
+  // Marked there, they cannot be taken for the ends of the anticodon or of the mRNA below it.
   if (anticodon.letterSize > 0) {
-    constexpr double endMarkY = footY - 5.6;
-    svg.text({-10.6, endMarkY}, "3'", {.size = 7.5, .color = rna});
-    svg.text({10.6, endMarkY}, "5'", {.size = 7.5, .color = rna});
+    svg.text({-10.4, -34.5}, "3'", {.size = 7.5, .color = rna});
+    svg.text({10.4, -29.5}, "5'", {.size = 7.5, .color = rna});
   }
   course.insert(course.begin(), {{-0.6, -39.4}, {-3, -36.6}});
   tube(svg, Path::curve(course), rna, 2.9);
