@@ -39,9 +39,6 @@ public:
   Cue attachAminoAcid(int number, int duration);
   /// The chain is at once where `attachAminoAcid` would leave it, wherever it was.
   void joinChainTo(int number);
-  /// Its bond to the tRNA in the P site broken, the chain stands clear above that tRNA.
-  void freeChainFromPSite() { place(polypeptideGroup, ballSpotP - Point{0, chainFreedGap}); }
-  static constexpr double chainFreedGap = 24;
   /// The shift of this number, from 1: both tRNAs, the chain and the strand move one codon to the left.
   Cue shiftOneCodon(int shift, Timing timing);
   Cue flyIn(int number, Timing timing);

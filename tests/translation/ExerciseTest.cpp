@@ -169,9 +169,9 @@ TEST(TranslationExercise, TheChainKeepsOutOfSightWhileABondIsShownClose) {
   }
 }
 
-// As a close-up fades, the chain that waited unseen behind it shows again: over the tRNA in the P site but
-// clear of it, as the bond to it has broken, and on the tRNA in the A site once the peptide bond has formed.
-TEST(TranslationExercise, TheChainShowsFreedOfItsTRNAOrOnTheNextAllThroughACloseUpsFade) {
+// As a close-up fades, the chain that waited unseen behind it shows again: on the tRNA in the P site, which
+// it leaves only as she passes it on, and on the tRNA in the A site once the peptide bond has formed.
+TEST(TranslationExercise, TheChainShowsOnItsTRNAOrOnTheNextAllThroughACloseUpsFade) {
   struct Cycle {
     int breakStep;
     std::string last, joins;
@@ -198,14 +198,14 @@ TEST(TranslationExercise, TheChainShowsFreedOfItsTRNAOrOnTheNextAllThroughAClose
         const auto ball = wholeSight(learner, "img/ball" + cycle.last + ".png", ballSpotP.x);
         const auto tRNA = wholeSight(learner, "img/trna" + std::to_string(cycle.tRNA) + ".png", ballSpotP.x);
         ASSERT_TRUE(ball && tRNA) << cycle.last << " at " << time;
-        EXPECT_LT(ball->box.bottom, tRNA->box.top) << cycle.last << " at " << time;
+        EXPECT_LT(distance(ball->box.center(), ballSpotP), 0.5) << cycle.last << " at " << time;
       }
       learner.reach(cycle.breakStep + 1);
       learner.settle();
       const auto ball = wholeSight(learner, "img/ball" + cycle.last + ".png", ballSpotP.x);
       const auto tRNA = wholeSight(learner, "img/trna" + std::to_string(cycle.tRNA) + ".png", ballSpotP.x);
       ASSERT_TRUE(ball && tRNA) << cycle.last;
-      EXPECT_LT(ball->box.bottom, tRNA->box.top) << cycle.last << ", when she is to carry it";
+      EXPECT_LT(distance(ball->box.center(), ballSpotP), 0.5) << cycle.last << ", when she is to carry it";
       learner.reach(cycle.breakStep + 2);
       learner.settle();
       learner.tap("img/highlight1.png");
@@ -482,15 +482,26 @@ TEST(TranslationExercise, TheFreedChainMovesIntoItsFoldWithoutAJump) {
   EXPECT_EQ(before.size(), 21U);
 }
 
-TEST(TranslationExercise, TheChainAndTheInsulinStayWhereTheyAreDropped) {
+// Let go beside the amino acid in the A site, the chain does not hang there on nothing: it glides back onto
+// its tRNA, with Prev locked until it is there, and she can drag it again.
+TEST(TranslationExercise, AChainDroppedOffTheNextAminoAcidGlidesBackOntoItsTRNA) {
   Student learner(9);
-  const Point besideCircle = learner.siteA + Point{30, -50};
-  learner.drag(learner.placeOf("img/ballmet.png"), besideCircle);
-  learner.settle();
-  EXPECT_EQ(learner.step(), 9);
-  EXPECT_EQ(learner.placeOf("img/ballmet.png"), besideCircle);
+  const Point ballSpotP = learner.siteA + TRNAGroup::ballOffset - Point{insulin::codonShift, 0};
+  for (const auto& [step, newest] : {std::pair{9, "met"}, std::pair{16, "gly"}, std::pair{23, "ile"}}) {
+    learner.reach(step);
+    learner.settle();
+    const std::string ball = std::string("img/ball") + newest + ".png";
+    learner.drag(learner.placeOf(ball), learner.siteA + Point{30, -50});
+    EXPECT_FALSE(canGoBack(learner)) << step;
+    learner.wait(501);
+    EXPECT_EQ(learner.step(), step);
+    EXPECT_LT(distance(learner.placeOf(ball), ballSpotP), 0.01) << step;
+    EXPECT_TRUE(canGoBack(learner)) << step;
+  }
+}
 
-  learner.reach(32);
+TEST(TranslationExercise, TheInsulinStaysWhereItIsDropped) {
+  Student learner(32);
   learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().center());
   learner.settle();
   EXPECT_EQ(learner.step(), 32);

@@ -42,8 +42,8 @@ Captions TranslationInteractNew::captionList() {
       "A bond holds Met to its tRNA. In the cell it breaks as the peptide bond forms, in one event; here "
       "you do it in two moves. Tap the bond, the dark line beside Met.",
       // 9
-      "Met has let go of its tRNA. Now drag it onto glycine (Gly), in the yellow circle. In the cell Met "
-      "is never free: it joins Gly at the moment its bond to the tRNA breaks.",
+      "Now pass Met on: drag it from its tRNA onto glycine (Gly), in the yellow circle. In the cell Met is "
+      "never free: its bond to the tRNA breaks at the moment it joins Gly.",
       // 10 to 12
       formPeptideBond, moveRibosome, releaseTRNA,
       // 13
@@ -56,8 +56,8 @@ Captions TranslationInteractNew::captionList() {
       "The close-up shows only the chain's last amino acid, Gly, and the bond that holds it to its tRNA. "
       "In the cell that bond breaks as the next peptide bond forms. Tap it, the dark line beside Gly.",
       // 16
-      "The chain has let go of its tRNA. Now drag Gly onto isoleucine (Ile), in the yellow circle. In the "
-      "cell the chain is never free: it joins Ile at the moment its bond to the tRNA breaks.",
+      "Now pass the chain on: drag Gly from its tRNA onto isoleucine (Ile), in the yellow circle. In the "
+      "cell the chain is never free: its bond to the tRNA breaks at the moment it joins Ile.",
       // 17 to 19
       formPeptideBond, moveRibosome, releaseTRNA,
       // 20
@@ -70,8 +70,8 @@ Captions TranslationInteractNew::captionList() {
       "The close-up shows only the chain's last amino acid, Ile, and the bond that holds it to its tRNA. "
       "In the cell that bond breaks as the next peptide bond forms. Tap it, the dark line beside Ile.",
       // 23
-      "The chain has let go of its tRNA. Now drag Ile onto valine (Val), in the yellow circle. In the "
-      "cell the chain is never free: it joins Val at the moment its bond to the tRNA breaks.",
+      "Now pass the chain on: drag Ile from its tRNA onto valine (Val), in the yellow circle. In the cell "
+      "the chain is never free: its bond to the tRNA breaks at the moment it joins Val.",
       // 24 to 26
       formPeptideBond, moveRibosome, releaseTRNA,
       // 27

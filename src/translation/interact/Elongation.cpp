@@ -40,8 +40,8 @@ void TranslationInteractNew::selectAminoAcid(int number) {
 }
 
 // In a close-up, she breaks its bond to the tRNA. The chain, whose first amino acids would stick out above
-// the close-up, waits unseen while the close-up shows, and shows again as that fades, clear above the tRNA
-// whose bond has gone.
+// the close-up, waits unseen while the close-up shows, and shows again on its tRNA as that fades: it leaves
+// the tRNA only as she passes it on.
 void TranslationInteractNew::breakBond(BondBreakingPanel::Kind kind) {
   lock();
   if (isRevisited()) show(circleFieldDivide);
@@ -49,10 +49,7 @@ void TranslationInteractNew::breakBond(BondBreakingPanel::Kind kind) {
   fadeOut(scene.polypeptideGroup, {1, 500});
   auto& bondPanel = panel<BondBreakingPanel>(kind);
   fadeIn(bondPanel, {1, 1000}).then(unlock).then([&bondPanel] { bondPanel.start(); });
-  listen(bondPanel, PanelEvent::CLOSING, [this] {
-    scene.freeChainFromPSite();
-    showChainAgain();
-  });
+  listen(bondPanel, PanelEvent::CLOSING, [this] { showChainAgain(); });
   listen(bondPanel, PanelEvent::TRNABINDINGEDFINISH, nextStep);
 }
 
@@ -60,14 +57,16 @@ void TranslationInteractNew::showChainAgain() {
   fadeIn(scene.polypeptideGroup, {1, 200});
 }
 
-// She carries the chain to the amino acid in the A site. Dropped elsewhere, it stays there.
+// She passes the chain from the tRNA in the P site to the amino acid in the A site. Dropped elsewhere, it
+// glides back onto its tRNA, so that it is never left hanging on nothing.
 void TranslationInteractNew::carryChain() {
   lock();
-  if (isRevisited()) scene.freeChainFromPSite();
+  if (isRevisited()) place(scene.polypeptideGroup, scene.ballSpotP);
   fadeIn(scene.polypeptideGroup, {1, 500});
   fadeTo(circleASite, 0.8, {1, 1000}).then(unlock);
   const auto judge = [this](Point finger) {
-    if (isWithin(finger, circleASite.position(), circleASite.size)) nextStep();
+    if (isWithin(finger, circleASite.position(), circleASite.size)) return nextStep();
+    glideBack(scene.polypeptideGroup, scene.ballSpotP, {1, 500});
   };
   onDrag(scene.polypeptideGroup, {.onDrop = judge});
 }
