@@ -579,10 +579,9 @@ TEST_F(TranscriptionStep, ReleasedPolymeraseLeavesTheScreen) {
   EXPECT_FALSE(learner.sees(freePolymerase));
 }
 
-// Out in the cytoplasm the mRNA lies straight as the row did: it never turns round, and the row that it
-// becomes keeps its cap and 5' mark at the right, its 3' mark and tail at the left, and the mark of the
-// stretch that is not drawn.
-TEST_F(TranscriptionStep, TheFinishedMrnaDoesNotTurnRound) {
+// The mRNA goes out cap first and never turns round; the step ends on the cell whose free ribosome and rough
+// ER its caption names, with the mRNA wholly out of the nucleus, right of the envelope, and on the screen.
+TEST_F(TranscriptionStep, TheFinishedMrnaEndsInTheCytoplasmItsCaptionNames) {
   reach(15);
   move();
   ASSERT_EQ(learner.step(), 16);
@@ -592,12 +591,13 @@ TEST_F(TranscriptionStep, TheFinishedMrnaDoesNotTurnRound) {
     learner.wait(100);
   }
   learner.settle();
-  const auto x = [this](const char* picture) { return learner.placeOf(picture).x; };
-  EXPECT_TRUE(learner.sees("img/strandBreak.png"));
-  EXPECT_LT(x("img/prime3.png"), x("img/tailInRow.png"));
-  EXPECT_LT(x("img/tailInRow.png"), x("img/strandBreak.png"));
-  EXPECT_LT(x("img/strandBreak.png"), x("img/cap.png"));
-  EXPECT_LT(x("img/cap.png"), x("img/prime5.png"));
+  for (const char* picture :
+       {"img/backgroundCell.png", "img/freeRibosomeName.png", "img/roughERName.png", "img/mRNAExported.png"})
+    EXPECT_EQ(learner.opacityOf(picture), 1) << picture;
+  ASSERT_TRUE(learner.sees("img/mRNAExported.png"));
+  const Box mrna = learner.sightsOf("img/mRNAExported.png").front().box;
+  EXPECT_GT(mrna.left, learner.screen().centerX - 40);
+  EXPECT_LE(mrna.right, learner.screen().right);
   EXPECT_FALSE(learner.sees(spliceosome));
 }
 

@@ -105,23 +105,12 @@ void TranscriptionInteract::exportRna() {
   });
 }
 
-// The mRNA goes on out into the cytoplasm, and lies straight there as it lay when the last intron went: its
-// cap at the right, unturned, with its letters and its ends' marks.
+// The mRNA goes on out through the pore, cap first and unturned, and comes to rest in the cytoplasm, wholly
+// out of the nucleus, its cap by a free ribosome, with the rough ER and the names of both in view.
 void TranscriptionInteract::finish() {
   lock();
-  constexpr int outside = 1501;
-  tween(cell.mRNAlast, {.x = screen.centerX + 40}, {1, 1500});
-  fadeOut({cell.backdrop, cell.names}, {outside + 1, 1000});
-  tween(cell.mRNAlast, {.x = screen.centerX - 4}, {outside + 1, 1000});
-  tween(cell.mRNAlast, {.xScale = 0.3, .yScale = 1.7, .alpha = 0}, {outside + 1000, 1000});
-  // The spliced row, from its 3' mark to its 5' mark, about the middle of the screen, its backbone where the
-  // mRNA lay.
-  const double middle = (row.threePrime.x + row.fivePrime.x) / 2;
-  hide(row.spliceosome);  // Gone off the screen, which the row's move would bring it back into.
-  set(row, {.at = Point{screen.centerX - middle, -60}});
-  fadeIn(row.exons, {outside + 1500, 1000}).then(unlock).then(thisTurn([this] {
-    dispatch(ContentEvent::LEARNFINISH);
-  }));
+  tween(cell.mRNAlast, {.x = screen.centerX + 110}, {1, 2500});
+  after(4001).then(unlock).then(thisTurn([this] { dispatch(ContentEvent::LEARNFINISH); }));
 }
 
 }  // namespace corvalis
