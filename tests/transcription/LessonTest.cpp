@@ -509,29 +509,46 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
   }
 }
 
-// The cell, the islet and the pancreas come into view from three times their size: none may show while it is
-// still so large that it reaches past the screen's bottom edge, over the caption.
-TEST(TranscriptionLesson, TheViewDrawsBackWithoutHidingTheLastCaption) {
+// The last caption speaks of the mRNA and the ribosome that assembles on it: the step ends on them, whole on
+// the screen, and not on the pancreas.
+TEST(TranscriptionLesson, TheLastStepEndsOnTheMrnaAndItsRibosome) {
   for (const Size display : displays::all) {
     Learner learner(display);
     openLesson(learner, transcription);
     watchLessonUpTo(learner, 37);
     tapNext(learner);
     ASSERT_EQ(learner.step(), 38);
-    std::set<std::string> oversized;
-    int seen = 0;
-    for (int waited = 0; waited < 14000; waited += 20) {
-      learner.wait(20);
-      for (const char* picture : {"img/cell.png", "img/langerhans.png", "img/organ.png"}) {
-        for (const Sight& sight : learner.sightsOf(picture)) {
-          if (sight.opacity > 0.5) ++seen;
-          if (sight.box.bottom > learner.screen().bottom && sight.opacity >= 0.05) oversized.insert(picture);
-        }
-      }
+    learner.settle();
+    for (const char* part : {"img/stripesmall.png", "img/ribosomeUP.png", "img/ribosomeBOTTOM.png",
+                             "img/trna1.png", "img/ballmet.png"}) {
+      const std::vector<Sight> sights = learner.sightsOf(part);
+      ASSERT_EQ(sights.size(), 1) << part << " at " << display.width;
+      EXPECT_EQ(sights.front().opacity, 1) << part << " at " << display.width;
+      const Box box = sights.front().box;
+      const Screen& screen = learner.screen();
+      EXPECT_TRUE(box.left >= screen.left && box.right <= screen.right && box.top >= screen.top)
+          << part << " at " << display.width;
     }
-    EXPECT_THAT(oversized, testing::IsEmpty()) << display.width;
-    EXPECT_GT(seen, 0);  // They do show, once small enough.
+    EXPECT_FALSE(learner.sees("img/organ.png")) << display.width;
   }
+}
+
+// Between divisions the DNA in the nucleus is chromatin: the zoom from the nucleus to the gene's DNA goes on
+// from its threads, and passes through no condensed chromosome.
+TEST(TranscriptionLesson, TheZoomOnTheGeneGoesThroughChromatin) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 11);
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 12);
+  bool nucleusWhole = false;
+  for (int waited = 0; waited < 10000; waited += 50) {
+    learner.wait(50);
+    EXPECT_FALSE(learner.sees("img/chromosome11.png")) << "at " << waited;
+    if (waited == 2000) nucleusWhole = learner.opacityOf("img/nucleus.png") == 1;
+  }
+  EXPECT_TRUE(nucleusWhole);  // While the band lights up on its thread.
+  EXPECT_TRUE(learner.sees("img/promoterDNA.png"));
 }
 
 }  // namespace

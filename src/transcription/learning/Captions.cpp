@@ -128,7 +128,7 @@ Captions Transcription::captionList() {
       // 38
       "The mRNA leaves by a pore, cap first; here it is turned round, cap at the left. A ribosome's small "
       "part, with a tRNA carrying Met, binds at the cap and slides to the start codon, AUG; then the large "
-      "part joins. This goes on in your pancreas.",
+      "part joins. Translation, the next lesson, goes on from here.",
   };
   return captions;
 }

@@ -3,15 +3,14 @@
 
 namespace corvalis {
 
-// Chromosome 11 comes out of the nucleus, and the band of its insulin gene widens into DNA.
+// Between divisions the DNA lies unwound in the nucleus as chromatin: a band lights up on the thread that the
+// nucleus names as DNA, and widens into that stretch of DNA as the nucleus fades.
 void Transcription::zoomOnGene() {
   lock();
-  set(chromosome11, chromosomeSet.inTheSet);
-  fadeOut(nucleus, {1000, 2000});
-  tween(chromosome11, enlarged, {1000, 2000});
-  fadeIn(zoomBand, {3000, 1000});
+  set(zoomBand, {.at = nucleusInView + onAThread});
+  fadeIn(zoomBand, {1000, 1000});
+  fadeOut(nucleus, {3000, 2000});
   tween(zoomBand, {.at = fromCenter(0, -11), .scale = 1}, {5000, 1000}).then([this] { show(dna); });
-  fadeOut(chromosome11, {5000, 1000});
   fadeOut(zoomBand, {7000, 2000});
   fadeIn(transcriptionFactor, {9000, 1000}).then(unlock);
 }

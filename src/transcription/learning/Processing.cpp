@@ -71,8 +71,8 @@ void Transcription::splice() {
 
 // The mRNA goes out cap first through a pore. Once the cell has faded it turns visibly round, its 5' end to
 // the left, and is laid out straight: the small subunit of a ribosome, carrying the initiator tRNA, binds at
-// its cap and moves along to the start codon, where the tRNA pairs and the large subunit joins. Then the view
-// draws back through cell and islet to the pancreas.
+// its cap and moves along to the start codon, where the tRNA pairs and the large subunit joins. The step ends
+// on that ribosome and its mRNA, which the caption speaks of.
 void Transcription::leaveNucleus() {
   lock();
   dispatch(ContentEvent::SHOWENDBUTTON);
@@ -98,24 +98,7 @@ void Transcription::leaveNucleus() {
   fadeOut(startCodonFrame, {8000, 300});
   fadeIn(ribosomeTopLast1, {8300, 0});
   tweenFrom(ribosomeTopLast1, {.x = screen.left - 193, .y = screen.top}, {8300, 800});
-  fadeOut(startCodonName, {10700, 300});
-  tween(ribosomeStrandGroup, {.at = screen.center(), .scale = 0.01}, {11000, 800}).then([this] {
-    hide(ribosomeStrandGroup);
-  });
-
-  // Each comes into view from three times its size, but shows only in the last quarter of that second, once
-  // it has shrunk enough to leave the caption readable.
-  const auto zoomOut = [this](Node& picture, int from) {
-    tween(picture, {.scale = 1}, {from, 1000});
-    return fadeIn(picture, {from + 750, 250});
-  };
-  const Change farAway{.scale = 0.01, .alpha = 0};
-  set({cell, islets, pancreas}, {.at = fromCenter(23, -20), .scale = 3, .alpha = 0});
-  zoomOut(cell, 11000);
-  tween(cell, farAway, {12000, 800});
-  zoomOut(islets, 12000);
-  tween(islets, farAway, {13000, 800});
-  zoomOut(pancreas, 13000).then(unlock);
+  after(14000).then(unlock);
 }
 
 // The lesson is over.

@@ -153,8 +153,10 @@ private:
   const Point rnaStart = fromCenter(22, -46);
   const double bindsAt = rnaStart.x - modelGene::readingX;
   const Change besideFactor{.at = fromCenter(62, -10), .scale = 1.25};
-  Rectangle& zoomBand =
-      rectangle({570, 61}, fromCenter(-181, -110), yellow, {.xScale = 0.07, .yScale = 0.09});
+  /// A short stretch of a chromatin thread, where the nucleus's name of its DNA points, from the nucleus's
+  /// middle; the band that widens into the gene's DNA starts there, as short and thin as the thread.
+  static constexpr Point onAThread{46, -58};
+  Rectangle& zoomBand = rectangle({570, 61}, {}, yellow, {.xScale = 0.05, .yScale = 0.08});
   Image& unwoundDna = maskedPicture("img/unwinded.png", {720, 177},
                                     {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
                                     openDna::maskWidth, {});
