@@ -30,9 +30,21 @@ void withSoftEnds(Svg& svg, double reach, const Svg::Drawing& drawing) {
              drawing);
 }
 
+/// The cap on an RNA's 5' end, which runs out to the right at `end`, as the lesson draws it: its flat side
+/// meets the last nucleotide's share of the backbone. Named when there are letters to read beside it.
+/// Returns the point just beyond it.
+Point capOn(Svg& svg, Point end, bool isNamed) {
+  constexpr double across = 9.6;
+  const Point middle = end + Point{across, 0};
+  body(svg, Path::ellipse(middle, across, 7.8), colorOf(Base::G));
+  if (isNamed) svg.text(middle - Point{0, 0.7}, "cap", {.size = 8});
+  return end + Point{2 * across, 0};
+}
+
 /// RNA polymerase on its way to the left, about its place `polymeraseX`, with bases of `letterSize`. Six
-/// bases of the RNA pair with the template inside it; the rest has left from its back, and its 5' end trails
-/// above the DNA that has closed again. The DNA round it is the caller's. Returns where the 5' end lies.
+/// bases of the RNA pair with the template inside it; the rest has left from its back, and its 5' end, which
+/// has its cap, trails above the DNA that has closed again. The DNA round it is the caller's. Returns where
+/// the 5' end's cap ends, for the mark of that end above it.
 Point transcribing(Svg& svg, double polymeraseX, double letterSize, double nameSize) {
   constexpr int paired = 6;
   const std::string made = bubble::transcriptFromLeft(paired + rnaLeaving);
@@ -46,9 +58,10 @@ Point transcribing(Svg& svg, double polymeraseX, double letterSize, double nameS
   strand(svg,
          {made.substr(0, paired), growingEnd, pointingUp, rna, bubble::pitch, {.letterSize = letterSize}});
   svg.placed({polymeraseX, 0}, 1, [&] { bubble::polymerase(svg, nameSize); });
-  // Over the enzyme's back, as the lesson shows it leaving.
-  return bubble::leavingRna(svg, {polymeraseX + modelGene::openTo, bubble::rnaY}, made.substr(paired),
-                            letterSize);
+  // Over the enzyme's back, as the lesson shows it leaving, capped as soon as its 5' end is out.
+  const Point fivePrimeEnd = bubble::leavingRna(svg, {polymeraseX + modelGene::openTo, bubble::rnaY},
+                                                made.substr(paired), letterSize);
+  return capOn(svg, fivePrimeEnd, letterSize > 0);
 }
 
 /// RNA polymerase at three quarters of the lesson's size, over DNA that runs on past both edges of the
@@ -70,7 +83,7 @@ void unnamedBubble(Svg& svg) {
     });
     const Point fivePrimeEnd = transcribing(svg, polymeraseX, 9, 10);
     endMark(svg, growingEnd + Point{-17, 3}, "3'", rna);
-    endMark(svg, fivePrimeEnd + Point{13, 0}, "5'", rna);
+    endMark(svg, fivePrimeEnd + Point{-7, -17}, "5'", rna);
     svg.text(leaves + Point{70, -76}, "RNA", {.size = 14, .color = rna, .halo = white});
   });
 }
@@ -138,7 +151,7 @@ void enlargedStretch(Svg& svg) {
       const Point fivePrimeEnd = transcribing(svg, polymeraseInStretch, closeUpLetters, 11);
       const Point growingEnd{polymeraseInStretch + modelGene::readingX, bubble::rnaY};
       endMark(svg, growingEnd + Point{-17, 3}, "3'", rna, 15);
-      endMark(svg, fivePrimeEnd + Point{13, 0}, "5'", rna, 15);
+      endMark(svg, fivePrimeEnd + Point{-7, -17}, "5'", rna, 15);
       svg.text(fivePrimeEnd + Point{-50, -32}, "RNA", {.size = 15, .color = rna, .halo = white});
     });
   });

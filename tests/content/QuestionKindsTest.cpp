@@ -57,8 +57,9 @@ TEST(ChoiceQuestion, CountsAWrongOptionOnceAndOnlyWhereTheFingerLifts) {
   EXPECT_EQ(learner.finalScore(), 6);
 }
 
-// A part of the picture that is tapped wrongly is crossed out where it lies, and stays so beside the others.
-TEST(ChoiceQuestion, AWrongPartOfThePictureIsCrossedOutAndStaysSo) {
+// A part of the picture that is tapped wrongly is crossed out where it lies, and stays so beside the others
+// until the right part is found: then the molecule is whole again, with no cross left on it.
+TEST(ChoiceQuestion, AWrongPartOfThePictureIsCrossedOutUntilTheAnswerIsFound) {
   Candidate learner(translation, 2);
   int tapped = 0;
   for (const char* part : {"img/aminoacidH.png", "img/aminoacidHN.png", "img/aminoacidCOH.png"}) {
@@ -74,6 +75,11 @@ TEST(ChoiceQuestion, AWrongPartOfThePictureIsCrossedOutAndStaysSo) {
     })) << part;
     EXPECT_DOUBLE_EQ(learner.opacityOf(part), 0.2);
   }
+  learner.tap(learner.target("img/aminoacidR.png").grip);
+  learner.settle();
+  for (const Sight& mark : learner.sightsOf(cross)) EXPECT_EQ(mark.opacity, 0);
+  for (const char* part : {"img/aminoacidH.png", "img/aminoacidHN.png", "img/aminoacidCOH.png"})
+    EXPECT_EQ(learner.opacityOf(part), 1) << part;
   EXPECT_EQ(learner.finalScore(), 0);
 }
 

@@ -48,21 +48,25 @@ void ChoiceQuestion::offerPictures(const PictureOptions& pictures, char correct)
   for (const Part& part : pictures.parts) parts.add(figure(part.figure));
   Node& frame = outline(pictures.frame.size(), placeOf(pictures.frame.center()), {0.564, 0.827, 0});
 
+  // A wrong part is crossed out, as a wrong answer is in the other kinds of question, until the question is
+  // solved: then the molecule is whole again, and only the answer is framed.
+  Nodes marks;
   for (int i = 0; i < static_cast<int>(pictures.parts.size()); ++i) {
+    if (i == correct - 'A') continue;
     Node& part = parts[i];
-    if (i == correct - 'A') {
-      onRelease(part, [this, &frame] {
-        show(frame);
-        solve();
-      });
-      continue;
-    }
-    // A wrong part is crossed out, as a wrong answer is in the other kinds of question, and stays so.
-    onRelease(part, [this, &part, &mark = cross(pictures.parts.at(static_cast<std::size_t>(i)).mark)] {
+    Node& mark = cross(pictures.parts.at(static_cast<std::size_t>(i)).mark);
+    marks.add(mark);
+    onRelease(part, [this, &part, &mark] {
       show(mark);
       ruleOut(part);
     });
   }
+  onRelease(parts[correct - 'A'], [this, &frame, parts, marks] {
+    show(frame);
+    fadeOut(marks, {1, 500});
+    fadeIn(parts, {1, 500});
+    solve();
+  });
 }
 
 void ChoiceQuestion::ruleOut(Node& option) {

@@ -115,7 +115,7 @@ const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
 // bear no letters here: the learner has just placed them in question 7, and must tell the sites by the
 // strand's ends.
 const QuestionFactory Question010 = ask<SnapshotHotspotQuestion>({
-    .prompt = {"10. Tap the tRNA that will leave the ribosome next.\n(Only the chain's newest amino acid is shown.)",
+    .prompt = {"10. Tap the tRNA that will leave the ribosome next.\n(Of the chain, only Glu, its newest, is drawn.)",
                {298, 52}, -120},
     .ladder = Ladder::ThreeStep,
     .ribosome = {{"img/ribosomeUP.png", {193, 127}, {-4, -15}},
