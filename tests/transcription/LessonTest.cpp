@@ -330,6 +330,32 @@ TEST(TranscriptionLesson, TheDnaClosesAndStaysWhenThePolymeraseLeavesIt) {
     EXPECT_LT(sight.box.bottom, dna.front().box.top);
 }
 
+// As the polymerase lets go at the terminator, the DNA runs on through it: its window shows the open strands
+// or, once they have closed, the helix beneath, and never an empty channel that would cut the DNA in two.
+TEST(TranscriptionLesson, TheDnaRunsOnThroughThePolymeraseAsItLetsGo) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 28);
+  learner.settle();
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 29);
+  const Box dna = learner.sightsOf("img/promoterDNA.png").at(0).box;
+  for (int waited = 0; waited <= 3000; waited += 20) {
+    const std::string when = "at " + std::to_string(waited) + " ms";
+    EXPECT_FALSE(
+        std::ranges::any_of(learner.sightsOf("img/helicaseRNAalone.png"),
+                            [&](const Sight& free) { return !free.box.intersection(dna).isEmpty(); }))
+        << when << ": an empty polymerase on the DNA";
+    for (const Sight& bound : learner.sightsOf("img/helicaseRNA.png")) {
+      if (bound.box.intersection(dna).isEmpty()) continue;
+      EXPECT_EQ(bound.opacity, 1) << when << ": the DNA through a fading polymerase";
+    }
+    learner.wait(20);
+  }
+  learner.settle();
+  EXPECT_FALSE(learner.sees("img/helicaseRNA.png"));
+}
+
 // The spliceosome sits on each intron that it cuts, and the intron drops out of the row before the exons
 // close up over its place.
 TEST(TranscriptionLesson, EachIntronLeavesFromUnderTheSpliceosome) {

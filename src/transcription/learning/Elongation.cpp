@@ -21,17 +21,17 @@ void Transcription::reachTerminator() {
   transcribe(8, 13, 1000).then(unlock);
 }
 
-// The new RNA lets go of the template, the polymerase of the DNA, which has closed again behind it; the
-// polymerase flies off and leaves the new RNA over the gene.
+// The new RNA lets go of the template and rises out of the polymerase; the open strands behind it pair
+// again there, so that the helix runs on whole through the enzyme's window, and the polymerase lets go of the
+// closed DNA and flies off, leaving the new RNA over the gene.
 void Transcription::releaseRna() {
   lock();
-  set(freePolymerase, {.at = Point{boundPolymerase.x + openDna::bodyMiddle, boundPolymerase.y},
-                       .scale = openDna::freeScale,
-                       .alpha = 1});
-  fadeOut({unwoundDna, boundPolymerase}, {1000, 1});
   rna.straighten(0, {1000, 1000});
   tween(rna, {.y = -20}, {1000, 1000});
-  moveTo(freePolymerase, {screen.left - 98, screen.top - 99}, {2000, 1000}).then(unlock);
+  fadeOut(unwoundDna, {1400, 600});
+  // Its body, right of its place, goes wholly past the screen's corner.
+  const Point offScreen{screen.left - openDna::bodyMiddle - 98, screen.top - 99};
+  moveTo(boundPolymerase, offScreen, {2000, 1000}).then(unlock).then([this] { hide(boundPolymerase); });
 }
 
 // From afar, two polymerases work on the same gene, each with its bubble and the RNA that it has made.
