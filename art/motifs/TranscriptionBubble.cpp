@@ -40,7 +40,8 @@ std::string transcriptFromLeft(int count) {
   return letters;
 }
 
-void openStrands(Svg& svg, double from, double to, double firstBase, double letterSize) {
+void openStrands(Svg& svg, double from, double to, double firstBase, double letterSize, double groundChange,
+                 Color otherGround) {
   const std::string fromLeft(modelGene::templateRepeat.rbegin(), modelGene::templateRepeat.rend());
   Helix closed = parentHelix();
   closed.from = from;
@@ -48,6 +49,8 @@ void openStrands(Svg& svg, double from, double to, double firstBase, double lett
   closed.twist = 0;
   closed.groove = 180;
   svg.fill(Path::rectangle({from, -radius, to, radius}), white);
+  if (groundChange > from)
+    svg.fill(Path::rectangle({from, -radius, std::min(groundChange, to), radius}), otherGround);
   // Its neck lies beyond the end, so that the strands stay apart all the way.
   fork(svg, {.closed = closed,
              .upperY = -radius,

@@ -21,8 +21,9 @@ inline constexpr Box window{modelGene::openFrom, -77, modelGene::openTo, 77};
 [[nodiscard]] std::string transcriptFromLeft(int count);
 
 /// The two strands held apart from `from` to `to` on a white ground, with the first base to be read at
-/// `firstBase`.
-void openStrands(Svg& svg, double from, double to, double firstBase, double letterSize = 9);
+/// `firstBase`. Left of `groundChange`, if it lies within, the ground is `otherGround`.
+void openStrands(Svg& svg, double from, double to, double firstBase, double letterSize = 9,
+                 double groundChange = -1e9, Color otherGround = white);
 
 /// RNA polymerase about its place: a body with a window over the open DNA, and walls beside the window so
 /// thin that they lie between pairs and hide none, so that every pair it stands on shows, in its window or

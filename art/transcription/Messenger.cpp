@@ -11,9 +11,18 @@
 namespace corvalis::art {
 namespace {
 
-/// The 5' end is at the right. The cap and the tail join the ends of the backbone.
+/// The transcript of the exercise's whole gene, about the middle, its 5' end at the right. The cap and the
+/// tail join the ends of the backbone.
 void freshTranscript(Svg& svg) {
-  strand(svg, {bubble::transcriptFromLeft(20), {-161.5, -10}, pointingDown, rna, 17, {12, 24, 10}, 6.5, 5.5});
+  constexpr int length = modelGene::geneLength;
+  strand(svg, {bubble::transcriptFromLeft(length),
+               {-8.5 * (length - 1), -10},
+               pointingDown,
+               rna,
+               17,
+               {12, 24, 10},
+               6.5,
+               5.5});
 }
 
 /// The lesson's RNA as the polymerase let it go: its thirteen nucleotides, bases up, the 5' end at the right.

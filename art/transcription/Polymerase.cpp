@@ -17,6 +17,15 @@ void openDna(Svg& svg) {
   bubble::openStrands(svg, room.left, room.right, modelGene::firstBaseInPicture);
 }
 
+/// The exercise's gene held open in the same way. Beyond its last base, to the left, lies the terminator, on
+/// the ground of its own colour: a polymerase that has read the whole gene holds its first pair open next.
+void openGene(Svg& svg) {
+  const Box room = svg.bounds();
+  constexpr double geneEnd = modelGene::firstBaseInPicture - (modelGene::geneLength - 0.5) * modelGene::pitch;
+  bubble::openStrands(svg, room.left, room.right, modelGene::firstBaseInPicture, 9, geneEnd,
+                      lighter(amber, 0.62));
+}
+
 /// A base on its share of the backbone.
 void rnaNucleotide(Svg& svg, Base which) {
   strand(svg, {std::string(1, letterOf(which)), {0, 10}, pointingUp, rna, bubble::pitch, {}, 6.5, 8.2});
@@ -128,6 +137,7 @@ void addPolymerase(Album& album) {
   for (const char* name : {"helicaseRNA", "helicaseRNAOld"})
     album.add(name, {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
   album.add("unwinded", {720, 177}, openDna);
+  album.add("unwindedGene", {720, 177}, openGene);
   album.add("polymeraseRound", {436, 251}, aroundCloseUp);
   for (const Base which : {Base::A, Base::C, Base::G, Base::U}) {
     album.add(std::string("nucleotideStick") + letterOf(which), {23, 38},

@@ -122,9 +122,9 @@ constexpr int tataPair = 11;           ///< Counted to the right from the first.
 constexpr int tataLength = 7;          ///< TATATAT, which reads the same from either end.
 constexpr int rnaStartPair = 9;        ///< Under the RNA's first nucleotide.
 constexpr int lastPair = 22;           ///< The open DNA covers the letters up to here.
-/// The terminator runs from here to the left, as far as `terminatorPair`: the polymerase stops on it, with
-/// the pairs from here on under its body.
-constexpr int terminatorEndPair = -9;
+/// The terminator runs from here to the left, as far as `terminatorPair`: it begins with the pair after the
+/// gene's last, which the polymerase that has read the whole gene holds open next in its window.
+constexpr int terminatorEndPair = rnaStartPair - modelGene::geneLength;
 constexpr int terminatorPair = -23;
 /// The coding strand from the pair after the RNA's first nucleotide on: the promoter, with its TATA box.
 constexpr std::string_view promoterLetters = "GTATATATGCGCAGCTG";
@@ -186,6 +186,9 @@ void geneLetters(Svg& svg, double pictureX, Box row) {
         Path::rectangle(Box::around(at, {isTata ? rise + 0.4 : rise - 1.6, row.height()}), isTata ? 0 : 2.5),
         isTata ? amber : lighter(colorOf(letter), 0.55));
     svg.text(at, std::string(1, letterOf(letter)), {.size = 11});
+    // Noted as the coding strand's base that it names, pointing up at the template, so that what the row
+    // spells can be read beside the bases that the open DNA draws.
+    svg.noteBase(letterOf(letter), at + Point{0, 2}, at, rise - 1.6);
   }
 }
 

@@ -16,6 +16,10 @@ inline constexpr std::string_view templateRepeat = "ATGGTCG";
 inline constexpr double repeatLength = 120;
 inline constexpr double pitch = repeatLength / templateRepeat.size();
 
+/// The exercise's gene: the template bases that its polymerase reads, from the first to the last before the
+/// terminator, and so the length of the RNA that it makes.
+inline constexpr int geneLength = 18;
+
 /// The exercise pairs its first six nucleotides in a close-up of the bubble that shares the fork's letters:
 /// read from right to left, the gene's first six template bases are the close-up's, from the left.
 static_assert([] {

@@ -649,7 +649,7 @@ TEST(DrawnPairs, TheWideViewAfterTheExercisesCloseUpShowsTheSixPairsThatSheMade)
   ASSERT_THAT(polymerase, testing::SizeIs(1));
   const double scale = polymerase.front().box.width() / 368;
   const double x = polymerase.front().box.center().x;
-  const PairedRow bubble = pairedRowOf(basesOn(learner.frame()), "img/unwinded.png",
+  const PairedRow bubble = pairedRowOf(basesOn(learner.frame()), "img/unwindedGene.png",
                                        x + modelGene::openFrom * scale, x + modelGene::openTo * scale);
   const std::string closeUpTemplate{closeUp::templateStrand};
   EXPECT_EQ(bubble.template_, letterOf(modelGene::templateAt(closeUp::pairCount)) + closeUpTemplate);
@@ -666,7 +666,7 @@ void expectNoBaseUnderTheWalls(const std::vector<SeenBase>& seen, double x, doub
       {{x + (modelGene::openFrom - modelGene::thinWall) * scale, x + modelGene::openFrom * scale},
        {x + modelGene::openTo * scale, x + (modelGene::openTo + modelGene::thinWall) * scale}}};
   for (const SeenBase& base : seen) {
-    const bool isOpen = base.picture == "img/unwinded.png";
+    const bool isOpen = base.picture.starts_with("img/unwinded");
     if (!isOpen && (helix.empty() || !base.picture.starts_with(helix))) continue;
     const double across = base.width / 2;
     for (const auto& [left, right] : walls) {
@@ -702,7 +702,7 @@ TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
     const double firstBase = letters.front().box.center().x + (-45 + modelGene::firstBaseInPicture) * scale;
     const std::vector<SeenBase> seen = basesOn(learner.frame());
     if (rests) expectNoBaseUnderTheWalls(seen, x, scale, when);
-    std::vector<SeenBase> window = pointing(from(seen, "img/unwinded.png"), 1);
+    std::vector<SeenBase> window = pointing(from(seen, "img/unwindedGene.png"), 1);
     std::erase_if(window, [&](const SeenBase& base) {
       return base.tip.x < x + modelGene::openFrom * scale || base.tip.x > x + modelGene::openTo * scale;
     });
@@ -732,18 +732,95 @@ TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
   expectWindowOnTheGene("at the start");
   const Point start = learner.placeOf("img/helicaseRNAOld.png");
   learner.press(start);
-  for (const double by : {9.0, 40.0, 95.0, 150.0, 201.0, 230.0}) {
+  for (const double by : {9.0, 40.0, 95.0, 150.0, 180.0, 196.0}) {
     learner.slide(start - Point{by, 0});
     learner.wait(20);
     expectWindowOnTheGene("dragged by " + std::to_string(by), false);
   }
-  learner.lift(start - Point{230, 0});
+  learner.lift(start - Point{196, 0});
   ASSERT_EQ(learner.step(), 9);
   learner.settle();
   expectWindowOnTheGene("on the terminator");
   doExerciseUpTo(learner, transcription, 10);
   learner.settle();
   expectWindowOnTheGene("as the RNA leaves");
+}
+
+/// The exercise's coding strand as the screen spells it, by the place of each base counted leftwards from the
+/// first that the RNA copies: the row of letters, except where the polymerase's window covers it, and the
+/// lower strand in that window. Two letters seen at one place are both kept.
+std::map<int, std::string> codingLettersSeen(Learner& learner) {
+  const Box row = learner.sightsOf("img/AGCT.png").at(0).box;
+  const double scale = row.width() / 570;
+  const double pitch = modelGene::pitch * scale;
+  const double firstBase = row.center().x + (-45 + modelGene::firstBaseInPicture) * scale;
+  std::optional<std::pair<double, double>> window;
+  for (const Sight& polymerase : learner.sightsOf("img/helicaseRNAOld.png")) {
+    const double x = polymerase.box.center().x;
+    window = {x + (modelGene::openFrom - modelGene::thinWall) * scale,
+              x + (modelGene::openTo + modelGene::thinWall) * scale};
+  }
+  const auto inWindow = [&](double x) { return window && x > window->first && x < window->second; };
+  std::map<int, std::string> seen;
+  for (const SeenBase& base : pointing(basesOn(learner.frame()), -1)) {
+    const bool isRow = base.picture == "img/AGCT.png" || base.picture == "img/additionalCGAT.png";
+    const bool isOpen = base.picture == "img/unwindedGene.png";
+    if ((isRow && inWindow(base.tip.x)) || (isOpen && !inWindow(base.tip.x)) || (!isRow && !isOpen)) continue;
+    seen[static_cast<int>(std::lround((firstBase - base.tip.x) / pitch))] += base.letter;
+  }
+  return seen;
+}
+
+/// The RNA's letters from its 5' end, which lies at the right: those of the nucleotides, or of one picture.
+std::string rnaFromFivePrime(const Frame& frame, std::string_view picture = "img/nucleotideStick") {
+  std::vector<SeenBase> rna;
+  std::ranges::copy_if(basesOn(frame), std::back_inserter(rna),
+                       [&](const SeenBase& base) { return base.picture.starts_with(picture); });
+  std::ranges::sort(rna, std::greater{}, [](const SeenBase& base) { return base.root.x; });
+  std::string letters;
+  for (const SeenBase& base : rna) letters += base.letter;
+  return letters;
+}
+
+// The exercise copies one gene: the row of letters, and the polymerase's window wherever it stands, spell the
+// same coding strand, which ends where the terminator begins; the RNA released and laid out is the
+// transcript of that gene, the same length and letters as its coding strand with U for T.
+TEST(DrawnPairs, TheExercisesRnaIsTheTranscriptOfTheOneGeneThatItShows) {
+  std::string coding;
+  std::string transcript;
+  for (int index = 0; index < modelGene::geneLength; ++index) {
+    coding += letterOf(partnerOf(modelGene::templateAt(index)));
+    transcript += letterOf(modelGene::transcriptAt(index));
+  }
+  Learner learner;
+  openExercise(learner, transcription);
+  for (const int step : {3, 8, 9}) {
+    doExerciseUpTo(learner, transcription, step);
+    learner.settle();
+    const std::string when = "step " + std::to_string(step);
+    const std::map<int, std::string> seen = codingLettersSeen(learner);
+    int ofTheGene = 0;
+    for (const auto& [index, letters] : seen) {
+      if (index < 0 || index >= modelGene::geneLength + 15) continue;  // The terminator has fifteen pairs.
+      if (index >= modelGene::geneLength) {
+        // The terminator: the row names it without letters; only the window shows its first pair.
+        EXPECT_EQ(step, 9) << when << ": a letter at " << index << " beyond the gene";
+        EXPECT_EQ(index, modelGene::geneLength) << when;
+        continue;
+      }
+      ++ofTheGene;
+      EXPECT_EQ(letters, std::string(1, coding[static_cast<std::size_t>(index)])) << when << ", at " << index;
+    }
+    if (step > 3) {
+      EXPECT_EQ(ofTheGene, modelGene::geneLength) << when << ": the whole gene in view";
+    }
+  }
+  doExerciseUpTo(learner, transcription, 10);
+  learner.settle();
+  EXPECT_EQ(rnaFromFivePrime(learner.frame()), transcript) << "released";
+  doExerciseUpTo(learner, transcription, 11);
+  learner.settle();
+  EXPECT_EQ(rnaFromFivePrime(learner.frame(), "img/mRNANew.png"), transcript) << "laid out";
 }
 
 // The lesson's polymerase is the exercise's: wherever it stands on the gene, its walls hide no pair of the

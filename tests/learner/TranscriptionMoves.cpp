@@ -12,8 +12,8 @@ void dockLoosePiece(Learner& learner) {
   if (loose.empty()) return tapPrev(learner);
   const Screen& screen = learner.screen();
   const Target& piece = loose.front();
-  if (piece.picture == "img/cap.png") return learner.carry(piece, screen.fromCenter(182, -19));
-  if (piece.picture == "img/tail.png") return learner.carry(piece, screen.fromCenter(-200, -20));
+  if (piece.picture == "img/cap.png") return learner.carry(piece, screen.fromCenter(165, -19));
+  if (piece.picture == "img/tail.png") return learner.carry(piece, screen.fromCenter(-183, -20));
   learner.carry(piece, screen.fromCenter(-10, -10));
 }
 

@@ -107,8 +107,8 @@ TEST(TranscriptionExercise, TheOverviewsRowIsNamedWithTheWaysToItsEnds) {
   }
 }
 
-// The polymerase stops on the terminator, reading its first bases; the RNA that it lets go then shows whole,
-// its 5' end too, on every display.
+// The polymerase stops at the terminator, reading the gene's last base beside it; the RNA that it lets go
+// then shows whole, its 5' end too, on every display.
 TEST(TranscriptionExercise, ThePolymeraseStopsOnTheTerminatorAndTheRnaItFreesShowsWhole) {
   for (const Size display : displays::all) {
     Learner learner(display);
@@ -120,10 +120,8 @@ TEST(TranscriptionExercise, ThePolymeraseStopsOnTheTerminatorAndTheRnaItFreesSho
     ASSERT_THAT(strip, SizeIs(1));
     const double scale = polymerase.front().box.width() / 368;
     const double reading = polymerase.front().box.center().x + modelGene::readingX * scale;
-    // In the strip's picture, 340 wide, the terminator runs from 88.3 units to its right end.
-    const Box& bar = strip.front().box;
-    EXPECT_GT(reading, bar.left + 88.3 * bar.width() / 340) << display.width;
-    EXPECT_LT(reading, bar.right - modelGene::pitch * scale) << display.width;
+    // The strip's picture ends where the terminator begins, half a pair beyond the gene's last base.
+    EXPECT_NEAR(reading, strip.front().box.right + modelGene::pitch * scale / 2, 0.5) << display.width;
 
     doExerciseUpTo(learner, transcription, 10);
     learner.settle();
@@ -135,7 +133,7 @@ TEST(TranscriptionExercise, ThePolymeraseStopsOnTheTerminatorAndTheRnaItFreesSho
         EXPECT_LE(stick.box.right, learner.screen().right) << display.width;
       }
     }
-    EXPECT_EQ(sticks, 20);
+    EXPECT_EQ(sticks, modelGene::geneLength);
   }
 }
 
@@ -492,10 +490,10 @@ TEST_F(TranscriptionStep, PolymeraseGoesOnlyForwardsAndStopsAtTheTerminator) {
   slideBy(-129);
   expectAt(boundPolymerase, start - Point{0.7 * 129, 0});
   EXPECT_EQ(learner.step(), 8);
-  // It set out with six bases read, 87 of its units left of the middle, and stops 320 left of it.
-  slideBy(-232);
+  // It set out with six bases read, and stops seven units short of where it reads the gene's eighteenth.
+  slideBy(-196);
   EXPECT_EQ(learner.step(), 8);
-  slideBy(-236);
+  slideBy(-201);
   EXPECT_EQ(learner.step(), 9);
 }
 

@@ -21,12 +21,13 @@ public:
   /// where its two pictures overlap too.
   Rectangle& veil = rectangle({1400, 800}, {71, 143}, white);
   Image& unwound =
-      maskedPicture("img/unwinded.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
+      maskedPicture("img/unwindedGene.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
   /// Where the RNA's first nucleotide pairs.
   const Point rnaStart = fromCenter(-45 + modelGene::firstBaseInPicture, -46);
   Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
   /// Over the polymerase, as in the lesson, so that it is seen whole as it leaves from the enzyme's back.
-  GrowingRna& rna = add<GrowingRna>(context, 20, rnaStart);
+  /// The transcript of the whole gene, and no more.
+  GrowingRna& rna = add<GrowingRna>(context, modelGene::geneLength, rnaStart);
   /// It waits above the gene, left of the factor and of the frame where it is to go, clear of both.
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(-90, -104));
 

@@ -51,13 +51,15 @@ void TranscriptionInteract::onDaughterstrandFinish() {
 }
 
 // The learner drags the polymerase, which goes only leftwards, with the bubble inside it. The RNA grows at
-// its front and leaves from its back. Letting go ends the step wherever it is.
+// its front and leaves from its back. Letting go ends the step wherever it is; so does coming within a few
+// units of the terminator, short of where the gene's last base is read.
 void TranscriptionInteract::drivePolymerase() {
-  const auto follow = [this, furthest = screen.centerX - 1](Point wanted) mutable {
-    if (wanted.x >= furthest || wanted.x <= screen.centerX - 325) return;
+  const double lastRead = dna.placeAfter(dna.rna.sticks.size());
+  const auto follow = [this, lastRead, furthest = screen.centerX - 1](Point wanted) mutable {
+    if (wanted.x >= furthest || wanted.x <= lastRead + 2) return;
     furthest = wanted.x;
     dna.movePolymerase(furthest);
-    if (furthest < screen.centerX - 320) nextStep();
+    if (furthest < lastRead + 7) nextStep();
   };
   onDrag(dna.largePolymerase, {.onMove = follow, .onDrop = [this](Point) { nextStep(); }});
 }

@@ -20,7 +20,7 @@ void TranscriptionInteract::addCapAndTail() {
   // The view goes back only as the RNA lies down further left, so that it stays on the screen.
   tween(dna, {.x = wideView.x}, {3000, 1000});
   dna.rna.straighten(20, {3000, 1000});
-  tween(dna.rna, {.x = -65}, {3000, 1000});
+  tween(dna.rna, {.x = -82.1}, {3000, 1000});
   tween(newMrna, {.y = screen.centerY + 8, .xScale = 0.73, .yScale = 1.5, .alpha = 0.5}, {4000, 0});
   crossFade(dna.rna, newMrna, {4001, 1000});
   tween(newMrna, {.y = screen.centerY - 10, .scale = 1}, {5000, 1000}).then(unlock).then([this] {

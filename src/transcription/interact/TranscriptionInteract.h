@@ -50,10 +50,10 @@ private:
   /// Round the gene's first six pairs, those of the close-up, each as wide as a base of the open DNA, from
   /// the one under the RNA's first nucleotide leftwards: where the polymerase's window opens them.
   const Point closeUpPairs = fromCenter(18, -10);
-  const Point tailDock = fromCenter(-200, -20);
+  const Point tailDock = fromCenter(-183, -20);
   /// Where the 3' end's name goes once the tail is on: over the tail's tip.
-  const Point threePrimeBeyondTail = fromCenter(-226, -38);
-  const Point capDock = fromCenter(182, -19);
+  const Point threePrimeBeyondTail = fromCenter(-209, -38);
+  const Point capDock = fromCenter(165, -19);
 
   // From the genome to the gene.
   Nodes setLabels{picture("img/sexCHromosomes.png", {103, 92}, fromCenter(188, 35), shown),
@@ -84,8 +84,8 @@ private:
   Rectangle& tailFrame = outline({70, 30}, tailDock, gold);
   Rectangle& capFrame = outline({28, 22}, capDock, gold);
   Image& newMrna = picture("img/mRNANew.png", {341, 36}, fromCenter(0, -10));
-  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(165, -38));
-  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(-165, -38));
+  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(148, -38));
+  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(-148, -38));
   Image& tail = picture("img/tail.png", {66, 30}, fromCenter(-50, 60));
   Image& cap = picture("img/cap.png", {24, 18}, fromCenter(50, 60));
   Image& zoomedMrna = picture("img/mRNAZoomed.png", {SplicingRow::tilesWidth, SplicingRow::height},
