@@ -31,9 +31,9 @@ Captions TranscriptionInteract::captionList() {
       "Here you link them after pairing them all. From right to left, tap off the two spare phosphates (P) "
       "of each nucleotide but the first: the energy this frees links it to its right-hand neighbor.",
       // 8
-      "RNA polymerase reads the template, the upper strand in its window, which pairs with the lettered "
-      "coding strand: from the template's 3' end, at the right, toward its 5' end, as in the close-up. Drag "
-      "it to the left, toward the terminator.",
+      "RNA polymerase reads the template, the upper strand in its window, from the template's 3' end, at "
+      "the right, toward its 5' end, as in the close-up; the letters below are the coding strand. Drag the "
+      "polymerase to the left, toward the terminator.",
       // 9
       "RNA polymerase has reached the terminator, and the new strand, called pre-mRNA, is complete. Tap it "
       "(the violet backbone) to release its last bases from the template and the enzyme.",
