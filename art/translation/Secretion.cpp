@@ -1,4 +1,5 @@
 // Where the finished insulin goes: out of its beta cell and into a capillary, which the blood carries off.
+#include <array>
 #include <cmath>
 
 #include "motifs/Body.h"
@@ -18,8 +19,8 @@ constexpr Point secretingVesicle{18, -46};
 
 /// A red blood cell, seen from its edge or from its face.
 void redBloodCell(Svg& svg, Point center, double tilt) {
-  body(svg, Path::ellipse(center, 8, 5, tilt), bloodColor, 0.6);
-  svg.fill(Path::ellipse(center, 3.6, 1.9, tilt), darker(bloodColor, 0.12));
+  body(svg, Path::ellipse(center, 12, 7.5, tilt), bloodColor, 0.6);
+  svg.fill(Path::ellipse(center, 5.4, 2.9, tilt), darker(bloodColor, 0.12));
 }
 
 /// The edge of the beta cell above the capillary: its membrane runs across the lens at about this height.
@@ -46,11 +47,28 @@ Points cellMembrane() {
   return points;
 }
 
-/// A capillary crossing the lens, its wall one cell thin, with red blood cells in single file; above it the
-/// edge of the beta cell, whose vesicles of stored insulin open at its membrane and let the insulin out.
+/// One insulin molecule, as every picture of the secreted insulin draws it: a vesicle holds many.
+void insulinMolecule(Svg& svg, Point center) {
+  bead(svg, center, 1.5, insulinColor);
+}
+
+/// A vesicle of stored insulin in the beta cell, packed with molecules.
+void vesicle(Svg& svg, Point center) {
+  constexpr double radius = 5.6;
+  svg.draw(Path::circle(center, radius), {.fill = white.faded(0.85), .stroke = insulinColor, .width = 0.6});
+  insulinMolecule(svg, center);
+  for (int i = 0; i < 6; ++i) insulinMolecule(svg, center + polar(3.1, 30 + 60 * i));
+}
+
+/// Where the molecules stand that the open vesicle has just let out, from its mouth.
+constexpr std::array<Point, 5> leaving{Point{-2.5, 2}, {1.5, 3.5}, {-1, 6}, {3, 7}, {0.5, 9.5}};
+
+/// A capillary across the lens, its wall one cell thin, full of blood: plasma, with red blood cells in single
+/// file. Above it, across a narrow gap, the edge of the beta cell, whose vesicles of stored insulin open at
+/// its membrane and let the insulin out.
 void capillaryWindow(Svg& svg) {
   const Path lens = Path::circle({}, lensRadius);
-  const Path vessel = Path::curve({{-90, 14}, {-40, -4}, {10, 6}, {50, -8}, {90, 2}});
+  const Path vessel = Path::curve({{-90, 12}, {-40, 6}, {10, 11}, {50, 5}, {90, 9}});
   svg.clipped(lens, [&] {
     svg.fill(lens, lighter(glandColor, 0.55));
     const Points membrane = cellMembrane();
@@ -59,20 +77,19 @@ void capillaryWindow(Svg& svg) {
     cell.push_back({-90, -90});
     svg.fill(Path::polygon(cell), betaCellColor);
     svg.stroke(Path::polyline(membrane), darker(betaCellColor, 0.35), 1.6);
-    for (const Point at : {Point{-46, -58}, {-16, -66}, {40, -60}, {-58, -76}, {60, -74}})
-      insulinGranule(svg, at, 5.5);
-    for (const Point at : {Point{-1.5, 1}, {2.5, 4}, {-2, 7}, {1.5, 9.5}})
-      bead(svg, secretingVesicle + at, 1.5, insulinColor);
-    svg.stroke(vessel, darker(bloodColor, 0.15), 38);
-    svg.stroke(vessel, lighter(bloodColor, 0.6), 33);
-    for (const auto& [at, tilt] : {std::pair{Point{-62, 7}, 20.0}, std::pair{Point{-30, -2}, -10.0},
-                                   std::pair{Point{22, 4}, 15.0}, std::pair{Point{58, -6}, -20.0}})
+    for (const Point at : {Point{-22, -68}, {2, -68}, {40, -62}, {54, -49}}) vesicle(svg, at);
+    for (const Point at : leaving) insulinMolecule(svg, secretingVesicle + at);
+    svg.stroke(vessel, darker(bloodColor, 0.15), 84);
+    svg.stroke(vessel, lighter(bloodColor, 0.6), 79);
+    for (const auto& [at, tilt] : {std::pair{Point{-62, 22}, 12.0}, std::pair{Point{-30, 30}, -8.0},
+                                   std::pair{Point{34, 28}, 10.0}, std::pair{Point{64, 16}, -14.0}})
       redBloodCell(svg, at, tilt);
   });
   svg.stroke(lens, navy, 5.5);
   svg.stroke(lens, lighter(navy, 0.4), 1.2);
-  leader(svg, Point{-34, -32}, secretingVesicle + Point{-6, -6});
-  label(svg, Point{-34, -32}, "vesicle (enlarged)", 8);
+  // In the beta cell, clear of the capillary below it.
+  leader(svg, Point{-30, -51}, secretingVesicle + Point{-6, -5});
+  label(svg, Point{-30, -51}, "vesicle (enlarged)", 8);
   label(svg, Point{0, lensRadius - 3}, "a capillary, magnified");
 }
 
@@ -96,20 +113,15 @@ void capillaryCallout(Svg& svg) {
   svg.stroke(Path::circle(spot, spotRadius), navy, 2.6);
 }
 
-/// A single molecule in a ring that shows where it is. At the scale of the cells it would be far too small to
-/// see, so its label says that it is drawn enlarged.
+/// The molecules that one vesicle has let out, in a ring that shows where they are: drawn as the lens on the
+/// capillary draws them, for at the scale of the cells they would be far too small to see. Its label says
+/// that they are drawn enlarged.
 void secretedInsulin(Svg& svg) {
   constexpr Point ring{0, -6};
   svg.stroke(Path::circle(ring, 14), darker(amber, 0.3), 4.2);
   svg.stroke(Path::circle(ring, 14), amber, 2.8);
-  const auto chain = [&](Point from, Point step, int length, Color color) {
-    for (int i = 0; i < length; ++i) {
-      const Point at = from + step * i + Point{0, i % 2 == 0 ? 0.0 : 1.6};
-      bead(svg, ring + at, 1.7, color);
-    }
-  };
-  chain({-5, -2.6}, {2.5, 0}, 5, Color::hex(0x2FAF62));
-  chain({-6.5, 2.6}, {2.2, 0}, 7, Color::hex(0x4F69C6));
+  const Point middle = (leaving.front() + leaving.back()) * 0.5;
+  for (const Point at : leaving) insulinMolecule(svg, ring + (at - middle) * 1.6);
   label(svg, Point{0, 36}, "insulin (enlarged)", 9);
 }
 

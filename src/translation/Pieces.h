@@ -17,9 +17,9 @@ inline constexpr int chainLength = 22;
 inline constexpr Size ballSize{25, 24};
 
 /// Where the secreted insulin lies in the lens on the islet's capillary, from the lens's centre.
-inline constexpr Point insulinInTheCapillary{10, 6};
+inline constexpr Point insulinInTheCapillary{10, 8};
 /// Where it leaves the vesicle that has opened at the beta cell's membrane, at the top of that lens.
-inline constexpr Point insulinOutOfTheVesicle{20, -24};
+inline constexpr Point insulinOutOfTheVesicle{18, -30};
 
 /// An amino acid is grey while it waits on its tRNA, and coloured in the chain.
 enum class BallColor { Grey, Colored };
