@@ -729,6 +729,23 @@ TEST(TranslationExercise, TheBridgesHydrogensLieClearOfTheBeads) {
             << "H at " << hydrogen.x << ", " << hydrogen.y << "; bead at " << bead.x << ", " << bead.y;
       }
     }
+    // Nor does an H lie over the S that bears it. The picture sets each sulfur atom, of radius 8, 0.35 of the
+    // way from its cysteine to the other, leaning 11 aside towards the middle of the protein.
+    const auto chainB = [](std::size_t number) {
+      return (insulin::overviewChainB.at(insulin::chainB.size() - number) - insulin::overviewOrigin) *
+             (1 / insulin::overviewScale);
+    };
+    const auto chainA = [](std::size_t number) { return insulin::foldedChainA.at(number - 1).at; };
+    for (const auto& [a, b] : {std::pair{chainA(7), chainB(7)}, std::pair{chainA(20), chainB(19)}}) {
+      const Point aside{a.x < 260 ? 11.0 : -11.0, 0};
+      for (const Point sulfur : {a + (b - a) * 0.35 - aside, a + (b - a) * 0.65 + aside}) {
+        const Point shown = insulin::overviewOrigin + sulfur * insulin::overviewScale;
+        for (const Point hydrogen : hydrogens) {
+          EXPECT_GT(distance(hydrogen, shown), (8 + 9) * insulin::overviewScale)
+              << "H at " << hydrogen.x << ", " << hydrogen.y << "; S at " << shown.x << ", " << shown.y;
+        }
+      }
+    }
   }
 }
 

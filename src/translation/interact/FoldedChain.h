@@ -26,12 +26,13 @@ public:
   /// Covers it with both bridges to the B chain open.
   Image& insulinRGroups = picture("img/Ry.png", {430, 297}, {260, 185});
   /// The hydrogens on the sulfur atoms of the open bridges, A7 and B7 first, then A20 and B19, each on the
-  /// side of its atom away from the other, clear of the beads about it, and drawn large enough to be read
-  /// when the protein is drawn back. Those of the first bridge stand on its line, at either end of its ring.
-  std::array<Image*, 4> bridgeHydrogens{&picture("img/bridgeHydrogen.png", {20, 20}, {132.05, 163.8}),
-                                        &picture("img/bridgeHydrogen.png", {20, 20}, {173.8, 205.63}),
-                                        &picture("img/bridgeHydrogen.png", {20, 20}, {418.6, 254.4}),
-                                        &picture("img/bridgeHydrogen.png", {20, 20}, {368.26, 278.74})};
+  /// side of its atom away from the other, beside the atom rather than over its S, clear of the beads about
+  /// it, and drawn large enough to be read when the protein is drawn back. Those of the first bridge stand on
+  /// its line, at either end of its ring.
+  std::array<Image*, 4> bridgeHydrogens{&picture("img/bridgeHydrogen.png", {20, 20}, {128.52, 160.27}),
+                                        &picture("img/bridgeHydrogen.png", {20, 20}, {177.35, 209.17}),
+                                        &picture("img/bridgeHydrogen.png", {20, 20}, {423.6, 254.4}),
+                                        &picture("img/bridgeHydrogen.png", {20, 20}, {363.26, 278.74})};
   /// Where each of them goes as it leaves.
   static constexpr std::array<Point, 4> hydrogenLeaving{{{-8, -8}, {8, 8}, {10, 0}, {-10, 0}}};
   /// Rings round the two sulfur atoms of each bridge, since a filled circle on top of that picture would veil
