@@ -12,8 +12,9 @@ namespace {
 // clang-format off
 const QuestionFactory Question001 = ask<ChoiceQuestion>({
     .prompt = {"1. How many different standard amino acids are there?", {358, 27}},
+    // The wrong ones are numbers that learners confuse with it: the bases, and the codons.
     .options = {"20",
-                "23",
+                "4",
                 "61",
                 "64"},
     .correct = 'A',
