@@ -111,11 +111,15 @@ void large(Svg& svg) {
   largeSubunit(svg, {-95.5, -62.5, 95.5, 62.5}, largePSiteX);
 }
 
+void namedLargeWithoutSites(Svg& svg) {
+  large(svg);
+  svg.text({-74.5, 24}, "large\nsubunit", {.size = 9});
+}
+
 /// A pocket's letter shows where to drop a tRNA, whose anticodon loop then hides it.
 void namedLarge(Svg& svg) {
-  large(svg);
+  namedLargeWithoutSites(svg);
   siteLetters(svg, {largePSiteX, 32}, navy);
-  svg.text({-74.5, 24}, "large\nsubunit", {.size = 9});
 }
 
 /// Its top lies low in the picture, clear of the strand's letters.
@@ -198,6 +202,8 @@ void startCodonBonds(Svg& svg) {
 void addElongation(Album& album) {
   addStrand(album);
   album.add("ribosomeTop", {193, 127}, namedLarge);
+  // Over it while the tRNAs pass through its pockets by themselves, which would half hide their letters.
+  album.add("ribosomeTopUnlettered", {193, 127}, namedLargeWithoutSites);
   album.add("ribosomeUP", {193, 127}, large);
   album.add("ribosomeDown", {187, 73}, namedSmall);
   album.add("ribosomeBOTTOM", {187, 73}, small);

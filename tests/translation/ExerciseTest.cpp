@@ -621,6 +621,37 @@ TEST(TranslationExercise, TheGrowingChainStaysOnTheScreen) {
   }
 }
 
+// While the tRNAs pass through the large subunit's pockets by themselves, none lies half over a pocket's
+// letter: the letters give way to the subunit without them, and come back for the release factor.
+TEST(TranslationExercise, NoTRNAHalfHidesAPocketsLetterAsTheCyclesRunOn) {
+  Student learner(26);
+  learner.frameLength = 50;
+  learner.settle();
+  moveInExercise(learner, translation);
+  const Size letter{13, 13};
+  int after = 0;
+  for (int waited = 0; waited < 120'000 && after < 1000; waited += 50) {
+    learner.wait(50);
+    if (learner.step() == 28) after += 50;
+    const auto large = learner.sightsOf("img/ribosomeTop.png");
+    // The tRNA that she taps away leaves as in her own cycles.
+    if (learner.step() < 27 || large.empty() || learner.opacityOf("img/ribosomeTopUnlettered.png") == 1)
+      continue;
+    for (const double site : {-insulin::codonShift, 0.0, insulin::codonShift}) {
+      const Box spot = Box::around(large.back().box.center() + Point{5 + site, 32}, letter);
+      for (int number = 1; number <= chainLength; ++number) {
+        for (const Sight& tRNA : learner.sightsOf("img/trna" + std::to_string(number) + ".png")) {
+          const Box covered = tRNA.box.intersection(spot);
+          EXPECT_TRUE(covered.isEmpty() || covered == spot)
+              << "tRNA " << number << " over the letter at " << site << ", " << waited << " ms in";
+        }
+      }
+    }
+  }
+  ASSERT_EQ(learner.step(), 28);
+  EXPECT_EQ(learner.opacityOf("img/ribosomeTopUnlettered.png"), 0);
+}
+
 // From Met alone on its tRNA to the folded chain, in every frame, however its amino acids move: as many
 // peptide bonds as there are joints between them, each drawn across one.
 TEST(TranslationExercise, TheChainIsBondedInEveryFrame) {

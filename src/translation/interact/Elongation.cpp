@@ -116,9 +116,12 @@ void TranslationInteractNew::onRemoveTRNA(int number) {
   });
 }
 
-// The other eighteen amino acids join by themselves.
+// The other eighteen amino acids join by themselves. The pockets' letters give way while the tRNAs pass
+// through them, and come back once the stop codon is in the A site.
 void TranslationInteractNew::elongate() {
   lock();
+  place(largeSubunitUnlettered, scene.ribosomeTop.position());
+  fadeIn(largeSubunitUnlettered, {1, 300});
   const auto leadOn = [this] {
     unlock();
     nextStep();

@@ -5,6 +5,8 @@ namespace corvalis {
 
 // She drags the release factor onto the stop codon.
 void TranslationInteractNew::bringReleaseFactor() {
+  // Once the last spent tRNA has left the E site.
+  fadeOut(largeSubunitUnlettered, {500, 300});
   show(scene.releaseFactor);
   onDragTRNA(scene.releaseFactor, scene.releaseFactorDock, nextStep);
 }

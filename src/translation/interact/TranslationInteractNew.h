@@ -90,6 +90,10 @@ private:
       with(scene.add<Circle>(SiteHalo::radius, scene.siteA + TRNAGroup::ballOffset, amber), {.alpha = 0});
   SiteHalo& circleFieldDivide = with(scene.add<SiteHalo>(scene.siteP + TRNAGroup::ballOffset), {.alpha = 0});
   FoldedChain& foldedChain = panel<FoldedChain>();
+  /// The large subunit without the letters of its pockets, laid over it while the tRNAs move through them by
+  /// themselves; the small subunit's letters name the sites meanwhile.
+  Image& largeSubunitUnlettered = with(
+      scene.ribosomeGroup.add<Image>("img/ribosomeTopUnlettered.png", scene.ribosomeTop.size), {.alpha = 0});
 
   // The pancreas.
   Image& organ = picture("img/organ.png", {303, 194}, fromCenter(0, -22));
