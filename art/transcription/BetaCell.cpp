@@ -91,7 +91,9 @@ void nucleusInSection(Svg& svg) {
     svg.faded(0.25, [&] { chromatinThreads(svg, center, {270, 220}, 46); });
     svg.blurred(7, [&] { svg.stroke(outline, nucleusColor.faded(0.6), 22); });
   });
-  const std::vector<double> pores{6, 46, 86, 126, 166, 206, 246, 286, 326, 366};
+  // None lies under the menu button, over the top left corner of the screen, where the nucleus runs on past
+  // the edge.
+  const std::vector<double> pores{6, 46, 86, 126, 166, 206, 286, 326, 366};
   const auto halfGap = [](double pore) { return std::fmod(pore, 360) == 6 ? 7 : 4.6; };
   for (std::size_t i = 1; i < pores.size(); ++i) {
     const double from = pores[i - 1] + halfGap(pores[i - 1]);
