@@ -96,7 +96,21 @@ void helix(Svg& svg, const Helix& helix) {
 }
 
 Helix parentHelix() {
-  return {.from = -295, .to = 295, .sequence = closeUp::helixSequence};
+  return {.from = -295, .to = 295, .rise = closeUp::helixRise, .sequence = closeUp::helixSequence};
+}
+
+Helix originHelix() {
+  Helix dna = parentHelix();
+  // Over the origin the helix winds a little slower, so that its six pairs there lie on one half turn with
+  // the first strand on top, as the close-up of them shows them: the middle one where the strands lie
+  // farthest apart, with the first strand above, and none turned edge on.
+  constexpr double turn = 126;
+  constexpr double middle = closeUp::originHelixX;
+  constexpr double slower = 68;  // Degrees lost across the stretch.
+  constexpr double stretch = 115;
+  const auto lost = [=](double x) { return slower * ease(x, middle - stretch / 2, middle + stretch / 2); };
+  dna.twist = [=](double x) { return 360 * (x - middle) / turn - (lost(x) - lost(middle)) - 20; };
+  return dna;
 }
 
 }  // namespace corvalis::art

@@ -54,4 +54,7 @@ void helix(Svg& svg, const Helix& helix);
 /// The parent DNA that replication and transcription open, as the picture "DNA" shows it about its centre.
 [[nodiscard]] Helix parentHelix();
 
+/// That DNA as replication opens it, wound so that the six pairs of its origin show as its close-up does.
+[[nodiscard]] Helix originHelix();
+
 }  // namespace corvalis::art

@@ -129,7 +129,7 @@ void travellingFork(Svg& svg, Heading heading) {
 }  // namespace
 
 void addForkStrands(Album& album) {
-  album.add("DNA", {570, 65}, [](Svg& svg) { helix(svg, parentHelix()); });
+  album.add("DNA", {570, 65}, [](Svg& svg) { helix(svg, originHelix()); });
   album.add("untangledDNA", {570, 177}, [](Svg& svg) {
     svg.fill(Path::rectangle(svg.bounds()), white);
     fork(svg, openedThrough());

@@ -58,6 +58,9 @@ inline constexpr double originPairsX = lastBase + pitch * (originFirst + (pairCo
 inline constexpr std::string_view helixSequence = "TGTACCAGGACTGGTAATGC";
 inline constexpr int originPair = 10;
 static_assert(helixSequence.substr(originPair, pairCount) == templateStrand);
+/// The helix's pairs lie this far apart, and the middle of the origin's six this far right of its centre.
+inline constexpr double helixRise = 12.6;
+inline constexpr double originHelixX = helixRise * (originPair + (pairCount - 1) / 2.0);
 
 /// The template under the primer, from the left.
 inline constexpr std::string_view primerTemplate = forkRepeat.substr(forkRepeat.size() - leadingPrimerLength);

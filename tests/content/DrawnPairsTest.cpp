@@ -20,6 +20,7 @@
 #include "biology/ModelPreMrna.h"
 #include "content/Colors.h"
 #include "learner/Walks.h"
+#include "replication/ForkPlaces.h"
 
 namespace corvalis {
 namespace {
@@ -537,6 +538,40 @@ PairedRow pairedRowOf(const std::vector<SeenBase>& seen, const std::string& pict
     paired.partners += partner;
   }
   return paired;
+}
+
+// Under the origin's circle the helix shows, rung by rung and strand by strand, the six pairs of the close-up
+// that grows out of them: none turned edge on, none upside down.
+TEST(DrawnPairs, TheHelixUnderTheOriginShowsThePairsOfItsCloseUpWhichGrowsOutOfThem) {
+  Learner learner;
+  openExercise(learner, replication);
+  doExerciseUpTo(learner, replication, 1);
+  const Point origin = ForkPlaces(learner.screen()).origin;
+  constexpr double radius = 40;
+  const std::vector<SeenBase> seen = basesOn(learner.frame());
+  const PairedRow helix = pairedRowOf(seen, "img/DNA.png", origin.x - radius, origin.x + radius);
+  std::vector<SeenBase> rungs = pointing(from(seen, "img/DNA.png"), 1);
+  std::erase_if(rungs, [&](const SeenBase& base) { return std::abs(base.tip.x - origin.x) > radius; });
+  std::ranges::sort(rungs, {}, [](const SeenBase& base) { return base.tip.x; });
+
+  // Helicase is brought to the origin, and the close-up's first frame that shows its bases has each of its
+  // pairs on a rung.
+  learner.carry(learner.target(), origin);
+  std::vector<SeenBase> growing;
+  while (growing.size() < closeUp::pairCount && learner.step() <= 2) {
+    learner.wait(20);
+    growing = pointing(from(basesOn(learner.frame()), "img/zoomedDNA.png"), 1);
+  }
+  std::ranges::sort(growing, {}, [](const SeenBase& base) { return base.tip.x; });
+  learner.settle();
+  const std::vector<SeenBase> enlarged = from(basesOn(learner.frame()), "img/zoomedDNA.png");
+  ASSERT_EQ(lettersOf(pointing(enlarged, 1)), closeUp::templateStrand);
+  EXPECT_EQ(helix.template_, lettersOf(pointing(enlarged, 1)));
+  EXPECT_EQ(helix.partners, lettersOf(pointing(enlarged, -1)));
+  ASSERT_EQ(rungs.size(), closeUp::pairCount);
+  ASSERT_EQ(growing.size(), closeUp::pairCount);
+  for (std::size_t i = 0; i < rungs.size(); ++i)
+    EXPECT_NEAR(growing[i].tip.x, rungs[i].tip.x, closeUp::helixRise / 4) << "pair " << i + 1;
 }
 
 TEST(DrawnPairs, TheCloseUpOfTheStrandsShowsTheLettersAndPairsOfTheBubbleThatItEnlarges) {

@@ -32,9 +32,9 @@ void ReplicationInteract::breakHydrogenBonds() {
   fadeOut({labels, dna.origin}, {1, 1500});
   // The pairs wait for the overlay, which could otherwise darken the screen after the close-up has left.
   fadeTo(darkOverlay, 0.75, {1500, 500}).then([this] { zoomedDna.awaitTouches(); });
-  // It grows out of the six pairs that it enlarges, about the origin.
+  // It grows out of the six rungs of the helix that it enlarges, under the origin.
   fadeIn(zoomedDna, {1000, 2000});
-  tweenFrom(zoomedDna, zoomedDna.onItsPairs(), {1500, 2000}).then(unlock);
+  tweenFrom(zoomedDna, zoomedDna.onTheHelix(), {1500, 2000}).then(unlock);
   listen(zoomedDna, PanelEvent::ZOOMEDDNAFINISH, [this] { leaveZoomedDna(); });
 }
 

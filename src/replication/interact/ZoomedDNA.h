@@ -14,19 +14,28 @@ public:
   /// Any touch breaks the rightmost pair that is still whole. After the last one comes ZOOMEDDNAFINISH.
   void awaitTouches() { awaitTouch(pairs.size() - 1); }
 
-  /// How the panel stands when it lies on the six pairs of the origin that it enlarges, each of its pairs on
-  /// one of theirs and as far apart: it grows out of them and shrinks back into them.
+  /// How the panel stands when it lies on the six pairs of the closed helix at the origin, each of its pairs
+  /// on one of the helix's rungs: it grows out of them.
+  [[nodiscard]] Change onTheHelix() const {
+    return lyingOn(closeUp::helixRise, {screen.centerX + closeUp::originHelixX, screen.centerY - 10});
+  }
+
+  /// How it stands when it lies on the same six pairs once helicase has parted them, each of its pairs on one
+  /// of theirs and as far apart: it shrinks back into them.
   [[nodiscard]] Change onItsPairs() const {
-    const auto& across = closeUp::zoomedPairs;
-    const double scale = closeUp::pitch * (closeUp::pairCount - 1) / (across.back() - across.front());
-    const Point middle = screen.center() + offset + Point{(across.front() + across.back()) / 2, 0};
-    const Point place{screen.centerX + closeUp::originPairsX, ForkPlaces(screen).origin.y};
-    return {.at = place - middle * scale, .scale = scale};
+    return lyingOn(closeUp::pitch, {screen.centerX + closeUp::originPairsX, ForkPlaces(screen).origin.y});
   }
 
 private:
   /// From the centre of the screen to the point from which the pairs are measured.
   static constexpr Point offset{5, -23};
+
+  [[nodiscard]] Change lyingOn(double pitch, Point place) const {
+    const auto& across = closeUp::zoomedPairs;
+    const double scale = pitch * (closeUp::pairCount - 1) / (across.back() - across.front());
+    const Point middle = screen.center() + offset + Point{(across.front() + across.back()) / 2, 0};
+    return {.at = place - middle * scale, .scale = scale};
+  }
 
   void awaitTouch(std::size_t pair) {
     onTouch(*pairs[pair], [this, pair](const Touch&) {
