@@ -283,7 +283,25 @@ TEST_F(ReplicationExerciseSteps, ATakenSiteRefusesASecondProtein) {
   }
 }
 
-// It grows out of the six pairs about the origin that it enlarges.
+// Once she has given a primase its primer, the primase stands aside and the primer shows whole, whichever she
+// gives first, on every display.
+TEST(ReplicationExercise, APrimaseStandsAsideFromThePrimerThatItHasMade) {
+  atStepOnEachDisplay(12, [](Learner& learner) {
+    const ForkPlaces places(learner.screen());
+    for (const Point site : places.primers) {
+      learner.carry(learner.target("img/primer.png"), site);
+      learner.settle();
+      const std::vector<Sight> primers = learner.sightsOf("img/primer.png");
+      const auto onIt = std::ranges::find_if(
+          primers, [&](const Sight& primer) { return distance(primer.box.center(), site) < 1; });
+      ASSERT_NE(onIt, primers.end());
+      for (const Sight& primase : learner.sightsOf("img/primase.png"))
+        EXPECT_TRUE(onIt->box.intersection(primase.box).isEmpty()) << site.x;
+    }
+  });
+}
+
+// It grows out of the six rungs of the helix under the origin that it enlarges.
 TEST(ReplicationExercise, TheCloseUpOfTheBondsGrowsOutOfItsPairsAtTheOrigin) {
   atStepOnEachDisplay(1, [](Learner& learner) {
     const Point origin = learner.screen().center() + Point{155, -11};
@@ -292,7 +310,7 @@ TEST(ReplicationExercise, TheCloseUpOfTheBondsGrowsOutOfItsPairsAtTheOrigin) {
     learner.wait(1510);
     ASSERT_EQ(learner.step(), 2);
     ASSERT_TRUE(learner.sees("img/zoomedDNA.png"));
-    const Point pairs{learner.screen().centerX + closeUp::originPairsX, origin.y};
+    const Point pairs{learner.screen().centerX + closeUp::originHelixX, learner.screen().centerY - 10};
     EXPECT_LT(distance(learner.sightsOf("img/zoomedDNA.png").front().box.center(), pairs), 5);
   });
 }

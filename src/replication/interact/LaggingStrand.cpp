@@ -1,9 +1,18 @@
 // Primase and polymerase III make two Okazaki fragments.
 #include <algorithm>
+#include <array>
 
 #include "replication/interact/ReplicationInteract.h"
 
 namespace corvalis {
+namespace {
+
+/// From the primer that a primase has made to where it then stands aside, on the template beyond the primer's
+/// 3' end: on the right low enough to clear the other fork's name above it, on the left high enough to clear
+/// the binding protein below it.
+constexpr std::array<Point, 2> besideItsPrimer{{{44, 18}, {44, 6}}};
+
+}  // namespace
 
 // The leading strand is finished, shedding its binding proteins, and the learner brings in two primases.
 void ReplicationInteract::bringPrimases() {
@@ -42,17 +51,21 @@ void ReplicationInteract::offerPrimases() {
   });
 }
 
-// The learner gives them two primers, which slip in under them. Each primase makes one.
+// The learner gives them two primers, which each primase has made where it sits; it then steps aside along
+// the template, past the primer's 3' end, where it finished, so that the primer shows whole.
 void ReplicationInteract::layPrimers() {
   show(primers);
+  // The binding protein that it comes to lies over it.
+  bringToFront(bindingProteins);
   dockAll(primers, {.grip = Grip::CenterAtOnce, .comesToFront = true}, [this](Node& primer) {
     Node* primase = targetUnder(primer, primases);
     if (primase == nullptr) return false;
-    for (const Node& docked : primers) {
-      if (!docked.takesTouches() && docked.position() == primase->position()) return false;
-    }
-    bringToFront(*primase);
-    place(primer, primase->position());
+    // A primase that has made its primer is moving off it, or has.
+    Node* site = targetUnder(*primase, primerSites);
+    if (site == nullptr || primase->position() != site->position()) return false;
+    place(primer, site->position());
+    const auto side = static_cast<std::size_t>(site == &primerSites[right] ? right : left);
+    moveTo(*primase, site->position() + besideItsPrimer.at(side), {1, 600});
     return true;
   });
 }
