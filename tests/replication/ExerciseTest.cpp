@@ -423,13 +423,14 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
 }
 
 // In the close-up polymerase III holds the new strand's 3' end, the primer's at first: after each drop it
-// stands over the nucleotide that she brought last, and short of the slot that she fills next.
+// stands over the nucleotide that she brought last, and short of the slot that she fills next. Its name
+// lies on it between that pair and the next, where no base covers it.
 TEST(ReplicationExercise, PolymeraseIIIStepsOnToTheGrowingEndInTheCloseUp) {
   atStepOnEachDisplay(7, [](Learner& learner) {
     learner.settle();
     const auto expectAtTheEnd = [&learner](int end) {
       learner.settle();
-      const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3.png");
+      const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3Unnamed.png");
       const auto inCloseUp =
           std::ranges::max_element(enzymes, {}, [](const Sight& enzyme) { return enzyme.box.width(); });
       ASSERT_NE(inCloseUp, enzymes.end());
@@ -443,6 +444,15 @@ TEST(ReplicationExercise, PolymeraseIIIStepsOnToTheGrowingEndInTheCloseUp) {
       if (end > 0) {
         EXPECT_GT(box.left, slotOnScreen(learner, end - 1).x + slotReach) << "3' end in slot " << end;
       }
+      ASSERT_TRUE(learner.sees("img/polymerase3Name.png"));
+      const Box name = learner.sightsOf("img/polymerase3Name.png").front().box;
+      // The bases of a pair stand right of its slot's centre.
+      constexpr double basesBesideTheSlot = 12;
+      constexpr double halfABase = 7.5;
+      const double pair = threePrime + basesBesideTheSlot;
+      EXPECT_GT(name.left, pair + halfABase) << "3' end in slot " << end;
+      EXPECT_LT(name.right, pair + pitch - halfABase) << "3' end in slot " << end;
+      EXPECT_EQ(name.intersection(box), name) << "3' end in slot " << end;
     };
     expectAtTheEnd(closeUp::pairCount);
     for (int end = closeUp::pairCount - 1; end >= 0; --end) {

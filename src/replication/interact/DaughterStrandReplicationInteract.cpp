@@ -10,6 +10,7 @@ DaughterStrandReplicationInteract::DaughterStrandReplicationInteract(const Conte
   letterUprightAboveFrame();
   show(pieces);
   // Over the frame and under everything else.
+  polymeraseName.toBack();
   polymerase.toBack();
   frame().toBack();
 }
@@ -26,6 +27,17 @@ Point DaughterStrandReplicationInteract::polymeraseAt(int pair) {
   return {left + width / 2, -12};
 }
 
+Point DaughterStrandReplicationInteract::nameAt(int pair) {
+  // A pair's bases stand this far right of its slot's centre.
+  constexpr double basesBesideTheSlot = 12;
+  constexpr double spacing = 45.2;
+  const double between = closeUp::slots.front().x + basesBesideTheSlot + spacing * (pair + 0.5);
+  // It keeps within the enzyme's right edge, over the clamp.
+  const Point enzyme = polymeraseAt(pair);
+  const double onTheEnzyme = enzyme.x + (44 * polymeraseScale - nameSize.width) / 2;
+  return {std::min(between, onTheEnzyme), enzyme.y};
+}
+
 int DaughterStrandReplicationInteract::threePrimeEnd() const {
   int end = lastPair + 1;
   while (end > 0 && isFilled(end - 1)) --end;
@@ -38,6 +50,7 @@ void DaughterStrandReplicationInteract::startPairing() {
     fadeTo(bondsOf(pair), formingBonds, {1, 400});
     // It joins the nucleotide to the strand, and steps on to the new 3' end.
     tween(polymerase, {.at = polymeraseAt(threePrimeEnd())}, {100, 400});
+    tween(polymeraseName, {.at = nameAt(threePrimeEnd())}, {100, 400});
     if (!isStrandComplete()) return;
     // Emptied, the tray goes, and the primer and its template show whole.
     fadeOut(tray(), {1, 500});

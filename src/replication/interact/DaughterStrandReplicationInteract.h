@@ -27,9 +27,15 @@ public:
 private:
   /// Polymerase III, as the main view draws it and larger, behind the strands: it holds the 3' end of the new
   /// strand, its front edge short of the slot that is filled next.
-  Image& polymerase = board.add<Image>(
-      "img/polymerase3.png", Size{44 * polymeraseScale, 76 * polymeraseScale}, polymeraseAt(lastPair + 1));
+  Image& polymerase =
+      board.add<Image>("img/polymerase3Unnamed.png", Size{44 * polymeraseScale, 76 * polymeraseScale},
+                       polymeraseAt(lastPair + 1));
   static constexpr double polymeraseScale = 1.5;
+  /// Its name, on its body between the pair at the new strand's 3' end and the next one to the right, where
+  /// no base covers it.
+  Image& polymeraseName = board.add<Image>("img/polymerase3Name.png", nameSize, nameAt(lastPair + 1));
+  static constexpr Size nameSize{22, 28};
+  [[nodiscard]] static Point nameAt(int pair);
   /// The leftmost slot that holds a nucleotide, or the slot right of the last while none does.
   [[nodiscard]] int threePrimeEnd() const;
 };
