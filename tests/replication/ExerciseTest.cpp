@@ -301,6 +301,33 @@ TEST(ReplicationExercise, APrimaseStandsAsideFromThePrimerThatItHasMade) {
   });
 }
 
+// The templates' names make way for the close-up of the nick before it shows, rather than run through it as
+// it fades in, and come back once it has gone.
+TEST(ReplicationExercise, TheNicksCloseUpComesInClearOfTheTemplatesNames) {
+  atStepOnEachDisplay(19, [](Learner& learner) {
+    const std::vector<std::string> names{"img/leadingStrand.png", "img/laggingStrand.png"};
+    learner.frameLength = 20;
+    learner.carry(learner.target(), ForkPlaces(learner.screen()).primers[1]);
+    for (int waited = 0; waited < 1500; waited += 20) {
+      learner.wait(20);
+      const std::vector<Sight> card = learner.sightsOf("img/LigaseWindow1.png");
+      if (card.empty() || card.front().opacity < 0.5) continue;
+      for (const std::string& name : names) {
+        for (const Sight& seen : learner.sightsOf(name)) {
+          if (!seen.box.intersection(card.front().box).isEmpty()) {
+            EXPECT_LT(seen.opacity, 0.05) << name << " at " << waited << " ms";
+          }
+        }
+      }
+    }
+    ASSERT_EQ(learner.step(), 20);
+    learner.tap(learner.target().grip);
+    learner.settle();
+    ASSERT_EQ(learner.step(), 21);
+    for (const std::string& name : names) EXPECT_TRUE(learner.sees(name)) << name;
+  });
+}
+
 // It grows out of the six rungs of the helix under the origin that it enlarges.
 TEST(ReplicationExercise, TheCloseUpOfTheBondsGrowsOutOfItsPairsAtTheOrigin) {
   atStepOnEachDisplay(1, [](Learner& learner) {
@@ -335,13 +362,9 @@ TEST_F(ReplicationExerciseSteps, TheBuiltStrandShowsAsTheCloseUpLeaves) {
   learner.settle();
   const double primerLeft = boxOf("img/leadingPrimer.png").left;
   const double primerTop = boxOf("img/leadingPrimer.png").top;
-  // The close-up's own polymerase III is the larger; the main view's stands on the upper template.
+  // The close-up's own polymerase III carries its name apart; the main view's stands on the upper template.
   const auto polymerases = [this](bool inTheCloseUp) {
-    std::vector<Sight> found;
-    for (const Sight& enzyme : learner.sightsOf("img/polymerase3.png")) {
-      if ((enzyme.box.width() > 50) == inTheCloseUp) found.push_back(enzyme);
-    }
-    return found;
+    return learner.sightsOf(inTheCloseUp ? "img/polymerase3Unnamed.png" : "img/polymerase3.png");
   };
   // She taps every bond; the close-up then begins to fade.
   for (int waited = 0;

@@ -86,6 +86,8 @@ void ReplicationInteract::sealNick() {
   set(ligase, {.at = Point{places.nick.x, places.primers[left].y}, .scale = 1});
   fadeOut(primerSites[left], {1, 2000});
   bringToFront({ligaseWindow1, ligaseWindow2, circleLigaseWindow});
+  // The templates' names, which the card would lie across, make way before it shows.
+  fadeOut(namesOfTheTemplates(), {1, 400});
   fadeIn(ligaseWindow1, {1, 1000});
   fadeTo(circleLigaseWindow, 0.6, {1, 1000}).then(unlock).then([this] {
     onTap(circleLigaseWindow, [this] { showNewBond(); });
@@ -102,6 +104,7 @@ void ReplicationInteract::showNewBond() {
   tween(ligaseWindow2, {.at = fromCenter(-120, 0), .scale = 0.01, .alpha = 0}, {2000, 1000})
       .then(unlock)
       .then(nextStep);
+  fadeIn(namesOfTheTemplates(), {2600, 400});
 }
 
 // The learner lifts ligase off the DNA, where it sealed the nick. The strand under it is whole already.

@@ -113,6 +113,7 @@ private:
   Group& bindingProtein();
   /// Of the fork that we follow, and of the other.
   [[nodiscard]] Nodes forkMarks() const { return {templateNames[2], templateNames[3]}; }
+  [[nodiscard]] Nodes namesOfTheTemplates() const { return {templateNames[0], templateNames[1]}; }
 
   const ForkPlaces places{screen};
   std::array<Cue, 2> lightingUp;  ///< The primer sites' fade-ins, while they wait for polymerase III.
