@@ -8,8 +8,8 @@ namespace corvalis::art {
 namespace {
 
 /// Shown twice, face to face, so its base is no particular one. The base lies at y 6, where it meets its
-/// partner's once that is turned over and lowered by 12. Its only word, HO, still reads right upside down;
-/// the question sets the others, to keep them upright.
+/// partner's once that is turned over and lowered by 12. It has no words: the question sets them, to keep
+/// them upright, the 3' OH among them at the end of its bond.
 void directedNucleotide(Svg& svg) {
   constexpr Point phosphate{-52, -32};
   const Points sugar = sample(-90, 198, 5, [](double angle) { return Point{-12, 13} + polar(23, angle); });
@@ -19,14 +19,14 @@ void directedNucleotide(Svg& svg) {
   svg.line(sugar[1], {40, 6}, navy, 2.4);
   body(svg, Path::roundedPolygon(sugar, 3), sugarColor, 1.2);
   bead(svg, phosphate, 15, phosphateColor);
-  svg.text(threePrime + Point{-11, 1}, "HO", {.size = 12});
   body(svg,
        Path::polygon(sample(0, 300, 6,
                             [](double angle) {
                               return Point{64, 6} + polar(28, angle);
                             })),
        haze, 1.2);
-  arrow(svg, {{-84, -28}, {-84, 30}}, teal, 4);
+  // Clear of the 5' and the 3' at its ends.
+  arrow(svg, {{-84, -25}, {-84, 25}}, teal, 4);
 }
 
 /// A fork whose ends are marked on the closed side only. Both are parent strands, drawn in their colour.

@@ -590,6 +590,30 @@ TEST(DrawnPairs, TheCloseUpOfTheStrandsShowsTheLettersAndPairsOfTheBubbleThatItE
   EXPECT_EQ(std::ranges::count(bubble.partners, '.'), modelGene::basesInWindow - modelGene::closeUpLength);
 }
 
+// The two parent strands of the question on the template lie apart, each base straight across from its
+// partner.
+TEST(DrawnPairs, TheTemplateQuestionsStrandsStandEachBaseAcrossFromItsPartner) {
+  Learner learner;
+  openTest(learner, replication);
+  for (int number = 1; number < 11; ++number) {
+    answerQuestion(learner, replication, number);
+    tapNext(learner);
+  }
+  learner.settle();
+  const std::vector<SeenBase> seen = basesOn(learner.frame());
+  const std::vector<SeenBase> upper = pointing(from(seen, "img/parentStrandDown.png"), 1);
+  const std::vector<SeenBase> lower = pointing(from(seen, "img/parentStrandUp.png"), -1);
+  ASSERT_GT(upper.size(), 10U);
+  ASSERT_GT(lower.size(), 10U);
+  for (const SeenBase& base : lower) {
+    const auto across = std::ranges::min_element(
+        upper, {}, [&](const SeenBase& other) { return std::abs(other.tip.x - base.tip.x); });
+    if (across->tip.x - base.tip.x > base.width || base.tip.x - across->tip.x > base.width) continue;
+    EXPECT_NEAR(across->tip.x, base.tip.x, 0.5) << base.letter;
+    EXPECT_TRUE(pair(across->letter, base.letter)) << across->letter << " over " << base.letter;
+  }
+}
+
 /// The bounds of the gold frames that show, if any.
 std::optional<Box> goldFramesIn(const Frame& frame) {
   std::optional<Box> lit;

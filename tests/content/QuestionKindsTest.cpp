@@ -182,6 +182,23 @@ TEST(RotateQuestion, TheLetteringStaysUprightWhileThePictureTurnsAndTurnsBack) {
   }
 }
 
+// The 3' OH reads upright from the end of its bond, as "HO" with the bond at its right and, once the piece
+// is turned over, as "OH" with the bond at its left.
+TEST(RotateQuestion, TheThreePrimeHydroxylReadsFromItsBondEitherWayUp) {
+  Candidate learner(replication, 4);
+  const auto reading = [&learner](std::string_view words) {
+    return std::ranges::count_if(learner.frame().marks, [&](const Mark& mark) {
+      return mark.kind == Mark::Kind::Text && mark.content == words;
+    });
+  };
+  EXPECT_EQ(reading("HO"), 2);
+  turnBy(learner, 180);
+  learner.settle();
+  ASSERT_TRUE(canGoOn(learner));
+  EXPECT_EQ(reading("HO"), 1);
+  EXPECT_EQ(reading("OH"), 1);
+}
+
 TEST(RotateQuestion, ASweepAcrossTheLeftIsJudgedLikeAnyOther) {
   Candidate learner(replication, 4);
   learner.press(learner.at(120, 40));

@@ -5,7 +5,7 @@
 namespace corvalis {
 
 RotateQuestion::RotateQuestion(const Context& given, const Entry& entry)
-    : Question(given, entry.prompt, Ladder::ThreeStep), words_(draw(piece_, entry)) {
+    : Question(given, entry.prompt, Ladder::ThreeStep), words_(draw(piece_, entry)), lettering_(entry.words) {
   draw(reference_, entry);
   onTouch(piece_, [this](const Touch& touch) {
     rotateObj(touch);
@@ -64,6 +64,11 @@ void RotateQuestion::turnTo(double angle, double sunk) {
   stop({piece_, words_});
   set(piece_, {.y = screen.centerY + sunk, .rotation = angle});
   set(words_, {.rotation = -angle});
+  for (std::size_t i = 0; i < lettering_.size(); ++i) {
+    const Word& word = lettering_[i];
+    if (word.turned.empty()) continue;
+    dynamic_cast<Text&>(words_[i]).setText(std::abs(angle) > 90 ? word.turned : word.text);
+  }
 }
 
 }  // namespace corvalis

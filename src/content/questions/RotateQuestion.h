@@ -14,6 +14,9 @@ public:
     std::string_view text;
     Point at;  ///< From the picture's centre.
     double size;
+    /// What it reads while the picture is turned by more than a quarter, if that differs: a group whose bond
+    /// then comes in from its other side, as "HO" becomes "OH".
+    std::string_view turned = {};
   };
 
   struct Entry {
@@ -36,9 +39,10 @@ private:
 
   Group& reference_ = group(fromCenter(-120, 0), shown);
   Group& piece_ = group(fromCenter(120, 0), shown);
-  Nodes words_;           ///< Of the piece.
-  int touchId_ = 0;       ///< Of the touch that holds the piece,
-  double grabbedAt_ = 0;  ///< and the piece's rotation when that began.
+  Nodes words_;                  ///< Of the piece,
+  std::vector<Word> lettering_;  ///< and what they say.
+  int touchId_ = 0;              ///< Of the touch that holds the piece,
+  double grabbedAt_ = 0;         ///< and the piece's rotation when that began.
 };
 
 }  // namespace corvalis

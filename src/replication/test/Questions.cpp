@@ -41,7 +41,8 @@ const QuestionFactory Question004a = ask<RotateQuestion>({
     .picture = "img/nucleotide.png",
     .size = {195, 97},
     .words = {{"5'", {-83, -40}, 14}, {"3'", {-83, 40}, 14},
-              {"P", {-52, -32}, 15}, {"sugar", {-12, 13}, 11}, {"base", {64, 6}, 11}}});
+              {"P", {-52, -32}, 15}, {"sugar", {-12, 13}, 11}, {"base", {64, 6}, 11},
+              {"HO", {-45.5, 41.6}, 12, "OH"}}});
 
 // The lower strand, whose other end is marked 5'.
 const QuestionFactory Question005a = ask<HotspotQuestion>({
@@ -97,14 +98,16 @@ const QuestionFactory Question010a = ask<ChoiceQuestion>({
     .correct = 'A',
     .base = 24});
 
-// The upper strand, which it reads from 3' to 5'. Each strand's right end is marked.
+// The upper strand, which it reads from 3' to 5'. Each strand's right end is marked. The lower strand's
+// picture is drawn about a point 3 units further left along the strands than the upper's, so it stands 3
+// further right: each base then lies under its partner.
 const QuestionFactory Question011a = ask<HotspotQuestion>({
     .prompt = {"11. DNA polymerase III will start at the right and move to the left. Tap the strand that it "
                "can use as its template."},
     .scenery = {{"img/prime3.png", {11, 12}, {127, -41.5}},
-                {"img/prime5.png", {11, 12}, {130, 41.5}}},
+                {"img/prime5.png", {11, 12}, {127, 41.5}}},
     .correct = {{"img/parentStrandDown.png", {435, 30}, {-100, -30}}, {210, -35}},
-    .wrong = {{{"img/parentStrandUp.png", {440, 31}, {-100, 30}}, {210, 30}}},
+    .wrong = {{{"img/parentStrandUp.png", {440, 31}, {-97, 30}}, {210, 30}}},
     .actsWhen = TouchPhase::Ended,
     .counting = HotspotQuestion::Counting::TargetsRest,
     .clue = Point{127, -41.5}});
