@@ -1,5 +1,6 @@
 #include "transcription/GrowingRna.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "biology/ModelGene.h"
@@ -14,6 +15,8 @@ constexpr double backboneDepth = 10;
 constexpr double entryDepth = 22;
 /// How far down the way out the 5' end has come when it is clear of the polymerase's back.
 constexpr double clearOfEnzyme = 40;
+/// How far the RNA drops from the template once it is let go.
+constexpr double releasedDrop = 6;
 
 /// The point `along` units down the way out, and the way's heading there in degrees.
 std::pair<Point, double> alongExit(double along) {
@@ -52,9 +55,12 @@ double GrowingRna::alongOf(int index) const {
 
 Change GrowingRna::placeOf(int index) const {
   const double behind = alongOf(index);
-  if (behind <= 0) return {.at = Point{rowX(index), first_.y}, .rotation = 0};
+  // Once the RNA is let go, it drops clear of the template, which it no longer pairs with, and the part still
+  // in the row slides along toward the way out.
+  const double drop = std::min(slide_, releasedDrop);
+  if (behind <= 0) return {.at = Point{rowX(index) + slide_, first_.y + drop}, .rotation = 0};
   const auto [backbone, heading] = alongExit(behind);
-  const Point leaves{back_, first_.y + backboneDepth};
+  const Point leaves{back_, first_.y + backboneDepth + drop};
   return {.at = leaves + backbone + polar(backboneDepth, heading - 90), .rotation = heading};
 }
 
@@ -82,9 +88,10 @@ Cue GrowingRna::follow(double polymeraseX, Timing timing) {
 
 Cue GrowingRna::moveOn(double fromBack, double fromSlide, Timing timing) {
   const auto wasPaired = [&](int index) { return rowX(index) - fromBack + fromSlide <= 0; };
+  const bool slides = fromSlide != slide_;
   Cue done = tween(*this, {}, timing);
   for (int index = 0; index < sticks.size(); ++index) {
-    if (wasPaired(index) && alongOf(index) <= 0) continue;
+    if (wasPaired(index) && alongOf(index) <= 0 && !slides) continue;
     tween(sticks[index], placeOf(index), timing);
   }
   tween(cap, placeOf(-1), timing);
@@ -111,12 +118,23 @@ void GrowingRna::keepUpWith(double polymeraseX) {
 }
 
 Cue GrowingRna::leave(double polymeraseX, Timing timing) {
-  const double fromBack = back_;
+  // Its newest nucleotide comes out just clear of the enzyme. It goes there in short legs, so that each
+  // nucleotide keeps to the way out, where a single tween would cut across its bend and over the enzyme's
+  // wall.
+  constexpr int legs = 25;
   const double fromSlide = slide_;
-  // Its newest nucleotide comes out just clear of the enzyme.
-  slide_ = modelGene::openTo - modelGene::readingX + 50;
-  back_ = polymeraseX + modelGene::openTo;
-  return moveOn(fromBack, fromSlide, timing);
+  const double toSlide = modelGene::openTo - modelGene::readingX + 50;
+  Cue done;
+  for (int leg = 0; leg < legs; ++leg) {
+    const double legBack = back_;
+    const double legSlide = slide_;
+    back_ = polymeraseX + modelGene::openTo;
+    slide_ = fromSlide + (toSlide - fromSlide) * (leg + 1) / legs;
+    const int from = timing.delay + timing.duration * leg / legs;
+    const int to = timing.delay + timing.duration * (leg + 1) / legs;
+    done = moveOn(legBack, legSlide, {from, to - from});
+  }
+  return done;
 }
 
 Cue GrowingRna::straighten(double drop, Timing timing) {

@@ -572,6 +572,53 @@ TEST(TranscriptionExercise, TheDnaFadesEvenlyAndTheRnaStaysInView) {
   }
 }
 
+// As the RNA is let go, each of its nucleotides keeps to the way out of the enzyme's back, in the row or
+// along the course that bends up from it, and none cuts across the bend over the enzyme's wall.
+TEST_F(TranscriptionStep, TheReleasedRnaKeepsToItsWayOut) {
+  enter(10);
+  const std::vector<Sight> polymerase = learner.sightsOf(boundPolymerase);
+  ASSERT_THAT(polymerase, SizeIs(1));
+  const double scale = polymerase.front().box.width() / 368;
+  // Where the backbone leaves the template, from the polymerase's middle: the RNA's row lies 36 units above
+  // it, and the backbone 10 below the row's middle.
+  const Point leaves = polymerase.front().box.center() + Point{modelGene::openTo, -26} * scale;
+  // The middles of the nucleotides along the way out, a tenth of a unit apart, in the polymerase's units.
+  std::vector<Point> way;
+  const auto& course = modelGene::exitCourse;
+  for (std::size_t leg = 1; leg < course.size(); ++leg) {
+    const Point step = course[leg] - course[leg - 1];
+    const double length = std::hypot(step.x, step.y);
+    const Point up = Point{step.y, -step.x} * (10 / length);
+    for (double along = 0; along < length; along += 0.1)
+      way.push_back(course[leg - 1] + step * (along / length) + up);
+  }
+  const auto offTheWay = [&](Point at) {
+    const Point unit = (at - leaves) * (1 / scale);
+    // Once let go, the RNA may have dropped up to 6 units clear of the template.
+    const auto dropped = [](Point off) { return Point{off.x, off.y - std::clamp(off.y, 0.0, 6.0)}; };
+    if (unit.x <= 0) return distance(dropped(unit - Point{unit.x, -10}), {});
+    double nearest = 1e9;
+    for (const Point on : way) nearest = std::min(nearest, distance(dropped(unit - on), {}));
+    return nearest;
+  };
+  for (int moment = 0; moment <= 1100; moment += 20) {
+    std::vector<double> xs;
+    for (const char letter : {'A', 'C', 'G', 'U'}) {
+      for (const Sight& stick : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png")) {
+        EXPECT_LT(offTheWay(stick.box.center()), 1.5) << letter << " at " << moment;
+        if (moment >= 200 && stick.box.center().x < leaves.x) {
+          EXPECT_GT(stick.box.center().y, leaves.y - 7 * scale) << letter << " still pairs at " << moment;
+        }
+        xs.push_back(stick.box.center().x);
+      }
+    }
+    std::ranges::sort(xs);
+    for (std::size_t i = 1; i < xs.size(); ++i)
+      EXPECT_LT(xs[i] - xs[i - 1], 1.25 * modelGene::pitch * scale) << "at " << moment;
+    learner.wait(20);
+  }
+}
+
 TEST_F(TranscriptionStep, ReleasedPolymeraseLeavesTheScreen) {
   reach(11);
   EXPECT_FALSE(learner.sees(freePolymerase));
