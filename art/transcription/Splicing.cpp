@@ -35,7 +35,7 @@ Segment exonTile(int number) {
           .letters = fromTheLeft(modelPreMrna::exon(fromFivePrime)),
           .color = rna,
           .baseOpacity = 1,
-          .nameSize = fromFivePrime == 1 ? 7.0 : 10.0};
+          .nameSize = fromFivePrime == 1 ? 9.0 : 10.0};
 }
 
 const Segment exon1 = exonTile(1);
