@@ -1,4 +1,6 @@
 // Three slides on how RNA compares with DNA: its sugar, its uracil, and its sequence.
+#include <string>
+
 #include "motifs/Label.h"
 #include "motifs/Nucleotide.h"
 #include "motifs/Strand.h"
@@ -27,7 +29,7 @@ Lettering headingOf(NucleicAcid kind) {
   return {.size = 13, .color = kind == NucleicAcid::RNA ? rna : parentDna};
 }
 
-/// A cytosine nucleotide, placed by the H or OH on its carbon 2', which the lesson frames.
+/// A cytosine nucleotide, its base named, placed by the H or OH on its carbon 2', which the lesson frames.
 void nucleotide(Svg& svg, NucleicAcid kind, Point framed) {
   constexpr double bond = 20;
   constexpr double baseBond = 17;
@@ -45,7 +47,7 @@ void nucleotide(Svg& svg, NucleicAcid kind, Point framed) {
   molecule.draw(svg);
   svg.text(molecule["C2'"] + Point{11, 1}, "2'", {.size = 10, .color = tealLettering});
   svg.text(phosphate + Point{0, 41}, "phosphate", note);
-  svg.text(molecule["C5"] - Point{16, 0}, "base", note);
+  svg.text(molecule["C5"] - Point{22, 0}, std::string("base: ") + letterOf(Base::C), note);
   svg.text(sugar + Point{0, 3}, "sugar", note);
   const double middle = framed.x - 40;
   svg.text({middle, 72}, isRna ? "RNA: ribose" : "DNA: deoxyribose", headingOf(kind));
