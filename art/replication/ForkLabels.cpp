@@ -68,16 +68,29 @@ void endMark(Svg& svg, std::string_view end) {
   svg.text({0.1, 0}, end, {.size = 10.5, .halo = white});
 }
 
-/// A ring about the place where one Okazaki fragment runs up to the primer of the next, and their name, set
-/// to the right, clear of the fork's mark at the left edge. The ring holds the two bases either side of the
-/// joint, its sides in the gaps beyond them, and the leaders end on the top of the backbone, clear of the
-/// bases below it.
+/// A ring about the place where one Okazaki fragment runs up to the primer of the next. It holds the two
+/// bases either side of the joint, its sides in the gaps beyond them, and their ends' marks, which stand on
+/// the backbone above them.
 void fragmentsMeeting(Svg& svg) {
-  const Path ring = Path::rectangle({-14.6, -11.5, 14.6, 22}, 8);
+  const Path ring = Path::rectangle({-14.6, -23, 14.6, 22}, 8);
   svg.stroke(ring, white, 3.6);
   svg.stroke(ring, amber, 2.4);
-  for (const double x : {-26, 34}) leader(svg, {x, -20}, {x, -8.5});
-  label(svg, Box::around({18, -23}, {93, 16}), "Okazaki fragments", 9.5);
+}
+
+/// The two Okazaki fragments on the screen, each under a bracket along its length, and their name between.
+/// The picture's left end runs on under the fork's mark, as the left fragment runs on past it; the right
+/// bracket ends where the right fragment runs up to the primer at the origin. The two meet over the ring.
+void okazakiBrackets(Svg& svg) {
+  const Box bounds = svg.bounds();
+  constexpr double line = -4;
+  constexpr double depth = 3;
+  // From the middle of the lesson's screen: where the fragments meet, and where the right one ends.
+  constexpr double fromCenter = -46.5;
+  constexpr double joint = -141 - fromCenter;
+  constexpr double end = 123.5 - fromCenter;
+  svg.stroke(Path::polyline({{bounds.left, line}, {joint - 2, line}, {joint - 2, line + depth}}), navy, 1.1);
+  bracket(svg, {joint + 2, line}, {end, line}, depth);
+  label(svg, Point{36.5, 1.5}, "Okazaki fragments", 9);
 }
 
 /// White over the left end of a new strand that runs on past the left edge of the screen, fading out to the
@@ -111,7 +124,8 @@ void addForkLabels(Album& album) {
   album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "3'", "lagging template", "5'"); });
   album.add("prime3", {11, 12}, [](Svg& svg) { endMark(svg, "3'"); });
   album.add("prime5", {11, 12}, [](Svg& svg) { endMark(svg, "5'"); });
-  album.add("circleZoom", {130, 93}, fragmentsMeeting);
+  album.add("circleZoom", {36, 52}, fragmentsMeeting);
+  album.add("okazakiBrackets", {341, 20}, okazakiBrackets);
   album.add("newStrandRunsOn", {48, 31}, runsOnLeft);
   album.add("x", {35, 25}, [](Svg& svg) { sign(svg, Path("M-8 -8L8 8M8 -8L-8 8"), Color::hex(0xD9232E)); });
   album.add("v", {32, 31}, [](Svg& svg) { sign(svg, Path("M-11 1L-3.5 10L11 -10"), Color::hex(0x1E9E50)); });

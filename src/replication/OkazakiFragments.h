@@ -114,14 +114,16 @@ inline Nodes addLeadingJointEnds(Group& owner, const Screen& screen) {
   return std::nullopt;
 }
 
-/// The ends of the fragments, on their backbone where each runs up to the primer of the next: 3' on the left
-/// of each primer, 5' on the right, where the next fragment begins. Two for each primer, in the order of
+/// The ends of the fragments, where each runs up to the primer of the next: 3' on the left of each primer, 5'
+/// on the right, where the next fragment begins. They stand on top of their backbone, which shows whole below
+/// them in the colours of the fragment and the primer. Two for each primer, in the order of
 /// `ForkPlaces::primers`, all unseen.
+inline constexpr double fragmentEndsAbove = 10;
 inline Nodes addFragmentEnds(Group& owner, const Screen& screen) {
   const ForkPlaces places(screen);
   Nodes ends;
   for (const Point& primer : places.primers) {
-    const Point joint{primer.x - 15, places.nick.y + 0.5};
+    const Point joint{primer.x - 15, places.nick.y + 0.5 - fragmentEndsAbove};
     for (const auto& [picture, side] : {std::pair{"img/prime3.png", -1}, {"img/prime5.png", 1}})
       ends.add(with(owner.add<Image>(picture, Size{11, 12}, joint + Point{side * 5.5, 0}), {.alpha = 0}));
   }

@@ -785,13 +785,13 @@ bool isMarkedBeside(const std::vector<Point>& marks, double y, double joint, dou
   });
 }
 
-// Each new strand's ends are marked on its own backbone: none in the gap between the leading strand and the
-// fragments, where it could be read as the other's, and each fragment shows its 3' end running up to the 5'
-// end of the next.
+// Each new strand's ends are marked on its own backbone, the fragments' standing on top of theirs: none in
+// the gap between the leading strand and the fragments, where it could be read as the other's, and each
+// fragment shows its 3' end running up to the 5' end of the next.
 TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
   const ForkPlaces places(learner.screen());
   const double leadingBackbone = places.leadingStart.y + 23.5;
-  const double laggingBackbone = places.nick.y;
+  const double laggingBackbone = places.nick.y - fragmentEndsAbove;
   for (int step = 22; step <= 28; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     watchLessonUpTo(learner, step);
@@ -831,6 +831,68 @@ TEST_F(ReplicationLessonSteps, TheFragmentsEndsShowOverTheirRing) {
   ASSERT_NE(ring, drawn.end());
   for (const char* end : {"img/prime3.png", "img/prime5.png"})
     EXPECT_NE(std::find(ring, drawn.end(), end), drawn.end()) << end << " lies under the ring";
+}
+
+// Until polymerase I replaces it, each lagging primer shows whole and in its own colour over both its
+// letters: the marks of the ends that meet there stand clear of its backbone. The fragments' name spans them
+// both, from the fork's mark to the primer at the origin.
+TEST_F(ReplicationLessonSteps, EachLaggingPrimerShowsOverBothItsLettersUnderTheFragmentsName) {
+  watchLessonUpTo(learner, 27);
+  const ForkPlaces places(learner.screen());
+  const std::vector<Sight> primers = learner.sightsOf("img/primer.png");
+  ASSERT_THAT(primers, SizeIs(2));
+  for (const Sight& primer : primers) {
+    EXPECT_EQ(primer.opacity, 1);
+    for (const double letter : {-7.5, 7.5}) {
+      const Point backbone{primer.box.center().x + letter, places.nick.y};
+      EXPECT_TRUE(primer.box.strictlyContains(backbone));
+      for (const char* end : {"img/prime3.png", "img/prime5.png"}) {
+        for (const Sight& mark : learner.sightsOf(end))
+          EXPECT_FALSE(mark.box.strictlyContains(backbone)) << end << " hides the primer at " << backbone.x;
+      }
+    }
+  }
+  ASSERT_EQ(learner.opacityOf("img/okazakiBrackets.png"), 1);
+  const Box name = learner.sightsOf("img/okazakiBrackets.png").back().box;
+  EXPECT_LT(name.left, learner.sightsOf("img/labelreplicationFork.png").back().box.right + 5);
+  EXPECT_GT(name.right, places.primers[0].x - 18);
+}
+
+// Polymerase I comes down onto each primer from off the DNA and lifts off once it is done there: wherever it
+// shows fully, it is at a primer, never on a strand between two nor over both molecules' new strands at
+// once. Nor does it ever lie under the other fork's name.
+TEST_F(ReplicationLessonSteps, PolymeraseILiftsOffTheDnaBetweenPrimers) {
+  begin(28);
+  const ForkPlaces places(learner.screen());
+  const double lower = places.nick.y;
+  const double upper = places.leadingStart.y + 21.5;
+  const auto near = [](Point at, Point primer) { return std::abs(at.x - primer.x) < 45; };
+  while (!canGoOn(learner)) {
+    learner.wait(50);
+    const std::string when = " at " + std::to_string(learner.now()) + " ms";
+    for (const Sight& sight : learner.sightsOf("img/polymeraseINew.png")) {
+      if (sight.opacity == 0) continue;
+      // The enzyme itself, amid the picture's margins.
+      const Point at = sight.box.center();
+      const Box body = Box::around(at, {sight.box.width() * 64 / 104, sight.box.height() * 71 / 142});
+      for (const Sight& name : learner.sightsOf("img/labelOtherFork.png")) {
+        if (name.opacity > 0) {
+          EXPECT_TRUE(body.intersection(name.box).isEmpty()) << "under the other fork's name" << when;
+        }
+      }
+      if (sight.opacity < 1) continue;
+      const bool onLower = body.top < lower && lower < body.bottom;
+      const bool onUpper = body.top < upper && upper < body.bottom;
+      EXPECT_FALSE(onLower && onUpper) << "over both molecules" << when;
+      if (onLower) {
+        EXPECT_TRUE(near(at, places.primers[0]) || near(at, places.primers[1]))
+            << "along the fragments" << when;
+      }
+      if (onUpper) {
+        EXPECT_TRUE(near(at, places.leadingPrimer)) << "along the leading strand" << when;
+      }
+    }
+  }
 }
 
 // Proofreading happens as each polymerase builds; none goes back over the finished strands.

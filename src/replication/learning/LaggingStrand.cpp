@@ -115,39 +115,53 @@ void Replication::buildFragments() {
   // The fragments' ends show over the ring that marks where they meet.
   bringToFront(fragmentEnds);
   fadeIn(Nodes{fragmentEnds, leadingJointEnds[1]}, {4001, 1000});
+  fadeIn(okazakiBrackets, {4001, 1000});
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 
-// Polymerase I visits both primers, and then the leading strand's, coming to that from the right, and leaves
-// DNA in their place.
+// Polymerase I replaces both primers, and then the leading strand's, and leaves DNA in their place. It comes
+// down onto each from off the DNA and lifts off again once it is done there, never running along a strand
+// between them nor crossing from one to the other. It is smaller than polymerase III, and clear of the other
+// fork's name.
 void Replication::replacePrimers() {
   lock();
-  show(largePolymeraseI);
-  // Over the fragments' end marks, which it covers where it works. The other fork's name stays in view over
-  // it at the leading strand's primer.
+  constexpr double descent = 40;
+  set(largePolymeraseI, {.at = places.primers[1] - Point{0, descent}, .scale = 0.75, .alpha = 0});
+  // Over the fragments' end marks, which it covers where it works.
   bringToFront(Nodes{largePolymeraseI, captionsOtherFork});
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
+  fadeOut(okazakiBrackets, {1, 1000});
   // Each fragment now runs on to the next where the primer ended.
   const auto replace = [this](int primer) {
     hide(primers[primer]);
     for (Node& end : endsAtPrimer(fragmentEnds, primer)) set(end, {.x = end.x + primerLength});
   };
-  moveTo(largePolymeraseI, places.primers[1], {1, 1500}).then([this, replace] {
+  const auto liftOff = [this](Point from, Timing timing) {
+    return tween(largePolymeraseI, {.y = from.y - descent, .alpha = 0}, timing);
+  };
+  const auto comeDown = [this](Point onto, int at, int duration) {
+    moveTo(largePolymeraseI, onto - Point{0, descent}, {at, 1});
+    return tween(largePolymeraseI, {.at = onto, .alpha = 1}, {at + 1, duration});
+  };
+  tween(largePolymeraseI, {.at = places.primers[1], .alpha = 1}, {1, 1000}).then([this, replace] {
     replace(1);
     show(nick);
   });
-  moveTo(largePolymeraseI, places.primers[0], {1502, 1500}).then([replace] { replace(0); });
+  liftOff(places.primers[1], {1300, 500});
+  comeDown(places.primers[0], 1800, 1000).then([replace] { replace(0); });
+  liftOff(places.primers[0], {3100, 500});
   // The leading strand's primer goes from its 5' end, and the other fork's fragment grows on from its 3' end
   // over the primer's place, the way that DNA grows there, until it meets the leading strand. Polymerase I
-  // keeps over the growing end all the while.
-  moveTo(largePolymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {3003, 500});
-  constexpr Timing working{3503, 1500};
-  moveTo(largePolymeraseI, places.leadingPrimer, working);
+  // keeps over the growing end all the while, above the gap between the molecules, where that name stands.
+  const Point overTheLeadingPrimer = places.leadingPrimer + Point{0, -14};
+  comeDown(overTheLeadingPrimer + fromBeyondTheOrigin, 3550, 650);
+  constexpr Timing working{4203, 1300};
+  moveTo(largePolymeraseI, overTheLeadingPrimer, working);
   tween(leadingPrimer, {.maskX = -primerLength}, working).then([this] { hide(leadingPrimer); });
   tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(places.leadingPrimer.x - primerLength / 2)},
         working);
   for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, working);
-  tween(largePolymeraseI, {.x = screen.right + 104}, {5003, 1000}).then(unlock);
+  liftOff(overTheLeadingPrimer, {5503, 500}).then(unlock);
 }
 
 // Ligase lands on the nick, seals it where it lies, and lets go of the DNA there. Another seals the two

@@ -208,8 +208,18 @@ private:
   Image& polymeraseI = picture("img/polymeraseI.png", {64, 71}, {places.supply.x, screen.centerY - 60});
   /// About the joint where the left primer's fragment ends in 3' and the primer begins in 5'.
   Image& okazakiCircleWindow =
-      picture("img/circleZoom.png", {130, 93}, {places.primers[1].x - primerLength / 2, screen.centerY},
+      picture("img/circleZoom.png", {36, 52}, {places.primers[1].x - primerLength / 2, screen.centerY},
               {.scale = 0.01});
+  /// Along the two fragments, between the strands, from just right of the fork's mark, which lies nearer the
+  /// middle on a narrower screen.
+  static constexpr Size bracketsSize{341, 20};
+  const Point bracketsAt = fromCenter(-46.5, -24);
+  [[nodiscard]] double bracketsWindow() const {
+    const double shownFrom = places.forkName.x + (forkMarkSize.width / 2) + 2 - bracketsAt.x;
+    return std::max(shownFrom, -bracketsSize.width / 2) + (bracketsSize.width / 2);
+  }
+  Image& okazakiBrackets = maskedPicture("img/okazakiBrackets.png", bracketsSize, bracketsAt,
+                                         bracketsSize.width, {.maskX = bracketsWindow()});
 
   Nodes bubbles = addBubbleStrips(*this, screen);
 };
