@@ -767,8 +767,6 @@ TEST_F(ReplicationLessonSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
       ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
       EXPECT_LT(rightEdge - learner.sightsOf("img/labelOtherFork.png").back().box.right, 5);
     }
-    // The primer's name stands there.
-    if (step == 25) continue;
     ASSERT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
     const Box mark = learner.sightsOf("img/labelreplicationFork.png").back().box;
     EXPECT_LT(mark.left - leftEdge, 5);
@@ -915,9 +913,9 @@ struct Joint {
 };
 std::array<Joint, 3> jointsOf(const ForkPlaces& places) {
   const double leadingBackbone = places.leadingStart.y + 21.5;
-  return {Joint{"the nick", places.nick, {places.nick.x, places.primers[1].y - 1}},
-          // The two by the origin face each other across the gap between the new molecules: the ligase that
-          // seals each stands on the far side of its strand from the other.
+  // All face the other molecule across the gap between the two: the ligase that seals each stands on the
+  // far side of its strand from the other.
+  return {Joint{"the nick", places.nick, {places.nick.x, places.primers[1].y + 7}},
           {"the lower joint",
            {places.primers[0].x + 15, places.nick.y},
            {places.primers[0].x + 15, places.primers[1].y + 7}},
@@ -950,6 +948,12 @@ void expectAllSealed(Learner& learner, const ForkPlaces& places) {
   EXPECT_TRUE(closes("img/originJoint.png", jointsOf(places)[1].backbone)) << "the lower strand stays broken";
 }
 
+/// Whether a ligase away from the upper strand's joint, where only the lower strand has a nick to seal,
+/// reaches over the upper molecule.
+bool reachesOverTheUpperMoleculeAwayFromItsJoint(const Sight& ligase, const std::array<Joint, 3>& joints) {
+  return ligase.box.center().x < joints[2].backbone.x - 20 && ligase.box.top <= joints[2].backbone.y;
+}
+
 // Ligase comes down onto each nick, seals it where it lies while its ends' marks go, and leaves the DNA from
 // there: it never travels along a strand, and no strand is drawn on behind it. Sealed, no strand has ends at
 // a joint, and none is broken there, also once the copy is done.
@@ -963,6 +967,8 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
     learner.wait(50);
     for (const Sight& ligase : learner.sightsOf("img/ligase.png")) {
       const Point at = ligase.box.center();
+      EXPECT_FALSE(reachesOverTheUpperMoleculeAwayFromItsJoint(ligase, joints))
+          << "a ligase reaches over the upper molecule at " << learner.now() << " ms";
       // By the origin, where a joint lies on each molecule, no ligase reaches over both strands.
       if (ligase.box.left < joints[1].backbone.x && joints[1].backbone.x < ligase.box.right) {
         EXPECT_FALSE(ligase.box.top < joints[2].backbone.y && joints[1].backbone.y < ligase.box.bottom)

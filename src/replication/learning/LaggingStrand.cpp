@@ -26,7 +26,7 @@ void Replication::tryOtherTemplate() {
 
 // Two primases each leave a primer on the template. The leading strand is a finished double helix that no
 // enzyme can pass through, so they come up to the lagging template from its open side, below, and go back
-// down that way. The template's name makes room for them there.
+// down that way. The template's name makes room for them there; the fork's stays, clear of the primer's.
 void Replication::layPrimers() {
   lock();
   for (int which = 0; which < 2; ++which) {
@@ -41,8 +41,7 @@ void Replication::layPrimers() {
     });
     tween(primases[which], {.at = below, .alpha = 0}, {4500, 1500});
   }
-  // The fork's name makes room for the primer's.
-  fadeOut(Nodes{captionsReplicationFork, captionsLaggingStrand}, {1, 300});
+  fadeOut(captionsLaggingStrand, {1, 300});
   fadeIn(captionsLaggingStrand, {6000, 500}).then(unlock);
 }
 
@@ -51,7 +50,6 @@ void Replication::dockOnPrimers() {
   lock();
   show(laggingPolymerases);
   fadeOut(captionsRNAPrimer, {400, 1});
-  fadeIn(captionsReplicationFork, {401, 500});
   // The left one sits toward its primer's 3' end, beside the binding protein to its left rather than over it.
   const std::array<Point, 2> besideTheProtein{Point{0, 0}, Point{6, 0}};
   // Like the primases, they come up to the primers from below, not through the leading strand's double helix.
@@ -171,23 +169,23 @@ void Replication::replacePrimers() {
 void Replication::sealNick() {
   lock();
   if (isRevisited()) set(largePolymeraseI, {.at = places.supply, .alpha = 0});
-  // Each comes down onto its nick from off the DNA, not along the strand.
+  // Each comes onto its nick from off the DNA, not along the strand. The nicks lie on the two new molecules,
+  // face to face across a narrow gap: each ligase is drawn smaller than the polymerases, its middle on the
+  // far side of its strand from the other molecule, so that it never reaches over that.
   constexpr double descent = 60;
+  constexpr double small = 0.6;
+  constexpr double outward = 8;
   const Point onTheNick{places.nick.x, places.primers[1].y - 1};
-  set(ligase, {.at = onTheNick - Point{0, descent}, .alpha = 0});
-  tween(ligase, {.y = onTheNick.y, .alpha = 1}, {1, 1500});
+  set(ligase, {.at = onTheNick + Point{0, outward + descent}, .scale = small, .alpha = 0});
+  tween(ligase, {.y = onTheNick.y + outward, .alpha = 1}, {1, 1500});
   set(sealingStrand, {.maskX = 0});
   fadeIn(sealingStrand, {1501, 800});
   // Sealed, the two fragments are one strand, with no ends there.
   fadeOut(Nodes{nick, endsAtPrimer(fragmentEnds, 1)}, {1501, 800});
-  tween(ligase, {.y = onTheNick.y - 40, .alpha = 0}, {2301, 1500});
+  tween(ligase, {.y = onTheNick.y + outward + 40, .alpha = 0}, {2301, 1500});
 
   const Point onTheLowerJoint{places.primers[0].x + (primerLength / 2), onTheNick.y};
   const Point onTheUpperJoint{places.leadingPrimer.x - (primerLength / 2), places.leadingPrimer.y};
-  // The joints lie on the two new molecules, face to face across a narrow gap: the ligase that seals them is
-  // drawn smaller, its middle on the far side of each strand from the other, so that it never spans both.
-  constexpr double small = 0.6;
-  constexpr double outward = 8;
   set(originLigase, {.at = onTheLowerJoint + Point{0, outward + descent}, .scale = small, .alpha = 0});
   // Over the ends' marks, which they cover where they work, and under the other fork's name.
   bringToFront(Nodes{ligase, originLigase, captionsOtherFork});
