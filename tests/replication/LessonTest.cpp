@@ -77,6 +77,17 @@ TEST_F(ReplicationLessonSteps, NamesTheStagesOfMitosisOneAtATimeAndInTurn) {
 }
 
 // A stage is named only over its own picture: the names and the pictures never cross-fade together.
+// The cell divides where its left daughter will lie, and the two daughters end in the middle of any screen.
+TEST(ReplicationLesson, TheTwoDaughterCellsEndInTheMiddle) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner{display};
+    openLesson(learner, replication);
+    watchLessonUpTo(learner, 1);
+    EXPECT_NEAR(learner.placeOf("img/AllCell_7.png").x, learner.screen().center().x, 1);
+  }
+}
+
 TEST_F(ReplicationLessonSteps, NoStageIsNamedOverAnothersPicture) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> stages{
       {"Interphase", {"img/chromosomes_1.png"}},

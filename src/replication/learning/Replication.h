@@ -65,8 +65,11 @@ private:
   void mergeBubbles();
   void tellHost(ContentEvent event) { dispatch(event); }
 
+  /// The dividing cell stands where the left of its two daughters will, so that the two end up in the middle.
+  static constexpr double cellX = -92;
+  static constexpr double daughtersX = 0;
   Image& cellLayer(std::string path, const Change& look = {}) {
-    return picture(std::move(path), {187, 177}, fromCenter(-130, -10), look);
+    return picture(std::move(path), {187, 177}, fromCenter(cellX, -10), look);
   }
   Image& stageName(std::string path, double dx, const Change& look = {}) {
     return picture(std::move(path), {110, 20}, fromCenter(dx, 68.5), look);
@@ -101,13 +104,15 @@ private:
   Nodes chromosomes{cellLayer("img/chromosomes_1.png", shown), cellLayer("img/chromosomes_2.png"),
                     cellLayer("img/chromosomes_3.png"), cellLayer("img/chromosomes_4.png"),
                     cellLayer("img/chromosomes_5.png")};
-  Image& pinchingCell = picture("img/AllCell_6.png", {374, 177}, fromCenter(-38, -10));
-  Image& daughterCells = picture("img/AllCell_7.png", {374, 177}, fromCenter(-38, -10));
+  Image& pinchingCell = picture("img/AllCell_6.png", {374, 177}, fromCenter(daughtersX, -10));
+  Image& daughterCells = picture("img/AllCell_7.png", {374, 177}, fromCenter(daughtersX, -10));
   /// Under the cell, and then under the two that it becomes.
-  Nodes stageNames{
-      stageName("img/stageInterphase.png", -130, shown), stageName("img/stageProphase.png", -130),
-      stageName("img/stageMetaphase.png", -130),         stageName("img/stageAnaphase.png", -130),
-      stageName("img/stageTelophase.png", -38),          stageName("img/stageDaughterCells.png", -38)};
+  Nodes stageNames{stageName("img/stageInterphase.png", cellX, shown),
+                   stageName("img/stageProphase.png", cellX),
+                   stageName("img/stageMetaphase.png", cellX),
+                   stageName("img/stageAnaphase.png", cellX),
+                   stageName("img/stageTelophase.png", daughtersX),
+                   stageName("img/stageDaughterCells.png", daughtersX)};
   Nodes cellStages{cellBase, cellNucleus, centrioles, chromosomes, pinchingCell, daughterCells, stageNames};
 
   // From the chromosome down to its DNA.
