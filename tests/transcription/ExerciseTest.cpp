@@ -549,7 +549,8 @@ TEST_F(TranscriptionStep, TheBubbleGoesWithThePolymeraseAndTheRnaLeavesFromItsBa
 }
 
 // As the DNA goes, its two overlapping pictures never show half faded, which would darken where they overlap,
-// the RNA stays on the screen, and the polymerase leaves clear of the menu button.
+// the RNA stays on the screen, and the polymerase leaves clear of the menu button. It lets go of the DNA
+// whole: no empty polymerase ever lies on it, as though the DNA were cut in two.
 TEST(TranscriptionExercise, TheDnaFadesEvenlyAndTheRnaStaysInView) {
   for (const Size display : displays::all) {
     Learner watcher(display);
@@ -561,8 +562,16 @@ TEST(TranscriptionExercise, TheDnaFadesEvenlyAndTheRnaStaysInView) {
       for (const Sight& dna : watcher.sightsOf("img/DNATranscriptionInteract.png"))
         EXPECT_EQ(dna.opacity, 1) << display.width << " at " << moment;
       const Box button = watcher.sightsOf("img/mainMenuButton.png").front().box;
-      for (const Sight& polymerase : watcher.sightsOf(freePolymerase))
-        EXPECT_TRUE(polymerase.box.intersection(button).isEmpty()) << display.width << " at " << moment;
+      EXPECT_FALSE(watcher.sees(freePolymerase)) << display.width << " at " << moment;
+      for (const Sight& polymerase : watcher.sightsOf(boundPolymerase)) {
+        // Its body, right of the middle of its picture, reaches 26 units past its window and 90 above and
+        // below the DNA's axis.
+        const double scale = polymerase.box.width() / 368;
+        const Point middle = polymerase.box.center();
+        const Box body{middle.x + (modelGene::openFrom - 26) * scale, middle.y - 90 * scale,
+                       middle.x + (modelGene::openTo + 26) * scale, middle.y + 90 * scale};
+        EXPECT_TRUE(body.intersection(button).isEmpty()) << display.width << " at " << moment;
+      }
       for (const Box& nucleotide : nucleotidesOfRna(watcher)) {
         EXPECT_GE(nucleotide.left, watcher.screen().left) << display.width << " at " << moment;
         EXPECT_LE(nucleotide.right, watcher.screen().right) << display.width << " at " << moment;
@@ -621,7 +630,7 @@ TEST_F(TranscriptionStep, TheReleasedRnaKeepsToItsWayOut) {
 
 TEST_F(TranscriptionStep, ReleasedPolymeraseLeavesTheScreen) {
   reach(11);
-  EXPECT_FALSE(learner.sees(freePolymerase));
+  EXPECT_FALSE(learner.sees(boundPolymerase));
 }
 
 // The mRNA goes out cap first and never turns round; the step ends on the cell whose free ribosome and rough

@@ -5,14 +5,15 @@
 
 namespace corvalis {
 
-// The polymerase and the DNA go, and the learner drags the cap and the tail to the ends of the RNA.
+// The open strands close inside the polymerase, whose window then shows the helix running on through it; the
+// polymerase lets go and the DNA goes, and the learner drags the cap and the tail to the ends of the RNA.
 void TranscriptionInteract::addCapAndTail() {
   lock();
-  set(dna.freePolymerase, dna.freeOnBody());
-  show(dna.freePolymerase);
-  hide({dna.largePolymerase, dna.unwound});
+  fadeOut(dna.unwound, {1, 600});
   // Straight up and away, clear of the menu button.
-  moveTo(dna.freePolymerase, {dna.freePolymerase.x, screen.top - 200}, {1000, 1000});
+  moveTo(dna.largePolymerase, {dna.largePolymerase.x, screen.top - 300}, {1000, 1000}).then([this] {
+    hide(dna.largePolymerase);
+  });
   fadeOut(codingRowEnds, {1000, 1000});
   fadeIn(dna.veil, {1000, 1000}).then([this] {
     hide({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.veil});
