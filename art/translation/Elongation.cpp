@@ -14,7 +14,7 @@ namespace {
 constexpr double backboneY = 5.2;
 constexpr double rootY = backboneY - 0.2;
 /// From the flat side of the cap to the root of the first base.
-constexpr double capGap = 17;
+constexpr double capGap = 22;
 constexpr double tailPitch = 11;
 constexpr int tailLength = static_cast<int>(insulin::polyATail.size());
 
@@ -49,9 +49,10 @@ void modelMrna(Svg& svg, const std::function<double(int)>& codonAt, const BaseSh
   // The first few bases of the human mRNA's stretch after the stop codon stand for all of it.
   constexpr std::string_view trailer = insulin::afterStopCodon.substr(0, 5);
   const double last = static_cast<double>(insulin::codons.size()) - 1;
-  // Each stretch keeps the gap that parts one codon from the next.
+  // Nothing before the start codon is read, so the leader runs on into it without the gap that parts one
+  // codon from the next; the stretch after the stop codon keeps that gap.
   const double gap = codonAt(1) - codonAt(0) - 2 * tripletPitch;
-  const double leaderEnd = codonAt(0) - tripletPitch - gap;
+  const double leaderEnd = codonAt(0) - 2 * tripletPitch;
   const double leaderStart = leaderEnd - tripletPitch * static_cast<double>(leader.size() - 1);
   const double trailerStart = codonAt(static_cast<int>(last)) + tripletPitch + gap;
   const double tailStart = trailerStart + tripletPitch * static_cast<double>(trailer.size());

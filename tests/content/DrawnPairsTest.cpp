@@ -1008,6 +1008,22 @@ TEST(DrawnPairs, TheTurnedMrnaReadsFromItsCapInWholeCodonsAndBreaksOffBeforeItsT
   EXPECT_GT(lesson.placeOf("img/prime3.png").x, strand.back().tip.x);
 }
 
+// The strand that the ribosome reads is set off in codons only from the start codon on: the bases before it,
+// which are not read, run on into it at the pitch of the bases within a codon.
+TEST(DrawnPairs, TheRibosomesStrandIsSetOffInCodonsOnlyFromTheStartCodon) {
+  std::vector<PictureBase> strand = atlas().at("img/mRNApart1.png").bases;
+  std::ranges::sort(strand, {}, [](const PictureBase& base) { return base.root.x; });
+  std::string letters;
+  for (const PictureBase& base : strand) letters += base.letter;
+  const std::size_t start = insulin::leader.size();
+  ASSERT_EQ(letters.substr(0, start + 6), std::string(insulin::leader) + insulin::firstCodons(2));
+  const auto step = [&](std::size_t after) { return strand.at(after + 1).root.x - strand.at(after).root.x; };
+  const double pitch = step(start);
+  for (std::size_t base = 0; base < start; ++base)
+    EXPECT_NEAR(step(base), pitch, 0.01) << "after base " << base;
+  EXPECT_GT(step(start + 2), pitch + 3) << "the codons are not set off";
+}
+
 TEST(DrawnPairs, TheTataBoxStripCoversOnlyTheATPairsThatItsCloseUpEnlarges) {
   Learner learner;
   openLesson(learner, transcription);
