@@ -146,15 +146,6 @@ Cue TranslationSceneData::breakUp() {
   const double offRight = screen.right + clearance.width;
   tween(ribosomeTop, {.y = largeSubunitDock.y + underTheChain}, {1000, 300});
   tween(ribosomeTop, {.x = offRight}, {1300, 1100});
-  if (variant_ == Variant::Lesson) {
-    // The small one follows once the strand has slid off it.
-    fadeOut({prime5, prime3, wayTo5, wayTo3, runsOnRight}, {500, 500});
-    tween(mRNAStrand, {.x = screen.left - insulin::strandLength}, {1000, 1000});
-    fadeOut(mRNAStrand, {2000, 0});  // Beside a notch, the screen goes on beyond its safe edge.
-    return tween(ribosomeDown, {.x = offRight}, {1600, 1400});
-  }
-  // The small one follows, and slips off the strand past its 3' end. The strand stays whole where it lies,
-  // with the marks of its ends, until both subunits have gone; then it fades.
   Cue gone = tween(ribosomeDown, {.x = offRight}, {1600, 1400});
   fadeOut({mRNAStrand, prime5, prime3, wayTo5, wayTo3, runsOnRight}, {3000, 500});
   return gone;

@@ -399,6 +399,33 @@ TEST_F(TranslationLessonStep, TheSubunitsPartFromEachOtherOnTheirWayOutAndPassUn
   EXPECT_FALSE(learner.sees("img/ribosomeTop.png") || learner.sees("img/ribosomeDown.png"));
 }
 
+// The subunits part from the mRNA, which stays whole where it lies, with its ends marked, until both have
+// gone.
+TEST_F(TranslationLessonStep, TheMrnaStaysWholeWhileTheSubunitsLeaveIt) {
+  for (const Size display : displays::all) {
+    Learner reader{display};
+    reader.frameLength = 100;
+    openLesson(reader, translation);
+    watchLessonUpTo(reader, 38);
+    const Point strandAtRest = reader.placeOf("img/mRNApart3.png");
+    const auto inSight = [&reader](const char* picture) {
+      return std::ranges::any_of(reader.sightsOf(picture), [&reader](const Sight& sight) {
+        return sight.opacity > 0 && sight.box.left < reader.screen().right;
+      });
+    };
+    tapNext(reader);
+    for (int time = 0; inSight("img/ribosomeDown.png") || inSight("img/ribosomeTop.png"); time += 100) {
+      ASSERT_LT(time, 4000);
+      EXPECT_EQ(reader.opacityOf("img/mRNApart3.png"), 1) << time;
+      EXPECT_TRUE(reader.sees("img/prime3.png")) << time;
+      EXPECT_LT(distance(reader.placeOf("img/mRNApart3.png"), strandAtRest), 0.5) << time;
+      reader.wait(100);
+    }
+    watchStep(reader);
+    EXPECT_FALSE(reader.sees("img/mRNApart3.png"));
+  }
+}
+
 // The two cysteines' side chains reach for each other across an open loop; as they bond, the chain folds and
 // their hydrogens leave.
 TEST_F(TranslationLessonStep, TheBridgeFoldsTheChainAndItsHydrogensLeave) {
