@@ -69,9 +69,6 @@ public:
   /// The initiator tRNA, from the small subunit's middle, while it waits: its anticodon in the P site, above
   /// the site's letter.
   static constexpr Point seatedInSiteP{10, -49};
-  /// While the small subunit carries it along the strand to the start codon, it is held so far above its
-  /// place in the P site, clear of the codons that it passes and of the name of the codon under it.
-  static constexpr double heldAboveTheStrand = 24;
   /// Where the small subunit first binds the strand: its end lies on the cap.
   const Point smallSubunitAtCap = smallSubunitDock - Point{35, 0};
   const Point largeSubunitDock = fromLeft(138, -50);

@@ -200,59 +200,106 @@ TEST_F(TranslationLessonStep, TheNewestRibosomeOfThePolysomeHoldsTheInitiatorTrn
   for (const Box& subunit : subunitWhileTrnaShows) EXPECT_NEAR(subunit.top, newestSmallSubunit().top, 20);
 }
 
-TEST_F(TranslationLessonStep, TheSmallSubunitBindsAtTheCapAndSlidesToTheStartCodon) {
+// The small subunit stays on its own side of the strand, below it, and its tRNA on the other: it goes round
+// the strand's capped end to bind it, never across the strand, and the tRNA goes along in its P site, never
+// floating clear of it. The anticodon touches the bases only where it sits down, on the start codon.
+TEST_F(TranslationLessonStep, TheSmallSubunitGoesRoundTheCappedEndWithItsTrnaToTheStartCodon) {
   reach(18);
-  const double strandStart = learner.sightsOf("img/mRNApart1.png").at(0).box.left;
-  tapNext(learner);
-  learner.wait(500);
-  EXPECT_NEAR(learner.sightsOf("img/ribosomeDown.png").at(0).box.left, strandStart, 5);
-  const double atCap = learner.placeOf("img/ribosomeDown.png").x;
-  watchStep(learner);
-  const Point onStartCodon = learner.placeOf("img/ribosomeDown.png");
-  EXPECT_NEAR(onStartCodon.x, atCap + 35, 0.5);
-
-  // Reading the codons, coming to it or back to it, it stays there.
-  const auto expectStaysForTheStep = [&](const char* how) {
-    do {
-      learner.wait(100);
-      ASSERT_EQ(learner.placeOf("img/ribosomeDown.png"), onStartCodon) << how;
-    } while (!canGoOn(learner));
-  };
-  tapNext(learner);
-  expectStaysForTheStep("with Next");
-  tapNext(learner);
-  watchStep(learner);
-  tapPrev(learner);
-  ASSERT_EQ(learner.step(), 20);
-  expectStaysForTheStep("with Prev");
-}
-
-// The small subunit brings the initiator tRNA: from the first frame of its binding the tRNA goes along with
-// it, held clear of the codons that it passes, and comes down to pair with the start codon only after its
-// anticodon has been shown, before the large subunit joins.
-TEST_F(TranslationLessonStep, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) {
-  reach(18);
-  const auto trna = [&] { return learner.sightsOf("img/trna1.png").at(0); };
+  const Box strand = learner.sightsOf("img/mRNApart1.png").at(0).box;
   const auto subunit = [&] { return learner.sightsOf("img/ribosomeDown.png").at(0).box; };
-  const auto alongside = [&] { return trna().box.center().x - subunit().center().x; };
-  const double strandTop = learner.sightsOf("img/mRNApart1.png").at(0).box.top;
-  const Box largeSubunitApart = learner.sightsOf("img/ribosomeTop.png").at(0).box;
-  EXPECT_GT(trna().opacity, 0.99);
-  const double inSiteP = alongside();
-  for (int step = 19; step <= 25; ++step) {
+  const auto trna = [&] { return learner.sightsOf("img/trna1.png").at(0).box; };
+  const double inSiteP = trna().center().x - subunit().center().x;
+  ASSERT_LT(subunit().bottom, strand.top);
+  tapNext(learner);
+  bool hasGoneRound = false;
+  std::vector<double> touchingAt;
+  do {
+    learner.wait(10);
+    const std::vector<Sight> small = learner.sightsOf("img/ribosomeDown.png");
+    const std::vector<Sight> held = learner.sightsOf("img/trna1.png");
+    if (small.empty() || small.at(0).box.right <= strand.left) {
+      hasGoneRound = true;
+      continue;
+    }
+    const Box below = small.at(0).box;
+    ASSERT_TRUE(below.bottom < strand.top || below.center().y > strand.center().y)
+        << "across the strand at " << below.center().x << ", " << below.center().y;
+    if (held.empty()) continue;
+    const Box carried = held.at(0).box;
+    EXPECT_NEAR(carried.center().x - below.center().x, inSiteP, 0.5);
+    EXPECT_LT(carried.center().y, strand.top);
+    EXPECT_LE(below.top - carried.bottom, 15) << "the tRNA floats clear of its subunit";
+    if (carried.bottom > strand.top) touchingAt.push_back(carried.center().x);
+  } while (!canGoBack(learner));
+  EXPECT_TRUE(hasGoneRound);
+  const Box seated = trna();
+  EXPECT_GT(seated.bottom, strand.top) << "the anticodon does not sit on the start codon";
+  for (const double x : touchingAt) EXPECT_NEAR(x, seated.center().x, 0.5);
+
+  // There it stays, with its subunit, through the codons, the close-up and its anticodon, until the large
+  // subunit joins.
+  const Box small = subunit();
+  for (int step = 20; step <= 26; ++step) {
     tapNext(learner);
     do {
-      ASSERT_GT(trna().opacity, 0.99) << step;
-      EXPECT_NEAR(alongside(), inSiteP, 0.5) << step;
-      EXPECT_LT(trna().box.bottom, strandTop) << step;
       learner.wait(50);
+      ASSERT_EQ(trna(), seated) << step;
+      ASSERT_EQ(subunit(), small) << step;
     } while (!canGoBack(learner));
   }
+  tapPrev(learner);
+  watchStep(learner);
+  EXPECT_EQ(trna(), seated);
+}
+
+/// The box round the blue frame on a codon or an anticodon, if it shows.
+std::optional<Box> codonFrame(Learner& learner) {
+  constexpr Color blue{0.152, 0.49, 0.835};
+  std::optional<Box> around;
+  for (const Mark& mark : learner.frame().marks) {
+    if (mark.kind != Mark::Kind::Rectangle || mark.color.alpha < 0.5) continue;
+    if (std::abs(mark.color.red - blue.red) > 0.01 || std::abs(mark.color.blue - blue.blue) > 0.01) continue;
+    const Point a = mark.transform(Point{mark.box.left, mark.box.top});
+    const Point b = mark.transform(Point{mark.box.right, mark.box.bottom});
+    const Box edge{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    around = around ? Box{std::min(around->left, edge.left), std::min(around->top, edge.top),
+                          std::max(around->right, edge.right), std::max(around->bottom, edge.bottom)}
+                    : edge;
+  }
+  return around;
+}
+
+// The codons read from the start codon are framed in turn, and the last one read stays framed while the
+// caption speaks of it; the start codon, named next, is the one under the anticodon. No frame crosses the
+// letters of the anticodon that sits on the start codon.
+TEST_F(TranslationLessonStep, TheCodonBeingReadIsFramed) {
+  reach(19);
+  const Box strand = learner.sightsOf("img/mRNApart1.png").at(0).box;
+  const Box trna = learner.sightsOf("img/trna1.png").at(0).box;
+  const auto expectOnACodon = [&](const std::string& when) -> double {
+    const std::optional<Box> frame = codonFrame(learner);
+    if (!frame) {
+      ADD_FAILURE() << "no frame at " << when;
+      return 0;
+    }
+    EXPECT_GT(frame->top, trna.bottom - 6) << when;
+    EXPECT_GT(frame->bottom, strand.center().y) << when;
+    return frame->center().x;
+  };
+  std::set<long> framed;
+  tapNext(learner);
+  do {
+    learner.wait(100);
+    if (codonFrame(learner)) framed.insert(std::lround(expectOnACodon("reading")));
+  } while (!canGoBack(learner));
+  EXPECT_EQ(framed.size(), 3U);
+  const double lastRead = expectOnACodon("step 20");
+  EXPECT_GT(lastRead, trna.center().x + 60);
+  tapNext(learner);
+  EXPECT_EQ(expectOnACodon("step 21"), lastRead);
   tapNext(learner);
   watchStep(learner);
-  EXPECT_GT(trna().box.bottom, strandTop);
-  EXPECT_NEAR(alongside(), inSiteP, 0.5);
-  EXPECT_EQ(learner.sightsOf("img/ribosomeTop.png").at(0).box.top, largeSubunitApart.top);
+  EXPECT_NEAR(expectOnACodon("step 22"), trna.center().x, 1);
 }
 
 // The name stands beside the anticodon, at its height, rather than between it and the codon below.

@@ -25,32 +25,51 @@ void Translation::pointOutSubunits() {
   pulse({scene.ribosomeTop, scene.ribosomeDown}, {.scale = 0.9, .alpha = 0.5}, 2, {0, 500}).then(unlock);
 }
 
-// The small subunit binds the strand at its capped 5' end, and slides along it to the start codon. The
-// initiator tRNA goes with it, lifted out of the P site as the strand comes between them and held above the
-// codons that it passes; it pairs only once it stands over the start codon.
+// The small subunit binds the strand at its capped 5' end, and slides along it to the start codon, carrying
+// the initiator tRNA in its P site. It stays on its own side of the strand, below, and the tRNA on the other:
+// the pair go round the 5' end beyond the left edge, where the tRNA rises in the site to make room for the
+// strand, and come back along it from the cap. The tRNA's anticodon passes clear of the bases before the
+// start codon and sits down on the start codon once the subunit has come to it.
 void Translation::bindSmallSubunit() {
   lock();
-  const Point held{0, -TranslationSceneData::heldAboveTheStrand};
-  const Point trnaFromSubunit = scene.siteP - scene.smallSubunitDock + held;
-  moveTo(scene.ribosomeDown, scene.smallSubunitAtCap, {1, 500});
-  moveTo(scene.tRNA(1), scene.smallSubunitAtCap + trnaFromSubunit, {1, 500});
-  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {501, 500}).then(unlock);
-  moveTo(scene.tRNA(1), scene.siteP + held, {501, 500});
+  bringToFront(scene.mRNAStrand);
+  const Point seated = TranslationSceneData::seatedInSiteP;
+  const Point onTheStrand = scene.siteP - scene.smallSubunitDock;
+  const Point passing = onTheStrand - Point{0, passingAboveTheStrand};
+  const Point aboveTheStrand{beyondTheLeftEdge(), scene.ribosomeDown.y};
+  const Point besideTheStrand{aboveTheStrand.x, scene.smallSubunitDock.y};
+  moveTo(scene.ribosomeDown, aboveTheStrand, {1, 200});
+  moveTo(scene.tRNA(1), aboveTheStrand + seated, {1, 200});
+  moveTo(scene.ribosomeDown, besideTheStrand, {201, 60});
+  moveTo(scene.tRNA(1), besideTheStrand + passing, {201, 60});
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {261, 640});
+  moveTo(scene.tRNA(1), scene.smallSubunitDock + passing, {261, 640});
+  moveTo(scene.tRNA(1), scene.siteP, {901, 100}).then(unlock);
 }
 
-// A frame shows on the first three codons in turn.
+double Translation::beyondTheLeftEdge() const {
+  // Far enough that the subunit and the Met on its tRNA are wholly off the screen as they pass the strand's
+  // end.
+  return screen.left - scene.ribosomeDown.size.width / 2 - 10;
+}
+
+// A frame shows on the first three codons in turn, from the start codon, and stays on the third.
 void Translation::readCodons() {
   lock();
-  blink(codonFrame, {1, 0, 1, 0, 1, 0}, {500, 1000});
-  moveTo(codonFrame, onStrand(184), {2500, 0});
-  moveTo(codonFrame, onStrand(225), {4500, 0});
-  moveTo(codonFrame, startCodon, {6500, 0}).then(unlock);
+  place(codonFrame, framing(startCodon));
+  blink(codonFrame, {1, 0}, {500, 1200});
+  moveTo(codonFrame, framing(onStrand(184)), {2900, 0});
+  blink(codonFrame, {1, 0}, {2900, 1200});
+  moveTo(codonFrame, framing(onStrand(225)), {5300, 0});
+  fadeIn(codonFrame, {5300, 1200}).then(unlock);
 }
 
-// The frame returns to AUG, with a label.
+// The frame goes back to AUG, and a label names it.
 void Translation::pointOutStartCodon() {
   lock();
-  fadeIn({codonFrame, codon}, {500, 500}).then(unlock);
+  moveTo(codonFrame, framing(startCodon), {1, 500});
+  fadeIn(codonFrame, {1, 500});
+  fadeIn(codon, {500, 500}).then(unlock);
 }
 
 // A close-up of a tRNA with its amino acid.
@@ -61,27 +80,27 @@ void Translation::showTRNA() {
   listen(bondPanel, PanelEvent::TRNABINDINGEDFINISH, unlock);
 }
 
-// The close-up gives way to the first tRNA, held over the start codon, and its anticodon is framed.
+// The close-up gives way to the first tRNA, on the start codon, and its anticodon is framed.
 void Translation::pointOutAnticodon() {
   lock();
   fadeOut(bondPanel, {1, 500});
-  // A little below the anticodon's middle, so that the frame leaves the marks of its ends clear above it.
-  place(codonFrame, scene.tRNA(1).position() + TRNAGroup::anticodonOffset + Point{0, 3});
+  // A little above the anticodon's middle, so that the frame's lower edge passes over the codon's letters, on
+  // which it sits.
+  place(codonFrame, scene.tRNA(1).position() + TRNAGroup::anticodonOffset + Point{0, -2});
   fadeIn({codonFrame, anticodon}, {1000, 500}).then(unlock);
 }
 
 // The frame passes from the anticodon to the start codon.
 void Translation::compareWithCodon() {
   lock();
-  fadeOut({anticodon, codonFrame}, {1, 500}).then([this] { place(codonFrame, startCodon); });
+  fadeOut({anticodon, codonFrame}, {1, 500}).then([this] { place(codonFrame, framing(startCodon)); });
   fadeIn(codonFrame, {500, 500}).then(unlock);
 }
 
-// The tRNA comes down onto the start codon, and hydrogen bonds hold each pair of bases.
+// The tRNA sits on the start codon, and hydrogen bonds hold each pair of bases.
 void Translation::bindFirstTRNA() {
   lock();
   fadeOut(codonFrame, {1, 400});
-  moveTo(scene.tRNA(1), scene.siteP, {400, 400});
   fadeIn(startCodonBonds, {800, 200}).then(unlock);
 }
 

@@ -6,7 +6,7 @@ namespace corvalis {
 // The codon in the A site is framed and marked STOP.
 void Translation::pointOutStopCodon() {
   lock();
-  place(codonFrame, onStrand(184));
+  place(codonFrame, framing(onStrand(184)));
   fadeIn({codonFrame, stopLabel}, {1000, 500}).then(unlock);
 }
 

@@ -43,6 +43,7 @@ private:
   void bringSubunits();
   void pointOutSubunits();
   void bindSmallSubunit();
+  [[nodiscard]] double beyondTheLeftEdge() const;
   void readCodons();
   void pointOutStartCodon();
   void showTRNA();
@@ -73,10 +74,17 @@ private:
   /// On the strand's letters, so far from the left edge.
   [[nodiscard]] Point onStrand(double dx) const { return {screen.left + dx, screen.centerY + 9}; }
 
+  /// Where the frame stands on the codon at `codon`: a little below the letters' middle, so that its top
+  /// edge passes under the letters of an anticodon that sits on them.
+  [[nodiscard]] static Point framing(Point codon) { return codon + Point{0, 2}; }
+
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
   /// How far the spent tRNA rises up the E site before it flies off, its anticodon plainly apart from the
   /// codon that it let go.
   static constexpr double outOfTheESite = 50;
+  /// How far the initiator tRNA's anticodon passes above the bases on its way to the start codon, clear of
+  /// them.
+  static constexpr double passingAboveTheStrand = 6;
   /// Half the width of a 4:3 screen, from its left edge to its middle.
   static constexpr double fourByThreeHalfWidth = 240;
   const Point startCodon = onStrand(142);
@@ -117,13 +125,13 @@ private:
 
   // The ribosome at work.
   TranslationSceneData& scene = add<TranslationSceneData>(context, TranslationSceneData::Variant::Lesson);
-  Rectangle& codonFrame = outline({47, 20}, startCodon, frameBlue);
+  Rectangle& codonFrame = outline({47, 18}, framing(startCodon), frameBlue);
   /// Under the start codon's frame, clear of the anticodon held above it.
   Image& codon = picture("img/codon.png", {50, 12}, startCodon + Point{0, 20});
-  /// Beside the anticodon of the first tRNA, as it is held over the start codon.
-  Image& anticodon = picture(
-      "img/anticodon.png", {87, 12},
-      scene.siteP + TRNAGroup::anticodonOffset + Point{64, 3 - TranslationSceneData::heldAboveTheStrand});
+  /// Beside the anticodon of the first tRNA, as it sits on the start codon, and clear of the strand's
+  /// letters.
+  Image& anticodon =
+      picture("img/anticodon.png", {87, 12}, scene.siteP + TRNAGroup::anticodonOffset + Point{64, -7});
   /// A lens on the pairs of the start codon and the anticodon of the tRNA in the P site.
   Image& startCodonBonds = picture("img/startCodonBonds.png", {147, 122}, scene.siteP + Point{-53.5, -2.5});
   Polysome& threeRibosomeGroup = panel<Polysome>();
