@@ -146,8 +146,12 @@ Cue TranslationSceneData::breakUp() {
   const double offRight = screen.right + clearance.width;
   tween(ribosomeTop, {.y = largeSubunitDock.y + underTheChain}, {1000, 300});
   tween(ribosomeTop, {.x = offRight}, {1300, 1100});
+  // The small one follows, and slips off the strand past its 3' end. The strand stays whole where it lies
+  // until both subunits have gone; then it fades. The marks of its ends go first, before the small subunit
+  // sets off under the 3' one, which would seem to name a part of it.
+  fadeOut({prime5, prime3, wayTo5, wayTo3}, {1200, 400});
   Cue gone = tween(ribosomeDown, {.x = offRight}, {1600, 1400});
-  fadeOut({mRNAStrand, prime5, prime3, wayTo5, wayTo3, runsOnRight}, {3000, 500});
+  fadeOut({mRNAStrand, runsOnRight}, {3000, 500});
   return gone;
 }
 

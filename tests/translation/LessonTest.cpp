@@ -446,8 +446,8 @@ TEST_F(TranslationLessonStep, TheSubunitsPartFromEachOtherOnTheirWayOutAndPassUn
   EXPECT_FALSE(learner.sees("img/ribosomeTop.png") || learner.sees("img/ribosomeDown.png"));
 }
 
-// The subunits part from the mRNA, which stays whole where it lies, with its ends marked, until both have
-// gone.
+// The subunits part from the mRNA, which stays whole where it lies until both have gone. The small one slips
+// off past the 3' end, whose mark is never seen on it.
 TEST_F(TranslationLessonStep, TheMrnaStaysWholeWhileTheSubunitsLeaveIt) {
   for (const Size display : displays::all) {
     Learner reader{display};
@@ -464,7 +464,13 @@ TEST_F(TranslationLessonStep, TheMrnaStaysWholeWhileTheSubunitsLeaveIt) {
     for (int time = 0; inSight("img/ribosomeDown.png") || inSight("img/ribosomeTop.png"); time += 100) {
       ASSERT_LT(time, 4000);
       EXPECT_EQ(reader.opacityOf("img/mRNApart3.png"), 1) << time;
-      EXPECT_TRUE(reader.sees("img/prime3.png")) << time;
+      for (const Sight& mark : reader.sightsOf("img/prime3.png")) {
+        for (const Sight& small : reader.sightsOf("img/ribosomeDown.png")) {
+          if (mark.opacity > 0.25) {
+            EXPECT_TRUE(mark.box.intersection(small.box).isEmpty()) << time;
+          }
+        }
+      }
       EXPECT_LT(distance(reader.placeOf("img/mRNApart3.png"), strandAtRest), 0.5) << time;
       reader.wait(100);
     }
