@@ -223,6 +223,59 @@ test("a picture whose file is missing or damaged is shown from the nearest densi
   ]);
 });
 
+test("a picture is painted only within its opaque part, and looks as it does painted whole", async (context) => {
+  const visit = await Visit.prepare(context, tablet);
+  // A page of the site that runs nothing, beside the painter.
+  await visit.page.goto(`${visit.address}style.css`);
+  const shown = await visit.page.evaluate(async () => {
+    const { Painter } = await import("/Painter.js");
+    const { pictures: listed } = await (await fetch("img/pictures@2x.json")).json();
+    // The lens of the translation lesson, and the strand that it alone shows, enlarged as the view passes
+    // into it; and a part of the backdrop that lies under them, shown at its size.
+    const paths = ["img/backgroundCell.png", "img/ribosomeOnTheRoughERLens.png", "img/mRNAInTheLens.png"];
+    // Decoded a little larger than their files, as the tablet's screen shows them.
+    const bitmaps = {};
+    for (const path of paths) {
+      const blob = await (await fetch(listed[path].file)).blob();
+      const [resizeWidth, resizeHeight] = [listed[path].width, listed[path].height].map((length) =>
+        Math.ceil((length * 16) / 15),
+      );
+      bitmaps[path] = await createImageBitmap(blob, { resizeWidth, resizeHeight, resizeQuality: "high" });
+    }
+    const paint = (knowsOpaqueParts) => {
+      const canvas = Object.assign(document.createElement("canvas"), { width: 1200, height: 900 });
+      const painter = new Painter(canvas, {
+        bitmapOf: (path) => bitmaps[path],
+        opaquePartOf: (path) => (knowsOpaqueParts ? listed[path].opaquePart : undefined),
+      });
+      const whole = { left: 0, top: 0, right: 1, bottom: 1 };
+      const white = { red: 1, green: 1, blue: 1, alpha: 1 };
+      const all = { left: 0, top: 0, right: canvas.width, bottom: canvas.height };
+      painter.begin(canvas, all, all, white);
+      painter.place({ a: 1, b: 0, c: 0, d: 1, tx: -700, ty: -300 });
+      painter.picture(paths[0], whole, { left: 0, top: 0, right: 2432, bottom: 1536 }, white);
+      for (const [scale, alpha] of [[1, 1], [0.4, 0.8], [1.7, 0.6], [3.1, 0.3]]) {
+        painter.place({ a: scale, b: 0, c: 0, d: scale, tx: 600 - 400 * scale, ty: 450 - 450 * scale });
+        for (const path of paths.slice(1)) {
+          painter.picture(path, whole, { left: 0, top: 0, right: 1127, bottom: 768 }, { ...white, alpha });
+        }
+      }
+      painter.end();
+      return canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    };
+    const [trimmed, whole] = [paint(true), paint(false)];
+    const area = ([left, top, right, bottom]) => (right - left) * (bottom - top);
+    return {
+      differing: trimmed.filter((value, index) => Math.abs(value - whole[index]) > 1).length,
+      opaqueShares: paths.map((path) => area(listed[path].opaquePart ?? [0, 0, 1, 1])),
+    };
+  });
+  assert.equal(shown.differing, 0);
+  // The strand lies in the lens, and the lens with its line and its name in a part of its frame.
+  const [backdrop, lens, strand] = shown.opaqueShares;
+  assert.ok(backdrop > 0.7 && lens < 0.5 && strand < 0.01, `${shown.opaqueShares}`);
+});
+
 test("the program arrives packed, unpacked by its host, or whole for a browser that cannot unpack", async (context) => {
   const whole = readFileSync(new URL("../../build/web/corvalis.wasm", import.meta.url));
   const hosts = {

@@ -88,8 +88,13 @@ export function installProbe({ seed, isRealTime = false }) {
       };
     };
     const context2d = CanvasRenderingContext2D.prototype;
-    // Every frame begins by clipping to what it paints.
+    // Every frame begins by clipping to what it paints. Within it, a picture may be clipped to its opaque
+    // part.
+    let saved = 0;
+    watch(context2d, "save", () => ++saved);
+    watch(context2d, "restore", () => --saved);
     watch(context2d, "clip", () => {
+      if (saved > 1) return;
       Object.assign(probe, { pictures: [], lines: [] });
       probe.firstPaintedAt ??= performance.now();
     });

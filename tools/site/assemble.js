@@ -10,6 +10,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { gzip } from "node:zlib";
+import { opaqueAreaOf } from "./opaqueArea.js";
 
 const [assets, program, site] = process.argv.slice(2);
 const page = fileURLToPath(new URL("../../src/web/page", import.meta.url));
@@ -70,11 +71,38 @@ const isShared = (path) => topics.every((pictures) => pictures.includes(path));
 const topicPictures = topics.map((pictures) => pictures.filter((path) => !isShared(path)));
 
 /**
- * By the density's suffix: each picture's file and size, by the path that the app knows it by, in the order in
- * which a learner needs them; and the pictures of each topic.
+ * By the density's suffix: each picture's file, size and opaque part, by the path that the app knows it by,
+ * in the order in which a learner needs them; and the pictures of each topic.
  */
 const listings = {};
 const pngs = filesIn(assets, "img");
+/**
+ * The part of a picture outside which it is wholly transparent, as `[left, top, right, bottom]` in fractions
+ * of its size, a pixel wider all round than its least dense file shows: the same in every density. Nothing
+ * where that is all of it.
+ */
+const opaqueParts = new Map();
+function opaquePartOf(name) {
+  if (opaqueParts.has(name)) return opaqueParts.get(name);
+  const leastDense = join(assets, `${name}.png`);
+  const area = fs.existsSync(leastDense) ? opaqueAreaOf(fs.readFileSync(leastDense)) : undefined;
+  let part;
+  if (area) {
+    const [left, top, right, bottom] = area.box;
+    const [width, height] = [area.width, area.height];
+    const outwards = (round, pixels, length) =>
+      Math.min(Math.max(round((pixels / length) * 1e4) / 1e4, 0), 1);
+    part = [
+      outwards(Math.floor, left - 1, width),
+      outwards(Math.floor, top - 1, height),
+      outwards(Math.ceil, right + 1, width),
+      outwards(Math.ceil, bottom + 1, height),
+    ];
+    if (part.join() === "0,0,1,1") part = undefined;
+  }
+  opaqueParts.set(name, part);
+  return part;
+}
 const rank = (png) => {
   const index = topics.flat().indexOf(png.replace(/@\dx/, ""));
   return index < 0 ? Infinity : index;
@@ -89,6 +117,7 @@ for (const png of pngs.sort().sort((one, other) => rank(one) - rank(other))) {
     file,
     width: header.readUInt32BE(16),
     height: header.readUInt32BE(20),
+    opaquePart: opaquePartOf(name),
   };
 }
 

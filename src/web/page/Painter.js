@@ -3,6 +3,13 @@
 const css = ({ red, green, blue }) => `rgb(${red * 255}, ${green * 255}, ${blue * 255})`;
 const rectangleOf = ({ left, top, right, bottom }) => [left, top, right - left, bottom - top];
 const isWhite = ({ red, green, blue }) => red === 1 && green === 1 && blue === 1;
+/**
+ * How many pixels of a bitmap its opaque part is widened by: a picture decoded at another size than its file
+ * is filtered, which spreads each edge over a few pixels.
+ */
+const filterSpread = 4;
+/** The share of a picture's pixels, at most, that its opaque part holds where the rest is clipped away. */
+const worthClipping = 0.75;
 
 /** A copy of the picture, multiplied by a colour. */
 function tinted(bitmap, color) {
@@ -88,20 +95,30 @@ export class Painter {
     const image = this.#inColor(bitmap, color);
     const [left, top, across, down] = rectangleOf(crop);
     const source = [left * image.width, top * image.height, across * image.width, down * image.height];
+    const opaqueArea = this.#opaqueArea(path, image, source, box);
+    if (opaqueArea) {
+      this.#context.save();
+      this.#context.setTransform(1, 0, 0, 1, 0, 0);
+      this.#context.beginPath();
+      this.#context.rect(...rectangleOf(opaqueArea));
+      this.#context.clip();
+      this.place(this.#placed);
+    }
     this.#context.globalAlpha = color.alpha;
     const copied = this.#copiedPixels(image, source, box);
     if (copied) {
       this.#context.setTransform(1, 0, 0, 1, 0, 0);
       this.#context.drawImage(image, ...copied.source, ...copied.target);
       this.place(this.#placed);
-      return;
+    } else {
+      // The quick filter skips pixels of a picture that is shown at less than half its size. The better one
+      // reduces the picture in every frame, so it is kept for those that are turned while they have no
+      // smaller copy to be painted from.
+      const isTurned = this.#placed.b !== 0 || this.#placed.c !== 0;
+      this.#context.imageSmoothingQuality = isTurned && this.#shownAt(source, box) < 0.5 ? "medium" : "low";
+      this.#context.drawImage(image, ...source, ...rectangleOf(box));
     }
-    // The quick filter skips pixels of a picture that is shown at less than half its size. The better one
-    // reduces the picture in every frame, so it is kept for those that are turned while they have no smaller
-    // copy to be painted from.
-    const isTurned = this.#placed.b !== 0 || this.#placed.c !== 0;
-    this.#context.imageSmoothingQuality = isTurned && this.#shownAt(source, box) < 0.5 ? "medium" : "low";
-    this.#context.drawImage(image, ...source, ...rectangleOf(box));
+    if (opaqueArea) this.#context.restore();
   }
 
   /** Whether a frame has gone without the picture since this was last asked. */
@@ -144,6 +161,39 @@ export class Painter {
     const isInside = sourceLeft + width <= image.width && sourceTop + height <= image.height;
     if (!isOwnSize || !isInside || width < 1 || height < 1) return undefined;
     return { source: [sourceLeft, sourceTop, width, height], target: [targetLeft, targetTop, width, height] };
+  }
+
+  /**
+   * Where a picture is shown upright, the whole pixels of the canvas outside which it is wholly transparent,
+   * if its listing knows of enough such pixels. Filtering a picture enlarged takes as long over its
+   * transparent pixels as over any, and they add nothing.
+   */
+  #opaqueArea(path, image, [left, top, across, down], box) {
+    const part = this.#pictures.opaquePartOf(path);
+    const { a, b, c, d, tx, ty } = this.#placed;
+    if (!part || b !== 0 || c !== 0) return undefined;
+    // Of the bitmap, then of the canvas, each widened to whole pixels.
+    const [partLeft, partTop, partRight, partBottom] = [
+      Math.max(Math.floor(part[0] * image.width) - filterSpread, left),
+      Math.max(Math.floor(part[1] * image.height) - filterSpread, top),
+      Math.min(Math.ceil(part[2] * image.width) + filterSpread, left + across),
+      Math.min(Math.ceil(part[3] * image.height) + filterSpread, top + down),
+    ];
+    // Where little would be left out, the clip is not worth its own cost.
+    if ((partRight - partLeft) * (partBottom - partTop) > worthClipping * across * down) return undefined;
+    const [xScale, yScale] = [(box.right - box.left) / across, (box.bottom - box.top) / down];
+    const xs = [box.left + (partLeft - left) * xScale, box.left + (partRight - left) * xScale].map(
+      (x) => a * x + tx,
+    );
+    const ys = [box.top + (partTop - top) * yScale, box.top + (partBottom - top) * yScale].map(
+      (y) => d * y + ty,
+    );
+    return {
+      left: Math.floor(Math.min(...xs)),
+      top: Math.floor(Math.min(...ys)),
+      right: Math.ceil(Math.max(...xs)),
+      bottom: Math.ceil(Math.max(...ys)),
+    };
   }
 
   /** How many pixels across a pixel of the picture covers. */

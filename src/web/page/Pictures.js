@@ -32,10 +32,11 @@ export class Pictures {
   #resizing;
 
   /**
-   * `listing.pictures` gives each path's `{ file, width, height }`, and `listing.topics` the paths of each
-   * topic's own pictures. Pictures are decoded to a `share` of that size, the size at which the screen shows
-   * them: a lesson's pictures in full would fill a tablet's memory, and a picture is painted quickest pixel for
-   * pixel. `standIns` are the suffixes of the other densities, nearest first.
+   * `listing.pictures` gives each path's `{ file, width, height, opaquePart }` (see `opaquePartOf`), and
+   * `listing.topics` the paths of each topic's own pictures. Pictures are decoded to a `share` of that size,
+   * the size at which the screen shows them: a lesson's pictures in full would fill a tablet's memory, and a
+   * picture is painted quickest pixel for pixel. `standIns` are the suffixes of the other densities, nearest
+   * first.
    */
   constructor(downloads, decoder, { pictures, topics }, share, standIns) {
     this.#downloads = downloads;
@@ -75,6 +76,14 @@ export class Pictures {
       this.#resizeLater();
     }
     return picture.sized.bitmap ?? this.#reducedOf(path, picture, width) ?? picture.bitmap;
+  }
+
+  /**
+   * The part of the picture, `[left, top, right, bottom]` in fractions of its size, outside which it is
+   * wholly transparent; nothing if it may show anything anywhere.
+   */
+  opaquePartOf(path) {
+    return this.#listing[path]?.opaquePart;
   }
 
   /**
