@@ -67,7 +67,7 @@ async function measure({ device, topic }, report) {
     const runTo = (time) => visit.runTo(time + delay);
     let atStart;
     let framesBefore;
-    /** The app's time at which each step was reached, which is later than the rehearsal's by `delay`. */
+    /** The app's time at which each step was seen, its motion done, later than the rehearsal's by `delay`. */
     const reached = [];
     for (const cue of cues.filter((cue) => cue.time < lessonTo)) {
       await runTo(cue.time);
@@ -92,11 +92,14 @@ async function measure({ device, topic }, report) {
       if (steps.includes(cue) && reached.length % 5 === 0) report(`step ${reached.length} of ${steps.length}`);
     }
     await runTo(lessonTo);
+    reached.push({ step: steps.at(-1).sight.slice(-2), time: lessonTo + delay });
     const atEnd = await metrics();
     const shareOf = (name) => (atEnd[name] - atStart[name]) / (atEnd.Timestamp - atStart.Timestamp);
     const lesson = { frames: await visit.page.evaluate((from) => probe.frames.slice(from), framesBefore) };
 
-    const stepAt = (time) => reached.findLast((step) => step.time <= time)?.step ?? "its loading";
+    // A step is seen once its motion has come to rest, and the learner goes on from there: a frame belongs to
+    // the first step seen after it.
+    const stepAt = (time) => reached.find((step) => step.time >= time)?.step;
     const longFrames = new Map();
     lesson.frames.slice(1).forEach(({ at, time }, index) => {
       const gap = at - lesson.frames[index].at;
