@@ -495,6 +495,16 @@ TEST(SnapshotQuestions, TheLastSiteQuestionLeavesTheSitesUnletteredAndMarksTheSt
   EXPECT_NEAR(learner.sightsOf("img/wayTo3.png").at(0).box.right, learner.screen().right, 6);
 }
 
+// The other site question draws the strand from its capped 5' end, which is marked, and it runs on past the
+// right edge towards its 3' end.
+TEST(SnapshotQuestions, TheBondQuestionMarksTheStrandsDrawnEndAndTheWayToTheOther) {
+  Candidate learner(translation, 9);
+  EXPECT_TRUE(learner.sees("img/prime5.png"));
+  EXPECT_TRUE(learner.sees("img/wayTo3.png"));
+  EXPECT_FALSE(learner.sees("img/wayTo5.png"));
+  expectEndsMarkedTruly(learner, "question 9");
+}
+
 // Where the strand runs on past an edge of the screen, it fades out towards that edge, beside the mark of the
 // end that lies beyond: no mark stands at a strand cut off short.
 TEST(StrandQuestions, TheStrandFadesOutWhereItRunsOnPastTheScreensEdges) {

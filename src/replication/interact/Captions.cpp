@@ -68,13 +68,14 @@ Captions ReplicationInteract::captionList() {
       // 16
       replacePrimer,
       // 17
-      "Two primers are left by the origin. Polymerase I lets go of the DNA and binds again at the lower one, "
+      "Two primers remain by the origin. Polymerase I lets go of the DNA and binds again at the lower one, "
       "which began the other fork's leading strand: drag it onto that primer, in the yellow circle.",
       // 18
       replacePrimer,
       // 19
-      "Polymerase I also replaces the leading strand's primer, growing the other fork's first fragment on "
-      "over its place. Three nicks are left where new pieces meet. Drag ligase from the top right onto the "
+      "Polymerase I also replaces the leading strand's primer, extending the other fork's first fragment "
+      "into the primer's place. Three nicks are left where new pieces meet. Drag ligase from the top right "
+      "onto the "
       "yellow circle.",
       // 20
       "Ligase adds no nucleotide: it only makes the one missing phosphodiester bond. Tap the yellow circle "

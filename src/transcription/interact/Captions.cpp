@@ -13,7 +13,7 @@ Captions TranscriptionInteract::captionList() {
       "On chromosome 11, the insulin gene lies at the tip of the short arm. Tap the red band at the top to "
       "zoom in on its DNA, drawn as a short model stretch that stands for the gene, not its own bases.",
       // 3
-      "A transcription factor switches the gene on by binding to its promoter at the TATA box, which lies "
+      "A transcription factor switches the gene on by binding to its promoter, which here has a TATA box "
       "25 to 30 pairs before the gene (drawn closer here). Drag the factor into the yellow frame, above "
       "the amber letters TATATAT.",
       // 4
@@ -44,8 +44,9 @@ Captions TranscriptionInteract::captionList() {
       "In the cell, the cap goes on the 5' end while the RNA is still being made. Here you add it now: drag "
       "the blue cap into the frame at the 5' end, and the poly-A tail into the frame at the 3' end.",
       // 12
-      "This pre-mRNA has other letters than the model you copied: it starts the mRNA that a ribosome will "
-      "read, cap at the right. Introns do not code for protein, so they are cut out. Drag the "
+      "These letters are not the model's you copied: its exons spell the start of insulin's mRNA, cap at "
+      "the right, read from there to the left. Introns do not code for protein, so they are cut out. Drag "
+      "the "
       "spliceosome onto the gray intron in the yellow frame.",
       // 13
       "The intron nearest the 3' end is gone, and the exons on either side are joined. Now drag the "

@@ -109,8 +109,9 @@ Captions Transcription::captionList() {
       "It got a cap while it was still being made. Next it gets a tail, and some parts are cut out. Its 5' "
       "end is at the right: it reads 5' to 3' from right to left.",
       // 33
-      "The cap went on the 5' end as soon as that end left RNA polymerase. It is a modified guanine "
-      "nucleotide: a guanosine with an extra methyl group, linked to the strand by three phosphates.",
+      "The cap went on the 5' end soon after that end left RNA polymerase, while the RNA was still being "
+      "made. It is a modified guanine nucleotide: a guanosine with an extra methyl group, linked to the "
+      "strand by three phosphates.",
       // 34
       "The cap protects the strand from enzymes that would break it down. It also helps it out of the "
       "nucleus, and later shows the ribosome where to attach.",

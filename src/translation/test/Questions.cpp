@@ -59,7 +59,7 @@ const QuestionFactory Question005 = ask<ChoiceQuestion>({
     .correct = 'B'});
 
 const QuestionFactory Question006 = ask<ChoiceQuestion>({
-    .prompt = {"6. Each codon is recognized by a matching anticodon. Where is the anticodon?"},
+    .prompt = {"6. Each codon for an amino acid is recognized by a matching anticodon. Where is the anticodon?"},
     .options = {"On a tRNA",
                 "On the mRNA",
                 "On the ribosome",

@@ -57,12 +57,22 @@ void SnapshotHotspotQuestion::bondChain(Nodes chain, TRNAGroup& inPSite) {
   for (int i = 0; i + 1 < chain.size(); ++i) add<PeptideLink>(chain[i], chain[i + 1]);
 }
 
+/// Below the strand's backbone, where its ends are marked.
+constexpr double marksBelowStrand = 16;
+
 void SnapshotHotspotQuestion::addStrand(const Entry& entry) {
   add<MRNAStrand>(placeOf(entry.strand));
-  if (!entry.endMarks) return;
-  // The strand runs on past both edges, towards the ends that the marks name.
-  const double marksY = placeOf({0, *entry.endMarks}).y;
-  for (const auto edge : {StrandRunsOn::Edge::Left, StrandRunsOn::Edge::Right}) {
+  // The strand runs on past the edges, towards the ends that the marks name; a drawn end is marked plainly,
+  // under its cap, as in the exercise.
+  std::vector<StrandRunsOn::Edge> runsOn{StrandRunsOn::Edge::Right};
+  double marksY = placeOf(entry.strand + Point{0, marksBelowStrand}).y;
+  if (entry.endMarks) {
+    runsOn.push_back(StrandRunsOn::Edge::Left);
+    marksY = placeOf({0, *entry.endMarks}).y;
+  } else {
+    picture("img/prime5.png", {11, 12}, placeOf(entry.strand + Point{5, marksBelowStrand}), shown);
+  }
+  for (const auto edge : runsOn) {
     add<StrandRunsOn>(edge, StrandRunsOn::onEdge(screen, edge, placeOf(entry.strand).y));
     add<WayToEnd>(edge, screen, marksY);
   }

@@ -56,8 +56,9 @@ public:
     std::optional<Cap> cap{};
     std::vector<Figure> chain{};  ///< What shows of the chain so far.
     Point strand;                 ///< Where the mRNA begins, from the screen's centre.
-    /// How far below the screen's centre its 5' and 3' ends are marked, if they are, at the screen's edges:
-    /// the strand runs on past both.
+    /// How far below the screen's centre its 5' and 3' ends are marked at the screen's edges, where the
+    /// strand runs on past both. Without it, the strand's capped 5' end is drawn and marked, and the strand
+    /// runs on past the right edge.
     std::optional<double> endMarks{};
     Targets targets;
     Site correct;
