@@ -28,8 +28,8 @@ Captions Translation::captionList() {
       "The carboxyl group of one amino acid joins the amino group of the other. In the net reaction, the "
       "first gives up an OH and the second an H, both marked in yellow.",
       // 8
-      "Together the OH and the H make water. The new bond between carbon (C) and nitrogen (N) is called a "
-      "peptide bond.",
+      "In that net reaction, the OH and the H make water. The new bond between carbon (C) and nitrogen (N) "
+      "is called a peptide bond.",
       // 9
       "More amino acids are added one at a time, each by a peptide bond. A chain of many amino acids is "
       "called a polypeptide.",
