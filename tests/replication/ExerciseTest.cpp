@@ -13,6 +13,7 @@
 #include "learner/PanelMoves.h"
 #include "replication/ForkPlaces.h"
 #include "replication/OkazakiFragments.h"
+#include "replication/PolymeraseInCloseUp.h"
 
 namespace corvalis {
 namespace {
@@ -451,36 +452,11 @@ TEST_F(ReplicationExerciseSteps, TheNewStrandIsBuiltStrictlyFromTheRight) {
 TEST(ReplicationExercise, PolymeraseIIIStepsOnToTheGrowingEndInTheCloseUp) {
   atStepOnEachDisplay(7, [](Learner& learner) {
     learner.settle();
-    const auto expectAtTheEnd = [&learner](int end) {
-      learner.settle();
-      const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3Unnamed.png");
-      const auto inCloseUp =
-          std::ranges::max_element(enzymes, {}, [](const Sight& enzyme) { return enzyme.box.width(); });
-      ASSERT_NE(inCloseUp, enzymes.end());
-      const Box box = inCloseUp->box;
-      constexpr double pitch = 45.2;
-      constexpr double slotReach = 20.5;
-      const double threePrime =
-          slotOnScreen(learner, closeUp::pairCount - 1).x + pitch * (end - closeUp::pairCount + 1);
-      EXPECT_LT(box.left, threePrime) << "3' end in slot " << end;
-      EXPECT_GT(box.right, threePrime) << "3' end in slot " << end;
-      if (end > 0) {
-        EXPECT_GT(box.left, slotOnScreen(learner, end - 1).x + slotReach) << "3' end in slot " << end;
-      }
-      ASSERT_TRUE(learner.sees("img/polymerase3Name.png"));
-      const Box name = learner.sightsOf("img/polymerase3Name.png").front().box;
-      // The bases of a pair stand right of its slot's centre.
-      constexpr double basesBesideTheSlot = 12;
-      constexpr double halfABase = 7.5;
-      const double pair = threePrime + basesBesideTheSlot;
-      EXPECT_GT(name.left, pair + halfABase) << "3' end in slot " << end;
-      EXPECT_LT(name.right, pair + pitch - halfABase) << "3' end in slot " << end;
-      EXPECT_EQ(name.intersection(box), name) << "3' end in slot " << end;
-    };
-    expectAtTheEnd(closeUp::pairCount);
+    expectPolymeraseAtTheEnd(learner, closeUp::pairCount);
     for (int end = closeUp::pairCount - 1; end >= 0; --end) {
       moveInBasePairingPanel(learner, NucleicAcid::DNA);
-      expectAtTheEnd(end);
+      learner.settle();
+      expectPolymeraseAtTheEnd(learner, end);
     }
   });
 }

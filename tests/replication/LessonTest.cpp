@@ -15,6 +15,7 @@
 #include "learner/PanelMoves.h"
 #include "replication/ForkPlaces.h"
 #include "replication/OkazakiFragments.h"
+#include "replication/PolymeraseInCloseUp.h"
 
 namespace corvalis {
 namespace {
@@ -484,6 +485,29 @@ TEST_F(ReplicationLessonSteps, EachNucleotidePairsAndIsJoinedBeforeTheNextArrive
   const std::vector<Sight> fallen = learner.sightsOf("img/P2lyingNew.png");
   ASSERT_THAT(fallen, SizeIs(6));
   EXPECT_LT(fallen.front().opacity, 0.7);
+}
+
+// Polymerase III joins them: in the close-up it holds the strand's 3' end, the primer's at first, and steps
+// on to each nucleotide as it is joined, so that as each arrives it stands over the one before and short of
+// the slot filled now. It holds the last to the end of the close-up.
+TEST_F(ReplicationLessonSteps, PolymeraseIIIJoinsEachNucleotideAtTheGrowingEnd) {
+  begin(18);
+  std::array<bool, closeUp::pairCount> arrived{};
+  for (int now = 0; now == 0 || !canGoOn(learner); now += 20) {
+    learner.wait(20);
+    for (int pair = 0; pair < closeUp::pairCount; ++pair) {
+      const std::string piece = BasePairingPanel::pictureOf(closeUp::partnerAt(pair), true);
+      if (arrived.at(static_cast<std::size_t>(pair)) ||
+          !isDockedAt(learner, piece, slotOnScreen(learner, pair)))
+        continue;
+      arrived.at(static_cast<std::size_t>(pair)) = true;
+      expectPolymeraseAtTheEnd(learner, pair + 1);
+    }
+  }
+  EXPECT_THAT(arrived, testing::Each(true));
+  expectPolymeraseAtTheEnd(learner, 0);
+  watchLessonUpTo(learner, 21);
+  expectPolymeraseAtTheEnd(learner, 0);
 }
 
 // They stay, ringed at step 19, while the links light up from the primer leftwards at step 20; at step 21 one

@@ -1,7 +1,5 @@
 #include "replication/interact/DaughterStrandReplicationInteract.h"
 
-#include <algorithm>
-
 namespace corvalis {
 
 DaughterStrandReplicationInteract::DaughterStrandReplicationInteract(const Context& given)
@@ -9,33 +7,8 @@ DaughterStrandReplicationInteract::DaughterStrandReplicationInteract(const Conte
   trayAboveFrame();
   letterUprightAboveFrame();
   show(pieces);
-  // Over the frame and under everything else.
-  polymeraseName.toBack();
-  polymerase.toBack();
+  // The polymerase lies over the frame alone.
   frame().toBack();
-}
-
-Point DaughterStrandReplicationInteract::polymeraseAt(int pair) {
-  // Its body's left edge stands beside the slot after the 3' end, whose box reaches this far either side.
-  // Once the strand is whole it keeps clear of the template's name and the 3' mark at the frame's edge.
-  constexpr double slotReach = 20.5;
-  constexpr double spacing = 45.2;
-  constexpr double clearOfTheNames = -163;
-  const double width = 44 * polymeraseScale;
-  const double left =
-      std::max(clearOfTheNames, closeUp::slots.front().x + spacing * (pair - 1) + slotReach + 2);
-  return {left + width / 2, -12};
-}
-
-Point DaughterStrandReplicationInteract::nameAt(int pair) {
-  // A pair's bases stand this far right of its slot's centre.
-  constexpr double basesBesideTheSlot = 12;
-  constexpr double spacing = 45.2;
-  const double between = closeUp::slots.front().x + basesBesideTheSlot + spacing * (pair + 0.5);
-  // It keeps within the enzyme's right edge, over the clamp.
-  const Point enzyme = polymeraseAt(pair);
-  const double onTheEnzyme = enzyme.x + (44 * polymeraseScale - nameSize.width) / 2;
-  return {std::min(between, onTheEnzyme), enzyme.y};
 }
 
 int DaughterStrandReplicationInteract::threePrimeEnd() const {
@@ -49,8 +22,8 @@ void DaughterStrandReplicationInteract::startPairing() {
   awaitPieces(Order::RightToLeft, [this](int pair) {
     fadeTo(bondsOf(pair), formingBonds, {1, 400});
     // It joins the nucleotide to the strand, and steps on to the new 3' end.
-    tween(polymerase, {.at = polymeraseAt(threePrimeEnd())}, {100, 400});
-    tween(polymeraseName, {.at = nameAt(threePrimeEnd())}, {100, 400});
+    tween(polymerase_.body, {.at = CloseUpPolymerase::at(threePrimeEnd())}, {100, 400});
+    tween(polymerase_.name, {.at = CloseUpPolymerase::nameAt(threePrimeEnd())}, {100, 400});
     if (!isStrandComplete()) return;
     // Emptied, the tray goes, and the primer and its template show whole.
     fadeOut(tray(), {1, 500});

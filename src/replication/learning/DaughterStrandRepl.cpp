@@ -54,6 +54,8 @@ DaughterStrandRepl::DaughterStrandRepl(const Context& given)
   for (int pair = lastPair; pair >= 0; --pair) pieces[pair].toFront();
   bondName_.toFront();
   hide({glows_, falling_, lying_, rings_, bondName_});
+  // The polymerase lies over the frame alone.
+  frame().toBack();
 }
 
 void DaughterStrandRepl::fillTray() {
@@ -82,6 +84,9 @@ void DaughterStrandRepl::startAnimate() {
     tween(pyrophosphates[pair], {.alpha = 0}, {joined, 0});
     tween(falling_[pair], {.alpha = 1}, {joined, 0});
     tween(falling_[pair], {.at = offPlace(pair), .rotation = 90, .alpha = faded}, {joined + 1, fallTime});
+    // The polymerase, which joins it, steps on to the new 3' end as the link forms.
+    tween(polymerase_.body, {.at = CloseUpPolymerase::at(pair)}, {joined, linkTime});
+    tween(polymerase_.name, {.at = CloseUpPolymerase::nameAt(pair)}, {joined, linkTime});
     const int fallen = joined + 1 + fallTime;
     tween(falling_[pair], {.alpha = 0}, {fallen, 0});
     tween(lying_[pair], {.alpha = faded}, {fallen, 0});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/BasePairingPanel.h"
+#include "replication/CloseUpPolymerase.h"
 
 namespace corvalis {
 
@@ -13,7 +14,7 @@ public:
   void fillTray();
   /// One nucleotide at a time, from the primer leftwards, glides from the tray into its slot and pairs with
   /// the template; then its link to the strand forms, and its pyrophosphate comes off and lies below it,
-  /// faded. Only then does the next one set out.
+  /// faded, as polymerase III steps on to it. Only then does the next one set out.
   void startAnimate();
   /// Rings the pyrophosphates that came off.
   void pointOutPyrophosphates();
@@ -37,6 +38,8 @@ private:
   Nodes lying_;    ///< Each once it has fallen over, its letters upright again.
   Nodes rings_;    ///< One about each of those.
   Image& bondName_;
+  /// At the primer's 3' end until the first nucleotide is joined to it.
+  CloseUpPolymerase polymerase_{board};
 };
 
 }  // namespace corvalis

@@ -1,0 +1,57 @@
+// Polymerase III in the base-pairing close-up, as the main view draws it and larger, behind the strands: it
+// holds the 3' end of the new strand, its front edge short of the slot that is filled next.
+#pragma once
+
+#include <algorithm>
+
+#include "biology/CloseUp.h"
+#include "engine/Shapes.h"
+
+namespace corvalis {
+
+class CloseUpPolymerase {
+public:
+  /// At the primer's 3' end. The owner puts its frame behind it once it is made.
+  explicit CloseUpPolymerase(Group& board)
+      : body(board.add<Image>("img/polymerase3Unnamed.png", size, at(closeUp::pairCount))),
+        name(board.add<Image>("img/polymerase3Name.png", nameSize, nameAt(closeUp::pairCount))) {
+    // Under everything else on the board.
+    name.toBack();
+    body.toBack();
+  }
+
+  /// Where it stands when the new strand's 3' end is the nucleotide in the slot `end`, or, at the slot right
+  /// of the last, the primer's.
+  [[nodiscard]] static Point at(int end) {
+    // Its body's left edge stands beside the slot after the 3' end, whose box reaches this far either side.
+    // Once the strand is whole it keeps clear of the template's name and the 3' mark at the frame's edge.
+    constexpr double slotReach = 20.5;
+    constexpr double clearOfTheNames = -163;
+    const double left =
+        std::max(clearOfTheNames, closeUp::slots.front().x + spacing * (end - 1) + slotReach + 2);
+    return {left + size.width / 2, -12};
+  }
+
+  /// Its name, on its body between the pair at the new strand's 3' end and the next one to the right, where
+  /// no base covers it.
+  [[nodiscard]] static Point nameAt(int end) {
+    // A pair's bases stand this far right of its slot's centre.
+    constexpr double basesBesideTheSlot = 12;
+    const double between = closeUp::slots.front().x + basesBesideTheSlot + spacing * (end + 0.5);
+    // It keeps within the enzyme's right edge, over the clamp.
+    const Point enzyme = at(end);
+    const double onTheEnzyme = enzyme.x + (size.width - nameSize.width) / 2;
+    return {std::min(between, onTheEnzyme), enzyme.y};
+  }
+
+  Image& body;
+  Image& name;
+
+private:
+  static constexpr double scale = 1.5;
+  static constexpr Size size{44 * scale, 76 * scale};
+  static constexpr Size nameSize{22, 28};
+  static constexpr double spacing = 45.2;
+};
+
+}  // namespace corvalis
