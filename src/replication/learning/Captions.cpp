@@ -8,7 +8,7 @@ Captions Replication::captionList() {
       // 1
       "You grow and heal because your cells divide. Each new cell needs a full set of instructions, so "
       "before a cell divides it copies all of its DNA. This copying is called DNA replication. Here a cell "
-      "divides by mitosis, and what it has reached is named under it.",
+      "divides by mitosis; each stage is named below it.",
       // 2
       "While a cell divides, its DNA is packed tightly into chromosomes, so that it can be moved without "
       "tangling. The two halves of this one, its sister chromatids, are identical copies.",
@@ -107,8 +107,9 @@ Captions Replication::captionList() {
       "it removes at once and replaces with the right one, before it builds on (not drawn). So the copy "
       "has very few mistakes.",
       // 31
-      "A human chromosome is too long to be copied from just one origin, so replication starts at many. "
-      "Each origin opens into a replication bubble, with a fork at either end.",
+      "A human chromosome is too long to be copied from one origin, so replication starts at many. Each "
+      "opens into a replication bubble, with a fork at either end, where the cell's own polymerases (blue, "
+      "drawn as before) work.",
       // 32
       "The bubbles grow in both directions until they meet and merge. The result is two identical DNA "
       "molecules, one for each new cell.",
