@@ -23,9 +23,17 @@ void helicaseLabel(Svg& svg) {
   label(svg, Point{0, -5}, "origin", 9.5);
 }
 
+/// Above the enzyme, clear of the primer beside it and of the origin's line.
 void polymeraseLabel(Svg& svg) {
-  leader(svg, {}, {0, -12});
-  label(svg, {-50, -4.5, 50, 13.5}, "DNA polymerase III", 9.5);
+  leader(svg, {}, {0, 12});
+  label(svg, {-50, -13.5, 50, 4.5}, "DNA polymerase III", 9.5);
+}
+
+/// Below the leading strand's primer, pointing up at its 3' nucleotide from the right of the name, which
+/// lies under polymerase III and so clear of the origin's line.
+void leadingPrimerLabel(Svg& svg) {
+  leader(svg, {20, 9}, {20, -17});
+  label(svg, Point{0, 9}, "RNA primer", 9.5);
 }
 
 /// A fork in small, at an edge of the screen, since the real one has gone on beyond it: the way it went, and
@@ -117,6 +125,7 @@ void addForkLabels(Album& album) {
     namePointingAt(svg, {0, -2.5}, "RNA primer", {0, 12.5});
   });
   album.add("labelPolymerase3", {100, 29}, polymeraseLabel);
+  album.add("labelLeadingPrimer", {70, 40}, leadingPrimerLabel);
   album.add("labelreplicationFork", {64, 18}, [](Svg& svg) { forkDirection(svg, "fork", -1); });
   album.add("labelOtherFork", {72, 28}, [](Svg& svg) { forkDirection(svg, "other\nfork", 1); });
   album.add("labelOrigin", {40, 170}, originMark);

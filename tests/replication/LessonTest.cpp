@@ -575,17 +575,30 @@ TEST_F(ReplicationLessonSteps, TheLeadingStrandStartsFromAPrimerThatPolymeraseIR
   EXPECT_TRUE(learner.sightsOf("img/otherForkFragment.png").front().box.contains(primer.center()));
 }
 
-// Polymerase III lands on the primer's 3' end, its left nucleotide, from which the strand grows leftwards;
-// its 5' end, on the right, stays in view.
-TEST_F(ReplicationLessonSteps, PolymeraseIIISitsOnThePrimersThreePrimeEnd) {
+// Polymerase III lands at the primer's 3' end, its left nucleotide, from which the strand grows leftwards,
+// over the template there and beside the primer, both of whose nucleotides stay in view. The primer is named
+// below it, and neither name crosses the origin's line.
+TEST_F(ReplicationLessonSteps, PolymeraseIIILandsBesideThePrimersThreePrimeEnd) {
   begin(17);
   watchStep(learner);
   const Box primer = learner.sightsOf("img/leadingPrimer.png").front().box;
   const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
   const double base = primer.width() / static_cast<double>(closeUp::leadingPrimerLength);
   EXPECT_LE(enzyme.left, primer.left - base) << "it covers the template left of the primer";
-  EXPECT_GE(enzyme.right, primer.left + base * 0.75) << "it covers the 3' nucleotide";
-  EXPECT_LE(enzyme.right, primer.right - base * 0.75) << "it covers the 5' nucleotide";
+  EXPECT_GE(enzyme.right, primer.left) << "it stands off the 3' end";
+  EXPECT_LE(enzyme.right, primer.left + base * 0.25) << "it covers the 3' nucleotide";
+  ASSERT_EQ(learner.opacityOf("img/labelLeadingPrimer.png"), 1);
+  // The name's pill, under the leader that rises from it.
+  const Box drawn = learner.sightsOf("img/labelLeadingPrimer.png").front().box;
+  const Box name{drawn.left, drawn.center().y, drawn.right, drawn.bottom};
+  EXPECT_GT(name.top, primer.bottom) << "it lies below the primer";
+  EXPECT_TRUE(name.intersection(enzyme).isEmpty());
+  const double originLine = learner.placeOf("img/labelOrigin.png").x;
+  for (const Box& each : {name, learner.sightsOf("img/labelPolymerase3.png").front().box}) {
+    EXPECT_LT(each.right, originLine);
+  }
+  for (const Sight& protein : learner.sightsOf("img/SSB.png"))
+    EXPECT_TRUE(protein.box.intersection(enzyme).isEmpty());
 }
 
 // Its name goes with it for as long as it shows; on the way to the fork, it goes before the fork's mark.
@@ -596,7 +609,7 @@ TEST_F(ReplicationLessonSteps, PolymeraseCarriesItsNameAndHidesTheGrowingEnd) {
     for (; learner.placeOf("img/polymerase3.png").x > 0 && !canGoOn(learner); learner.wait(100)) {
       const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
       if (step == 17 || learner.sees("img/labelPolymerase3.png")) {
-        EXPECT_LT(distance(learner.placeOf("img/labelPolymerase3.png"), enzyme.center() + Point{0, 50}),
+        EXPECT_LT(distance(learner.placeOf("img/labelPolymerase3.png"), enzyme.center() + Point{-4, -50}),
                   0.01);
       }
       if (!learner.sees("img/daughterStrand1.png")) continue;

@@ -5,17 +5,20 @@
 
 namespace corvalis {
 
-// The primer that the leading strand starts from lights up, and polymerase III lands on its 3' end, with its
-// name below it. The other fork's mark makes way while the name passes it, and comes back once it has landed.
+// The primer that the leading strand starts from lights up, and polymerase III lands at its 3' end, with its
+// name above it, which fades in once it is all on the screen; then the primer is named below it. The other
+// fork's mark makes way while the enzyme passes it, and comes back once it has landed.
 void Replication::bringPolymerase() {
   lock();
-  show({polymerase3, captionsPolymerase3});
+  show(polymerase3);
   fadeOut(captionsOtherFork, {1, 500});
   fadeIn(leadingPrimer, {1, 500});
   pulse(leadingPrimer, {.alpha = 0.3}, 2, {500, 2000});
   moveTo(polymerase3, onPrimersThreePrimeEnd, {1, 3000});
   moveTo(captionsPolymerase3, onPrimersThreePrimeEnd + toPolymeraseLabel, {1, 3000});
+  fadeIn(captionsPolymerase3, {1000, 1000});
   fadeIn(captionsOtherFork, {3000, 500});
+  fadeIn(leadingPrimerName, {3000, 500});
   after(5500).then(unlock);
 }
 
@@ -26,6 +29,7 @@ void Replication::matchNucleotides() {
   lock();
   pairingPanel.fillTray();
   bringToFront(captionsReplicationFork);
+  fadeOut(leadingPrimerName, {1, 1000});
   fadeOut(captionsOtherFork, {1000, 1000});
   tweenFrom(pairingPanel, {.at = polymerase3.position(), .scale = 0.1}, {1000, 2000});
   fadeIn(pairingPanel, {1000, 2000}).then([this] { pairingPanel.startAnimate(); });
@@ -68,8 +72,9 @@ void Replication::extendLeadingStrand() {
     const int arrival = run.delay + static_cast<int>(run.duration * (from - reached) / (from - to));
     fadeOut(bindingProteins[protein], {std::max(1, arrival - 400), 400});
   }
-  // The polymerase's name goes before it would run into the fork's mark, which stays.
-  const double nameMeetsMark = places.forkName.x + forkMarkSize.width / 2 + polymeraseLabelSize.width / 2;
+  // The polymerase's name goes before it would run into the leading template's, which stays.
+  const double nameMeetsMark =
+      captionsLeadingStrand.x + (templateNameSize.width / 2) + (polymeraseLabelSize.width / 2);
   const int meeting = run.delay + static_cast<int>(run.duration * (from - nameMeetsMark) / (from - to));
   fadeOut(captionsPolymerase3, {std::max(1, meeting - 400), 400});
   fadeIn(Nodes{newEnds, leadingJointEnds[0]}, {4001, 1000});

@@ -90,11 +90,13 @@ private:
                          {.maskX = maskOffset});
   }
 
-  static constexpr Point toPolymeraseLabel{0, 50};
+  /// Above it, where it passes over the binding proteins as they let go, and a little left, clear of the
+  /// origin's line.
+  static constexpr Point toPolymeraseLabel{-4, -50};
   const ForkPlaces places{screen};
-  /// Polymerase III on the primer's 3' end, its left nucleotide: over it and the template to its left, where
-  /// the strand will grow. The primer's 5' end shows beside it.
-  const Point onPrimersThreePrimeEnd = places.leadingPrimer + Point{-22, -12};
+  /// Polymerase III at the primer's 3' end, its left nucleotide: over the template to its left, where the
+  /// strand will grow, with both of the primer's nucleotides in view beside it.
+  const Point onPrimersThreePrimeEnd = places.leadingPrimer + Point{-36, -12};
 
   // Mitosis.
   Image& cellBase = cellLayer("img/CellBase.png", shown);
@@ -153,8 +155,9 @@ private:
   DNAZoomed& zoomedDna = panel<DNAZoomed>();
   Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
-  Image& captionsLeadingStrand = picture("img/leadingStrand.png", {115, 20}, fromCenter(-110, -113));
-  Image& captionsLaggingStrand = picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72));
+  static constexpr Size templateNameSize{115, 20};
+  Image& captionsLeadingStrand = picture("img/leadingStrand.png", templateNameSize, fromCenter(-110, -113));
+  Image& captionsLaggingStrand = picture("img/laggingStrand.png", templateNameSize, fromCenter(-110, 72));
   /// Where the fork that we follow has gone, where the other one has, and where both came from, for as long
   /// as the forks are spoken of.
   static constexpr Size forkMarkSize{64, 18};
@@ -180,6 +183,9 @@ private:
   /// Over the leading strand, on whose backbone two of them stand.
   EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
+  /// Under the primer once polymerase III has landed beside it.
+  Image& leadingPrimerName =
+      picture("img/labelLeadingPrimer.png", {70, 40}, places.leadingPrimer + Point{-26.5, 31});
   DaughterStrandRepl& pairingPanel = panel<DaughterStrandRepl>();
 
   // The lagging strand. Of each two, the one at the right primer comes first: the fragment that ends there,

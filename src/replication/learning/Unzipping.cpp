@@ -42,17 +42,18 @@ void Replication::openFork() {
       {5001, 1000});
 }
 
-// Six binding proteins fly to the strands, three to each.
+// Six binding proteins fly to the strands, three to each; the right-hand ones stand clear of the place
+// beside the leading strand's primer where polymerase III will land.
 void Replication::coatSingleStrands() {
   lock();
   show(bindingProteins);
   const auto fly = [this](int protein, double dx, double dy, int delay) {
     return moveTo(bindingProteins[protein], fromCenter(dx, dy), {delay, 3000});
   };
-  fly(5, 70, 48, 100);
+  fly(5, 55, 48, 100);
   fly(4, -50, 48, 200);
   fly(3, -170, 48, 300);
-  fly(2, 70, -90, 400);
+  fly(2, 55, -90, 400);
   fly(1, -50, -90, 500);
   fly(0, -170, -90, 600).then(unlock);
 }
