@@ -8,7 +8,7 @@ Captions Replication::captionList() {
       // 1
       "You grow and heal because your cells divide. Each new cell needs a full set of instructions, so "
       "before a cell divides it copies all of its DNA. This copying is called DNA replication. Here a cell "
-      "divides by mitosis; each stage is named below it.",
+      "divides by mitosis; each stage is named below it once reached.",
       // 2
       "While a cell divides, its DNA is packed tightly into chromosomes, so that it can be moved without "
       "tangling. The two halves of this one, its sister chromatids, are identical copies.",
