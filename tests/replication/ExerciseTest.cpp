@@ -363,20 +363,18 @@ TEST_F(ReplicationExerciseSteps, TheBuiltStrandShowsAsTheCloseUpLeaves) {
   learner.settle();
   const double primerLeft = boxOf("img/leadingPrimer.png").left;
   const double primerTop = boxOf("img/leadingPrimer.png").top;
-  // The close-up's own polymerase III carries its name apart; the main view's stands on the upper template.
-  const auto polymerases = [this](bool inTheCloseUp) {
-    return learner.sightsOf(inTheCloseUp ? "img/polymerase3Unnamed.png" : "img/polymerase3.png");
-  };
+  // The main view's polymerase III stands on the upper template.
+  const auto polymerases = [this] { return learner.sightsOf("img/polymerase3.png"); };
+  const auto closeUp = [this] { return learner.sightsOf("img/framePrimed.png"); };
   // She taps every bond; the close-up then begins to fade.
-  for (int waited = 0;
-       waited < 10000 && !polymerases(true).empty() && polymerases(true).front().opacity > 0.8;
+  for (int waited = 0; waited < 10000 && !closeUp().empty() && closeUp().front().opacity > 0.8;
        waited += 100) {
     if (!learner.targets().empty()) moveInReplication(learner, 9);
     learner.wait(100);
   }
   ASSERT_EQ(learner.step(), 9);
-  ASSERT_THAT(polymerases(false), SizeIs(1));
-  const Box main = polymerases(false).front().box;
+  ASSERT_THAT(polymerases(), SizeIs(1));
+  const Box main = polymerases().front().box;
   EXPECT_NEAR(main.center().x, ForkPlaces(learner.screen()).leadingPauseX, 1);
   EXPECT_TRUE(main.contains({main.center().x, primerTop}));
   EXPECT_LT(boxOf("img/daughterStrand1.png").left, primerLeft - 100) << "six nucleotides";
@@ -459,6 +457,20 @@ TEST(ReplicationExercise, PolymeraseIIIStepsOnToTheGrowingEndInTheCloseUp) {
       expectPolymeraseAtTheEnd(learner, end);
     }
   });
+}
+
+// Once the strand is built and linked, polymerase III moves on along the template, out of the close-up, so
+// that the pairs whose bonds she forms are in full view.
+TEST_F(ReplicationExerciseSteps, PolymeraseIIIMovesOnOffThePairsWhoseBondsSheForms) {
+  reach(9);
+  learner.settle();
+  for (const char* const enzyme : {"img/polymerase3Unnamed.png", "img/polymerase3Name.png"})
+    for (const Sight& sight : learner.sightsOf(enzyme)) EXPECT_EQ(sight.opacity, 0) << enzyme;
+  // Back at the linking, it holds the strand's 3' end again.
+  tapPrev(learner);
+  learner.settle();
+  ASSERT_EQ(learner.step(), 8);
+  EXPECT_EQ(learner.opacityOf("img/polymerase3Unnamed.png"), 1);
 }
 
 // Each waits apart from the others, its phosphates too, above the close-up's frame, so that the primer and
