@@ -68,6 +68,9 @@ protected:
   /// Lets the learner drag `piece` during this turn. Grabbing it stops any glide. A finger that slides onto
   /// it picks it up too, unless that finger is busy with something else.
   void onDrag(Node& piece, Drag drag);
+  /// What `onDrag` does for a piece that goes wherever the finger takes it, for a drag that moves its piece
+  /// itself: wherever the drop or a cancelled touch leaves it out of sight or out of reach, it glides home.
+  void keepWithinReach(Node& piece, Drag& drag);
 
   /// Has going back restore `variable`, a member of this object, along with the pictures.
   template <typename Value>
@@ -84,7 +87,6 @@ private:
     return with(with(node, {.alpha = 0}), look);
   }
 
-  void keepWithinReach(Node& piece, Drag& drag);
   /// Whether what is drawn in `box` shows whole and can be touched: it lies within the safe area, and
   /// nothing that the host shows over the content covers any of it.
   [[nodiscard]] bool isInReach(const Box& box) const;

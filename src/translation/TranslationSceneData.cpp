@@ -12,7 +12,9 @@ TranslationSceneData::TranslationSceneData(const Context& given, Variant variant
     place(ribosomeDown, smallSubunitWaiting);
     place(tRNA(1), smallSubunitWaiting + seatedInSiteP);
   } else {
-    place(ribosomeDown, fromCenter(120, -105));
+    // In the exercise the small subunit waits on the strand's own side, below it, for her to bring it under
+    // the cap.
+    place(ribosomeDown, {screen.centerX + 100, smallSubunitDock.y});
     ribosomeTop.toFront();
   }
 }

@@ -389,6 +389,44 @@ TEST(TranslationExercise, TheSmallSubunitGoesFromWhereItIsDroppedToTheCapAndSlid
   }
 }
 
+// The small subunit waits below the strand and stays on that side of it, wherever her finger takes it: it
+// comes to its dock from below, and a drop above the strand leaves it docked under it, not across it.
+TEST(TranslationExercise, TheSmallSubunitNeverCrossesTheStrand) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Student learner(3, display);
+    learner.settle();
+    const Box strand = learner.sightsOf("img/mRNApart1.png").at(0).box;
+    const auto subunit = [&] { return learner.sightsOf("img/ribosomeDown.png").at(0).box; };
+    const Point dock{learner.screen().left + 133, learner.screen().centerY + 45};
+    const double dockedTop = dock.y - 36.5;
+    ASSERT_GT(subunit().center().y, strand.center().y) << "it waits above the strand";
+    const Target piece = learner.target("img/ribosomeDown.png");
+    const Point finger = piece.grip;
+    learner.press(finger);
+    // Up over the strand, along it and down onto the dock from above.
+    const Point over = finger + Point{0, -140};
+    const Point aboveDock = finger + (dock - piece.position) + Point{0, -140};
+    for (double t = 0; t <= 1; t += 0.05) {
+      learner.slide(over * t + finger * (1 - t));
+      learner.wait(20);
+      ASSERT_GE(subunit().top, dockedTop - 0.01) << "rising " << t;
+    }
+    for (double t = 0; t <= 1; t += 0.05) {
+      learner.slide(aboveDock * t + over * (1 - t));
+      learner.wait(20);
+      ASSERT_GE(subunit().top, dockedTop - 0.01) << "along " << t;
+    }
+    learner.lift(aboveDock);
+    ASSERT_EQ(learner.step(), 4);
+    for (int t = 0; t < 700; t += 20) {
+      learner.wait(20);
+      ASSERT_GE(subunit().top, dockedTop - 0.01) << "to the start codon, at " << t;
+    }
+    EXPECT_EQ(learner.placeOf("img/ribosomeDown.png"), dock);
+  }
+}
+
 TEST(TranslationExercise, APieceCaughtOnItsWayBackStaysDocked) {
   Student learner(6);
   learner.drag(learner.placeOf("img/trna2.png"), {300, 200});

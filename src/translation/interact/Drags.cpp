@@ -3,7 +3,8 @@
 
 namespace corvalis {
 
-// A piece that is dropped within `box` of its dock is docked. Otherwise it glides back to where it is now.
+// A piece that is dropped within `box` of its dock is docked. Otherwise it glides back to where it is now, as
+// it does from wherever it would lie out of reach.
 void TranslationInteractNew::armDocking(Node& piece, Drag drag, Point dock, Size box,
                                         const Callback& onDocked, Docking docking) {
   drag.onDrop = [this, &piece, dock, box, onDocked, docking, home = piece.position()](Point) {
@@ -14,6 +15,7 @@ void TranslationInteractNew::armDocking(Node& piece, Drag drag, Point dock, Size
       glideBack(piece, home, {1, 500});
     }
   };
+  if (drag.onMove) keepWithinReach(piece, drag);
   onDrag(piece, std::move(drag));
 }
 

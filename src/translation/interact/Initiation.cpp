@@ -1,4 +1,6 @@
 // Initiation: the learner fetches the mRNA and assembles the ribosome on it.
+#include <algorithm>
+
 #include "translation/interact/TranslationInteractNew.h"
 
 namespace corvalis {
@@ -24,7 +26,8 @@ void TranslationInteractNew::leaveNucleus() {
 }
 
 // The mRNA becomes a strand of codons, and she drags the small subunit under it. Until the subunit shows, the
-// caption speaks only of the mRNA.
+// caption speaks only of the mRNA. The subunit waits below the strand and keeps below it wherever she takes
+// it: it never rises higher than its dock, where the strand lies along its top.
 void TranslationInteractNew::bringSmallSubunit() {
   lock();
   holdCaption(mRNAInCytoplasm);
@@ -33,7 +36,7 @@ void TranslationInteractNew::bringSmallSubunit() {
     scene.mRNAStrand.toBack();
     show(scene.ribosomeDown);
     showCaption();
-    armSubunit(scene.ribosomeDown, scene.smallSubunitDock, Docking::StaysPut);
+    armSmallSubunit();
   });
 }
 
@@ -44,6 +47,15 @@ void TranslationInteractNew::bringFirstTRNA() {
   moveTo(scene.ribosomeDown, scene.smallSubunitDock, {251, 350});
   show(scene.tRNA(1));
   onDragTRNA(scene.tRNA(1), scene.siteP, nextStep);
+}
+
+void TranslationInteractNew::armSmallSubunit() {
+  Image& subunit = scene.ribosomeDown;
+  // It keeps hold of her finger while the finger goes on above the strand, where the subunit does not follow.
+  Drag drag{.takesFocus = true, .onMove = [this, &subunit](Point wanted) {
+              place(subunit, {wanted.x, std::max(wanted.y, scene.smallSubunitDock.y)});
+            }};
+  armDocking(subunit, std::move(drag), scene.smallSubunitDock, subunit.size, nextStep, Docking::StaysPut);
 }
 
 // She drags the large subunit over it.

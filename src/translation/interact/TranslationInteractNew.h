@@ -50,6 +50,8 @@ private:
   void startAnimate();
   void leaveNucleus();
   void bringSmallSubunit();
+  /// The small subunit's drag, which holds it below the strand.
+  void armSmallSubunit();
   void bringFirstTRNA();
   void bringLargeSubunit();
 
