@@ -487,20 +487,20 @@ TEST(TranscriptionLesson, TheTailsCloseUpAndTheTerminatorLeaveTheirNeighboursInS
   }
 }
 
-// The mRNA leaves the cell's view lying on its side, as it passed through the pore, and turns only once
-// the cell has gone. The small subunit brings the initiator tRNA with it, in its P site: the tRNA comes
-// down onto the strand only where the subunit stops, on the start codon, and the large subunit joins then.
-TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) {
-  Learner learner;
-  openLesson(learner, transcription);
-  watchLessonUpTo(learner, 37);
-  tapNext(learner);
+/// What she sees of the ribosome's parts on the mRNA that has left the nucleus, sampled 50 times a second
+/// through the lesson's last step, from when the small subunit lies whole on the screen.
+struct Assembly {
   struct Seen {
-    Point small;
-    Box trna;
+    Box small, trna;
   };
   std::vector<Seen> seen;
+  /// The first sighting with the large subunit.
   std::optional<std::size_t> largeFrom;
+  Box strand;
+};
+
+Assembly watchTheRibosomeAssemble(Learner& learner) {
+  Assembly assembly;
   for (int waited = 0; waited < 10500; waited += 20) {
     learner.wait(20);
     for (const Sight& mRNA : learner.sightsOf("img/mRNAExported.png")) {
@@ -510,27 +510,52 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
     const std::vector<Sight> small = learner.sightsOf("img/ribosomeBOTTOM.png");
     if (small.empty() || small.front().box.left < learner.screen().left) continue;
     const std::vector<Sight> trna = learner.sightsOf("img/trna1.png");
-    ASSERT_THAT(trna, testing::SizeIs(1)) << "at " << waited;
+    EXPECT_THAT(trna, testing::SizeIs(1)) << "at " << waited;
     EXPECT_TRUE(learner.sees("img/ballmet.png")) << waited;
-    seen.push_back({small.front().box.center(), trna.front().box});
-    if (!largeFrom && learner.sees("img/ribosomeUP.png")) largeFrom = seen.size() - 1;
+    if (trna.empty()) continue;
+    if (assembly.seen.empty()) assembly.strand = learner.sightsOf("img/stripesmall.png").at(0).box;
+    assembly.seen.push_back({small.front().box, trna.front().box});
+    if (!assembly.largeFrom && learner.sees("img/ribosomeUP.png"))
+      assembly.largeFrom = assembly.seen.size() - 1;
   }
-  ASSERT_FALSE(seen.empty());
-  ASSERT_TRUE(largeFrom.has_value());
-  const Seen& last = seen.back();
-  const auto isOnStartCodon = [&](const Seen& at) { return distance(at.small, last.small) < 0.5; };
-  // It moved along the strand, from the cap, before it stopped on the start codon.
-  EXPECT_GT(std::abs(seen[*largeFrom].small.x - seen.front().small.x), 20);
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    const Seen& now = seen[i];
-    // In its P site, 5 units right of its middle at half size.
-    EXPECT_NEAR(now.trna.center().x, now.small.x + 5, 0.5) << "sighting " << i;
-    if (!isOnStartCodon(now)) {
-      // Held plainly apart from the bases that it passes, not just above them.
-      EXPECT_LT(now.trna.bottom, last.trna.bottom - 10) << "paired off the start codon, sighting " << i;
-    }
-    if (i >= *largeFrom) {
-      EXPECT_TRUE(isOnStartCodon(now)) << "the large subunit came early, sighting " << i;
+  return assembly;
+}
+
+// The mRNA leaves the cell's view lying on its side, as it passed through the pore, and turns only once
+// the cell has gone. The small subunit brings the initiator tRNA with it, in its P site, the subunit below
+// the strand and the tRNA above it, never floating clear of it: the tRNA's anticodon passes just clear of the
+// bases and comes down onto them only where the subunit stops, on the start codon, and the large subunit
+// joins then.
+TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner(display);
+    openLesson(learner, transcription);
+    watchLessonUpTo(learner, 37);
+    tapNext(learner);
+    const Assembly assembly = watchTheRibosomeAssemble(learner);
+    const std::vector<Assembly::Seen>& seen = assembly.seen;
+    ASSERT_FALSE(seen.empty());
+    ASSERT_TRUE(assembly.largeFrom.has_value());
+    const std::size_t largeFrom = *assembly.largeFrom;
+    const Assembly::Seen& last = seen.back();
+    const auto isOnStartCodon = [&](const Assembly::Seen& at) {
+      return distance(at.small.center(), last.small.center()) < 0.5;
+    };
+    // It moved along the strand, from the cap, before it stopped on the start codon.
+    EXPECT_GT(std::abs(seen[largeFrom].small.center().x - seen.front().small.center().x), 20);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      const Assembly::Seen& now = seen[i];
+      SCOPED_TRACE(i);
+      // In its P site, 5 units right of its middle at half size, with the strand between them.
+      EXPECT_NEAR(now.trna.center().x, now.small.center().x + 5, 0.5);
+      EXPECT_GT(now.small.top, assembly.strand.center().y) << "the small subunit is not below the strand";
+      EXPECT_LT(now.trna.bottom, now.small.top) << "the tRNA is not above the strand";
+      EXPECT_LE(now.small.top - now.trna.bottom, 15) << "the tRNA floats clear of its subunit";
+      // Held clear of the bases that it passes, their teeth and its own apart, until the start codon.
+      EXPECT_TRUE(isOnStartCodon(now) || now.trna.bottom < last.trna.bottom - 4)
+          << "paired off the start codon";
+      EXPECT_TRUE(i < largeFrom || isOnStartCodon(now)) << "the large subunit came early";
     }
   }
 }

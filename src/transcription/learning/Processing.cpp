@@ -70,9 +70,10 @@ void Transcription::splice() {
 }
 
 // The mRNA goes out cap first through a pore. Once the cell has faded it turns visibly round, its 5' end to
-// the left, and is laid out straight: the small subunit of a ribosome, carrying the initiator tRNA, binds at
-// its cap and moves along to the start codon, where the tRNA pairs and the large subunit joins. The step ends
-// on that ribosome and its mRNA, which the caption speaks of.
+// the left, and is laid out straight: the small subunit of a ribosome, carrying the initiator tRNA in its P
+// site, comes round the strand's 5' end, itself below the strand and the tRNA above it, binds at the cap and
+// moves along to the start codon, where the tRNA sits down and the large subunit joins. The step ends on that
+// ribosome and its mRNA, which the caption speaks of.
 void Transcription::leaveNucleus() {
   lock();
   dispatch(ContentEvent::SHOWENDBUTTON);
@@ -83,17 +84,18 @@ void Transcription::leaveNucleus() {
   fadeOut({transcription.backdrop, transcription.names}, {4000, 600});
   tween(mRNA, {.x = screen.centerX - 4, .rotation = -90}, {4600, 800});
   tween(mRNA, {.xScale = 0.3, .yScale = 1.7, .alpha = 0}, {5200, 800});
-  fadeIn({stripe, stripeFivePrime, stripeThreePrime}, {5400, 800});
+  fadeIn({stripe, stripeThreePrime}, {5400, 800});
 
+  // The pair come in from the left as one, the tRNA held just above the height of the bases and the subunit
+  // under it below the strand, and bind at the cap. The 5' end is marked once they have passed it.
   fadeIn({ribosomeDownLast1, initiatorTrna}, {6200, 0});
-  // They come in from the left, the tRNA above the strand and the subunit below it.
   const Point offScreen{screen.left - 100, ribosomeDownLast1.y};
   tweenFrom(ribosomeDownLast1, {.at = offScreen}, {6200, 700});
   tweenFrom(initiatorTrna, {.at = offScreen + trnaLifted}, {6200, 700});
-  fadeIn({startCodonFrame, startCodonName}, {6900, 300});
+  fadeIn({stripeFivePrime, startCodonFrame, startCodonName}, {6900, 300});
   moveTo(ribosomeDownLast1, onStartCodon, {7200, 800});
   moveTo(initiatorTrna, onStartCodon + trnaLifted, {7200, 800});
-  // Its anticodon pairs with the start codon, whose frame gives way to it.
+  // Its anticodon sits down on the start codon and pairs with it, and the codon's frame gives way to it.
   moveTo(initiatorTrna, onStartCodon + trnaOnCodon, {8000, 300});
   fadeOut(startCodonFrame, {8000, 300});
   fadeIn(ribosomeTopLast1, {8300, 0});

@@ -229,10 +229,10 @@ private:
   /// translation topic draws it that its anticodon's bases lie as far apart as the strand's.
   static constexpr double trnaScale = modelPreMrna::exportedPitch / 12;
   /// Its middle, from the small subunit's, once its anticodon pairs with the start codon; while the subunit
-  /// moves along the strand it is held well above it, plainly apart from the bases that it passes, so that
-  /// none seems to pair with it before the start codon.
+  /// carries it along the strand it is held a little higher in the site, its anticodon just clear of the
+  /// bases that it passes, so that none seems to pair with it before the start codon.
   const Point trnaOnCodon{smallPSiteX, -21 - 5.4 - 38.5 * trnaScale};
-  const Point trnaLifted = trnaOnCodon - Point{0, 14};
+  const Point trnaLifted = trnaOnCodon - Point{0, 6};
   Group& initiatorTrna = initiatorTrnaWithMet();
 
   // The pre-mRNA.
