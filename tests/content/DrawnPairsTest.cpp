@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "biology/CloseUp.h"
@@ -1022,6 +1023,111 @@ TEST(DrawnPairs, TheRibosomesStrandIsSetOffInCodonsOnlyFromTheStartCodon) {
   for (std::size_t base = 0; base < start; ++base)
     EXPECT_NEAR(step(base), pitch, 0.01) << "after base " << base;
   EXPECT_GT(step(start + 2), pitch + 3) << "the codons are not set off";
+}
+
+/// The blue frame that the translation lesson lays on a codon or an anticodon, its box and the width of its
+/// line, if it shows.
+struct CodonFrame {
+  Box box;
+  double line = 0;
+};
+
+std::optional<CodonFrame> codonFrameOn(const Frame& frame) {
+  constexpr Color blue{0.152, 0.49, 0.835};
+  std::optional<CodonFrame> seen;
+  for (const Mark& mark : frame.marks) {
+    if (mark.kind != Mark::Kind::Rectangle || mark.color.alpha < 0.5) continue;
+    if (std::abs(mark.color.red - blue.red) > 0.01 || std::abs(mark.color.blue - blue.blue) > 0.01) continue;
+    const Point a = mark.transform(Point{mark.box.left, mark.box.top});
+    const Point b = mark.transform(Point{mark.box.right, mark.box.bottom});
+    const Box side{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    const double line = std::min(side.width(), side.height());
+    seen =
+        seen ? CodonFrame{Box{std::min(seen->box.left, side.left), std::min(seen->box.top, side.top),
+                              std::max(seen->box.right, side.right), std::max(seen->box.bottom, side.bottom)},
+                          std::min(seen->line, line)}
+             : CodonFrame{side, line};
+  }
+  return seen;
+}
+
+/// What is wrong with the frame on the row of bases whose letters lie within its height: it must hold three
+/// whole bases, a codon's or an anticodon's, with its sides on the borders between them and the bases beside
+/// them, so that no part of a fourth base lies inside it.
+std::optional<std::string> misframing(const CodonFrame& frame, const std::vector<SeenBase>& bases) {
+  const auto letterOf = [](const SeenBase& base) { return (base.root + base.tip) * 0.5; };
+  const double left = frame.box.left + frame.line / 2;
+  const double right = frame.box.right - frame.line / 2;
+  std::vector<const SeenBase*> row;
+  for (const SeenBase& base : bases) {
+    const double y = letterOf(base).y;
+    if (y > frame.box.top + frame.line && y < frame.box.bottom - frame.line) row.push_back(&base);
+  }
+  std::ranges::sort(row, {}, [&](const SeenBase* base) { return letterOf(*base).x; });
+  std::vector<const SeenBase*> inside;
+  std::string letters;
+  for (const SeenBase* base : row) {
+    const double x = letterOf(*base).x;
+    if (x + base->width / 2 > frame.box.left && x - base->width / 2 < frame.box.right) {
+      inside.push_back(base);
+      letters += base->letter;
+    }
+  }
+  std::ostringstream wrong;
+  wrong << "frame " << left << " to " << right << " over " << letters << ": ";
+  if (inside.size() < 3) return wrong.str() + "fewer than three bases";
+  // Of the bases that the frame reaches, the outer ones may be the neighbours, touched by its line.
+  const auto within = [&](const SeenBase* base) {
+    const double x = letterOf(*base).x;
+    return x - base->width / 2 > left - 0.5 && x + base->width / 2 < right + 0.5;
+  };
+  std::vector<const SeenBase*> held;
+  std::ranges::copy_if(inside, std::back_inserter(held), within);
+  if (held.size() != 3) return wrong.str() + "it holds " + std::to_string(held.size()) + " bases";
+  const double middle = letterOf(*held.at(1)).x;
+  if (std::abs((left + right) / 2 - middle) > 0.5) return wrong.str() + "off the middle base";
+  // Its sides run on the borders of the bases that it holds, or between them and the next.
+  for (const SeenBase* base : inside) {
+    if (std::ranges::find(held, base) != held.end()) continue;
+    const double x = letterOf(*base).x;
+    if (x < middle ? x + base->width / 2 > left + 0.5 : x - base->width / 2 < right - 0.5)
+      return wrong.str() + "its line crosses a base beside the ones it holds";
+  }
+  for (const SeenBase* base : held) {
+    const double x = letterOf(*base).x;
+    if (x - base->width / 2 < left - 0.5 || x + base->width / 2 > right + 0.5)
+      return wrong.str() + "a held base sticks out";
+  }
+  return std::nullopt;
+}
+
+// Wherever the lesson's frame comes to rest on a codon, or an anticodon, it holds its three bases and no part
+// of a base beside them, at every display.
+TEST(DrawnPairs, EachCodonFrameHoldsItsThreeBasesAndNoOther) {
+  for (const Size display : displays::all) {
+    Learner lesson{display};
+    lesson.frameLength = 100;
+    openLesson(lesson, translation);
+    watchLessonUpTo(lesson, 19);
+    std::set<int> framedIn;
+    std::optional<Box> before;
+    for (int step = 20; step <= 37; ++step) {
+      tapNext(lesson);
+      do {
+        lesson.wait(100);
+        const Frame frame = lesson.frame();
+        const std::optional<CodonFrame> codonFrame = codonFrameOn(frame);
+        const bool isMoving = !codonFrame || codonFrame->box != before;
+        before = codonFrame ? std::optional{codonFrame->box} : std::nullopt;
+        if (isMoving) continue;
+        framedIn.insert(step);
+        const std::optional<std::string> wrong = misframing(*codonFrame, basesOn(frame));
+        ASSERT_FALSE(wrong) << "step " << step << " at " << display.width << "x" << display.height << ": "
+                            << *wrong;
+      } while (!canGoBack(lesson));
+    }
+    EXPECT_THAT(framedIn, testing::IsSupersetOf({20, 21, 22, 24, 25, 30, 36}));
+  }
 }
 
 TEST(DrawnPairs, TheTataBoxStripCoversOnlyTheATPairsThatItsCloseUpEnlarges) {

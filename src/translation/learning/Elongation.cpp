@@ -15,7 +15,7 @@ void Translation::matchSecondCodon() {
   lock();
   place(codonFrame, scene.tRNA(2).position() + TRNAGroup::anticodonOffset);
   moveTo(scene.tRNA(2), scene.siteA, {1000, 800});
-  moveTo(codonFrame, framing(onStrand(185)), {1000, 800});
+  moveTo(codonFrame, framing(codonOnStrand(1)), {1000, 800});
   blink(codonFrame, {1, 0, 1, 0}, {0, 500}).then(unlock);
 }
 

@@ -58,9 +58,9 @@ void Translation::readCodons() {
   lock();
   place(codonFrame, framing(startCodon));
   blink(codonFrame, {1, 0}, {500, 1200});
-  moveTo(codonFrame, framing(onStrand(184)), {2900, 0});
+  moveTo(codonFrame, framing(codonOnStrand(1)), {2900, 0});
   blink(codonFrame, {1, 0}, {2900, 1200});
-  moveTo(codonFrame, framing(onStrand(225)), {5300, 0});
+  moveTo(codonFrame, framing(codonOnStrand(2)), {5300, 0});
   fadeIn(codonFrame, {5300, 1200}).then(unlock);
 }
 

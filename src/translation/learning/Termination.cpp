@@ -6,7 +6,8 @@ namespace corvalis {
 // The codon in the A site is framed and marked STOP.
 void Translation::pointOutStopCodon() {
   lock();
-  place(codonFrame, framing(onStrand(184)));
+  const int stop = static_cast<int>(insulin::codons.size()) - 1;
+  place(codonFrame, framing(codonOnStrand(stop, stop - 1)));
   fadeIn({codonFrame, stopLabel}, {1000, 500}).then(unlock);
 }
 

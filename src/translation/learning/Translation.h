@@ -78,6 +78,11 @@ private:
   /// edge passes under the letters of an anticodon that sits on them.
   [[nodiscard]] static Point framing(Point codon) { return codon + Point{0, 2}; }
 
+  /// The middle of codon `index` once the strand has moved `shifts` codons along, at its letters' height.
+  [[nodiscard]] Point codonOnStrand(int index, int shifts = 0) const {
+    return onStrand(insulin::codonX(index) - insulin::strandTravel(shifts));
+  }
+
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
   /// How far the spent tRNA rises up the E site before it flies off, its anticodon plainly apart from the
   /// codon that it let go.
@@ -87,7 +92,7 @@ private:
   static constexpr double passingAboveTheStrand = 6;
   /// Half the width of a 4:3 screen, from its left edge to its middle.
   static constexpr double fourByThreeHalfWidth = 240;
-  const Point startCodon = onStrand(142);
+  const Point startCodon = codonOnStrand(0);
 
   // From mRNA to protein.
   Image& introMRNA = picture("img/mRNA.png", {424, 49}, fromCenter(13, -105));
@@ -125,7 +130,9 @@ private:
 
   // The ribosome at work.
   TranslationSceneData& scene = add<TranslationSceneData>(context, TranslationSceneData::Variant::Lesson);
-  Rectangle& codonFrame = outline({47, 18}, framing(startCodon), frameBlue);
+  /// As wide as three bases, its sides running between a codon's outer bases and the next ones, so that it
+  /// holds three letters and no part of a fourth.
+  Rectangle& codonFrame = outline({3 * 12, 18}, framing(startCodon), frameBlue);
   /// Under the start codon's frame, clear of the anticodon held above it.
   Image& codon = picture("img/codon.png", {50, 12}, startCodon + Point{0, 20});
   /// Beside the anticodon of the first tRNA, as it sits on the start codon, and clear of the strand's
