@@ -38,9 +38,9 @@ void DaughterStrandReplicationInteract::startLinking() {
 void DaughterStrandReplicationInteract::startBonding() {
   // Its strand built, polymerase III moves on along the template, out of the close-up, and leaves the pairs
   // and their bonds in full view.
-  const Change movedOn{.at = polymeraseAt(0) - Point{60, 0}, .alpha = 0};
-  tween(polymerase, movedOn, {1, 600});
-  tween(polymeraseName, {.at = nameAt(0) - Point{60, 0}, .alpha = 0}, {1, 600});
+  constexpr Point onward{-60, 0};
+  tween(polymerase_.body, {.at = CloseUpPolymerase::at(0) + onward, .alpha = 0}, {1, 600});
+  tween(polymerase_.name, {.at = CloseUpPolymerase::nameAt(0) + onward, .alpha = 0}, {1, 600});
   awaitCircles(0.5, [this](int pair) {
     show(bondsOf(pair));
     if (pair == 0) after(1000).then([this] { dispatch(PanelEvent::DAUGHTERSTRANDFINISH); });
