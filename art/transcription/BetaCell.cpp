@@ -1,4 +1,6 @@
 // A beta cell: whole, its nucleus alone, and the way from the nucleus into the cytoplasm.
+#include <algorithm>
+
 #include "motifs/Body.h"
 #include "motifs/Label.h"
 #include "motifs/Ribosome.h"
@@ -11,15 +13,29 @@ namespace {
 
 constexpr Color membraneColor = betaCellColor.mixedWith(insulinColor, 0.4);
 
-/// The cut face of a cell: its cytoplasm, grainy with free ribosomes, inside the membrane.
-void cytoplasm(Svg& svg, const Path& outline, int ribosomes) {
+/// How thick the rough ER is drawn in the cell that the mRNA leaves the nucleus of.
+constexpr double reticulumThickness = 7;
+/// A ribosome in that cell, free or on the rough ER: a dot, as the ER's studs are drawn, far smaller than a
+/// mitochondrion.
+constexpr double ribosomeDotRadius = reticulumThickness * 0.17;
+
+void ribosomeDot(Svg& svg, Point at) {
+  svg.fill(Path::circle(at, ribosomeDotRadius), navy);
+}
+
+/// The cut face of a cell: its cytoplasm, grainy with free ribosomes, inside the membrane. Without `dot` they
+/// are faint grains.
+void cytoplasm(Svg& svg, const Path& outline, int ribosomes, void (*dot)(Svg&, Point) = nullptr) {
   const Box box = svg.bounds();
   svg.fill(outline, lighter(betaCellColor, 0.55));
   svg.clipped(outline, [&] {
     svg.blurred(6, [&] { svg.stroke(outline, betaCellColor, 24); });
     for (int i = 0; i < ribosomes; ++i) {
       const Point at{box.left + box.width() * scatter(i, 1), box.top + box.height() * scatter(i, 2)};
-      svg.fill(Path::circle(at, 0.8), navy.faded(0.28));
+      if (dot != nullptr)
+        dot(svg, at);
+      else
+        svg.fill(Path::circle(at, 0.8), navy.faded(0.28));
     }
   });
   svg.stroke(outline, outlineOf(membraneColor), 4.6);
@@ -109,23 +125,11 @@ constexpr Point nucleusInSectionAt{-160, -42};
 /// The outermost fold of the rough ER above the nuclear pore.
 constexpr double outerFoldRadius = 154;
 
-/// The middle of the picture of that ribosome, from the middle of the cell's picture.
-constexpr Point boundRibosomeAt{-6.5, -117};
-
-/// Where a ribosome on that fold stands, its large subunit on the membrane: the finished mRNA goes to it.
-Transform onTheRoughER() {
-  constexpr double angle = -26;
-  const Point onFold = fold(nucleusInSectionAt, outerFoldRadius, angle, angle).front();
-  const Point outwards = polar(1, angle);
-  return Transform::placing(onFold + outwards * 14, angle - 90);
-}
-
 /// The lens through which the lesson shows one of the rough ER's dots, a ribosome, enlarged: its middle, in
 /// the cell's picture, in open cytoplasm clear of every organelle, free ribosome and name, and its radius.
 constexpr Point lensOnTheRibosomeAt{100, -50};
 constexpr double lensOnTheRibosomeRadius = 38;
-/// The ribosome in the lens, its large subunit on the ER's membrane: more than twice the size of the free
-/// ribosomes in the cell, which are 17 by 18.
+/// The ribosome in the lens, its large subunit on the ER's membrane: many times the dot that it enlarges.
 constexpr Size ribosomeInTheLensSize{40, 42};
 constexpr Point ribosomeInTheLensAt = lensOnTheRibosomeAt + Point{0, 2};
 /// How far below the large subunit the small one lies, with the mRNA's cap come to it between them.
@@ -136,7 +140,20 @@ constexpr double lensedDotAngle = -31;
 constexpr double lensedDotRing = 3.4;
 Point lensedDot() {
   const Point onFold = fold(nucleusInSectionAt, outerFoldRadius, lensedDotAngle, lensedDotAngle).front();
-  return onFold + polar(7 * 0.55, lensedDotAngle);
+  const Point outside = onFold + polar(reticulumThickness * 0.55, lensedDotAngle);
+  const Points ribosomes =
+      reticulumRibosomes(fold(nucleusInSectionAt, outerFoldRadius, -46, -24), reticulumThickness);
+  return *std::ranges::min_element(ribosomes, {}, [&](Point at) { return distance(at, outside); });
+}
+
+/// The free ribosome that the transcription exercise names, in open cytoplasm below a mitochondrion.
+constexpr Point namedFreeRibosome{30, -80};
+
+/// A ring round one ribosome's dot, and the line that leads to it from its name: the line stops at the ring,
+/// so that the dot shows whole.
+void ringedRibosome(Svg& svg, Point dot, Point nameAt) {
+  svg.line(nameAt, dot + polar(lensedDotRing, bearing(dot, nameAt)), navy, 0.9);
+  svg.stroke(Path::circle(dot, lensedDotRing), navy, 1.2);
 }
 
 /// A small ring on a dot of the outermost fold, a line from it to the lens, and in the lens that dot
@@ -202,13 +219,15 @@ void wayOutOfTheNucleus(Svg& svg) {
   cytoplasm(svg,
             Path("M-300 -200 H190 C250 -190 281 -130 280 -60 C279 20 240 80 140 80 C90 80 60 75 10 76 C-70 "
                  "78 -200 87 -300 72 Z"),
-            900);
+            260, ribosomeDot);
+  ribosomeDot(svg, namedFreeRibosome);
   constexpr Point nucleusAt = nucleusInSectionAt;
-  roughReticulum(svg, fold(nucleusAt, 126, -62, -16), 7);
-  roughReticulum(svg, fold(nucleusAt, 140, -52, -20), 7);
-  roughReticulum(svg, fold(nucleusAt, outerFoldRadius, -46, -24), 7);
-  roughReticulum(svg, fold(nucleusAt, 128, 24, 58), 7);
-  roughReticulum(svg, fold(nucleusAt, 142, 26, 50), 7);
+  roughReticulum(svg, fold(nucleusAt, 126, -62, -16), reticulumThickness);
+  roughReticulum(svg, fold(nucleusAt, 140, -52, -20), reticulumThickness);
+  // The fold that `lensedDot` lies on.
+  roughReticulum(svg, fold(nucleusAt, outerFoldRadius, -46, -24), reticulumThickness);
+  roughReticulum(svg, fold(nucleusAt, 128, 24, 58), reticulumThickness);
+  roughReticulum(svg, fold(nucleusAt, 142, 26, 50), reticulumThickness);
   nucleusInSection(svg);
   golgiApparatus(svg, {200, -90}, -20, 1.25);
   mitochondrion(svg, {22, -132}, -20, 1.3);
@@ -217,11 +236,6 @@ void wayOutOfTheNucleus(Svg& svg) {
   for (const Point at : Points{
            {250, -60}, {222, -38}, {254, -22}, {200, -18}, {186, 56}, {172, -148}, {204, -150}, {256, -104}})
     insulinGranule(svg, at, 7);
-  int index = 0;
-  for (const Point at : Points{{30, -80}, {66, -108}, {150, -112}, {74, 54}, {146, 52}, {168, -50}})
-    svg.placed(Transform::placing(at, 60 * scatter(++index) - 30), [&] {
-      distantRibosome(svg, Box::around({}, {17, 18}));
-    });
   label(svg, Point{-136, -126}, "nucleus");
   label(svg, Point{110, -142}, "cytoplasm");
 }
@@ -251,13 +265,18 @@ void addBetaCell(Album& album) {
     nameOnTheWayOut(svg, {-6, -10}, {4, 2}, "nuclear pore", {-50, -18.5});
   });
   album.add("freeRibosomeName", {100, 44}, [](Svg& svg) {
-    nameOnTheWayOut(svg, {74, -76}, {84, -74}, "free ribosome", {33, -78});
-  });
-  // Translation follows the mRNA to a ribosome on the rough ER, which these draw and name over the cell.
-  album.add("boundRibosome", {28, 28}, [](Svg& svg) {
-    svg.placed(Point{} - boundRibosomeAt, 1, [&] {
-      svg.placed(onTheRoughER(), [&] { distantRibosome(svg, Box::around({}, {19, 20})); });
+    constexpr Point middle{74, -76};
+    constexpr Point nameAt{84, -74};
+    svg.placed(Point{} - middle, 1, [&] {
+      ringedRibosome(svg, namedFreeRibosome, nameAt);
+      label(svg, nameAt, "free ribosome");
     });
+  });
+  // Translation follows the mRNA to a ribosome on the rough ER, the dot that the lesson enlarges: this rings
+  // it over the cell, and its name points there.
+  album.add("boundRibosome", {28, 28}, [](Svg& svg) {
+    svg.placed(Point{} - lensedDot(), 1,
+               [&] { svg.stroke(Path::circle(lensedDot(), lensedDotRing), navy, 1.2); });
   });
   // The lens and the mRNA in it share one frame, centred on the lens, that reaches the ring on the ER.
   album.add("ribosomeOnTheRoughERLens", {264, 180}, [](Svg& svg) {
@@ -266,7 +285,13 @@ void addBetaCell(Album& album) {
   album.add("mRNAInTheLens", {264, 180},
             [](Svg& svg) { svg.placed(Point{} - lensOnTheRibosomeAt, 1, [&] { mRNAInTheLens(svg); }); });
   album.add("boundRibosomeName", {62, 40}, [](Svg& svg) {
-    nameOnTheWayOut(svg, {-16, -138}, {-16, -150}, "ribosome", boundRibosomeAt + Point{-1, -7});
+    constexpr Point middle{-16, -138};
+    constexpr Point nameAt{-16, -150};
+    svg.placed(Point{} - middle, 1, [&] {
+      const Point dot = lensedDot();
+      svg.line(nameAt, dot + polar(lensedDotRing, bearing(dot, nameAt)), navy, 0.9);
+      label(svg, nameAt, "ribosome");
+    });
   });
   album.add("roughERName", {94, 26}, [](Svg& svg) {
     nameOnTheWayOut(svg, {-92, -146}, {-104, -146}, "rough ER", {-51, -147});

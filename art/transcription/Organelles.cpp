@@ -82,13 +82,20 @@ void mitochondrion(Svg& svg, Point center, double rotation, double scale) {
   });
 }
 
-void roughReticulum(Svg& svg, const Points& course, double thickness) {
-  tube(svg, Path::curve(course), lighter(nucleusColor, 0.2), thickness);
+Points reticulumRibosomes(const Points& course, double thickness) {
   const Points studs = spacedAlong(course, thickness * 0.5);
+  Points ribosomes;
   for (std::size_t i = 1; i < studs.size(); ++i) {
     const double outwards = bearing(studs[i - 1], studs[i]) + (i % 2 == 0 ? 90 : -90);
-    svg.fill(Path::circle(studs[i] + polar(thickness * 0.55, outwards), thickness * 0.17), navy);
+    ribosomes.push_back(studs[i] + polar(thickness * 0.55, outwards));
   }
+  return ribosomes;
+}
+
+void roughReticulum(Svg& svg, const Points& course, double thickness) {
+  tube(svg, Path::curve(course), lighter(nucleusColor, 0.2), thickness);
+  for (const Point at : reticulumRibosomes(course, thickness))
+    svg.fill(Path::circle(at, thickness * 0.17), navy);
 }
 
 void golgiApparatus(Svg& svg, Point center, double rotation, double scale) {

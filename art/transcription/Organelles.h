@@ -19,6 +19,9 @@ void mitochondrion(Svg& svg, Point center, double rotation, double scale = 1);
 
 /// One fold of rough endoplasmic reticulum, studded with ribosomes.
 void roughReticulum(Svg& svg, const Points& course, double thickness = 5);
+/// Where the ribosomes on that fold lie, on either side of it in turn; each is a dot of radius 0.17 times the
+/// thickness.
+Points reticulumRibosomes(const Points& course, double thickness);
 
 /// A stack of sacs some 50 units high that sheds its vesicles to the right before it is turned.
 void golgiApparatus(Svg& svg, Point center, double rotation, double scale = 1);

@@ -79,7 +79,7 @@ public:
   /// is the lens's middle, in open cytoplasm.
   const Point ribosomeInTheLens = fromCenter(100, -50);
   /// The ring on that dot, to which the mRNA, at the cell's scale, goes from the pore.
-  const Point ringOnTheRoughER = fromCenter(-21.8, -125);
+  const Point ringOnTheRoughER = fromCenter(-23.4, -127.4);
   /// So small the mRNA is drawn in the cell, out of the pore, as a thin strand.
   static constexpr double mRNAScaleInTheCell = 0.1;
   /// Where the mRNA stands as the view passes into the lens, its cap at the ribosome's cleft.
@@ -100,8 +100,8 @@ public:
       picture("img/mRNAExported.png", {126, 184}, mRNAStart, {.xScale = 0.7, .yScale = 0.9, .rotation = 90});
   Image& capName = picture("img/capName.png", {56, 34}, fromCenter(-86, -12));
   Image& tailName = picture("img/polyATailName.png", {84, 44}, fromCenter(-190, -70));
-  /// A ribosome on the rough ER, over whose cleft the lesson's mRNA comes to lie.
-  Image& boundRibosome = picture("img/boundRibosome.png", {28, 28}, fromCenter(-6.5, -117));
+  /// The ring on the rough ER's ribosome that the exercise names, the one that the lesson enlarges.
+  Image& boundRibosome = picture("img/boundRibosome.png", {28, 28}, ringOnTheRoughER);
   NamesOnTheWayOut& backgroundCellNames = panel<NamesOnTheWayOut>();
   Image& boundRibosomeName = picture("img/boundRibosomeName.png", {62, 40}, fromCenter(-16, -138));
   Image& roughERName = picture("img/roughERName.png", {94, 26}, fromCenter(-92, -146));
