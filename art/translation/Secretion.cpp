@@ -113,16 +113,19 @@ void capillaryCallout(Svg& svg) {
   svg.stroke(Path::circle(spot, spotRadius), navy, 2.6);
 }
 
-/// The molecules that one vesicle has let out, in a ring that shows where they are: drawn as the lens on the
-/// capillary draws them, for at the scale of the cells they would be far too small to see. Its label says
-/// that they are drawn enlarged.
-void secretedInsulin(Svg& svg) {
-  constexpr Point ring{0, -6};
-  svg.stroke(Path::circle(ring, 14), darker(amber, 0.3), 4.2);
-  svg.stroke(Path::circle(ring, 14), amber, 2.8);
+/// The ring that shows where the insulin is, drawn at the capillary's scale; the islet's lens draws it
+/// smaller.
+void insulinRing(Svg& svg) {
+  svg.stroke(Path::circle({}, 14), darker(amber, 0.3), 4.2);
+  svg.stroke(Path::circle({}, 14), amber, 2.8);
+}
+
+/// The molecules that one vesicle has let out, as the lens on the capillary draws those by its open vesicle,
+/// about their middle. At the scale of the cells they would be far too small to see, and the name says that
+/// they are drawn enlarged; the islet's lens draws them as many times smaller as it draws the cells.
+void insulinCluster(Svg& svg) {
   const Point middle = (leaving.front() + leaving.back()) * 0.5;
-  for (const Point at : leaving) insulinMolecule(svg, ring + (at - middle) * 1.6);
-  label(svg, Point{0, 36}, "insulin (enlarged)", 9);
+  for (const Point at : leaving) insulinMolecule(svg, at - middle);
 }
 
 }  // namespace
@@ -130,7 +133,9 @@ void secretedInsulin(Svg& svg) {
 void addSecretion(Album& album) {
   album.add("capillaryWindow", {2 * lensRadius + 12, 2 * lensRadius + 12}, capillaryWindow);
   album.add("capillaryCallout", {248, 168}, capillaryCallout);
-  album.add("secretedInsulin", {96, 92}, secretedInsulin);
+  album.add("secretedInsulin", {34, 34}, insulinRing);
+  album.add("insulinCluster", {14, 16}, insulinCluster);
+  album.add("secretedInsulinName", {96, 20}, [](Svg& svg) { label(svg, Point{}, "insulin (enlarged)", 9); });
 }
 
 }  // namespace corvalis::art

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -306,15 +309,42 @@ TEST(TranslationExercise, TheSmallSubunitIsNamedOnceItShows) {
   EXPECT_TRUE(learner.reads("small subunit"));
 }
 
+/// The solid navy dots of a drawn picture, its ribosomes among them: their centres and radii.
+std::vector<std::pair<Point, double>> navyDots(const std::string& picture) {
+  std::ifstream file(std::filesystem::path(RELEASE_FOLDER) / "svg" / (picture + ".svg"));
+  EXPECT_TRUE(file) << "scripts/build has not drawn " << picture;
+  const std::string drawing{std::istreambuf_iterator<char>(file), {}};
+  const std::regex circle{R"re(<path d="M(\S+) (\S+) A(\S+) \S+ 0\.0 0 1 \S+ \S+ A[^"]*Z" fill="#27406b" )re"
+                          R"re(fill-opacity="([^"]+)" stroke="none")re"};
+  std::vector<std::pair<Point, double>> dots;
+  for (auto each = std::sregex_iterator(drawing.begin(), drawing.end(), circle);
+       each != std::sregex_iterator(); ++each) {
+    const double radius = std::stod((*each)[3]);
+    if (radius < 3 && std::stod((*each)[4]) > 0) {
+      dots.push_back({{std::stod((*each)[1]) + radius, std::stod((*each)[2])}, radius});
+    }
+  }
+  return dots;
+}
+
 // Insulin is made on the rough ER: the cell that she drags the mRNA out of names a ribosome there, as the
-// lesson does, and no free one.
-TEST(TranslationExercise, TheNamedRibosomeIsOnTheRoughEr) {
+// lesson does, and no free one. Its name points at a ring on one of the ER's dots, and the free ribosomes
+// are drawn as the very same dots: one kind of thing, drawn one way, far smaller than a mitochondrion.
+TEST(TranslationExercise, TheNamedRibosomeIsADotOnTheRoughErLikeTheFreeOnes) {
   Student learner(2);
   learner.settle();
   EXPECT_TRUE(learner.sees("img/boundRibosome.png"));
   EXPECT_TRUE(learner.sees("img/boundRibosomeName.png"));
   EXPECT_TRUE(learner.sees("img/roughERName.png"));
   EXPECT_FALSE(learner.sees("img/ribosomeName.png"));
+  const auto dots = navyDots("backgroundCell");
+  ASSERT_GT(dots.size(), 100U);
+  for (const auto& [at, radius] : dots)
+    ASSERT_NEAR(radius, dots.front().second, 0.01) << at.x << ", " << at.y;
+  const Point ringed = learner.placeOf("img/boundRibosome.png") - learner.placeOf("img/backgroundCell.png");
+  EXPECT_TRUE(std::any_of(dots.begin(), dots.end(),
+                          [&](const auto& dot) { return distance(dot.first, ringed) < 0.3; }))
+      << ringed.x << ", " << ringed.y;
 }
 
 /// She drags the mRNA a little out of the pore and lets it go, watched 50 times a second as it goes on.
@@ -340,8 +370,8 @@ TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
   }
 }
 
-// Out of the cell, the mRNA turns round before it is drawn straight: its cap, which led it out at the right,
-// goes over smoothly to the left, where the strand has it.
+// Out of the cell, the mRNA turns round before it is drawn straight: its cap, which led it out at the
+// right, goes over smoothly to the left, where the strand has it.
 TEST(TranslationExercise, TheMRNATurnsRoundVisiblyBeforeItIsDrawnStraight) {
   struct Ends {
     Point cap, middle;
@@ -439,8 +469,8 @@ TEST(TranslationExercise, APieceCaughtOnItsWayBackStaysDocked) {
   EXPECT_FALSE(canGoBack(learner));
 }
 
-// The white ring that she is to tap shows in full, round the amino acid that the caption names, the newest of
-// the chain.
+// The white ring that she is to tap shows in full, round the amino acid that the caption names, the newest
+// of the chain.
 TEST(TranslationExercise, TheWhiteRingShowsInFullRoundTheNamedAminoAcid) {
   Student learner(6);
   for (const auto& [step, acid] : {std::pair{7, "met"}, std::pair{14, "gly"}, std::pair{21, "ile"}}) {
@@ -538,6 +568,32 @@ TEST(TranslationExercise, AChainDroppedOffTheNextAminoAcidGlidesBackOntoItsTRNA)
   }
 }
 
+// The islet's lens draws its cells several times smaller than the lens on the capillary draws the blood's.
+// The ring shows the insulin inside a beta cell of the islet, within the spot that the lens on the
+// capillary magnifies, drawn at the islet's scale; as she drops it into that lens it grows to the lens's
+// scale, to the size of the molecules that it draws by the open vesicle.
+TEST(TranslationExercise, TheInsulinIsDrawnAtTheScaleOfEachView) {
+  Student learner(32);
+  learner.settle();
+  const Box spot = learner.sightsOf("img/capillaryCallout.png").at(0).box;
+  const Box ring = learner.sightsOf("img/secretedInsulin.png").at(0).box;
+  const Point spotCenter = spot.center() + Point{93, -2};
+  EXPECT_LT(distance(ring.center(), spotCenter) + ring.width() / 2, 27);
+  EXPECT_LT(ring.width(), 12);
+  const double inTheIslet = learner.sightsOf("img/insulinCluster.png").at(0).box.width();
+  learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().fromCenter(-120, -20));
+  ASSERT_EQ(learner.step(), 33);
+  learner.wait(300);
+  const double growing = learner.sightsOf("img/insulinCluster.png").at(0).box.width();
+  learner.settle();
+  const Box lens = learner.sightsOf("img/capillaryWindow.png").at(0).box;
+  const Box cluster = learner.sightsOf("img/insulinCluster.png").at(0).box;
+  EXPECT_TRUE(lens.contains(cluster.center()));
+  EXPECT_LT(inTheIslet, growing);
+  EXPECT_LT(growing, cluster.width());
+  EXPECT_NEAR(cluster.width() / inTheIslet, 24 / 4.6, 0.01);
+}
+
 TEST(TranslationExercise, TheInsulinStaysWhereItIsDropped) {
   Student learner(32);
   learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().center());
@@ -563,10 +619,10 @@ TEST(TranslationExercise, TheRibosomeMovesOnlyToTheRight) {
   EXPECT_EQ(learner.placeOf("img/trna1.png"), (learner.siteA - Point{82, 0}));
 }
 
-// In every cycle she drags the ribosome a little way; it goes on by itself to the next codon, over the tRNAs,
-// which stay where they are, and only then does the view follow, the strand and the tRNAs sliding back by a
-// codon while the ribosome returns. Nothing jumps from one frame to the next, and the caption that asks for
-// the tap on the tRNA in the E site waits until all stands still.
+// In every cycle she drags the ribosome a little way; it goes on by itself to the next codon, over the
+// tRNAs, which stay where they are, and only then does the view follow, the strand and the tRNAs sliding
+// back by a codon while the ribosome returns. Nothing jumps from one frame to the next, and the caption
+// that asks for the tap on the tRNA in the E site waits until all stands still.
 TEST(TranslationExercise, TheRibosomeMovesOnACodonAndThenTheViewFollows) {
   struct Sample {
     double ribosome, strand;
@@ -617,8 +673,8 @@ TEST(TranslationExercise, TheRibosomeMovesOnACodonAndThenTheViewFollows) {
   }
 }
 
-// The 5' end is marked while its cap shows, and gives way to the way to it as the cap slides off; the strand
-// fades out at the right edge while its 3' end lies beyond, and the way to it stands there.
+// The 5' end is marked while its cap shows, and gives way to the way to it as the cap slides off; the
+// strand fades out at the right edge while its 3' end lies beyond, and the way to it stands there.
 TEST(TranslationExercise, MarksOnlyTheEndsThatShow) {
   for (const Size display : displays::all) {
     Student learner(3, display);
@@ -778,8 +834,8 @@ TEST(TranslationExercise, EachBridgeLosesItsHydrogensAndJoinsWhenTapped) {
   }
 }
 
-// The hydrogens on the open bridges' sulfur atoms stand clear of every amino acid of both chains, so that no
-// bead's name is read through an H.
+// The hydrogens on the open bridges' sulfur atoms stand clear of every amino acid of both chains, so that
+// no bead's name is read through an H.
 TEST(TranslationExercise, TheBridgesHydrogensLieClearOfTheBeads) {
   for (const Size display : displays::all) {
     Student learner(31, display);
@@ -798,8 +854,8 @@ TEST(TranslationExercise, TheBridgesHydrogensLieClearOfTheBeads) {
             << "H at " << hydrogen.x << ", " << hydrogen.y << "; bead at " << bead.x << ", " << bead.y;
       }
     }
-    // Nor does an H lie over the S that bears it. The picture sets each sulfur atom, of radius 8, 0.35 of the
-    // way from its cysteine to the other, leaning 11 aside towards the middle of the protein.
+    // Nor does an H lie over the S that bears it. The picture sets each sulfur atom, of radius 8, 0.35 of
+    // the way from its cysteine to the other, leaning 11 aside towards the middle of the protein.
     const auto chainB = [](std::size_t number) {
       return (insulin::overviewChainB.at(insulin::chainB.size() - number) - insulin::overviewOrigin) *
              (1 / insulin::overviewScale);

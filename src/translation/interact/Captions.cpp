@@ -91,7 +91,7 @@ Captions TranslationInteractNew::captionList() {
       "(green): tap both yellow rings to make them.",
       // 32
       "The beta cell's vesicles open at its membrane to release the insulin. Drag it, in the yellow ring, "
-      "into the capillary magnified on the left. It is drawn enlarged, thousands of times its size.",
+      "into the capillary magnified on the left. Both views draw it hundreds of times its size.",
       // 33
       "The insulin is in the capillary now, and the blood carries it around the body. Tap End to finish.",
   };

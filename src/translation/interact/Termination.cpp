@@ -99,14 +99,18 @@ void TranslationInteractNew::secreteInsulin() {
   };
   fadeOut(foldedChain, {0, 1500});
   fadeIn({langerhans, capillaryCallout, capillary}, {500, 1500});
+  place(secretedInsulin, langerhans.position() + insulinInTheIslet - SecretedInsulin::ringAt);
+  secretedInsulin.drawInTheIslet();
   fadeIn(secretedInsulin, {1500, 1000}).then(unlock).then([this, judge] {
     onDrag(secretedInsulin, {.onDrop = judge});
   });
 }
 
-// The blood carries it off, and the exercise is over.
+// The blood carries it off, and the exercise is over. As it goes into the lens on the capillary, it grows
+// by as much as the cells there are drawn larger than in the islet.
 void TranslationInteractNew::finish() {
-  place(secretedInsulin, capillary.position() + insulinInTheCapillary);
+  moveTo(secretedInsulin, capillary.position() + insulinInTheCapillary, {1, 600});
+  secretedInsulin.enterTheCloseUp({1, 600});
   dispatch(ContentEvent::LEARNFINISH);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/Exercise.h"
+#include "translation/SecretedInsulin.h"
 #include "translation/TranslationSceneData.h"
 #include "translation/interact/FoldedChain.h"
 #include "translation/interact/Panels.h"
@@ -104,8 +105,11 @@ private:
   /// The lens on the left magnifies the islet's capillary where the insulin leaves its beta cell.
   Image& capillaryCallout = picture("img/capillaryCallout.png", {248, 168}, fromCenter(-37, -35));
   Image& capillary = picture("img/capillaryWindow.png", {168, 168}, fromCenter(-130, -33));
-  /// The finished insulin, at the edge of the beta cell that made it, beside a capillary of the islet.
-  Image& secretedInsulin = picture("img/secretedInsulin.png", {96, 92}, fromCenter(46, -37));
+  /// The finished insulin, in the beta cell that made it, at its edge by a capillary of the islet.
+  SecretedInsulin& secretedInsulin = panel<SecretedInsulin>();
+  /// Where the ring in the islet closes round it: within a beta cell, at its edge above the capillary that
+  /// the lens on the left magnifies.
+  static constexpr Point insulinInTheIslet{-44.4, 2};
 };
 
 }  // namespace corvalis

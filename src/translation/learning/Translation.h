@@ -5,6 +5,7 @@
 #include "content/HintArrow.h"
 #include "content/InsulinAChainLayout.h"
 #include "content/Lesson.h"
+#include "translation/SecretedInsulin.h"
 #include "translation/TranslationSceneData.h"
 #include "translation/learning/Panels.h"
 #include "translation/learning/Polysome.h"
@@ -149,8 +150,8 @@ private:
   /// The lens on the left magnifies the islet's capillary where the insulin leaves its beta cell.
   Image& capillaryCallout = picture("img/capillaryCallout.png", {248, 168}, fromCenter(-37, -35));
   Image& capillary = picture("img/capillaryWindow.png", {168, 168}, fromCenter(-130, -33));
-  /// The finished insulin, at the edge of the beta cell that made it, beside a capillary of the islet.
-  Image& secretedInsulin = picture("img/secretedInsulin.png", {96, 92}, fromCenter(46, -37));
+  /// The finished insulin, which the lens shows leaving its beta cell and entering the capillary.
+  SecretedInsulin& secretedInsulin = panel<SecretedInsulin>();
   Image& pancreasDescription = picture("img/pancreasDescription.png", {71, 12}, fromCenter(110, 50));
   /// Below the strand, beyond the ribosome.
   Image& ribosomeWay = picture("img/ribosomeWay.png", {150, 36}, onStrand(320) + Point{0, 42});

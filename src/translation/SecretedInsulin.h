@@ -1,0 +1,42 @@
+// The insulin that one vesicle lets out of its beta cell, drawn in the lens on a capillary or in the islet.
+#pragma once
+
+#include "content/Content.h"
+
+namespace corvalis {
+
+/// Its molecules, in a yellow ring that shows where they are, under their name. It stands as the lens on the
+/// capillary draws it, where the insulin is drawn at the size of the molecules by the open vesicle.
+class SecretedInsulin : public Content {
+public:
+  using Content::Content;
+
+  /// How many times larger the lens on the capillary draws things than the lens on the islet: its red blood
+  /// cells are 24 units long, the islet's 4.6.
+  static constexpr double closeUpOverIslet = 24 / 4.6;
+  /// Where the ring's middle lies from the insulin's place.
+  static constexpr Point ringAt{0, -6};
+  static constexpr Point nameAt{0, 36};
+
+  Image& ring = picture("img/secretedInsulin.png", {34, 34}, ringAt, shown);
+  Image& molecules = picture("img/insulinCluster.png", {14, 16}, ringAt, shown);
+  Image& name = picture("img/secretedInsulinName.png", {96, 20}, nameAt, shown);
+
+  /// As the islet's lens draws it: the molecules at its scale, within a ring that fits inside one beta cell
+  /// between its nucleus and its edge.
+  void drawInTheIslet() {
+    set(ring, {.scale = ringInTheIslet});
+    set(molecules, {.scale = 1 / closeUpOverIslet});
+  }
+
+  /// Grows from the islet's scale to the capillary's as it goes into the lens on the capillary.
+  Cue enterTheCloseUp(Timing timing) {
+    tween(ring, {.scale = 1}, timing);
+    return tween(molecules, {.scale = 1}, timing);
+  }
+
+private:
+  static constexpr double ringInTheIslet = 0.3;
+};
+
+}  // namespace corvalis
