@@ -136,7 +136,7 @@ constexpr Point ribosomeInTheLensAt = lensOnTheRibosomeAt + Point{0, 2};
 constexpr double subunitsApart = 8;
 
 /// The dot on the outermost fold that the lens enlarges, and the ring round it.
-constexpr double lensedDotAngle = -31;
+constexpr double lensedDotAngle = -29.4;
 constexpr double lensedDotRing = 3.4;
 Point lensedDot() {
   const Point onFold = fold(nucleusInSectionAt, outerFoldRadius, lensedDotAngle, lensedDotAngle).front();

@@ -79,7 +79,7 @@ public:
   /// is the lens's middle, in open cytoplasm.
   const Point ribosomeInTheLens = fromCenter(100, -50);
   /// The ring on that dot, to which the mRNA, at the cell's scale, goes from the pore.
-  const Point ringOnTheRoughER = fromCenter(-23.4, -127.4);
+  const Point ringOnTheRoughER = fromCenter(-19.5, -121.06);
   /// So small the mRNA is drawn in the cell, out of the pore, as a thin strand.
   static constexpr double mRNAScaleInTheCell = 0.1;
   /// Where the mRNA stands as the view passes into the lens, its cap at the ribosome's cleft.
