@@ -22,10 +22,12 @@ Point trayPlaceOf(Base base, bool isPrimed, bool isShrunk) {
 }
 
 /// In a row above the frame, in the order of the alphabet, each piece on its side: its base points left and
-/// its pyrophosphate right, and the whole lies this far right of the piece's centre.
-Point placeAboveFrame(int place, int places, double scale) {
+/// its pyrophosphate right, and the whole lies this far right of the piece's centre. A row of one piece for
+/// each slot keeps `rightMargin` clear at the tray's right end, so that the last pyrophosphate, which reaches
+/// past its share of the row, ends inside it.
+Point placeAboveFrame(int place, int places, double scale, double rightMargin = 0) {
   const Box& tray = closeUp::trayAbove;
-  const double cell = (tray.width() - closeUp::trayName) / places;
+  const double cell = (tray.width() - closeUp::trayName - rightMargin) / places;
   constexpr double offCentre = 16.5;
   return {tray.left + closeUp::trayName + cell * (place + 0.5) - offCentre * scale, tray.center().y};
 }
@@ -119,7 +121,9 @@ void BasePairingPanel::letterUprightAboveFrame() {
 }
 
 Point BasePairingPanel::trayPlace(int piece) const {
-  if (isAboveFrame_ && isEachApart_) return placeAboveFrame(lastPair - piece, closeUp::pairCount, trayScale_);
+  constexpr double lastPyrophosphate = 10;
+  if (isAboveFrame_ && isEachApart_)
+    return placeAboveFrame(lastPair - piece, closeUp::pairCount, trayScale_, lastPyrophosphate);
   if (isAboveFrame_) {
     const Base base = baseAt(piece);
     const int place = base == Base::A ? 0 : base == Base::C ? 1 : base == Base::G ? 2 : 3;

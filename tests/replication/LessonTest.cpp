@@ -369,10 +369,14 @@ TEST(ReplicationLesson, EachFreeNucleotideWaitsApartAndComesInFromTheOpenSide) {
     const Box tray = learner.sightsOf("img/trayAbove.png").front().box;
     const Box frame = learner.sightsOf("img/framePrimed.png").front().box;
     EXPECT_TRUE(tray.intersection(frame).isEmpty()) << "the tray covers the template or the primer";
-    EXPECT_GE(tray.top, learner.screen().top);
+    // It stands clear of the top edge, and holds them whole, phosphates and all.
+    const double unit = (slotOnScreen(learner, 1).x - slotOnScreen(learner, 0).x) / 45;
+    EXPECT_GE(tray.top, learner.screen().top + 2 * unit);
+    std::vector<Box> whole = waiting;
+    for (const Sight& phosphates : learner.sightsOf("img/P2New.png")) whole.push_back(phosphates.box);
+    for (const Box& each : whole) EXPECT_EQ(each.intersection(tray), each) << "it reaches out of the tray";
     // The template's first base begins a little right of the first slot's middle, and its bases end well
     // above the tops of the slots.
-    const double unit = (slotOnScreen(learner, 1).x - slotOnScreen(learner, 0).x) / 45;
     const Point first = slotOnScreen(learner, 0);
     const Box templateStrand{first.x, frame.top, frame.right, first.y - 46.5 * unit};
     int crossings = 0;

@@ -15,6 +15,7 @@ constexpr int fallTime = 500;  ///< For its pyrophosphate to come off and lie do
 constexpr int nextAfter =
     750;  ///< From one arrival to the departure of the next nucleotide, once it is joined.
 constexpr int finishTime = 12200;
+constexpr double lowerBy = 1.5;
 
 /// Each nucleotide stays on its side, a little smaller, and inside the close-up. It leaves the row of free
 /// nucleotides to the left, goes down the frame's left margin, left of the template's first base, and along
@@ -40,6 +41,9 @@ DaughterStrandRepl::DaughterStrandRepl(const Context& given)
       bondName_(board.add<Image>("img/labelPhosphodiester.png", Size{120, 40},
                                  links[namedLink].position() + nameBelowLink)) {
   trayAboveFrame(true);
+  // A little lower than the exercise's, so that on a wide screen, where it stands tallest, the row of free
+  // nucleotides keeps clear of the top edge; its frame still clears the caption's bar.
+  set(board, {.at = board.position() + Point{0, lowerBy}});
   for (const Node& link : links)
     glows_.add(board.add<Image>("img/linkLit.png", Size{28, 16}, link.position()));
   for (int pair = 0; pair <= lastPair; ++pair) {
