@@ -579,6 +579,33 @@ TEST_F(ReplicationLessonSteps, TheLeadingStrandStartsFromAPrimerThatPolymeraseIR
   EXPECT_TRUE(learner.sightsOf("img/otherForkFragment.png").front().box.contains(primer.center()));
 }
 
+// The enzymes by the origin never cover its name: the ligase that seals the joints there and the polymerases
+// that land on the lagging primers pass under it on their way, and the polymerases come to rest clear of it.
+TEST_F(ReplicationLessonSteps, TheOriginsNameStaysClearOfTheEnzymesByIt) {
+  const auto clearOfTheName = [this](const char* enzyme) {
+    // The name stands in the lowest 20 of the mark's height, under its line.
+    const Box mark = learner.sightsOf("img/labelOrigin.png").front().box;
+    const Box name{mark.left, mark.bottom - 20, mark.right, mark.bottom};
+    for (const Sight& each : learner.sightsOf(enzyme)) {
+      if (each.opacity > 0.05 && !each.box.intersection(name).isEmpty()) return false;
+    }
+    return true;
+  };
+  for (const int step : {26, 29}) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    begin(step);
+    do {
+      learner.wait(100);
+      for (const char* enzyme : {"img/polymerase3.png", "img/ligase.png"}) {
+        if (layerOf(learner, enzyme) < layerOf(learner, "img/labelOrigin.png")) continue;
+        EXPECT_TRUE(clearOfTheName(enzyme)) << enzyme << " " << learner.now();
+      }
+    } while (!canGoOn(learner));
+    watchStep(learner);
+    EXPECT_TRUE(clearOfTheName("img/polymerase3.png"));
+  }
+}
+
 // Polymerase III lands at the primer's 3' end, its left nucleotide, from which the strand grows leftwards,
 // over the template there and beside the primer, both of whose nucleotides stay in view. The primer is named
 // below it, and neither name crosses the origin's line.

@@ -59,7 +59,7 @@ void Replication::dockOnPrimers() {
     const int delay = 1 + (300 * which);
     fadeIn(laggingPolymerases[which], {delay, 500});
     Cue docked =
-        moveTo(laggingPolymerases[which], primer + onPrimer + besideTheProtein[which], {delay, 1700});
+        moveTo(laggingPolymerases[which], primer + onLaggingPrimer + besideTheProtein[which], {delay, 1700});
     if (which == 1) docked.then(unlock);
   }
   // The origin's mark and name stay in view over the polymerase that sits at the origin.
@@ -74,7 +74,7 @@ void Replication::dockOnPrimers() {
 void Replication::buildFragments() {
   lock();
   show({fragments, otherForkStrands, otherForkPolymerase});
-  set(polymerase3, {.at = places.primers[1] + onPrimer - Point{fragmentSpacing, 0}, .alpha = 1});
+  set(polymerase3, {.at = places.primers[1] + onLaggingPrimer - Point{fragmentSpacing, 0}, .alpha = 1});
   bringToFront(polymerase3);
   set(otherForkPolymerase, {.at = otherFork.polymeraseStart});
   // Over the end mark of the leading strand's primer, which it passes.
@@ -90,7 +90,7 @@ void Replication::buildFragments() {
     fadeOut(bindingProteins[protein], {start, std::max(1, arrival - start)});
   }
   tween(polymerase3, {.x = polymerase3.x + fragmentRun}, {1, duration});
-  tween(laggingPolymerases[1], {.x = places.primers[1].x + onPrimer.x + fragmentRun}, {1, duration});
+  tween(laggingPolymerases[1], {.x = places.primers[1].x + onLaggingPrimer.x + fragmentRun}, {1, duration});
   tween(fragments, {.maskX = fragmentUnmade + fragmentRun}, {1, duration}).then([this] {
     set(fragments, {.maskX = fragmentMade});
   });
@@ -106,7 +106,7 @@ void Replication::buildFragments() {
   tween(otherForkPolymerase, {.x = fragmentEnd}, {1, otherTime});
   tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(fragmentEnd)}, {1, otherTime});
   // Each lets go of the DNA where its fragment meets the next.
-  const double lettingGo = places.primers[1].y + onPrimer.y - liftOnLettingGo;
+  const double lettingGo = places.primers[1].y + onLaggingPrimer.y - liftOnLettingGo;
   tween(Nodes{polymerase3, laggingPolymerases[1]}, {.y = lettingGo, .alpha = 0}, {duration, 1000});
   tween(otherForkPolymerase, {.y = otherFork.polymeraseStart.y - liftOnLettingGo, .alpha = 0},
         {duration, 1000});
@@ -189,6 +189,8 @@ void Replication::sealNick() {
   set(originLigase, {.at = onTheLowerJoint + Point{0, outward + descent}, .scale = small, .alpha = 0});
   // Over the ends' marks, which they cover where they work, and under the other fork's name.
   bringToFront(Nodes{ligase, originLigase, captionsOtherFork});
+  // The origin's mark and name stay in view over the one that comes and goes through the name.
+  bringToFront(originMark);
   tween(originLigase, {.y = onTheLowerJoint.y + outward, .alpha = 1}, {1001, 1500});
   fadeIn(originJoint, {2501, 800});
   fadeOut(endsAtPrimer(fragmentEnds, 0), {2501, 800});

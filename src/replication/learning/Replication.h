@@ -90,6 +90,9 @@ private:
                          {.maskX = maskOffset});
   }
 
+  /// A polymerase III on a lagging primer, a little higher than in the exercise, so that the one at the
+  /// origin keeps clear of the origin's name below it.
+  static constexpr Point onLaggingPrimer{onPrimer.x, onPrimer.y - 9};
   /// Above it, where it passes over the binding proteins as they let go, and a little left, clear of the
   /// origin's line.
   static constexpr Point toPolymeraseLabel{-4, -50};
