@@ -586,10 +586,9 @@ TEST_F(ReplicationLessonSteps, TheOriginsNameStaysClearOfTheEnzymesByIt) {
     // The name stands in the lowest 20 of the mark's height, under its line.
     const Box mark = learner.sightsOf("img/labelOrigin.png").front().box;
     const Box name{mark.left, mark.bottom - 20, mark.right, mark.bottom};
-    for (const Sight& each : learner.sightsOf(enzyme)) {
-      if (each.opacity > 0.05 && !each.box.intersection(name).isEmpty()) return false;
-    }
-    return true;
+    return std::ranges::all_of(learner.sightsOf(enzyme), [&name](const Sight& each) {
+      return each.opacity <= 0.05 || each.box.intersection(name).isEmpty();
+    });
   };
   for (const int step : {26, 29}) {
     SCOPED_TRACE("step " + std::to_string(step));
