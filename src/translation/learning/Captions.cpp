@@ -101,7 +101,8 @@ Captions Translation::captionList() {
       "3'-CCG-5' pairs with 5'-GGC-3'.",
       // 31
       "Met's bond to the tRNA in the P site breaks as a peptide bond joins Met to Gly, in the A site: no "
-      "water is made here. The close-up shows the net reaction of two free amino acids.",
+      "water is made here. Between views of the ribosome, a close-up shows the net reaction of two free "
+      "amino acids.",
       // 32
       "The ribosome moves one codon along the mRNA. The tRNA that holds the chain is now in the P site, "
       "the empty tRNA in the E site, and the A site is free again.",
