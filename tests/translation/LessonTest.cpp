@@ -181,23 +181,80 @@ TEST_F(TranslationLessonStep, TheChainGrowsFromItsAminoEnd) {
 
 // The ribosome that assembles on the polysome's start codon holds the initiator tRNA, which comes with its
 // small subunit: it shows only once that subunit is there.
-TEST_F(TranslationLessonStep, TheNewestRibosomeOfThePolysomeHoldsTheInitiatorTrna) {
-  reach(39);
-  tapNext(learner);
-  const auto newestSmallSubunit = [&] {
-    const auto subunits = learner.sightsOf("img/ribosomeBOTTOM.png");
-    return std::ranges::min(subunits, {}, [](const Sight& sight) { return sight.box.left; }).box;
+/// What is seen of the newest ribosome of the polysome at one moment.
+struct NewestRibosome {
+  std::optional<Sight> small, large, chain;
+};
+
+/// Checks one moment of its assembly against the end, where it stands; returns whether the small subunit,
+/// in sight, is still on its way along the strand.
+bool expectAssemblingTruly(const NewestRibosome& now, const NewestRibosome& docked, double screenLeft) {
+  // The tRNA stands 115 right of and 135 below the middle of its picture, 280 wide; its Met tops it by 62.
+  const auto metTop = [](const Sight& chain) {
+    return chain.box.center().y + (135 - 62) * chain.box.width() / 280;
   };
-  std::vector<Box> subunitWhileTrnaShows;
-  while (!canGoBack(learner)) {
-    learner.wait(100);
-    const auto trna = learner.sightsOf("img/startChain.png");
-    if (!trna.empty() && trna.front().opacity > 0) subunitWhileTrnaShows.push_back(newestSmallSubunit());
+  bool onItsWay = false;
+  if (now.small && now.small->box.center().x > screenLeft) {
+    EXPECT_TRUE(now.chain && now.chain->opacity > 0) << "the small subunit arrives without its tRNA";
+    if (!now.chain) return false;
+    EXPECT_NEAR(now.chain->box.center().x - now.small->box.center().x,
+                docked.chain->box.center().x - docked.small->box.center().x, 0.5);
+    EXPECT_EQ(now.small->box.top, docked.small->box.top) << "across the strand";
+    onItsWay = now.small->box.center().x < docked.small->box.center().x - 1;
   }
-  watchStep(learner);
-  ASSERT_THAT(learner.sightsOf("img/startChain.png"), testing::SizeIs(1));
-  ASSERT_FALSE(subunitWhileTrnaShows.empty());
-  for (const Box& subunit : subunitWhileTrnaShows) EXPECT_NEAR(subunit.top, newestSmallSubunit().top, 20);
+  if (!now.chain) return onItsWay;
+  // The anticodon stays clear of the bases until the tRNA stands over the start codon.
+  if (now.chain->box.center().x < docked.chain->box.center().x - 0.5) {
+    EXPECT_LT(now.chain->box.center().y, docked.chain->box.center().y - 1);
+  }
+  if (now.large && now.large->opacity > 0) {
+    EXPECT_NEAR(now.large->box.center().x, docked.large->box.center().x, 0.5) << "not straight down";
+    if (now.chain->box != docked.chain->box) {
+      EXPECT_LT(now.large->box.bottom, metTop(*now.chain)) << "down before the tRNA has sat down";
+    }
+  }
+  return onItsWay;
+}
+
+// The newest ribosome of the polysome assembles as the first one did: its small subunit comes in along the
+// strand already carrying the initiator tRNA in its P site, which sits down only once it has reached the
+// start codon; only then does the large subunit come straight down onto them.
+TEST_F(TranslationLessonStep, TheNewestRibosomeOfThePolysomeHoldsTheInitiatorTrna) {
+  for (const Size display : displays::all) {
+    Learner reader{display};
+    openLesson(reader, translation);
+    watchLessonUpTo(reader, 39);
+    tapNext(reader);
+    struct Moment {
+      std::vector<Sight> small, large, chain;
+    };
+    std::vector<Moment> moments;
+    while (!canGoBack(reader)) {
+      reader.wait(50);
+      moments.push_back({reader.sightsOf("img/ribosomeBOTTOM.png"), reader.sightsOf("img/ribosomeUP.png"),
+                         reader.sightsOf("img/startChain.png")});
+    }
+    // Its parts are those left of halfway between it and the middle one, once it stands.
+    std::vector<double> xs;
+    for (const Sight& sight : moments.back().small) xs.push_back(sight.box.center().x);
+    ASSERT_EQ(xs.size(), 3U);
+    std::ranges::sort(xs);
+    const auto newest = [side = (xs[0] + xs[1]) / 2](const std::vector<Sight>& sights) {
+      const auto found =
+          std::ranges::find_if(sights, [side](const Sight& s) { return s.box.center().x < side; });
+      return found == sights.end() ? std::nullopt : std::optional{*found};
+    };
+    const auto seen = [&](const Moment& moment) {
+      return NewestRibosome{newest(moment.small), newest(moment.large), newest(moment.chain)};
+    };
+    const NewestRibosome docked = seen(moments.back());
+    ASSERT_TRUE(docked.small && docked.large && docked.chain);
+    bool cameAlongTheStrand = false;
+    for (const Moment& moment : moments) {
+      cameAlongTheStrand |= expectAssemblingTruly(seen(moment), docked, reader.screen().left);
+    }
+    EXPECT_TRUE(cameAlongTheStrand);
+  }
 }
 
 // The small subunit stays on its own side of the strand, below it, and its tRNA on the other: it goes round
@@ -250,6 +307,35 @@ TEST_F(TranslationLessonStep, TheSmallSubunitGoesRoundTheCappedEndWithItsTrnaToT
   tapPrev(learner);
   watchStep(learner);
   EXPECT_EQ(trna(), seated);
+}
+
+// The large subunit comes down onto the small one from above, its P site over the first tRNA, so that the
+// tRNA passes up into the site between its walls: it never reaches over the tRNA from the side.
+TEST_F(TranslationLessonStep, TheLargeSubunitComesDownOverTheFirstTrna) {
+  for (const Size display : displays::all) {
+    Learner reader{display};
+    openLesson(reader, translation);
+    watchLessonUpTo(reader, 26);
+    const Box tRNA = reader.sightsOf("img/trna1.png").at(0).box;
+    // The Met on it tops the tRNA by a quarter of its height.
+    const double metTop = tRNA.top - tRNA.height() * 21 / 82;
+    tapNext(reader);
+    std::vector<Box> seen;
+    while (!canGoBack(reader)) {
+      reader.wait(10);
+      seen.push_back(reader.sightsOf("img/ribosomeTop.png").at(0).box);
+    }
+    ASSERT_EQ(reader.sightsOf("img/trna1.png").at(0).box, tRNA);
+    const double docked = seen.back().center().x;
+    bool cameDown = false;
+    for (const Box& large : seen) {
+      const bool overTheTrna = large.left < tRNA.right && large.right > tRNA.left;
+      if (!overTheTrna || large.bottom <= metTop) continue;
+      EXPECT_NEAR(large.center().x, docked, 0.5) << "a wall sweeps across the tRNA";
+      cameDown = true;
+    }
+    EXPECT_TRUE(cameDown);
+  }
 }
 
 /// The box round the blue frame on a codon or an anticodon, if it shows.
@@ -325,8 +411,12 @@ TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
   const Box mark = learner.sightsOf("img/prime3.png").at(0).box;
   EXPECT_GT(mark.left, learner.sightsOf("img/ribosomeDown.png").at(0).box.right);
   EXPECT_LT(mark.left - learner.sightsOf("img/mRNApart3.png").at(0).box.right, 35);
+  // The freed strand keeps them; they go with it.
   watchLessonUpTo(learner, 39);
-  EXPECT_FALSE(learner.sees("img/prime5.png") || learner.sees("img/prime3.png"));
+  EXPECT_TRUE(learner.sees("img/prime3.png"));
+  watchLessonUpTo(learner, 40);
+  EXPECT_FALSE(learner.sees("img/prime5.png") || learner.sees("img/prime3.png") ||
+               learner.sees("img/mRNApart3.png"));
 }
 
 // The caption that says the mRNA has a cap and a tail has both named; the names go as the mRNA leaves.
@@ -418,64 +508,39 @@ TEST_F(TranslationLessonStep, WhatLeavesIsGoneBeforeItCrossesTheMenuButtonOrTheC
   }
 }
 
-TEST_F(TranslationLessonStep, TheSubunitsPartFromEachOtherOnTheirWayOutAndPassUnderTheFreedChain) {
-  reach(38);
-  const Box largeAtRest = learner.sightsOf("img/ribosomeTop.png").at(0).box;
-  std::vector<std::string> chain;
-  for (const char* acid :
-       {"met", "asn", "cys", "tyr", "glu", "leu", "gln", "ser", "ile", "thr", "val", "gly"})
-    chain.push_back("img/ball" + std::string(acid) + ".png");
-  tapNext(learner);
-  bool haveParted = false;
-  while (!canGoBack(learner)) {
-    learner.wait(100);
-    const auto large = learner.sightsOf("img/ribosomeTop.png");
-    const auto small = learner.sightsOf("img/ribosomeDown.png");
-    if (large.empty()) continue;
-    if (!small.empty() && large.at(0).box.intersection(small.at(0).box).isEmpty()) haveParted = true;
-    // Once it is on its way, the amino acids still in its tunnel come out of it; those above it stay clear.
-    if (large.at(0).box.center().x == largeAtRest.center().x) continue;
-    for (const std::string& ball : chain) {
-      for (const Sight& sight : learner.sightsOf(ball)) {
-        if (sight.box.center().y > largeAtRest.top) continue;
-        ASSERT_TRUE(sight.box.intersection(large.at(0).box).isEmpty()) << ball;
-      }
-    }
-  }
-  EXPECT_TRUE(haveParted);
-  EXPECT_FALSE(learner.sees("img/ribosomeTop.png") || learner.sees("img/ribosomeDown.png"));
-}
-
-// The subunits part from the mRNA, which stays whole where it lies until both have gone. The small one slips
-// off past the 3' end, whose mark is never seen on it.
-TEST_F(TranslationLessonStep, TheMrnaStaysWholeWhileTheSubunitsLeaveIt) {
+// Over the stop codon the subunits part from each other and from the mRNA where they stand, the large one
+// lifting off it and the small one dropping away, and both are gone by the end of the step. The mRNA lies
+// whole where they left it, and stays.
+TEST_F(TranslationLessonStep, TheSubunitsPartOverTheStopCodonAndLeaveTheMrnaWholeWhereItLies) {
   for (const Size display : displays::all) {
     Learner reader{display};
-    reader.frameLength = 100;
     openLesson(reader, translation);
     watchLessonUpTo(reader, 38);
     const Point strandAtRest = reader.placeOf("img/mRNApart3.png");
-    const auto inSight = [&reader](const char* picture) {
-      return std::ranges::any_of(reader.sightsOf(picture), [&reader](const Sight& sight) {
-        return sight.opacity > 0 && sight.box.left < reader.screen().right;
-      });
-    };
+    const Point largeAtRest = reader.placeOf("img/ribosomeTop.png");
+    const Point smallAtRest = reader.placeOf("img/ribosomeDown.png");
     tapNext(reader);
-    for (int time = 0; inSight("img/ribosomeDown.png") || inSight("img/ribosomeTop.png"); time += 100) {
-      ASSERT_LT(time, 4000);
-      EXPECT_EQ(reader.opacityOf("img/mRNApart3.png"), 1) << time;
-      for (const Sight& mark : reader.sightsOf("img/prime3.png")) {
-        for (const Sight& small : reader.sightsOf("img/ribosomeDown.png")) {
-          if (mark.opacity > 0.25) {
-            EXPECT_TRUE(mark.box.intersection(small.box).isEmpty()) << time;
-          }
-        }
-      }
-      EXPECT_LT(distance(reader.placeOf("img/mRNApart3.png"), strandAtRest), 0.5) << time;
+    bool haveParted = false;
+    while (!canGoBack(reader)) {
       reader.wait(100);
+      EXPECT_EQ(reader.opacityOf("img/mRNApart3.png"), 1);
+      EXPECT_LT(distance(reader.placeOf("img/mRNApart3.png"), strandAtRest), 0.5);
+      const auto top = reader.sightsOf("img/ribosomeTop.png");
+      const auto down = reader.sightsOf("img/ribosomeDown.png");
+      if (top.empty() || down.empty()) continue;
+      const Point large = reader.placeOf("img/ribosomeTop.png");
+      const Point small = reader.placeOf("img/ribosomeDown.png");
+      EXPECT_EQ(large.x, largeAtRest.x);
+      EXPECT_EQ(small.x, smallAtRest.x);
+      EXPECT_LE(large.y, largeAtRest.y);
+      EXPECT_GE(small.y, smallAtRest.y);
+      if (top[0].opacity > 0.5 && down[0].opacity > 0.5 && top[0].box.bottom < down[0].box.top)
+        haveParted = true;
     }
     watchStep(reader);
-    EXPECT_FALSE(reader.sees("img/mRNApart3.png"));
+    EXPECT_TRUE(haveParted) << "they fade before they are seen apart";
+    EXPECT_FALSE(reader.sees("img/ribosomeTop.png") || reader.sees("img/ribosomeDown.png"));
+    EXPECT_TRUE(reader.sees("img/mRNApart3.png"));
   }
 }
 

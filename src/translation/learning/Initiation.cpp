@@ -1,4 +1,6 @@
 // Initiation: the ribosome assembles on the start codon, around the first tRNA.
+#include <algorithm>
+
 #include "translation/learning/Translation.h"
 
 namespace corvalis {
@@ -104,12 +106,20 @@ void Translation::bindFirstTRNA() {
   fadeIn(startCodonBonds, {800, 200}).then(unlock);
 }
 
-// The large subunit closes over it.
+// The large subunit closes over it from above. It first rises clear of the Met on the tRNA, passes over it
+// to stand above its place, and comes straight down onto the small subunit, the tRNA passing up into its P
+// site between the walls: never a wall across the tRNA.
 void Translation::bindLargeSubunit() {
   lock();
   fadeOut(startCodonBonds, {1, 500});
   bringToFront(scene.mRNAStrand);
-  moveTo(scene.ribosomeTop, scene.largeSubunitDock, {1, 1000}).then(unlock);
+  Image& large = scene.ribosomeTop;
+  const double metTop = scene.siteP.y + TRNAGroup::ballOffset.y - ballSize.height / 2;
+  const double clearOfTheMet = metTop - clearAboveTheMet - large.size.height / 2;
+  const double overTheMet = std::min(large.y, clearOfTheMet);
+  moveTo(large, {large.x, overTheMet}, {1, 250});
+  moveTo(large, {scene.largeSubunitDock.x, overTheMet}, {251, 350});
+  moveTo(large, scene.largeSubunitDock, {601, 400}).then(unlock);
 }
 
 // The tRNA in the P site pulses.

@@ -2,6 +2,8 @@
 // chain.
 #pragma once
 
+#include <algorithm>
+
 #include "content/Content.h"
 
 namespace corvalis {
@@ -12,15 +14,26 @@ public:
     apply({.at = screen.center(), .scale = farScale});
   }
 
-  /// The subunits of the third ribosome come in from below and above. The initiator tRNA stands on the start
-  /// codon as the small one arrives, before the large one joins them.
+  /// The third ribosome assembles at the start codon as the first did. Its small subunit comes in along the
+  /// strand from the capped 5' end, beyond the left edge, below the strand, carrying the initiator tRNA above
+  /// it in its P site, the anticodon held clear of the bases until it sits down on the start codon. Only then
+  /// does the large subunit, which has waited high above, come straight down onto it, the tRNA passing up
+  /// into its P site.
   Cue assembleThirdRibosome() {
-    hide(startChain);
-    fadeIn(startChain, {4500, 500});
-    tweenFrom(ribosomeDownLast3, {.at = Point{-330, 170}}, {2000, 3000});
-    // The large subunit comes down from high on the screen, not from beyond its edge, which would cut it.
-    tweenFrom(ribosomeTopLast3, {.alpha = 0}, {2000, 1000});
-    return tweenFrom(ribosomeTopLast3, {.at = Point{-330, -320}}, {2000, 5000});
+    const Point smallDock = ribosomeDownLast3.position();
+    const Point chainDock = startChain.position();
+    const Point largeDock = ribosomeTopLast3.position();
+    const double alongTheStrand = smallDock.x - roundTheCapX();
+    const Point held{-alongTheStrand, -heldAboveTheBases};
+    set(ribosomeDownLast3, {.at = smallDock - Point{alongTheStrand, 0}});
+    set(startChain, {.at = chainDock + held});
+    moveTo(ribosomeDownLast3, smallDock, {2000, 2500});
+    moveTo(startChain, chainDock + Point{0, held.y}, {2000, 2500});
+    moveTo(startChain, chainDock, {4500, 500});
+    // Its bottom above the Met until it comes down, its P site over the tRNA.
+    set(ribosomeTopLast3, {.at = Point{largeDock.x, waitingHighY}, .alpha = 0});
+    fadeIn(ribosomeTopLast3, {2000, 1000});
+    return moveTo(ribosomeTopLast3, largeDock, {5000, 2000});
   }
 
 private:
@@ -28,10 +41,22 @@ private:
   /// From one ribosome to the next.
   static constexpr double spacing = 475;
   static constexpr double strandPieceWidth = 578;
+  /// How far above the bases the arriving initiator tRNA holds its anticodon.
+  static constexpr double heldAboveTheBases = 15;
+  /// Where the large subunit waits, so high that its bottom is clear of the Met on the arriving tRNA.
+  static constexpr double waitingHighY = -270;
+  static constexpr Size smallSubunitSize{187, 73};
+
+  /// Where the small subunit starts: wholly beyond the strand's 5' end and off the screen's left edge.
+  [[nodiscard]] double roundTheCapX() const {
+    const double capEnd = -1.5 * strandPieceWidth;
+    const double leftEdge = (screen.left - screen.centerX) / farScale;
+    return std::min(capEnd, leftEdge) - smallSubunitSize.width / 2 - 10;
+  }
 
   // Each takes the x of the ribosome's P site.
   Image& smallSubunit(double site) {
-    return picture("img/ribosomeBOTTOM.png", {187, 73}, {site - 10, 35}, shown);
+    return picture("img/ribosomeBOTTOM.png", smallSubunitSize, {site - 10, 35}, shown);
   }
   Image& largeSubunit(double site) {
     return picture("img/ribosomeUP.png", {193, 127}, {site - 5, -60}, shown);

@@ -18,8 +18,8 @@ void Translation::bindReleaseFactor() {
   moveTo(scene.releaseFactor, scene.releaseFactorDock, {1000, 1500}).then(unlock);
 }
 
-// Everything flies apart, and the chain is left on its own. A release factor that the learner hurried past
-// reaches the A site first, so that it leaves straight upwards from there.
+// Everything comes apart where it stands, and the chain is left on its own. A release factor that the learner
+// hurried past reaches the A site first, so that it leaves from there.
 void Translation::releaseChain() {
   lock();
   Image& factor = scene.releaseFactor;
@@ -27,13 +27,29 @@ void Translation::releaseChain() {
     stop(factor);
     tween(factor, {.at = scene.releaseFactorDock, .alpha = 1}, {1, 900});
   }
-  scene.breakUp().then(unlock);
+  // The release factor and the last tRNA drift off their sites, each its own way, well below the chain, and
+  // fade as they go.
+  const Timing driftingOff{1000, 1500};
+  TRNAGroup& last = scene.tRNA(chainLength);
+  tween(factor, {.at = scene.releaseFactorDock + Point{50, -8}, .alpha = 0}, driftingOff);
+  tween(last, {.at = last.position() + Point{-50, -16}, .alpha = 0}, driftingOff);
+  // Over the stop codon the subunits part from each other and from the mRNA, the large one lifting off it
+  // behind the freed chain and the small one dropping away below, and fade once they are plainly apart. The
+  // mRNA lies whole where they left it, its ends still marked.
+  const Timing parting{1000, 2000};
+  const Timing fading{1800, 1200};
+  tween(scene.ribosomeTop, {.y = scene.ribosomeTop.y - largeSubunitLiftsOff}, parting);
+  tween(scene.ribosomeDown, {.y = scene.ribosomeDown.y + smallSubunitDropsAway}, parting);
+  fadeOut(scene.ribosomeTop, fading);
+  fadeOut(scene.ribosomeDown, fading).then(unlock);
 }
 
-// Two ribosomes at work on one mRNA are joined by a third, at the 5' end.
+// Two ribosomes at work on one mRNA are joined by a third, at the 5' end. The freed mRNA and its chain give
+// way to them.
 void Translation::showPolysome() {
   lock();
   if (isRevisited()) set(foldedChain, InsulinAChainLayout::closeUp);
+  fadeOut({scene.mRNAStrand, scene.prime5, scene.prime3, scene.wayTo5, scene.wayTo3}, {1000, 1000});
   crossFade(scene.polypeptideGroup, threeRibosomeGroup, {1000, 1000});
   threeRibosomeGroup.assembleThirdRibosome().then(unlock);
 }
