@@ -44,6 +44,9 @@ public:
     return {std::min(between, onTheEnzyme), enzyme.y};
   }
 
+  /// How far it moves on along the template from the 3' end in slot 0 until its left edge stands at `edge`.
+  [[nodiscard]] static Point onwardTo(double edge) { return {edge - (at(0).x - size.width / 2), 0}; }
+
   Image& body;
   Image& name;
 

@@ -473,6 +473,25 @@ TEST_F(ReplicationExerciseSteps, PolymeraseIIIMovesOnOffThePairsWhoseBondsSheFor
   EXPECT_EQ(learner.opacityOf("img/polymerase3Unnamed.png"), 1);
 }
 
+// As it moves on and fades, it never shows past the close-up's card, in the frames of its motion either.
+TEST_F(ReplicationExerciseSteps, PolymeraseIIIFadesWithinTheCloseUpsCard) {
+  learner.frameLength = 20;
+  reach(8);
+  while (learner.step() == 8) moveInReplication(learner, 8);
+  const Box card = boxOf("img/framePrimed.png");
+  for (int sample = 0; sample < 40; ++sample) {
+    SCOPED_TRACE(sample);
+    for (const char* const enzyme : {"img/polymerase3Unnamed.png", "img/polymerase3Name.png"}) {
+      for (const Sight& sight : learner.sightsOf(enzyme)) {
+        if (sight.opacity == 0) continue;
+        EXPECT_GE(sight.box.left, card.left) << enzyme;
+        EXPECT_LE(sight.box.right, card.right) << enzyme;
+      }
+    }
+    learner.wait(20);
+  }
+}
+
 // Each waits apart from the others, its phosphates too, above the close-up's frame, so that the primer and
 // its template show whole; and it stands up and grows to full size as it is picked up.
 TEST(ReplicationExercise, TheFreeNucleotidesWaitApartAndClearOfThePrimer) {

@@ -49,8 +49,9 @@ Captions ReplicationInteract::captionList() {
       "The leading strand is built continuously, following the fork, which helicase has moved off to the "
       "left. Drag polymerase III to the left to make it longer.",
       // 11
-      "The other new strand, the lagging strand, is built in short pieces, and each needs a primer of its "
-      "own, made by primase. Drag a pink primase from the top right onto each yellow circle.",
+      "The other new strand, the lagging strand, is built in short pieces called Okazaki fragments, and each "
+      "needs a primer of its own, made by primase. Drag a pink primase from the top right onto each yellow "
+      "circle.",
       // 12
       "Primase builds a primer, 5 to 10 RNA nucleotides (drawn shorter here), one at a time; polymerase III "
       "starts from it. Drag a violet primer from the top right onto each primase: it stands for the one "
@@ -63,8 +64,9 @@ Captions ReplicationInteract::captionList() {
       "the right one past the origin, as the other fork's leading strand. Two more build from primers off "
       "the screen: at the far left below, and above, right of the origin.",
       // 15
-      "The RNA primers must now be replaced with DNA. That is the job of DNA polymerase I (Pol I). Drag it "
-      "from the top right onto the violet primer in the yellow circle.",
+      "Each Okazaki fragment has grown up to the next primer. The RNA primers must now be replaced with "
+      "DNA. That is the job of DNA polymerase I (Pol I). Drag it from the top right onto the violet primer "
+      "in the yellow circle.",
       // 16
       replacePrimer,
       // 17
@@ -73,10 +75,9 @@ Captions ReplicationInteract::captionList() {
       // 18
       replacePrimer,
       // 19
-      "Polymerase I also replaces the leading strand's primer, extending the other fork's first fragment "
-      "into the primer's place. Three nicks are left where new pieces meet. Drag ligase from the top right "
-      "onto the "
-      "yellow circle.",
+      "Polymerase I also replaces the leading strand's primer, extending the other fork's first Okazaki "
+      "fragment into the primer's place. Three nicks are left where new pieces meet. Drag ligase from the "
+      "top right onto the yellow circle.",
       // 20
       "Ligase adds no nucleotide: it only makes the one missing phosphodiester bond. Tap the yellow circle "
       "to seal the nick.",

@@ -1,5 +1,7 @@
 #include "replication/interact/DaughterStrandReplicationInteract.h"
 
+#include "engine/Shapes.h"
+
 namespace corvalis {
 
 DaughterStrandReplicationInteract::DaughterStrandReplicationInteract(const Context& given)
@@ -36,9 +38,11 @@ void DaughterStrandReplicationInteract::startLinking() {
 }
 
 void DaughterStrandReplicationInteract::startBonding() {
-  // Its strand built, polymerase III moves on along the template, out of the close-up, and leaves the pairs
-  // and their bonds in full view.
-  constexpr Point onward{-60, 0};
+  // Its strand built, polymerase III moves on along the template toward the card's left edge, and has faded
+  // out before it reaches it, leaving the pairs and their bonds in full view.
+  const auto& card = dynamic_cast<const Shape&>(frame());
+  constexpr double insideTheLine = 3;
+  const Point onward = CloseUpPolymerase::onwardTo(card.x - card.size.width / 2 + insideTheLine);
   tween(polymerase_.body, {.at = CloseUpPolymerase::at(0) + onward, .alpha = 0}, {1, 600});
   tween(polymerase_.name, {.at = CloseUpPolymerase::nameAt(0) + onward, .alpha = 0}, {1, 600});
   awaitCircles(0.5, [this](int pair) {
