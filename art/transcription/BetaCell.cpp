@@ -5,6 +5,7 @@
 #include "motifs/Label.h"
 #include "motifs/Ribosome.h"
 #include "transcription/Chapters.h"
+#include "transcription/Messenger.h"
 #include "transcription/Organelles.h"
 #include "transcription/Tissue.h"
 
@@ -93,24 +94,32 @@ void envelope(Svg& svg, const Points& course) {
   svg.stroke(path, lighter(nucleusColor, 0.7), 3);
 }
 
+constexpr Point nucleusInSectionMiddle{-186, -42};
+
+/// The rim of the nucleus in section, at `angle` about its middle.
+Point nuclearRim(double angle) {
+  constexpr Point center = nucleusInSectionMiddle;
+  const Point round = polar(1, angle);
+  const double squareness = 1 + 0.05 * std::pow(std::sin(radians(2 * angle)), 2);
+  return center + Point{round.x * 136, round.y * 108} * squareness;
+}
+
+/// The pore on the right of the nucleus, by which the new mRNA leaves.
+constexpr double exitPore = 6;
+
 /// The nucleus is wide enough to hold the new mRNA, which leaves by the pore on its right.
 void nucleusInSection(Svg& svg) {
-  constexpr Point center{-186, -42};
-  const auto rim = [&](double angle) {
-    const Point round = polar(1, angle);
-    const double squareness = 1 + 0.05 * std::pow(std::sin(radians(2 * angle)), 2);
-    return center + Point{round.x * 136, round.y * 108} * squareness;
-  };
+  const auto rim = nuclearRim;
   const Path outline = Path::polygon(sample(0, 360, 121, rim));
   svg.fill(outline, nuclearInterior);
   svg.clipped(outline, [&] {
-    svg.faded(0.25, [&] { chromatinThreads(svg, center, {270, 220}, 46); });
+    svg.faded(0.25, [&] { chromatinThreads(svg, nucleusInSectionMiddle, {270, 220}, 46); });
     svg.blurred(7, [&] { svg.stroke(outline, nucleusColor.faded(0.6), 22); });
   });
   // None lies under the menu button, over the top left corner of the screen, where the nucleus runs on past
   // the edge.
-  const std::vector<double> pores{6, 46, 86, 126, 166, 206, 286, 326, 366};
-  const auto halfGap = [](double pore) { return std::fmod(pore, 360) == 6 ? 7 : 4.6; };
+  const std::vector<double> pores{exitPore, 46, 86, 126, 166, 206, 286, 326, exitPore + 360};
+  const auto halfGap = [](double pore) { return std::fmod(pore, 360) == exitPore ? 7 : 4.6; };
   for (std::size_t i = 1; i < pores.size(); ++i) {
     const double from = pores[i - 1] + halfGap(pores[i - 1]);
     const double to = pores[i] - halfGap(pores[i]);
@@ -146,8 +155,22 @@ Point lensedDot() {
   return *std::ranges::min_element(ribosomes, {}, [&](Point at) { return distance(at, outside); });
 }
 
-/// The free ribosome that the transcription exercise names, in open cytoplasm below a mitochondrion.
-constexpr Point namedFreeRibosome{30, -80};
+/// Where the transcription exercise's mRNA comes to rest in the cytoplasm, on its side, its cap to the right.
+const Transform exportedMessengerAtRest = Transform::placing({110, -31}, 90, 0.7, 1);
+
+/// The free ribosome that the transcription exercise names: just beyond the cap of the mRNA at rest, clear
+/// of it, where its translation will begin.
+Point namedFreeRibosome() {
+  return exportedMessengerAtRest(exportedMessengerCap()) + Point{15, 0};
+}
+
+/// A free ribosome where there is cytoplasm, but none under the mRNA at rest: none that it would seem to be
+/// threaded through.
+void freeRibosomeDot(Svg& svg, Point at) {
+  static const Points covered = transformed(exportedMessengerOutline(), exportedMessengerAtRest);
+  const auto isCovered = [&](Point near) { return distance(near, at) < 7; };
+  if (std::ranges::none_of(covered, isCovered)) ribosomeDot(svg, at);
+}
 
 /// A ring round one ribosome's dot, and the line that leads to it from its name: the line stops at the ring,
 /// so that the dot shows whole.
@@ -219,8 +242,8 @@ void wayOutOfTheNucleus(Svg& svg) {
   cytoplasm(svg,
             Path("M-300 -200 H190 C250 -190 281 -130 280 -60 C279 20 240 80 140 80 C90 80 60 75 10 76 C-70 "
                  "78 -200 87 -300 72 Z"),
-            260, ribosomeDot);
-  ribosomeDot(svg, namedFreeRibosome);
+            260, freeRibosomeDot);
+  ribosomeDot(svg, namedFreeRibosome());
   constexpr Point nucleusAt = nucleusInSectionAt;
   roughReticulum(svg, fold(nucleusAt, 126, -62, -16), reticulumThickness);
   roughReticulum(svg, fold(nucleusAt, 140, -52, -20), reticulumThickness);
@@ -234,7 +257,7 @@ void wayOutOfTheNucleus(Svg& svg) {
   mitochondrion(svg, {18, 50}, 12, 1.25);
   mitochondrion(svg, {208, 22}, -50, 1.3);
   for (const Point at : Points{
-           {250, -60}, {222, -38}, {254, -22}, {200, -18}, {186, 56}, {172, -148}, {204, -150}, {256, -104}})
+           {250, -60}, {222, -38}, {254, -22}, {158, 36}, {186, 56}, {172, -148}, {204, -150}, {256, -104}})
     insulinGranule(svg, at, 7);
   label(svg, Point{-136, -126}, "nucleus");
   label(svg, Point{110, -142}, "cytoplasm");
@@ -259,16 +282,17 @@ void addBetaCell(Album& album) {
   album.add("ribosomeName", {66, 44}, [](Svg& svg) {
     nameOnTheWayOut(svg, {32, -61}, {32, -52}, "ribosome", {30, -76});
   });
-  // Transcription, whose mRNA lies in the pore as it passes, names the pore by its lower rim, and that
-  // ribosome as a free one, on which insulin's translation begins.
+  // Transcription names the pore at its opening, between the ends of the envelope, and the ribosome by the
+  // cap of its mRNA as a free one, on which insulin's translation begins.
   album.add("poreRimName", {100, 50}, [](Svg& svg) {
-    nameOnTheWayOut(svg, {-6, -10}, {4, 2}, "nuclear pore", {-50, -18.5});
+    nameOnTheWayOut(svg, {-6, -10}, {4, 2}, "nuclear pore", nuclearRim(exitPore));
   });
   album.add("freeRibosomeName", {100, 44}, [](Svg& svg) {
-    constexpr Point middle{74, -76};
-    constexpr Point nameAt{84, -74};
+    // Below the cap, clear of the strand and of the mitochondrion.
+    constexpr Point middle{176, -17};
+    constexpr Point nameAt{178, -6};
     svg.placed(Point{} - middle, 1, [&] {
-      ringedRibosome(svg, namedFreeRibosome, nameAt);
+      ringedRibosome(svg, namedFreeRibosome(), nameAt);
       label(svg, nameAt, "free ribosome");
     });
   });

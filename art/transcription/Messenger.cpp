@@ -1,4 +1,8 @@
 // The messenger RNA: fresh from the polymerase, finished and free, and stretched out for the ribosome.
+#include "transcription/Messenger.h"
+
+#include <cmath>
+
 #include "biology/ModelMrna.h"
 #include "biology/ModelPreMrna.h"
 #include "motifs/Body.h"
@@ -35,33 +39,52 @@ void cap(Svg& svg, Point at, double height = 18, double halfWidth = 12, bool isN
   if (isNamed) svg.text(at - Point{0, 0.8}, "cap", {.size = halfWidth * 0.8});
 }
 
+constexpr double exportedPitch = 7.6;
+constexpr double baseLength = 13;
+constexpr double tailBaseLength = 11;
+
+Point along(double y) {
+  return {-22 * std::sin(radians((y + 78) * 2.35)), y};
+}
+
+Points messengerCourse() {
+  return sample(-72, 56, 14, along);
+}
+
+Points tailCourse(const Points& course) {
+  return {course.back(), {7, 66}, {-6, 76}, {-23, 79}, {-41, 71}};
+}
+
+Point capAt(const Points& course) {
+  return course.front() + Point{5, -7};
+}
+
 /// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it. The
 /// picture that lies turned at the nuclear pore, and upright in the cytoplasm, has its cap unlettered: the
 /// word would read sideways at the pore. Like the bases before them, the tail's adenines bear no letters.
 /// The strand breaks off in its last two places, where it runs on undrawn to the tail.
 void finishedMessenger(Svg& svg, bool isLettered, double pitch = 10.4) {
-  const auto wave = [](double y) { return Point{-22 * std::sin(radians((y + 78) * 2.35)), y}; };
-  const Points course = sample(-72, 56, 14, wave);
+  const Points course = messengerCourse();
   const Points halfSteps = spacedAlong(course, pitch / 2);
   const std::size_t places = (halfSteps.size() - 1) / 2;
   windingStrand(svg, {.course = course,
                       .sequence = modelPreMrna::matureMrna(places - 2) + "  ",
                       .pitch = pitch,
-                      .shape = {6.2 * pitch / 10.4, 13, 0},
+                      .shape = {6.2 * pitch / 10.4, baseLength, 0},
                       .thickness = 5.5});
   const std::size_t gap = 2 * places - 2;
   svg.placed(Transform::placing(halfSteps[gap], bearing(halfSteps[gap - 1], halfSteps[gap + 1])),
              [&] { breakStrokes(svg, {}, 1.1); });
-  polyATail(svg, {.course = {course.back(), {7, 66}, {-6, 76}, {-23, 79}, {-41, 71}},
+  polyATail(svg, {.course = tailCourse(course),
                   .sequence = insulin::polyATail,
-                  .shape = {5.4, 11, 0},
+                  .shape = {5.4, tailBaseLength, 0},
                   .thickness = 5.5});
-  cap(svg, course.front() + Point{5, -7}, 18, 12, isLettered);
+  cap(svg, capAt(course), 18, 12, isLettered);
 }
 
 /// The mRNA that leaves the nucleus, as far along as its course holds: its first bases are the spliced exons.
 void exportedMessenger(Svg& svg, bool isLettered) {
-  finishedMessenger(svg, isLettered, 7.6);
+  finishedMessenger(svg, isLettered, exportedPitch);
 }
 
 /// Its name is large enough to be read at half size.
@@ -143,6 +166,31 @@ void wholeMessenger(Svg& svg) {
 }
 
 }  // namespace
+
+Points exportedMessengerOutline() {
+  const Points course = messengerCourse();
+  Points outline;
+  // The bases stand out to the left of the way from the cap to the tail.
+  const auto cover = [&outline](const Points& through, std::initializer_list<double> reaches) {
+    const Points backbone = spacedAlong(through, 2);
+    for (std::size_t i = 0; i + 1 < backbone.size(); ++i) {
+      const Point way = backbone[i + 1] - backbone[i];
+      const Point out = Point{way.y, -way.x} * (1 / std::hypot(way.x, way.y));
+      for (const double reach : reaches) outline.push_back(backbone[i] + out * reach);
+    }
+  };
+  cover(course, {0, baseLength / 2, baseLength});
+  cover(tailCourse(course), {0, tailBaseLength / 2, tailBaseLength});
+  const Point cap = capAt(course);
+  for (const double x : {-12.0, -6.0, 0.0, 6.0, 12.0}) {
+    for (const double y : {-9.0, 0.0, 9.0}) outline.push_back(cap + Point{x, y});
+  }
+  return outline;
+}
+
+Point exportedMessengerCap() {
+  return capAt(messengerCourse());
+}
 
 void addMessenger(Album& album) {
   album.add("mRNATranscriptionLearn", {341, 36}, releasedTranscript);

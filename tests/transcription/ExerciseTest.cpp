@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "biology/ModelGene.h"
 #include "content/ActivityChecks.h"
@@ -653,6 +657,110 @@ TEST_F(TranscriptionStep, TheFinishedMrnaEndsInTheCytoplasmItsCaptionNames) {
   EXPECT_GT(mrna.left, learner.screen().centerX - 40);
   EXPECT_LE(mrna.right, learner.screen().right);
   EXPECT_FALSE(learner.sees(spliceosome));
+}
+
+/// Where a point of a picture, in its units from its centre, lies on the screen in the mark that shows it.
+Point onScreen(const Mark& mark, Size size, Point at) {
+  const Point share{at.x / size.width + 0.5, at.y / size.height + 0.5};
+  const Box& box = mark.box;
+  const Box& crop = mark.crop;
+  return mark.transform(Point{box.left + (share.x - crop.left) / crop.width() * box.width(),
+                              box.top + (share.y - crop.top) / crop.height() * box.height()});
+}
+
+double distanceToSegment(Point at, Point from, Point to) {
+  const Point way = to - from;
+  const double length = way.x * way.x + way.y * way.y;
+  const Point off = at - from;
+  const double share = std::clamp((off.x * way.x + off.y * way.y) / length, 0.0, 1.0);
+  return distance(at, from + way * share);
+}
+
+// The cell's free ribosomes are dots. Where the mRNA comes to rest, none lies under its backbone or its bases
+// as if threaded on it, but one lies clear of its cap, just beyond it, where translation will begin.
+TEST_F(TranscriptionStep, TheMrnaAtRestIsThreadedOnNoRibosomeAndOneWaitsByItsCap) {
+  std::ifstream drawing(std::filesystem::path(RELEASE_FOLDER) / "svg" / "backgroundCell.svg");
+  std::ifstream bases(std::filesystem::path(RELEASE_FOLDER) / "bases.txt");
+  ASSERT_TRUE(drawing && bases) << "scripts/build has not drawn the cell";
+  const std::string svg{std::istreambuf_iterator<char>(drawing), {}};
+  const std::regex dotPath{R"(<path d="M(-?[0-9.]+) (-?[0-9.]+) A1\.19 1\.19[^"]*" fill="#27406b")"};
+  std::vector<Point> dots;
+  for (auto each = std::sregex_iterator(svg.begin(), svg.end(), dotPath); each != std::sregex_iterator();
+       ++each)
+    dots.push_back({std::stod((*each)[1]) + 1.19, std::stod((*each)[2])});
+  ASSERT_THAT(dots, testing::SizeIs(testing::Gt(100)));
+  struct Base {
+    Point root, tip;
+  };
+  std::vector<Base> strand;
+  for (std::string line; std::getline(bases, line);) {
+    std::istringstream fields(line);
+    std::string name;
+    char letter = ' ';
+    Base base;
+    fields >> name;
+    if (name != "mRNAExported") continue;
+    double width = 0;
+    double height = 0;
+    fields >> width >> height >> letter >> base.root.x >> base.root.y >> base.tip.x >> base.tip.y;
+    strand.push_back(base);
+  }
+  ASSERT_THAT(strand, SizeIs(testing::Gt(10)));
+
+  reach(15);
+  move();
+  learner.settle();
+  const auto markOf = [this](const std::string& picture) {
+    const auto& marks = learner.frame().marks;
+    const auto found = std::ranges::find(marks, picture, &Mark::content);
+    return found == marks.end() ? std::optional<Mark>() : *found;
+  };
+  const std::optional<Mark> cell = markOf("img/backgroundCell.png");
+  const std::optional<Mark> mrna = markOf("img/mRNAExported.png");
+  ASSERT_TRUE(cell && mrna);
+  std::vector<Base> seen;
+  for (const Base& base : strand)
+    seen.push_back({onScreen(*mrna, {126, 184}, base.root), onScreen(*mrna, {126, 184}, base.tip)});
+  double nearestToCap = 1e9;
+  for (const Point dot : dots) {
+    const Point at = onScreen(*cell, {570, 360}, dot);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_GT(distanceToSegment(at, seen[i].root, seen[i].tip), 2.5)
+          << "on a base at " << at.x << ", " << at.y;
+      if (i > 0) {
+        EXPECT_GT(distanceToSegment(at, seen[i - 1].root, seen[i].root), 2.5)
+            << "on the backbone at " << at.x << ", " << at.y;
+      }
+    }
+    // The cap lies beyond the 5' end's base, on the side away from the rest.
+    const Point fivePrime = seen.front().root;
+    if ((at - fivePrime).x * (fivePrime - seen.back().root).x > 0)
+      nearestToCap = std::min(nearestToCap, distance(at, fivePrime));
+  }
+  EXPECT_LT(nearestToCap, 30);
+}
+
+// The name of the nuclear pore points into its opening, in line with the mRNA that is to pass through it, and
+// not at a rim of the envelope beside it.
+TEST_F(TranscriptionStep, ThePoresNamePointsIntoTheOpeningThatTheMrnaPassesThrough) {
+  std::ifstream drawing(std::filesystem::path(RELEASE_FOLDER) / "svg" / "poreRimName.svg");
+  ASSERT_TRUE(drawing) << "scripts/build has not drawn the name";
+  const std::string svg{std::istreambuf_iterator<char>(drawing), {}};
+  std::smatch dot;
+  ASSERT_TRUE(std::regex_search(svg, dot, std::regex{R"(M(-?[0-9.]+) (-?[0-9.]+) A1\.80 1\.80)"}));
+  // Drawn in the cell's own units, as the name's picture lies over it.
+  const Point inCell{std::stod(dot[1]) + 1.8, std::stod(dot[2])};
+
+  reach(15);
+  learner.settle();
+  const auto& marks = learner.frame().marks;
+  const auto cell = std::ranges::find(marks, std::string("img/backgroundCell.png"), &Mark::content);
+  const auto mrna = std::ranges::find(marks, std::string("img/mRNAExported.png"), &Mark::content);
+  ASSERT_TRUE(cell != marks.end() && mrna != marks.end());
+  const Point pointedAt = onScreen(*cell, {570, 360}, inCell);
+  const Point strand = onScreen(*mrna, {126, 184}, {});
+  EXPECT_NEAR(pointedAt.y, strand.y, 2);
+  EXPECT_GT(pointedAt.x, strand.x);
 }
 
 // Insulin's translation begins on a free ribosome, which then moves onto the rough ER: the cell that the
