@@ -99,7 +99,9 @@ Point leavingRna(Svg& svg, Point leaves, std::string_view letters, double letter
   Points course;
   for (std::size_t i = 0; i + 1 < way.size(); ++i) course.push_back(leaves + way[i]);
   constexpr double step = 16;
-  for (double x = way[way.size() - 2].x + step; x <= way.back().x; x += step)
+  // Beyond the course's end, the straight run goes on as far as a long RNA needs.
+  const double runsTo = std::max(way.back().x, static_cast<double>(letters.size() + 1) * pitch);
+  for (double x = way[way.size() - 2].x + step; x <= runsTo; x += step)
     course.push_back(leaves + Point{x, way.back().y});
   // Long enough for the letters, each once, and half a pitch of backbone beyond the last.
   Points halfSteps = spacedAlong(course, pitch / 2);

@@ -8,7 +8,7 @@
 namespace corvalis::art {
 namespace {
 
-/// How many nucleotides of the RNA in the pictures of the polymerase at work have left it.
+/// How many nucleotides of the RNA in the picture of the polymerase near the start of its gene have left it.
 constexpr int rnaLeaving = 7;
 
 // The close-up of test question 8, and the size of its letters in its own units.
@@ -42,17 +42,18 @@ Point capOn(Svg& svg, Point end, bool isNamed) {
 }
 
 /// RNA polymerase on its way to the left, about its place `polymeraseX`, with bases of `letterSize`. Six
-/// bases of the RNA pair with the template inside it; the rest has left from its back, and its 5' end, which
-/// has its cap, trails above the DNA that has closed again. The DNA round it is the caller's. Returns where
-/// the 5' end's cap ends, for the mark of that end above it.
-Point transcribing(Svg& svg, double polymeraseX, double letterSize, double nameSize) {
+/// bases of the RNA pair with the template inside it; the `leaving` others have left from its back, and its
+/// 5' end, which has its cap, trails above the DNA that has closed again. The DNA round it is the caller's.
+/// Returns where the 5' end's cap ends, for the mark of that end above it.
+Point transcribing(Svg& svg, double polymeraseX, double letterSize, double nameSize,
+                   int leaving = rnaLeaving) {
   constexpr int paired = 6;
-  const std::string made = bubble::transcriptFromLeft(paired + rnaLeaving);
+  const std::string made = bubble::transcriptFromLeft(paired + leaving);
   const Point growingEnd{polymeraseX + modelGene::readingX, bubble::rnaY};
   svg.placed({polymeraseX, 0}, 1, [&] {
     svg.clipped(Path::rectangle(bubble::window), [&] {
       bubble::openStrands(svg, bubble::window.left, bubble::window.right,
-                          modelGene::firstBaseAfter(paired + rnaLeaving), letterSize);
+                          modelGene::firstBaseAfter(paired + leaving), letterSize);
     });
   });
   strand(svg,
@@ -108,6 +109,12 @@ constexpr double enlargedMiddle = 32;  ///< Of the stretch that the close-up enl
 constexpr double enlargedHalf = 28;
 /// The polymerase's body is centred on the stretch.
 constexpr double polymeraseInStretch = enlargedMiddle / geneScale - bubble::body.center().x;
+/// The gene begins at the right end of its rightmost stretch: the polymerase has read from there to the
+/// base that it reads now, and its RNA is as long as that, every base read one nucleotide.
+constexpr double geneStart = 185 / geneScale;
+constexpr int readSoFar =
+    static_cast<int>((geneStart - polymeraseInStretch - modelGene::readingX) / bubble::pitch) + 1;
+constexpr int leavingFarAlong = readSoFar - 6;
 
 void geneDna(Svg& svg, double from, double to) {
   Helix dna = parentHelix();
@@ -128,18 +135,21 @@ void geneInStretches(Svg& svg) {
                     {closeUpAt.x - closeUpHalf, beamBottom}};
   svg.fill(Path::polygon(beam),
            svg.linear({0, beamTop}, {0, beamBottom}, {{0, haze.faded(0.75)}, {1, haze.faded(0.1)}}));
+  Point fivePrimeEnd;
   svg.placed({0, geneAxis}, geneScale, [&] {
     withSoftEnds(svg, geneReach / geneScale,
                  [&] { geneDna(svg, -geneReach / geneScale, geneReach / geneScale); });
     // Too small here to letter: the close-up letters its bases.
-    transcribing(svg, polymeraseInStretch, 0, 0);
+    fivePrimeEnd = transcribing(svg, polymeraseInStretch, 0, 0, leavingFarAlong);
   });
+  const Point onScreen = Point{0, geneAxis} + fivePrimeEnd * geneScale;
+  endMark(svg, onScreen + Point{-1, -8}, "5'", rna, 11);
   for (const double middle : {-160, -97, -33, 32, 94, 157})
     svg.stroke(Path::rectangle(Box::around({middle, geneAxis}, {56, 26}), 1.5), navy, 1.6);
 }
 
 /// The stretch where RNA polymerase is at work, enlarged about its middle: the polymerase fills it, and the
-/// DNA runs on a little to either side, fading.
+/// DNA runs on a little to either side, fading, as does the RNA, on to its 5' end above the next stretches.
 void enlargedStretch(Svg& svg) {
   const double reach = svg.bounds().right / closeUpScale;
   constexpr double middle = enlargedMiddle / geneScale;
@@ -147,12 +157,14 @@ void enlargedStretch(Svg& svg) {
     svg.placed({-middle, 0}, 1, [&] {
       svg.masked(svg.linear({middle - reach, 0}, {middle + reach, 0},
                             {{0, white.faded(0)}, {0.1, white}, {0.9, white}, {1, white.faded(0)}}),
-                 [&] { geneDna(svg, middle - reach, middle + reach); });
-      const Point fivePrimeEnd = transcribing(svg, polymeraseInStretch, closeUpLetters, 11);
+                 [&] {
+                   geneDna(svg, middle - reach, middle + reach);
+                   transcribing(svg, polymeraseInStretch, closeUpLetters, 11, leavingFarAlong);
+                 });
       const Point growingEnd{polymeraseInStretch + modelGene::readingX, bubble::rnaY};
       endMark(svg, growingEnd + Point{-17, 3}, "3'", rna, 15);
-      endMark(svg, fivePrimeEnd + Point{-7, -17}, "5'", rna, 15);
-      svg.text(fivePrimeEnd + Point{-50, -32}, "RNA", {.size = 15, .color = rna, .halo = white});
+      const Point leaves{polymeraseInStretch + modelGene::openTo, bubble::rnaY};
+      svg.text(leaves + Point{34, -76}, "RNA", {.size = 15, .color = rna, .halo = white});
     });
   });
 }

@@ -205,6 +205,27 @@ TEST(DrawnPairs, EachPictureOnItsOwnShowsOnlyTruePairs) {
   EXPECT_GT(pairsSeen, 1000);
 }
 
+// The transcription test shows a gene in six stretches, its polymerase moving left in the fourth: it has read
+// the gene from the right end of the sixth, and the RNA that it carries runs unbroken from its back over the
+// fifth and the sixth, one nucleotide to a base read.
+TEST(DrawnPairs, ThePolymeraseFarAlongAGeneCarriesAnRnaAsLongAsWhatItHasRead) {
+  const auto found = atlas().find("img/background8.png");
+  ASSERT_NE(found, atlas().end());
+  constexpr double leavesBehindTheWindow = 55;
+  constexpr double aboveTheDna = -44;
+  std::vector<double> rna;
+  for (const PictureBase& base : found->second.bases) {
+    if (base.root.x > leavesBehindTheWindow && base.root.y < aboveTheDna) rna.push_back(base.root.x);
+  }
+  std::ranges::sort(rna);
+  ASSERT_THAT(rna, testing::SizeIs(testing::Gt(10)));
+  const double pitch = modelGene::pitch * 0.32;
+  for (std::size_t i = 1; i < rna.size(); ++i) EXPECT_LT(rna[i] - rna[i - 1], 1.2 * pitch) << rna[i];
+  constexpr double sixthStretch = 157;
+  EXPECT_GT(rna.back(), sixthStretch + 10);
+  EXPECT_GT(static_cast<double>(rna.size()), (sixthStretch - leavesBehindTheWindow) / pitch);
+}
+
 TEST(DrawnPairs, APrimerPutOutOfStepByOneBaseIsFound) {
   Learner learner;
   openLesson(learner, replication);

@@ -113,8 +113,9 @@ const QuestionFactory Question008b = ask<HotspotQuestion>({
                 {"img/prime5dna.png", {14, 14}, {-116, 60}}, {"img/prime3dna.png", {14, 14}, {-116, 94}},
                 {"img/prime3dna.png", {14, 14}, {180, 60}}, {"img/prime5dna.png", {14, 14}, {180, 94}}},
     .correct = field(-160, -160),
-    // The crosses of the stretch with the polymerase and of the next, which its RNA crosses, stand clear of them.
-    .wrong = {field(-97, -98), field(-33, -34), field(32, 30, -69), field(94, 94, -69), field(157, 155)},
+    // The crosses of the stretch with the polymerase and of those read, which its RNA lies over, stand clear
+    // of them.
+    .wrong = {field(-97, -98), field(-33, -34), field(32, 30, -78), field(94, 94, -78), field(157, 155, -78)},
     .actsWhen = TouchPhase::Began,
     .counting = HotspotQuestion::Counting::EveryTap});
 
