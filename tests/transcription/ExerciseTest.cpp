@@ -719,6 +719,7 @@ TEST_F(TranscriptionStep, TheMrnaAtRestIsThreadedOnNoRibosomeAndOneWaitsByItsCap
   const std::optional<Mark> mrna = markOf("img/mRNAExported.png");
   ASSERT_TRUE(cell && mrna);
   std::vector<Base> seen;
+  seen.reserve(strand.size());
   for (const Base& base : strand)
     seen.push_back({onScreen(*mrna, {126, 184}, base.root), onScreen(*mrna, {126, 184}, base.tip)});
   double nearestToCap = 1e9;
