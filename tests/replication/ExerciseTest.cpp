@@ -629,10 +629,10 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
 }
 
 // The three places where new strands meet once polymerase I has replaced the primers: the nick between the
-// fragments, and by the origin the lower strand's joint and the upper's. Ligase seals each while it stands on
-// it: the ends' marks go, and a sealing piece closes the backbone at the nick and at the lower joint. Once
-// both strands are called copied, no joint is left open when the strands begin to fade, before the bubbles
-// show.
+// fragments, and by the origin the lower strand's joint and the upper's. Each shows as a break in its
+// backbone. Ligase seals each while it stands on it: the break and the ends' marks go, and a sealing piece
+// closes the backbone at the nick and at the lower joint. Once both strands are called copied, no joint is
+// left open when the strands begin to fade, before the bubbles show.
 TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
   const ForkPlaces places(learner.screen());
   struct Joint {
@@ -656,8 +656,18 @@ TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
     }
     return most;
   };
+  // A narrow white gap across the backbone.
+  const auto breakAt = [this](const Joint& joint) {
+    return std::ranges::any_of(learner.frame().marks, [&](const Mark& mark) {
+      const Box gap = mark.transform(mark.box);
+      return mark.kind == Mark::Kind::Rectangle && mark.color.red == 1 && mark.color.green == 1 &&
+             mark.color.blue == 1 && mark.color.alpha > 0.5 && gap.width() < 4 &&
+             gap.strictlyContains(joint.backbone);
+    });
+  };
   reach(18);
   std::array<double, 3> marks{};
+  std::array<bool, 3> broken{};
   std::array<bool, 3> sealedUnderLigase{};
   learner.onFrame = [&] {
     for (int which = 0; which < 3; ++which) {
@@ -667,6 +677,7 @@ TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
           [&](const Sight& ligase) { return distance(ligase.box.center(), joints[which].ligase) < 0.5; });
       if (mark < marks[which] && ligaseThere) sealedUnderLigase[which] = true;
       marks[which] = mark;
+      if (breakAt(joints[which])) broken[which] = true;
     }
   };
   reach(21);
@@ -679,6 +690,8 @@ TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
   for (int which = 0; which < 3; ++which) {
     EXPECT_TRUE(sealedUnderLigase[which]) << joints[which].name << " is sealed with no ligase at it";
     EXPECT_EQ(markAt(joints[which]), 0) << joints[which].name << " is open";
+    EXPECT_TRUE(broken[which]) << joints[which].name << " never shows as a break in the backbone";
+    EXPECT_FALSE(breakAt(joints[which])) << joints[which].name << " stays broken";
   }
   const auto closes = [this](const char* piece, Point at) {
     const std::vector<Sight> sights = learner.sightsOf(piece);

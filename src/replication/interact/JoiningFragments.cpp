@@ -60,6 +60,7 @@ void ReplicationInteract::bringLigase() {
   lock();
   bringToFront({fragmentEnds, leadingJointEnds, polymeraseI});
   place(dnaPieces[right], places.primers[right]);
+  show(originNicks[0]);
   // The leading strand's primer goes from its 5' end, and the other fork's fragment grows on from its 3' end
   // over the primer's place, the way that DNA grows there, until it meets the leading strand. Polymerase I
   // comes to it from the right, off the lower strand, and keeps over the growing end all the while. The other
@@ -72,6 +73,8 @@ void ReplicationInteract::bringLigase() {
   tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(places.leadingPrimer.x - primerLength / 2)},
         working);
   for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, working);
+  // Where the new DNA meets the leading strand, a nick is left.
+  fadeIn(originNicks[1], {working.delay + working.duration - 100, 100});
   moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {2400, 600}).then([this] {
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(ligase);
@@ -139,9 +142,11 @@ Cue ReplicationInteract::sealJointsByTheOrigin() {
   moveTo(ligase, {lower.x, clear}, {501, 1000});
   moveTo(ligase, lower, {1501, 700});
   // Sealed, the strand has no ends there.
+  fadeOut(originNicks[0], {2201, 300});
   fadeIn(originJoint, {2201, 800});
   fadeOut(endsAtPrimer(fragmentEnds, right), {2201, 800});
   moveTo(ligase, onTheUpperJoint(), {3001, 500});
+  fadeOut(originNicks[1], {3501, 300});
   return fadeOut(leadingJointEnds, {3501, 700});
 }
 

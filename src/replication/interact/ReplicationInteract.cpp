@@ -28,6 +28,11 @@ ReplicationInteract::ReplicationInteract(const Context& given) : Exercise(given,
   addStep(&ReplicationInteract::showBubbles);
   for (int strip = 1; strip <= 9; ++strip) addStep(&ReplicationInteract::growBubbles, strip);  // 23 to 31
   addStep(&ReplicationInteract::finishCopying);
+  // The ends that meet at a nick by the origin stand apart, the nick between them: the right fragment's 3'
+  // end clear of the origin's line, the other fork's fragment's 3' end clear of our leading strand's 5'.
+  Node& rightFragmentEnd = endsAtPrimer(fragmentEnds, right)[0];
+  set(rightFragmentEnd, {.x = rightFragmentEnd.x - 2.5});
+  set(leadingJointEnds[1], {.x = leadingJointEnds[1].x + 2});
 }
 
 }  // namespace corvalis

@@ -24,6 +24,8 @@ private:
   static constexpr double lit = 0.8;
   /// The mask offset at which the sealing strand reaches just past the nick.
   static constexpr double sealedToNick = -320;
+  /// The middle of the upper new strand's backbone, below where the leading strand begins.
+  static constexpr double upperBackbone = 23.5;
 
   static Captions captionList();
 
@@ -159,6 +161,11 @@ private:
   Nodes dnaPieces{supplied("img/DNAPiece.png", {30, 32}), supplied("img/DNAPiece.png", {30, 32})};
   /// Left in the backbone where the left primer was, until ligase seals it.
   Rectangle& nick = rectangle(nickGap, places.nick, white);
+  /// The two by the origin, left once polymerase I has replaced the primers there: on the lower strand, where
+  /// the right fragment meets the other fork's leading strand, and on the upper, where the other fork's
+  /// fragment meets our leading strand.
+  Nodes originNicks{rectangle(nickGap, {onTheLowerJoint().x, places.nick.y}, white),
+                    rectangle(nickGap, {onTheUpperJoint().x, places.leadingStart.y + upperBackbone}, white)};
   Nodes primases{supplied("img/primase.png", {57, 60}), supplied("img/primase.png", {57, 60})};
   Image& polymeraseI = supplied("img/polymeraseI.png", {64, 71});
   Nodes laggingPolymerases{supplied("img/polymerase3.png", {44, 76}),
