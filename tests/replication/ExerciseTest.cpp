@@ -285,12 +285,28 @@ TEST_F(ReplicationExerciseSteps, ATakenSiteRefusesASecondProtein) {
 }
 
 // Once she has given a primase its primer, the primase stands aside and the primer shows whole, whichever she
-// gives first, on every display.
+// gives first, on every display. Until then the primase lies over the primer that it has made, which never
+// covers its name.
 TEST(ReplicationExercise, APrimaseStandsAsideFromThePrimerThatItHasMade) {
   atStepOnEachDisplay(12, [](Learner& learner) {
     const ForkPlaces places(learner.screen());
     for (const Point site : places.primers) {
       learner.carry(learner.target("img/primer.png"), site);
+      for (int moment = 0; moment <= 700; moment += 50, learner.wait(50)) {
+        const std::vector<Mark>& marks = learner.frame().marks;
+        const auto isAt = [&](const Mark& mark, const std::string& picture) {
+          return mark.content == picture && mark.color.alpha > 0;
+        };
+        for (std::size_t primer = 0; primer < marks.size(); ++primer) {
+          const Box laid = marks[primer].transform(marks[primer].box);
+          if (!isAt(marks[primer], "img/primer.png") || distance(laid.center(), site) >= 1) continue;
+          for (std::size_t primase = 0; primase < primer; ++primase) {
+            EXPECT_FALSE(isAt(marks[primase], "img/primase.png") &&
+                         !marks[primase].transform(marks[primase].box).intersection(laid).isEmpty())
+                << moment << " ms after the drop at " << site.x << ", a primer lies over its primase";
+          }
+        }
+      }
       learner.settle();
       const std::vector<Sight> primers = learner.sightsOf("img/primer.png");
       const auto onIt = std::ranges::find_if(

@@ -51,8 +51,8 @@ void ReplicationInteract::offerPrimases() {
   });
 }
 
-// The learner gives them two primers, which each primase has made where it sits; it then steps aside along
-// the template, past the primer's 3' end, where it finished, so that the primer shows whole.
+// The learner gives them two primers, which each primase has made where it sits, under it; it then steps
+// aside along the template, past the primer's 3' end, where it finished, so that the primer shows whole.
 void ReplicationInteract::layPrimers() {
   show(primers);
   // The binding protein that it comes to lies over it.
@@ -64,6 +64,8 @@ void ReplicationInteract::layPrimers() {
     Node* site = targetUnder(*primase, primerSites);
     if (site == nullptr || primase->position() != site->position()) return false;
     place(primer, site->position());
+    // It lies over the primer that it has made, under the binding proteins, until it has stepped aside.
+    bringToFront(Nodes{*primase, bindingProteins});
     const auto side = static_cast<std::size_t>(site == &primerSites[right] ? right : left);
     moveTo(*primase, site->position() + besideItsPrimer.at(side), {1, 600});
     return true;
