@@ -17,7 +17,7 @@ Captions Translation::captionList() {
       "protein different.",
       // 4
       "All amino acids share one structure: a central carbon atom that holds a hydrogen atom, an amino "
-      "group and a carboxyl group.",
+      "group and a carboxyl group. These two are the linking groups, by which amino acids join.",
       // 5
       "The fourth part is the side chain, or R group. It is the only part that differs, and it gives each "
       "amino acid its own size, charge and chemistry.",
@@ -25,8 +25,8 @@ Captions Translation::captionList() {
       "Two free amino acids can join by dehydration synthesis: they link and give off a molecule of "
       "water.",
       // 7
-      "The carboxyl group of one amino acid joins the amino group of the other. In the net reaction, the "
-      "first gives up an OH and the second an H, both marked in yellow.",
+      "The carboxyl group of one amino acid joins the amino group of the other. In the net reaction (what "
+      "goes in and what comes out), the first gives up an OH and the second an H, both marked in yellow.",
       // 8
       "In that net reaction, the OH and the H make water. The new bond between carbon (C) and nitrogen (N) "
       "is called a peptide bond.",
@@ -40,8 +40,9 @@ Captions Translation::captionList() {
       "Such links fold the chain and hold it in shape. Here each sulfur atom loses its hydrogen, and the two "
       "form a strong bond called a disulfide bridge.",
       // 12
-      "A protein's shape decides what it can do. Insulin's shape fits receptors, proteins on the surface "
-      "of your cells, and tells them to take in glucose, the sugar in your blood.",
+      "A protein's shape decides what it can do. Insulin's shape fits receptors "
+      "(not drawn), proteins on the surface of your cells, and tells them to take in glucose, the sugar in "
+      "your blood.",
       // 13
       "Insulin is made in the pancreas, in small clusters of cells called islets. We will follow a simple "
       "model of how they build its shorter chain, the A chain.",
@@ -51,10 +52,10 @@ Captions Translation::captionList() {
       "that it can be seen.",
       // 15
       "Rising blood glucose is a signal to make more insulin. In the nucleus, the insulin gene has been "
-      "transcribed into mRNA, and the mRNA processed: it has a cap and a tail.",
+      "transcribed into mRNA, and the mRNA processed: it has a cap and a poly-A tail.",
       // 16
-      "The finished mRNA leaves the nucleus by a nuclear pore. Insulin is made on the rough ER, whose dots "
-      "are ribosomes, so the mRNA goes to one. The lens shows one enlarged: its two parts, which come "
+      "The finished mRNA leaves the nucleus by a nuclear pore for the rough endoplasmic reticulum (rough "
+      "ER), where insulin is made. Its dots are ribosomes; the lens shows one enlarged, its two parts coming "
       "together on the mRNA.",
       // 17
       "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. Ribosomes "
@@ -102,9 +103,9 @@ Captions Translation::captionList() {
       // 31
       "Met's bond to the tRNA in the P site breaks as a peptide bond joins Met to Gly, in the A site: no "
       "water is made here. Between views of the ribosome, a close-up shows the net reaction of two free "
-      "amino acids.",
+      "amino acids: what goes in and what comes out.",
       // 32
-      "The ribosome moves one codon along the mRNA. The tRNA that holds the chain is now in the P site, "
+      "The ribosome moves one codon along the mRNA, and then the view moves with it. The tRNA that holds the chain is now in the P site, "
       "the empty tRNA in the E site, and the A site is free again.",
       // 33
       "The ribosome moves this way, one codon at a time, from the 5' end toward the 3' end. From now on we "
