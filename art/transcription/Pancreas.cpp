@@ -110,6 +110,25 @@ void isletsName(Svg& svg) {
   });
 }
 
+/// The islet that the lens of the translation lesson magnifies, ringed where it lies on the pancreas, and a
+/// line from it to the rim of that lens, which stands `lensFromTheGland` from the gland's middle. It is drawn
+/// in the coordinates of the pancreas at full size, and its picture is the window `magnifiedIsletWindow` on
+/// them.
+constexpr std::size_t magnifiedIslet = 6;
+constexpr Point lensFromTheGland{99, -11};
+constexpr double lensRim = 104;
+constexpr double isletRing = 5;
+constexpr Box magnifiedIsletWindow = Box::around({-15, -3}, {32, 16});
+
+void magnifiedIsletMark(Svg& svg) {
+  svg.placed(magnifiedIsletWindow.center() * -1, 1, [&] {
+    const Point islet = isletPlaces.at(magnifiedIslet);
+    svg.stroke(Path::circle(islet, isletRing), navy, 1.2);
+    svg.line(islet + polar(isletRing, bearing(islet, lensFromTheGland)),
+             lensFromTheGland + polar(lensRim, bearing(lensFromTheGland, islet)), navy, 0.9);
+  });
+}
+
 void pancreas(Svg& svg) {
   tube(svg,
        Path::curve({{-28, -36},
@@ -150,6 +169,7 @@ void addPancreas(Album& album) {
   album.add("organ", {303, 194}, pancreas);
   album.add("organShade", {74, 48}, pancreasGlow);
   album.add("isletsName", isletsNameWindow.size(), isletsName);
+  album.add("magnifiedIslet", magnifiedIsletWindow.size(), magnifiedIsletMark);
 }
 
 }  // namespace corvalis::art

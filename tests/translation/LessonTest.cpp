@@ -770,6 +770,43 @@ TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughErSeenThroughALens
   EXPECT_FALSE(learner.sees("img/ribosomeName.png"));
 }
 
+// The lens on the islet is tied to the pancreas: for as long as it shows, a ring marks the islet that it
+// magnifies, on the gland outside the lens, and a line runs from it to the lens.
+TEST_F(TranslationLessonStep, TheIsletsLensMarksTheIsletThatItMagnifies) {
+  reach(13);
+  tapNext(learner);
+  int seen = 0;
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    const auto lens = learner.sightsOf("img/langerhans.png");
+    if (lens.empty() || lens.at(0).opacity == 0) continue;
+    const auto mark = learner.sightsOf("img/magnifiedIslet.png");
+    ASSERT_EQ(mark.size(), 1U);
+    ASSERT_EQ(mark.at(0).opacity, lens.at(0).opacity);
+    const Box gland = learner.sightsOf("img/organ.png").at(0).box;
+    const Box ring = mark.at(0).box;
+    EXPECT_TRUE(gland.contains({ring.left, ring.top}) && gland.contains({ring.right, ring.bottom}));
+    EXPECT_LT(mark.at(0).box.left, lens.at(0).box.left);
+    EXPECT_GT(mark.at(0).box.right, lens.at(0).box.left);
+    ++seen;
+  }
+  EXPECT_GT(seen, 10);
+}
+
+// The set of chromosomes is seen whole and in full, its numbers readable, for a while before a copy of 11 is
+// lifted out of it.
+TEST_F(TranslationLessonStep, TheChromosomeSetStaysInFullViewBeforeElevenIsLifted) {
+  reach(13);
+  tapNext(learner);
+  int inFullView = 0;
+  while (!canGoBack(learner) && !learner.sees("img/chromosomesLifted.png")) {
+    learner.wait(50);
+    if (learner.sees("img/chromosomes.png") && learner.opacityOf("img/chromosomes.png") == 1)
+      inFullView += 50;
+  }
+  EXPECT_GE(inFullView, 1000);
+}
+
 // The close-up of chromosome 11 first shows over one of the pair 11 in the set, and only then grows.
 TEST_F(TranslationLessonStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
   reach(13);

@@ -20,15 +20,16 @@ void Translation::zoomOnPancreas() {
 void Translation::zoomOnGene() {
   lock();
   fadeOut({pancreasDescription, isletsName}, {1, 1000});
-  fadeIn(langerhans, {1000, 2000});
+  fadeIn({langerhans, magnifiedIslet}, {1000, 2000});
   // Each view has gone, with its names, by the time the one that it holds has grown over it.
   tween(cell, {.at = fromCenter(23, -20), .scale = 1, .alpha = 1}, {3000, 2000});
-  fadeOut(langerhans, {3500, 1200});
+  fadeOut({langerhans, magnifiedIslet}, {3500, 1200});
   tween(nucleus, {.at = fromCenter(40, -24), .scale = 1, .alpha = 1}, {8000, 2000});
   fadeOut(cell, {8500, 1200});
   fadeOut(organ, {11000, 1000});
   fadeOut(nucleus, {11000, 500});
-  fadeIn(chromosomeSet.whole, {11000, 2000});
+  // The whole set, its numbers readable, stays in full view for a while before chromosome 11 leaves it.
+  fadeIn(chromosomeSet.whole, {11000, 1000});
   chromosomeSet.liftChromosome11(13000, fromCenter(0, -22));
   // The set is gone before the copy, growing, passes over its neighbours.
   fadeOut(chromosomeSet.lifted, {13500, 600});

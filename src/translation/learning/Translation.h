@@ -128,6 +128,8 @@ private:
   Image& organ = picture("img/organ.png", {303, 194}, fromCenter(0, 50), {.scale = 0.25});
   Image& isletsName = picture("img/isletsName.png", {62, 56}, fromCenter(79, -18));
   Image& langerhans = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
+  /// The islet that the lens magnifies, ringed on the pancreas, with a line to the lens's rim.
+  Image& magnifiedIslet = picture("img/magnifiedIslet.png", {32, 16}, fromCenter(-15, -25));
   Image& cell = picture("img/cell.png", {246, 200}, fromCenter(60, -70), {.scale = 0.05});
   Image& nucleus = picture("img/nucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
   ChromosomeSet& chromosomeSet = with(panel<ChromosomeSet>(), shown);
