@@ -80,10 +80,14 @@ void wholeCell(Svg& svg) {
   namePart(svg, {74, 88}, "stored insulin", {76, 55});
 }
 
-void namedNucleus(Svg& svg) {
-  openedNucleus(svg);
+void nucleusNames(Svg& svg) {
   namePart(svg, {-84, -101}, "nucleus", {-80, -58});
   namePart(svg, {91, -101}, "DNA", {46, -58});
+}
+
+void namedNucleus(Svg& svg) {
+  openedNucleus(svg);
+  nucleusNames(svg);
 }
 
 /// The double membrane of the nucleus in section, between two pores.
@@ -274,6 +278,9 @@ void nameOnTheWayOut(Svg& svg, Point middle, Point at, std::string_view name, Po
 void addBetaCell(Album& album) {
   album.add("cell", {246, 200}, wholeCell);
   album.add("nucleus", {223, 224}, namedNucleus);
+  // Translation grows the nucleus out of its cell and names its parts only once it has grown.
+  album.add("openedNucleus", {223, 224}, openedNucleus);
+  album.add("nucleusNames", {223, 224}, nucleusNames);
   album.add("backgroundCell", {570, 360}, wayOutOfTheNucleus);
   album.add("nucleusOfTheGene", {400, 240}, nucleusOfTheGene);
   album.add("poreName", {100, 50}, [](Svg& svg) {

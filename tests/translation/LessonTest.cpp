@@ -76,6 +76,7 @@ TEST(TranslationLesson, WhatGivesWayHasGoneBeforeWhatFollowsShows) {
     std::vector<std::string> going, coming;
   };
   const std::vector<Change> changes{
+      {3, {"img/mRNABig.png"}, {"img/aminoacids.png"}},
       {4, {"img/aminoacids.png"}, {"img/aminoacidsBase.png", "img/Formula.png"}},
       {5, {"img/H2NOH.png", "img/description.png"}, {"img/Rest.png"}},
       {6, {"img/aminoacidsBase.png", "img/Rest.png"}, {"img/groupNames.png", "img/left.png"}},
@@ -177,6 +178,28 @@ TEST_F(TranslationLessonStep, TheChainGrowsFromItsAminoEnd) {
     }
   }
   EXPECT_EQ(arrived, "GIVEQCCTSICSLYQLENYCN");
+}
+
+// Each amino acid that flies in to the chain keeps clear of those that have already joined it.
+TEST_F(TranslationLessonStep, NoArrivingAminoAcidPassesOverTheChain) {
+  reach(8);
+  tapNext(learner);
+  std::set<std::string> pictures;
+  for (const auto& [acid, at] : insulin::foldedChainA) pictures.insert(ballPicture(acid));
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    std::vector<Box> balls;
+    for (const std::string& picture : pictures) {
+      for (const Sight& sight : learner.sightsOf(picture)) {
+        if (sight.opacity > 0.5) balls.push_back(sight.box);
+      }
+    }
+    for (std::size_t one = 0; one < balls.size(); ++one) {
+      for (std::size_t other = one + 1; other < balls.size(); ++other) {
+        ASSERT_GT(distance(balls[one].center(), balls[other].center()), 0.8 * balls[one].width());
+      }
+    }
+  }
 }
 
 // The ribosome that assembles on the polysome's start codon holds the initiator tRNA, which comes with its
@@ -793,17 +816,30 @@ TEST_F(TranslationLessonStep, TheIsletsLensMarksTheIsletThatItMagnifies) {
   EXPECT_GT(seen, 10);
 }
 
-// The set of chromosomes is seen whole and in full, its numbers readable, for a while before a copy of 11 is
-// lifted out of it.
-TEST_F(TranslationLessonStep, TheChromosomeSetStaysInFullViewBeforeElevenIsLifted) {
+// The nucleus is named only once it has grown to its full size, its names clear of the cell's; the set of
+// chromosomes shows only once the nucleus and the gland have gone, and is then seen whole and in full, its
+// numbers readable, for a while before a copy of 11 is lifted out of it.
+TEST_F(TranslationLessonStep, TheNucleusAndTheChromosomeSetAreEachSeenWholeAndAlone) {
   reach(13);
   tapNext(learner);
+  const auto seen = [&](const std::string& picture) {
+    return learner.sees(picture) && learner.opacityOf(picture) > 0;
+  };
   int inFullView = 0;
+  bool named = false;
   while (!canGoBack(learner) && !learner.sees("img/chromosomesLifted.png")) {
     learner.wait(50);
-    if (learner.sees("img/chromosomes.png") && learner.opacityOf("img/chromosomes.png") == 1)
-      inFullView += 50;
+    if (seen("img/nucleusNames.png")) {
+      named = true;
+      ASSERT_FALSE(seen("img/cell.png"));
+      ASSERT_EQ(learner.sightsOf("img/nucleusNames.png").at(0).box,
+                learner.sightsOf("img/openedNucleus.png").at(0).box);
+    }
+    if (!seen("img/chromosomes.png")) continue;
+    ASSERT_FALSE(seen("img/openedNucleus.png") || seen("img/organ.png"));
+    if (learner.opacityOf("img/chromosomes.png") == 1) inFullView += 50;
   }
+  EXPECT_TRUE(named);
   EXPECT_GE(inFullView, 1000);
 }
 

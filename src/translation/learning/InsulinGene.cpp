@@ -24,15 +24,17 @@ void Translation::zoomOnGene() {
   // Each view has gone, with its names, by the time the one that it holds has grown over it.
   tween(cell, {.at = fromCenter(23, -20), .scale = 1, .alpha = 1}, {3000, 2000});
   fadeOut({langerhans, magnifiedIslet}, {3500, 1200});
-  tween(nucleus, {.at = fromCenter(40, -24), .scale = 1, .alpha = 1}, {8000, 2000});
+  tween(nucleus, {.at = nucleusInView, .scale = 1, .alpha = 1}, {8000, 2000});
+  fadeIn(nucleusNames, {10000, 400});
   fadeOut(cell, {8500, 1200});
-  fadeOut(organ, {11000, 1000});
-  fadeOut(nucleus, {11000, 500});
-  // The whole set, its numbers readable, stays in full view for a while before chromosome 11 leaves it.
-  fadeIn(chromosomeSet.whole, {11000, 1000});
-  chromosomeSet.liftChromosome11(13000, fromCenter(0, -22));
+  fadeOut(organ, {11000, 500});
+  fadeOut({nucleus, nucleusNames}, {11000, 500});
+  // The nucleus and the gland have gone before the set shows; the whole set, its numbers readable, then
+  // stays in full view for a while before chromosome 11 leaves it.
+  fadeIn(chromosomeSet.whole, {11500, 800});
+  chromosomeSet.liftChromosome11(13500, fromCenter(0, -22));
   // The set is gone before the copy, growing, passes over its neighbours.
-  fadeOut(chromosomeSet.lifted, {13500, 600});
+  fadeOut(chromosomeSet.lifted, {14000, 600});
   fadeIn({chromosomeFrame, insulinGeneNames}, {15500, 500});
   blink(chromosomeFrame, {0, 1, 0, 1}, {17000, 500}).then(unlock);
 }

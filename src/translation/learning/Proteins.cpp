@@ -22,10 +22,11 @@ void Translation::enlargeProtein() {
   tween(mRNABig, {.at = fromCenter(0, -24), .scale = 1}, {1000, 2000}).then(unlock);
 }
 
-// The twenty amino acids.
+// The twenty amino acids, once the protein has gone.
 void Translation::showAminoAcids() {
   lock();
-  crossFade(mRNABig, aminoacids, {1000, 2000}).then(unlock);
+  fadeOut(mRNABig, {1000, 1000});
+  fadeIn(aminoacids, {2000, 1000}).then(unlock);
 }
 
 // The table gives way to one amino acid, which grows from where it stood in it, and the parts that all of
@@ -82,13 +83,14 @@ void Translation::growPolypeptide() {
 }
 
 // The chain grows from its amino end, at the left: the first three come from the left, the last from the
-// right, and all the others from below, clear of the caption.
+// right, and all the others from below on the right, clear of the caption and of the chain so far, which
+// lies to their left.
 Point Translation::entryPointOfBall(int number) const {
   constexpr int fromTheLeft = 3;
   const Point home = foldedChain.balls[number - 1].position();
   if (number <= fromTheLeft) return {screen.left - 25, screen.centerY + 35 * (number - 1)};
   if (number == foldedChain.balls.size()) return {screen.right + 40, home.y};
-  return {home.x - 80, screen.bottom - 87};
+  return {home.x + 80, screen.bottom - 87};
 }
 
 // Until the bridge between A6 and A11 forms, the chain lies open: from A11 on it stands further off, and the

@@ -99,6 +99,7 @@ private:
   static constexpr double smallSubunitDropsAway = 4;
   /// Half the width of a 4:3 screen, from its left edge to its middle.
   static constexpr double fourByThreeHalfWidth = 240;
+  const Point nucleusInView = fromCenter(40, -24);
   const Point startCodon = codonOnStrand(0);
 
   // From mRNA to protein.
@@ -131,7 +132,9 @@ private:
   /// The islet that the lens magnifies, ringed on the pancreas, with a line to the lens's rim.
   Image& magnifiedIslet = picture("img/magnifiedIslet.png", {32, 16}, fromCenter(-15, -25));
   Image& cell = picture("img/cell.png", {246, 200}, fromCenter(60, -70), {.scale = 0.05});
-  Image& nucleus = picture("img/nucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
+  Image& nucleus = picture("img/openedNucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
+  /// Named only once the nucleus has grown to fill the view, where the cell and its names have gone.
+  Image& nucleusNames = picture("img/nucleusNames.png", {223, 224}, nucleusInView);
   ChromosomeSet& chromosomeSet = with(panel<ChromosomeSet>(), shown);
   Image& chromosome11 = chromosomeSet.chromosome11;
   Rectangle& chromosomeFrame = outline({38, 15}, fromCenter(0, -110), yellow);
