@@ -145,8 +145,10 @@ constexpr double lensOnTheRibosomeRadius = 38;
 /// The ribosome in the lens, its large subunit on the ER's membrane: many times the dot that it enlarges.
 constexpr Size ribosomeInTheLensSize{40, 42};
 constexpr Point ribosomeInTheLensAt = lensOnTheRibosomeAt + Point{0, 2};
-/// How far below the large subunit the small one lies, with the mRNA's cap come to it between them.
+/// How far below the large subunit the small one lies, apart until they come together on the mRNA.
 constexpr double subunitsApart = 8;
+/// How far the mRNA's cap lies beyond the ribosome's side: it has come to it and not yet been bound.
+constexpr double capClearOfTheRibosome = 4;
 
 /// The dot on the outermost fold that the lens enlarges, and the ring round it.
 constexpr double lensedDotAngle = -29.4;
@@ -214,15 +216,16 @@ void ribosomeOnTheRoughERLens(Svg& svg) {
   label(svg, lens + Point{0, lensOnTheRibosomeRadius + 9}, "a ribosome, enlarged", 8);
 }
 
-/// The mRNA in the lens, and only there: it comes in from the lower left, from the pore, and its cap lies on
-/// the small subunit, between the two.
+/// The mRNA in the lens, and only there: it comes in from the lower right, round the end of the fold, and
+/// its cap has come to the ribosome, outside it, in line with the cleft between its subunits. The small
+/// subunit binds there first and the large one joins it on the strand.
 void mRNAInTheLens(Svg& svg) {
   const Point lens = lensOnTheRibosomeAt;
   const Box ribosome = Box::around(ribosomeInTheLensAt, ribosomeInTheLensSize);
   const double cleft = ribosome.top + ribosome.height() * 0.63 + subunitsApart / 2;
-  const Point capAt{ribosome.left + 6, cleft};
+  const Point capAt{ribosome.right + capClearOfTheRibosome, cleft};
   svg.clipped(Path::circle(lens, lensOnTheRibosomeRadius - 1), [&] {
-    tube(svg, Path::curve({{lens.x - 50, lens.y + 34}, {lens.x - 30, cleft + 10}, {capAt.x - 4, cleft}}), rna,
+    tube(svg, Path::curve({{lens.x + 50, lens.y + 24}, {lens.x + 33, cleft + 7}, {capAt.x + 4, cleft}}), rna,
          3);
   });
   body(svg, Path::ellipse(capAt, 4.2, 3.2), colorOf(Base::G));

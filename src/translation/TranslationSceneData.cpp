@@ -8,12 +8,9 @@ TranslationSceneData::TranslationSceneData(const Context& given, Variant variant
   place(tRNA(2), fromCenter(110, -85));
   // Insulin is made on the rough ER, so the cell names a ribosome there rather than a free one.
   with(backgroundCellNames.ribosome, {.alpha = 0});
-  if (variant == Variant::Lesson) {
-    place(ribosomeDown, smallSubunitWaiting);
-    place(tRNA(1), smallSubunitWaiting + seatedInSiteP);
-  } else {
-    // In the exercise the small subunit waits on the strand's own side, below it, for her to bring it under
-    // the cap.
+  // In the exercise the small subunit waits on the strand's own side, below it, for her to bring it under the
+  // cap. The lesson places its own where the strand shows.
+  if (variant == Variant::Exercise) {
     place(ribosomeDown, {screen.centerX + 100, smallSubunitDock.y});
     ribosomeTop.toFront();
   }
@@ -23,7 +20,8 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
   if (variant_ == Variant::Lesson) {
     tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
     tween(mRNALast, {.rotation = -90}, {1000, 1000});
-    tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = 3.5}, {2000, 1000});
+    tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = mRNAStretched},
+          {2000, 1000});
     fadeOut({backgroundCell, backgroundCellNames, roughERName}, {2000, 1000});
     fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
     fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });

@@ -63,12 +63,6 @@ public:
   /// Lower than the tRNAs wait, so that the finished chain, above, leaves it room.
   const Point releaseFactorSpot = fromCenter(210, -45);
   const Point smallSubunitDock = fromLeft(133, 45);
-  /// In the lesson the small subunit waits above the strand, low enough that the initiator tRNA, seated in
-  /// its P site, stays clear of the screen's top edge.
-  const Point smallSubunitWaiting = fromCenter(-70, -46);
-  /// The initiator tRNA, from the small subunit's middle, while it waits: its anticodon in the P site, above
-  /// the site's letter.
-  static constexpr Point seatedInSiteP{10, -49};
   /// Where the small subunit first binds the strand: its end lies on the cap.
   const Point smallSubunitAtCap = smallSubunitDock - Point{35, 0};
   const Point largeSubunitDock = fromLeft(138, -50);
@@ -82,8 +76,10 @@ public:
   const Point ringOnTheRoughER = fromCenter(-19.5, -121.06);
   /// So small the mRNA is drawn in the cell, out of the pore, as a thin strand.
   static constexpr double mRNAScaleInTheCell = 0.1;
-  /// Where the mRNA stands as the view passes into the lens, its cap at the ribosome's cleft.
-  const Point mRNAOnTheRoughER = ribosomeInTheLens + Point{4.1, 29.3};
+  /// How far the lesson's mRNA grows along its length as it stretches into the strand.
+  static constexpr double mRNAStretched = 3.5;
+  /// Where the mRNA stands as the view passes into the lens, its cap beside the ribosome's cleft.
+  const Point mRNAOnTheRoughER = ribosomeInTheLens + Point{43.1, 29.3};
   static constexpr double mRNAScaleOnTheRoughER = 0.45;
   static constexpr double mRNARotationOnTheRoughER = -8;
   /// Where the amino acid on the tRNA in the P site stands.

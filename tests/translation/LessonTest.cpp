@@ -280,41 +280,50 @@ TEST_F(TranslationLessonStep, TheNewestRibosomeOfThePolysomeHoldsTheInitiatorTrn
   }
 }
 
-// The small subunit stays on its own side of the strand, below it, and its tRNA on the other: it goes round
-// the strand's capped end to bind it, never across the strand, and the tRNA goes along in its P site, never
-// floating clear of it. The anticodon touches the bases only where it sits down, on the start codon.
-TEST_F(TranslationLessonStep, TheSmallSubunitGoesRoundTheCappedEndWithItsTrnaToTheStartCodon) {
+// The small subunit waits with its tRNA beyond the strand's capped end, the gap between them in line with the
+// strand, and the strand passes into that gap: the subunit stays below the strand and the tRNA above it,
+// never across it, and the tRNA goes along in the P site, never floating clear of it. The anticodon touches
+// the bases only where it sits down, on the start codon.
+TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrnaAndSlidesToTheStartCodon) {
   reach(18);
-  const Box strand = learner.sightsOf("img/mRNApart1.png").at(0).box;
+  const auto strand = [&] { return learner.sightsOf("img/mRNApart1.png").at(0).box; };
   const auto subunit = [&] { return learner.sightsOf("img/ribosomeDown.png").at(0).box; };
   const auto trna = [&] { return learner.sightsOf("img/trna1.png").at(0).box; };
   const double inSiteP = trna().center().x - subunit().center().x;
-  ASSERT_LT(subunit().bottom, strand.top);
+  ASSERT_LT(subunit().right, strand().left) << "the small subunit does not wait beyond the 5' end";
+  const double waitingFrom = subunit().left;
   tapNext(learner);
-  bool hasGoneRound = false;
-  std::vector<double> touchingAt;
+  // Where each stands, from the strand's letters, once the strand has passed between them.
+  struct Sample {
+    double subunitTop, trnaBottom, trnaX;
+    bool overStrand;
+  };
+  std::vector<Sample> samples;
   do {
     learner.wait(10);
-    const std::vector<Sight> small = learner.sightsOf("img/ribosomeDown.png");
-    const std::vector<Sight> held = learner.sightsOf("img/trna1.png");
-    if (small.empty() || small.at(0).box.right <= strand.left) {
-      hasGoneRound = true;
-      continue;
-    }
-    const Box below = small.at(0).box;
-    ASSERT_TRUE(below.bottom < strand.top || below.center().y > strand.center().y)
-        << "across the strand at " << below.center().x << ", " << below.center().y;
-    if (held.empty()) continue;
-    const Box carried = held.at(0).box;
+    const Box line = strand();
+    const Box below = subunit();
+    const Box carried = trna();
+    samples.push_back(
+        {below.top - line.top, carried.bottom - line.top, carried.center().x, below.right > line.left});
     EXPECT_NEAR(carried.center().x - below.center().x, inSiteP, 0.5);
-    EXPECT_LT(carried.center().y, strand.top);
-    EXPECT_LE(below.top - carried.bottom, 15) << "the tRNA floats clear of its subunit";
-    if (carried.bottom > strand.top) touchingAt.push_back(carried.center().x);
+    EXPECT_LE(below.top - carried.bottom, 25) << "the tRNA floats clear of its subunit";
   } while (!canGoBack(learner));
-  EXPECT_TRUE(hasGoneRound);
   const Box seated = trna();
-  EXPECT_GT(seated.bottom, strand.top) << "the anticodon does not sit on the start codon";
-  for (const double x : touchingAt) EXPECT_NEAR(x, seated.center().x, 0.5);
+  EXPECT_GT(seated.bottom, strand().top) << "the anticodon does not sit on the start codon";
+  // The strand's end comes to the screen's left edge, which the waiting subunit kept within.
+  EXPECT_GE(waitingFrom, strand().left);
+  // Neither ever reaches further into the strand than where they end, the subunit under it and the anticodon
+  // on the start codon; and the anticodon touches the bases only there.
+  const Sample& docked = samples.back();
+  EXPECT_TRUE(std::ranges::any_of(samples, &Sample::overStrand));
+  for (const Sample& sample : samples) {
+    ASSERT_GE(sample.subunitTop, docked.subunitTop - 0.5) << "the small subunit crosses the strand";
+    ASSERT_LE(sample.trnaBottom, docked.trnaBottom + 0.5) << "the tRNA crosses the strand";
+    if (sample.trnaBottom > 0) {
+      EXPECT_NEAR(sample.trnaX, seated.center().x, 0.5);
+    }
+  }
 
   // There it stays, with its subunit, through the codons, the close-up and its anticodon, until the large
   // subunit joins.
@@ -781,9 +790,14 @@ TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughErSeenThroughALens
     }
   }
   const Box lens = learner.sightsOf("img/ribosomeOnTheRoughERLens.png").at(0).box;
-  // At the end it is seen only in the lens, whose frame it shares; in the cell it has reached the ring.
-  EXPECT_TRUE(learner.sightsOf("img/mRNAExported.png").empty() ||
-              learner.opacityOf("img/mRNAExported.png") == 0);
+  // At the end it is seen in the cell where it has come, at the ring on the ER's dot, where the lens's line
+  // begins at the top left of its picture; and drawn large in the lens, whose frame it shares.
+  ASSERT_EQ(learner.opacityOf("img/mRNAExported.png"), 1);
+  const Point ring = lens.center() + Point{-119.5, -71.06};
+  const Box there = learner.sightsOf("img/mRNAExported.png").at(0).box;
+  EXPECT_LT(std::max({there.left - ring.x, ring.x - there.right, there.top - ring.y, ring.y - there.bottom}),
+            6)
+      << "the mRNA has not come to the ringed ribosome";
   const Box inTheLens = learner.sightsOf("img/mRNAInTheLens.png").at(0).box;
   EXPECT_EQ(inTheLens.center(), lens.center());
   EXPECT_EQ(inTheLens.width(), lens.width());

@@ -1,13 +1,15 @@
 // Initiation: the ribosome assembles on the start codon, around the first tRNA.
 #include <algorithm>
+#include <initializer_list>
 
 #include "translation/learning/Translation.h"
 
 namespace corvalis {
 
 // We come close to the ribosome on the rough ER, through the lens that enlarges it: the mRNA grows, becomes a
-// strand of codons, and the two subunits appear above it, the small one carrying the initiator tRNA in its P
-// site.
+// strand of codons, and the two subunits appear beside it, apart. The small one, carrying the initiator tRNA
+// in its P site, waits beyond the strand's capped 5' end, in line with it, the gap between subunit and tRNA
+// open for the strand; the large one waits above the strand.
 void Translation::bringSubunits() {
   lock();
   tween({scene.ribosomeOnTheRoughERLens, scene.mRNAInTheLens}, {.scale = 3, .alpha = 0}, {1, 1000});
@@ -17,8 +19,30 @@ void Translation::bringSubunits() {
                        .rotation = TranslationSceneData::mRNARotationOnTheRoughER,
                        .alpha = 0});
   tween(scene.mRNALast, {.y = screen.centerY - 30, .scale = 1, .alpha = 1}, {1, 1000});
-  scene.stretchMRNA(screen.right - 26);
+  // The strand comes in right of its place, and so the mRNA stretches into it there: its cap on the strand's
+  // and the letterless stripe between them from its first base on.
+  const Point aside{strandWaitingShift(), 0};
+  for (Node* piece : std::initializer_list<Node*>{&scene.mRNAStrand, &scene.prime5})
+    place(*piece, piece->position() + aside);
+  place(scene.stripe,
+        {scene.mRNAStrand.x + firstBaseOnTheStrand + scene.stripe.size.width / 2, scene.stripe.y});
+  scene.stretchMRNA(scene.mRNAStrand.x + capWidth / 2 + stretchedCapFromTheMiddle);
+  place(scene.ribosomeDown, waitingSubunit());
+  place(scene.tRNA(1), waitingSubunit() + passingInSiteP());
   fadeIn({scene.ribosomeTop, scene.ribosomeDown, scene.tRNA(1)}, {6000, 1000}).then(unlock);
+}
+
+Point Translation::waitingSubunit() const {
+  return scene.smallSubunitAtCap;
+}
+
+Point Translation::passingInSiteP() const {
+  return scene.siteP - scene.smallSubunitDock - Point{0, passingAboveTheStrand};
+}
+
+double Translation::strandWaitingShift() const {
+  // The strand's left end is the cap's outer side; the subunit's right end keeps a little clear of it.
+  return waitingSubunit().x + scene.ribosomeDown.size.width / 2 + 4 - screen.left;
 }
 
 // Both subunits pulse.
@@ -28,31 +52,19 @@ void Translation::pointOutSubunits() {
 }
 
 // The small subunit binds the strand at its capped 5' end, and slides along it to the start codon, carrying
-// the initiator tRNA in its P site. It stays on its own side of the strand, below, and the tRNA on the other:
-// the pair go round the 5' end beyond the left edge, where the tRNA rises in the site to make room for the
-// strand, and come back along it from the cap. The tRNA's anticodon passes clear of the bases before the
+// the initiator tRNA in its P site. The pair wait beyond the 5' end with the gap between them in line with
+// the strand: the strand comes to them, its cap into the gap, so that the subunit stays on its own side of
+// the strand, below, and the tRNA on the other. The tRNA's anticodon passes clear of the bases before the
 // start codon and sits down on the start codon once the subunit has come to it.
 void Translation::bindSmallSubunit() {
   lock();
   bringToFront(scene.mRNAStrand);
-  const Point seated = TranslationSceneData::seatedInSiteP;
-  const Point onTheStrand = scene.siteP - scene.smallSubunitDock;
-  const Point passing = onTheStrand - Point{0, passingAboveTheStrand};
-  const Point aboveTheStrand{beyondTheLeftEdge(), scene.ribosomeDown.y};
-  const Point besideTheStrand{aboveTheStrand.x, scene.smallSubunitDock.y};
-  moveTo(scene.ribosomeDown, aboveTheStrand, {1, 200});
-  moveTo(scene.tRNA(1), aboveTheStrand + seated, {1, 200});
-  moveTo(scene.ribosomeDown, besideTheStrand, {201, 60});
-  moveTo(scene.tRNA(1), besideTheStrand + passing, {201, 60});
-  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {261, 640});
-  moveTo(scene.tRNA(1), scene.smallSubunitDock + passing, {261, 640});
+  const Point back{strandWaitingShift(), 0};
+  moveTo(scene.mRNAStrand, scene.mRNAStrand.position() - back, {1, 400});
+  moveTo(scene.prime5, scene.prime5.position() - back, {1, 400});
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {401, 500});
+  moveTo(scene.tRNA(1), scene.smallSubunitDock + passingInSiteP(), {401, 500});
   moveTo(scene.tRNA(1), scene.siteP, {901, 100}).then(unlock);
-}
-
-double Translation::beyondTheLeftEdge() const {
-  // Far enough that the subunit and the Met on its tRNA are wholly off the screen as they pass the strand's
-  // end.
-  return screen.left - scene.ribosomeDown.size.width / 2 - 10;
 }
 
 // A frame shows on the first three codons in turn, from the start codon, and stays on the third.

@@ -1,4 +1,7 @@
 // Where the mRNA comes from: from the body down to the insulin gene, and out into the cytoplasm.
+#include <cmath>
+#include <numbers>
+
 #include "translation/learning/Translation.h"
 
 namespace corvalis {
@@ -48,19 +51,29 @@ void Translation::transcribeGene() {
   fadeIn({scene.capName, scene.tailName}, {3000, 1000});
 }
 
-// The mRNA leaves the nucleus through a pore, cap first, at the cell's scale, and goes the short way to a
-// ringed dot on the rough ER. A lens, in open cytoplasm, shows that dot enlarged, a ribosome on the ER's
-// membrane, and the mRNA there only, its cap come to the ribosome.
+// The mRNA leaves the nucleus through a pore, cap first, at the cell's scale, and goes the short way round
+// the end of the rough ER's outer fold to a ringed dot on it, where it stays, its cap at the dot. A lens, in
+// open cytoplasm, shows that dot enlarged, a ribosome on the ER's membrane, and the mRNA come to it.
 void Translation::leaveNucleus() {
   lock();
   fadeOut({scene.capName, scene.tailName}, {1, 500});
   fadeIn(scene.ribosomeOnTheRoughERLens, {1, 1000});
-  tween(scene.mRNALast, {.x = scene.mRNAStart.x + 100, .scale = TranslationSceneData::mRNAScaleInTheCell},
-        {1, 1500});
+  const Point outOfThePore = scene.mRNAStart + Point{100, 0};
+  tween(scene.mRNALast, {.at = outOfThePore, .scale = TranslationSceneData::mRNAScaleInTheCell}, {1, 1500});
   fadeIn(scene.roughERName, {1501, 1000});
-  tween(scene.mRNALast, {.at = scene.ringOnTheRoughER, .rotation = 0}, {1501, 900});
-  fadeOut(scene.mRNALast, {2101, 300});
-  fadeIn(scene.mRNAInTheLens, {1901, 600}).then(unlock);
+  // Its cap leads, the way it goes: round the end of the fold, then up along its outer side to the dot.
+  const Point pastTheFold = fromCenter(0, -99);
+  const Point ring = scene.ringOnTheRoughER;
+  const Point towardsTheRing = ring - pastTheFold;
+  const Point way = towardsTheRing * (1 / std::hypot(towardsTheRing.x, towardsTheRing.y));
+  const auto heading = [](Point towards) {
+    return std::atan2(towards.x, -towards.y) * 180 / std::numbers::pi;
+  };
+  const Point cap = ring - way * capClearOfTheRing;
+  const Point atTheRing = cap - way * (capFromTheMiddle * TranslationSceneData::mRNAScaleInTheCell);
+  tween(scene.mRNALast, {.at = pastTheFold, .rotation = heading(pastTheFold - outOfThePore)}, {1501, 450});
+  tween(scene.mRNALast, {.at = atTheRing, .rotation = heading(way)}, {1951, 450});
+  fadeIn(scene.mRNAInTheLens, {2101, 400}).then(unlock);
 }
 
 }  // namespace corvalis

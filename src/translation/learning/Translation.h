@@ -44,7 +44,13 @@ private:
   void bringSubunits();
   void pointOutSubunits();
   void bindSmallSubunit();
-  [[nodiscard]] double beyondTheLeftEdge() const;
+  /// Where the small subunit waits, at the strand's height, for the strand's cap to come to its end.
+  [[nodiscard]] Point waitingSubunit() const;
+  /// The initiator tRNA in the small subunit's P site, from the subunit's middle, its anticodon a little
+  /// above the bases that pass between them.
+  [[nodiscard]] Point passingInSiteP() const;
+  /// How far right of its place the strand lies while the small subunit waits beyond its 5' end.
+  [[nodiscard]] double strandWaitingShift() const;
   void readCodons();
   void pointOutStartCodon();
   void showTRNA();
@@ -84,6 +90,16 @@ private:
     return onStrand(insulin::codonX(index) - insulin::strandTravel(shifts));
   }
 
+  /// How far the cap of the exported mRNA lies from its picture's middle, at full size.
+  static constexpr double capFromTheMiddle = 79;
+  /// The cap at the strand's left end, as wide as it is drawn there.
+  static constexpr double capWidth = 26;
+  /// How far from the strand's left end its bases begin, past the cap.
+  static constexpr double firstBaseOnTheStrand = 35;
+  /// How far the exported mRNA's cap lies left of its middle once it is stretched into a strand.
+  static constexpr double stretchedCapFromTheMiddle = capFromTheMiddle * TranslationSceneData::mRNAStretched;
+  /// How far the cap stops from the middle of the ringed dot on the rough ER: just outside the ring.
+  static constexpr double capClearOfTheRing = 5;
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
   /// How far the spent tRNA rises up the E site before it flies off, its anticodon plainly apart from the
   /// codon that it let go.
