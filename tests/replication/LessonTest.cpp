@@ -89,7 +89,8 @@ TEST(ReplicationLesson, TheTwoDaughterCellsEndInTheMiddle) {
   }
 }
 
-TEST_F(ReplicationLessonSteps, NoStageIsNamedOverAnothersPicture) {
+// At every moment of the division the cell bears one name, that of the stage whose picture shows most.
+TEST_F(ReplicationLessonSteps, TheCellAlwaysBearsTheNameOfWhatItShowsMost) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> stages{
       {"Interphase", {"img/chromosomes_1.png"}},
       {"Prophase", {"img/chromosomes_2.png"}},
@@ -97,17 +98,24 @@ TEST_F(ReplicationLessonSteps, NoStageIsNamedOverAnothersPicture) {
       {"Anaphase", {"img/chromosomes_4.png", "img/chromosomes_5.png"}},
       {"Telophase", {"img/AllCell_6.png"}},
       {"DaughterCells", {"img/AllCell_7.png"}}};
+  const auto shown = [this](const std::vector<std::string>& pictures) {
+    double most = 0;
+    for (const std::string& picture : pictures) most = std::max(most, learner.opacityOf(picture));
+    return most;
+  };
   do {
     learner.wait(25);
-    for (const auto& [named, own] : stages) {
-      if (learner.opacityOf("img/stage" + named + ".png") == 0) continue;
-      for (const auto& [other, pictures] : stages) {
-        if (other == named) continue;
-        for (const std::string& picture : pictures)
-          EXPECT_FALSE(learner.sees(picture))
-              << named << " named over " << picture << " at " << learner.now();
-      }
+    std::vector<std::string> named;
+    for (const auto& [stage, own] : stages)
+      if (learner.opacityOf("img/stage" + stage + ".png") > 0) named.push_back(stage);
+    ASSERT_EQ(named.size(), 1U) << "at " << learner.now();
+    double ownShows = 0;
+    double othersShow = 0;
+    for (const auto& [stage, own] : stages) {
+      double& most = stage == named.front() ? ownShows : othersShow;
+      most = std::max(most, shown(own));
     }
+    EXPECT_GE(ownShows, othersShow) << named.front() << " at " << learner.now();
   } while (!canGoOn(learner));
 }
 
@@ -162,12 +170,13 @@ TEST_F(ReplicationLessonSteps, HydrogenBondsBreakFromTheRight) {
 }
 
 // In the close-up, helicase stands where the pairs come apart: it passes over each pair as its bonds go,
-// from the right, and waits beside the next.
+// from the right, and waits beside the next; no bonds are gone where it has not yet passed, the left-hand
+// pair's either, past which it goes on out of the close-up.
 TEST_F(ReplicationLessonSteps, HelicaseStandsWhereThePairsComeApart) {
   begin(13);
   const auto closeUpHelicase = [this]() -> std::optional<Box> {
     for (const Sight& each : learner.sightsOf("img/helicase.png")) {
-      if (each.box.width() < 40 && each.opacity > 0.99) return each.box;
+      if (each.box.width() < 40 && each.opacity > 0.1) return each.box;
     }
     return std::nullopt;
   };
@@ -177,10 +186,14 @@ TEST_F(ReplicationLessonSteps, HelicaseStandsWhereThePairsComeApart) {
   while (!canGoOn(learner)) {
     learner.wait(100);
     const std::optional<Box> helicase = closeUpHelicase();
+    if (!helicase && !learner.sees("img/binding.png")) continue;
     ASSERT_TRUE(helicase) << learner.now() << " ms into the step";
     EXPECT_LE(helicase->center().x, last);
     last = helicase->center().x;
     for (const Sight& bond : learner.sightsOf("img/binding.png")) {
+      if (bond.opacity < 0.25) {
+        EXPECT_GT(bond.box.center().x, helicase->center().x) << "gone before it passed";
+      }
       if (bond.opacity > 0.9) {
         EXPECT_LT(bond.box.right, helicase->center().x) << "an unbroken bond right of helicase";
       } else if (bond.opacity > 0.1) {

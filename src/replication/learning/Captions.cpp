@@ -8,7 +8,7 @@ Captions Replication::captionList() {
       // 1
       "You grow and heal because your cells divide. Each new cell needs a full set of instructions, so "
       "before a cell divides it copies all of its DNA. This copying is called DNA replication. Here a cell "
-      "divides by mitosis; each stage is named below it once reached.",
+      "divides by mitosis; below it, each stage is named, then the two new cells.",
       // 2
       "While a cell divides, its DNA is packed tightly into chromosomes, so that it can be moved without "
       "tangling. The two halves of this one, its sister chromatids, are identical copies.",
@@ -56,9 +56,9 @@ Captions Replication::captionList() {
       "The SSBs cling to the separated strands and keep them apart, so that their bases stay free to be "
       "read. Each lets go again as a polymerase copies its strand.",
       // 17
-      "DNA polymerase III builds new strands but only adds to an RNA primer (violet; 5 to 10 nucleotides, "
-      "drawn shorter), laid by primase (met later). It reads the template 3' to 5'. These are the bacterial "
-      "enzymes; human cells have their own.",
+      "DNA polymerase III can start a new strand only from an RNA primer (violet; 5 to 10 nucleotides, "
+      "drawn shorter), laid by primase (met later), then adds each nucleotide to its 3' end. These are the "
+      "bacterial enzymes; human cells have their own.",
       // 18
       "Up close, where polymerase III builds, free nucleotides arrive one at a time as nucleoside "
       "triphosphates. Each pairs "
@@ -85,8 +85,9 @@ Captions Replication::captionList() {
       "The other template runs the opposite way, so polymerase III cannot follow the fork along it. Its copy "
       "is made in short pieces, each begun behind the fork: this is the lagging strand.",
       // 25
-      "So on the lagging strand, primase must lay a new RNA primer for every piece; the leading strand "
-      "needed just one, at the origin. In the cell both strands are made at once, as the fork opens.",
+      "So on our fork's lagging template, primase lays an RNA primer for each piece; the one by the origin "
+      "will start the other fork's leading strand. Our leading strand needed just one. In the cell both "
+      "strands are made at once, as the fork opens.",
       // 26
       "A polymerase III lands on each RNA primer. Without one it could not start: it can only add "
       "nucleotides to a strand that is already there.",
@@ -96,7 +97,8 @@ Captions Replication::captionList() {
       "pieces: Okazaki fragments (ringed: where two meet).",
       // 28
       "DNA polymerase I removes each RNA primer and fills its place with DNA, growing from the 3' end of the "
-      "fragment beside it: for the leading strand's primer, above, from the other fork's first fragment.",
+      "fragment beside it: for the leading strand's primer, above, from the upper piece, the other fork's "
+      "first Okazaki fragment.",
       // 29
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
       "ligase seals it with a phosphodiester bond, joining them into one strand. Ligase seals the two nicks "

@@ -16,10 +16,10 @@ void Replication::divideCell() {
 }
 
 Cue Replication::nextStage(const Nodes& from, const Nodes& to, int next, Timing timing) {
-  const int naming = timing.duration / 4;
-  fadeOut(stageNames[next - 1], {timing.delay, naming});
-  crossFade(from, to, {timing.delay + naming, timing.duration - 2 * naming});
-  return fadeIn(stageNames[next], {timing.delay + timing.duration - naming, naming});
+  const int halfway = timing.delay + (timing.duration / 2);
+  fadeOut(stageNames[next - 1], {halfway, 1});
+  fadeIn(stageNames[next], {halfway, 1});
+  return crossFade(from, to, timing);
 }
 
 // The cell gives way to a close-up of one chromosome.

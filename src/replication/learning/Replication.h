@@ -74,9 +74,8 @@ private:
   Image& stageName(std::string path, double dx, const Change& look = {}) {
     return picture(std::move(path), {110, 20}, fromCenter(dx, 68.5), look);
   }
-  /// One stage gives way to the next: its name goes in the first quarter of the time, its picture changes in
-  /// the middle half, and the next is named in the last quarter, so that no stage is named over another's
-  /// picture.
+  /// One stage gives way to the next: the names change where the next picture has become the plainer of the
+  /// two, halfway through, so that the cell always bears the name of what it shows most.
   Cue nextStage(const Nodes& from, const Nodes& to, int next, Timing timing);
   /// Of the ladder: at the left edge where the screen is wide, but never past the right edge, at whose end
   /// its strands end.
