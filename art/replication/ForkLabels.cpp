@@ -6,6 +6,9 @@
 namespace corvalis::art {
 namespace {
 
+/// The lesson's template names, which say that they hold for the fork that it follows.
+constexpr Size ourForksTemplateName{156, 20};
+
 void namePointingAt(Svg& svg, Point center, std::string_view name, Point thing) {
   leader(svg, center, thing);
   label(svg, center, name);
@@ -64,11 +67,12 @@ void originMark(Svg& svg) {
   label(svg, Point{0, bounds.bottom - 9}, "origin", 9.5);
 }
 
-/// A template's name between those of its two ends.
+/// A template's name between those of its two ends, across the whole picture.
 void templateName(Svg& svg, std::string_view left, std::string_view name, std::string_view right) {
-  label(svg, Box::around({}, {115, 17}), name, 9.5);
-  svg.text({-48, 0}, left, {.size = 9.5, .color = tealLettering});
-  svg.text({49, 0}, right, {.size = 9.5, .color = tealLettering});
+  const double width = svg.bounds().width();
+  label(svg, Box::around({}, {width, 17}), name, 9.5);
+  svg.text({(-width / 2) + 9.5, 0}, left, {.size = 9.5, .color = tealLettering});
+  svg.text({(width / 2) - 8.5, 0}, right, {.size = 9.5, .color = tealLettering});
 }
 
 /// Small enough that its white rim stays inside the picture.
@@ -131,6 +135,11 @@ void addForkLabels(Album& album) {
   album.add("labelOrigin", {40, 170}, originMark);
   album.add("leadingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "5'", "leading template", "3'"); });
   album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "3'", "lagging template", "5'"); });
+  // Right of the origin each strand plays the other part for the other fork: these hold for ours alone.
+  album.add("leadingTemplateOurFork", ourForksTemplateName,
+            [](Svg& svg) { templateName(svg, "5'", "leading template (our fork)", "3'"); });
+  album.add("laggingTemplateOurFork", ourForksTemplateName,
+            [](Svg& svg) { templateName(svg, "3'", "lagging template (our fork)", "5'"); });
   album.add("prime3", {11, 12}, [](Svg& svg) { endMark(svg, "3'"); });
   album.add("prime5", {11, 12}, [](Svg& svg) { endMark(svg, "5'"); });
   album.add("circleZoom", {36, 52}, fragmentsMeeting);

@@ -676,8 +676,7 @@ TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
   EXPECT_FALSE(learner.sees("img/SSB.png"));
 }
 
-// Turned away from the lower template, polymerase III comes and goes along it, never over the finished
-// leading strand.
+// Trying the lower template, polymerase III keeps to it, never over the finished leading strand.
 TEST_F(ReplicationLessonSteps, PolymeraseTriesTheLowerTemplateWithoutCrossingTheLeadingStrand) {
   begin(24);
   const ForkPlaces places(learner.screen());
@@ -704,6 +703,31 @@ TEST_F(ReplicationLessonSteps, PolymeraseIsCrossedOutHeadingTowardTheFork) {
   ASSERT_FALSE(path.empty());
   EXPECT_TRUE(std::is_sorted(path.rbegin(), path.rend())) << "it moves away from the fork";
   EXPECT_LT(path.back(), path.front());
+}
+
+// Trying the lower template, polymerase III never passes over a binding protein. Plainly crossed out, it
+// stops, turns back away from the fork, and waits there on the template at the end.
+TEST_F(ReplicationLessonSteps, PolymeraseTurnsBackFromTheCrossClearOfTheProteins) {
+  begin(24);
+  std::optional<double> crossedAt;
+  while (!canGoOn(learner)) {
+    learner.wait(50);
+    const std::vector<Sight> polymerases = learner.sightsOf("img/polymerase3.png");
+    for (const Sight& polymerase : polymerases) {
+      for (const Sight& protein : learner.sightsOf("img/SSB.png"))
+        EXPECT_TRUE(polymerase.box.intersection(protein.box).isEmpty())
+            << "over a protein at " << learner.now();
+    }
+    if (!crossedAt && learner.opacityOf("img/x.png") == 1 && !polymerases.empty()) {
+      crossedAt = polymerases.front().box.center().x;
+      EXPECT_GT(layerOf(learner, "img/x.png"), layerOf(learner, "img/polymerase3.png"))
+          << "crossed out behind it";
+    }
+  }
+  ASSERT_TRUE(crossedAt) << "never crossed out in full";
+  EXPECT_FALSE(learner.sees("img/x.png"));
+  EXPECT_EQ(learner.opacityOf("img/polymerase3.png"), 1);
+  EXPECT_GT(learner.placeOf("img/polymerase3.png").x, *crossedAt + 5) << "it never turned back";
 }
 
 // The polymerases come to the lagging primers from below, never through the leading strand's double helix.
@@ -861,8 +885,8 @@ TEST_F(ReplicationLessonSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
     ASSERT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
     const Box mark = learner.sightsOf("img/labelreplicationFork.png").back().box;
     EXPECT_LT(mark.left - leftEdge, 5);
-    EXPECT_GT(mark.top, learner.placeOf("img/leadingStrand.png").y);
-    EXPECT_LT(mark.bottom, learner.placeOf("img/laggingStrand.png").y);
+    EXPECT_GT(mark.top, learner.placeOf("img/leadingTemplateOurFork.png").y);
+    EXPECT_LT(mark.bottom, learner.placeOf("img/laggingTemplateOurFork.png").y);
   }
 }
 
@@ -1128,9 +1152,9 @@ TEST_F(ReplicationLessonSteps, LateLabelsFollowTheLearnerOnButNotBack) {
     watchStep(learner);
   };
   leaveAtOnce(tapPrev);
-  EXPECT_FALSE(learner.sees("img/leadingStrand.png"));
+  EXPECT_FALSE(learner.sees("img/leadingTemplateOurFork.png"));
   leaveAtOnce(tapNext);
-  EXPECT_EQ(learner.opacityOf("img/leadingStrand.png"), 1);
+  EXPECT_EQ(learner.opacityOf("img/leadingTemplateOurFork.png"), 1);
   EXPECT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
 }
 

@@ -82,8 +82,9 @@ Captions Replication::captionList() {
       "This new strand grows toward the moving fork, so it can be built continuously, in one long piece. It "
       "is called the leading strand.",
       // 24
-      "The other template runs the opposite way, so polymerase III cannot follow the fork along it. Its copy "
-      "is made in short pieces, each begun behind the fork: this is the lagging strand.",
+      "The other template runs the opposite way, so polymerase III cannot follow the fork along it: it can "
+      "build only away from the fork. Its copy is made in short pieces, each begun behind the fork: this is "
+      "the lagging strand.",
       // 25
       "So on our fork's lagging template, primase lays an RNA primer for each piece; the one by the origin "
       "will start the other fork's leading strand. Our leading strand needed just one. In the cell both "

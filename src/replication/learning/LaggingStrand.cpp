@@ -6,22 +6,26 @@
 
 namespace corvalis {
 
-// Polymerase III tries to follow the fork along the lower template: it comes from the right, below the
-// template and never over the finished leading strand, heads left toward the fork, and is crossed out there
-// before it can seat itself on the template. It has no primer there, and could build only the other way, so
-// it sinks away again.
+// Polymerase III tries to follow the fork along the lower template: it comes up onto the template from below,
+// between two binding proteins, and heads left toward the fork. It stops short of the protein there and is
+// crossed out: it has no primer there, and could build only the other way. It turns back, away from the fork,
+// the way that it builds the lagging strand's pieces, and waits there, clear of the proteins on both sides.
 void Replication::tryOtherTemplate() {
   lock();
   if (isRevisited()) show(leadingHighlight);
   fadeOut(leadingHighlight, {1, 500});
-  const double beneath = primaseBelow(screen, places.primers[0].y);
-  const Point turnedAway{screen.centerX, beneath};
-  set(polymerase3, {.at = Point{screen.right + 44, beneath}, .alpha = 1});
-  set(polymerase3BadAnswer, {.at = turnedAway});
+  const Point onTemplate =
+      fromCenter(betweenTheProteins, places.primers[1].y + onLaggingPrimer.y - screen.centerY);
+  set(polymerase3, {.at = Point{onTemplate.x, primaseBelow(screen, places.primers[0].y) + 30}, .alpha = 0});
+  fadeIn(polymerase3, {500, 600});
+  moveTo(polymerase3, onTemplate, {500, 1500});
+  const Point stopped = onTemplate - Point{triedToward, 0};
+  moveTo(polymerase3, stopped, {2100, 900});
+  set(polymerase3BadAnswer, {.at = stopped, .scale = 1.6, .alpha = 0});
   bringToFront(polymerase3BadAnswer);
-  moveTo(polymerase3, turnedAway, {1000, 2000});
-  blink(polymerase3BadAnswer, {1, 0, 1, 0}, {3000, 500});
-  tween(polymerase3, {.y = beneath + 30, .alpha = 0}, {5001, 2000}).then(unlock);
+  fadeIn(polymerase3BadAnswer, {3000, 200});
+  fadeOut(polymerase3BadAnswer, {4800, 400});
+  moveTo(polymerase3, onTemplate + Point{turnedBack, 0}, {5201, 1800}).then(unlock);
 }
 
 // Two primases each leave a primer on the template. The leading strand is a finished double helix that no
@@ -29,6 +33,8 @@ void Replication::tryOtherTemplate() {
 // down that way. The template's name makes room for them there; the fork's stays, clear of the primer's.
 void Replication::layPrimers() {
   lock();
+  // The polymerase that turned back makes way for them.
+  tween(polymerase3, {.y = polymerase3.y + 30, .alpha = 0}, {1, 400});
   for (int which = 0; which < 2; ++which) {
     const Point primer = places.primers[which];
     const Point below{primer.x, primaseBelow(screen, primer.y)};

@@ -95,6 +95,12 @@ private:
   /// Above it, where it passes over the binding proteins as they let go, and a little left, clear of the
   /// origin's line.
   static constexpr Point toPolymeraseLabel{-4, -50};
+  /// Where polymerase III tries the lower template: in the middle of the gap between two binding proteins,
+  /// how far it heads toward the fork before it stops, clear of the protein there, and how far it goes the
+  /// other way once it has turned back.
+  static constexpr double betweenTheProteins = 2.5;
+  static constexpr double triedToward = 7;
+  static constexpr double turnedBack = 6;
   const ForkPlaces places{screen};
   /// Polymerase III at the primer's 3' end, its left nucleotide: over the template to its left, where the
   /// strand will grow, with both of the primer's nucleotides in view beside it.
@@ -157,9 +163,12 @@ private:
   DNAZoomed& zoomedDna = panel<DNAZoomed>();
   Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
-  static constexpr Size templateNameSize{115, 20};
-  Image& captionsLeadingStrand = picture("img/leadingStrand.png", templateNameSize, fromCenter(-110, -113));
-  Image& captionsLaggingStrand = picture("img/laggingStrand.png", templateNameSize, fromCenter(-110, 72));
+  /// Each names its strand for the fork that we follow, over that fork's side of the origin.
+  static constexpr Size templateNameSize{156, 20};
+  Image& captionsLeadingStrand =
+      picture("img/leadingTemplateOurFork.png", templateNameSize, fromCenter(-110, -113));
+  Image& captionsLaggingStrand =
+      picture("img/laggingTemplateOurFork.png", templateNameSize, fromCenter(-110, 72));
   /// Where the fork that we follow has gone, where the other one has, and where both came from, for as long
   /// as the forks are spoken of.
   static constexpr Size forkMarkSize{64, 18};
