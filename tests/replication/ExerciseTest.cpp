@@ -284,6 +284,27 @@ TEST_F(ReplicationExerciseSteps, ATakenSiteRefusesASecondProtein) {
   }
 }
 
+// Dropped on the leading strand's primer, polymerase III rests at its 3' end, as the close-up then shows it:
+// it holds the left of the primer's two nucleotides, and keeps clear of the other, the origin's line and the
+// other fork's name.
+TEST(ReplicationExercise, PolymeraseIIIRestsOnThePrimersThreePrimeEnd) {
+  atStepOnEachDisplay(6, [](Learner& learner) {
+    learner.settle();
+    const Box primer = learner.sightsOf("img/leadingPrimer.png").front().box;
+    const double threePrime = primer.left + primer.width() / 4;
+    const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3.png");
+    const auto onIt = std::ranges::min_element(
+        enzymes, {}, [&](const Sight& enzyme) { return distance(enzyme.box.center(), primer.center()); });
+    ASSERT_NE(onIt, enzymes.end());
+    const Box enzyme = onIt->box;
+    constexpr double halfABase = 7;
+    EXPECT_GT(enzyme.right, threePrime);
+    EXPECT_LT(enzyme.right, threePrime + halfABase);
+    EXPECT_LT(enzyme.right, learner.screen().centerX + 152.4) << "over the origin's line";
+    EXPECT_LT(enzyme.right, learner.sightsOf("img/labelOtherFork.png").front().box.left);
+  });
+}
+
 // Once she has given a primase its primer, the primase stands aside and the primer shows whole, whichever she
 // gives first, on every display. Until then the primase lies over the primer that it has made, which never
 // covers its name.
@@ -647,7 +668,7 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
 // The three places where new strands meet once polymerase I has replaced the primers: the nick between the
 // fragments, and by the origin the lower strand's joint and the upper's. Each shows as a break in its
 // backbone. Ligase seals each while it stands on it: the break and the ends' marks go, and a sealing piece
-// closes the backbone at the nick and at the lower joint. Once both strands are called copied, no joint is
+// closes the backbone at the nick and at the lower joint. Once the stretch is called copied, no joint is
 // left open when the strands begin to fade, before the bubbles show.
 TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
   const ForkPlaces places(learner.screen());
@@ -699,7 +720,7 @@ TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
   reach(21);
   moveInReplication(learner, 21);
   learner.waitUntil("step 22", [this] { return learner.step() == 22; });
-  ASSERT_TRUE(learner.reads("both strands are copied"));
+  ASSERT_TRUE(learner.reads("this stretch of both strands is copied"));
   learner.waitUntil("the strands fade", [this] { return learner.opacityOf("img/strandRed.png") < 1; });
   learner.onFrame = {};
   EXPECT_FALSE(learner.sees("img/buuble1.png"));

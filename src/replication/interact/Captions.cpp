@@ -85,9 +85,9 @@ Captions ReplicationInteract::captionList() {
       "The nick is sealed: the two fragments are now one unbroken strand. Ligase lets go of the DNA where "
       "it worked. Drag it up, off the DNA.",
       // 22
-      "Ligase seals the two nicks by the origin in the same way, and then both strands are copied! On a "
-      "long chromosome this happens at many origins at once, and each opens into a replication bubble. Tap "
-      "the DNA to go on.",
+      "Ligase seals the two nicks by the origin in the same way, and this stretch of both strands is copied! "
+      "A long chromosome like ours has many origins (a bacterium's circle has one), each opening into a "
+      "replication bubble. Tap the DNA to go on.",
       // 23 to 31
       growBubbles,
       growBubbles,

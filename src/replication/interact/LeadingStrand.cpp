@@ -20,9 +20,14 @@ void ReplicationInteract::bringPolymerase() {
   onDrag(polymerase3, {.comesToFront = true, .onDrop = judge});
 }
 
-// It settles there and waits for a tap.
+// It settles at the primer's 3' end, on the side away from the origin, where the close-up shows it: it holds
+// the left of the primer's two nucleotides, the other in view. Then it waits for a tap.
 void ReplicationInteract::tapPolymerase() {
-  set(polymerase3, {.at = places.leadingStart, .scale = 1});
+  constexpr double halfItsWidth = 22;
+  constexpr double intoTheEnd = 3;
+  constexpr double overTheThreePrimeEnd = -(primerLength / 4) - halfItsWidth + intoTheEnd;
+  set(polymerase3,
+      {.x = places.leadingPrimer.x + overTheThreePrimeEnd, .y = places.leadingStart.y, .scale = 1});
   onTap(polymerase3, nextStep);
 }
 
