@@ -135,24 +135,22 @@ Cue TranslationSceneData::leaveByTopLeft(int number, Timing timing) {
 }
 
 Cue TranslationSceneData::breakUp() {
-  const Size clearance = ribosomeTop.size;
-  // The release factor and the last tRNA drift off their sites, each its own way, well below the chain, and
-  // fade as they go.
+  // The release factor drifts off the A site, out to the right and well below the chain.
   tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {1000, 1500});
-  tween(tRNA(chainLength), {.at = tRNA(chainLength).position() + Point{-50, -16}, .alpha = 0}, {1000, 1500});
-  // The subunits part from each other and from the mRNA, each on its own way out to the right: upwards the
-  // large one would pass behind the freed chain, downwards the small one would cross the caption. The large
-  // one leaves first: it sinks clear of the chain, which it held, and slips out under it.
-  const double offRight = screen.right + clearance.width;
-  tween(ribosomeTop, {.y = largeSubunitDock.y + underTheChain}, {1000, 300});
-  tween(ribosomeTop, {.x = offRight}, {1300, 1100});
-  // The small one follows, and slips off the strand past its 3' end. The strand stays whole where it lies
-  // until both subunits have gone; then it fades. The marks of its ends go first, before the small subunit
-  // sets off under the 3' one, which would seem to name a part of it.
-  fadeOut({prime5, prime3, wayTo5, wayTo3}, {1200, 400});
-  Cue gone = tween(ribosomeDown, {.x = offRight}, {1600, 1400});
-  fadeOut({mRNAStrand, runsOnRight}, {3000, 500});
-  return gone;
+  // Over the stop codon the subunits part from each other and from the mRNA, the large one lifting off it
+  // behind the freed chain and the small one dropping away below, and fade once they are plainly apart. The
+  // mRNA lies whole where they left it, its ends still marked.
+  const Timing parting{1000, 2000};
+  const Timing fading{1800, 1200};
+  // The last tRNA stays paired with its own codon until they are well on their way apart; then it lifts
+  // straight off that codon, away from the strand, under the chain that it held, and fades with them, so
+  // that it never passes over another codon.
+  TRNAGroup& last = tRNA(chainLength);
+  tween(last, {.at = last.position() - Point{0, tRNALiftsOff}, .alpha = 0}, {1500, 1500});
+  tween(ribosomeTop, {.y = ribosomeTop.y - largeSubunitLiftsOff}, parting);
+  tween(ribosomeDown, {.y = ribosomeDown.y + smallSubunitDropsAway}, parting);
+  fadeOut(ribosomeTop, fading);
+  return fadeOut(ribosomeDown, fading);
 }
 
 Cue TranslationSceneData::cutOffMet(Timing timing) {

@@ -48,7 +48,10 @@ public:
   /// of the last shift.
   void elongateFrom(int first, const Listener& onEnd);
 
-  /// All but the chain leaves the screen.
+  /// The complex comes apart where it stands, and the chain is left on its own: the release factor drifts
+  /// off the A site; over the stop codon the subunits part from each other and from the mRNA and fade,
+  /// leaving the strand whole where it lies; and the last tRNA, paired with its codon until they are apart,
+  /// then lifts off it.
   Cue breakUp();
   /// Met, cut off, drifts away from the next amino acid as it fades.
   Cue cutOffMet(Timing timing);
@@ -125,8 +128,12 @@ public:
 private:
   struct Pace;
 
-  /// How far the large subunit sinks as it leaves, so that its top passes under the freed chain.
-  static constexpr double underTheChain = 8;
+  /// How far the subunits move apart as they part over the stop codon: the large one clear of the strand's
+  /// letters, the small one only a little, for on a wide screen it stands just above the caption.
+  static constexpr double largeSubunitLiftsOff = 40;
+  static constexpr double smallSubunitDropsAway = 4;
+  /// How far the last tRNA lifts off its codon as it fades, no farther than the freed chain above it allows.
+  static constexpr double tRNALiftsOff = 6;
 
   template <typename Kind>
   static Kind& hidden(Kind& node) {

@@ -494,28 +494,47 @@ TEST(TranslationExercise, TheWhiteCircleTakesTapsWithinItsRoundOnly) {
   EXPECT_EQ(learner.step(), 8);
 }
 
-// The subunits part from the mRNA, which stays whole where it lies until both have gone.
-TEST(TranslationExercise, TheMRNAStaysWholeWhileTheSubunitsLeaveIt) {
+// As in the lesson, the subunits part from each other over the stop codon, the large one lifting off and the
+// small one dropping away, and the mRNA stays whole where it lies until both have gone. The last tRNA leaves
+// its own codon without passing over the one beside it.
+TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
   for (const Size display : displays::all) {
     Student learner(28, display);
+    const Point lastTRNAAtRest = learner.placeOf("img/trna22.png");
+    const Point largeAtRest = learner.placeOf("img/ribosomeTop.png");
+    const Point smallAtRest = learner.placeOf("img/ribosomeDown.png");
     learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
     ASSERT_EQ(learner.step(), 29);
     const Point strandAtRest = learner.placeOf("img/mRNApart3.png");
-    bool smallHasGone = false;
-    for (int time = 0; time < 4000 && !smallHasGone; time += 100) {
+    const auto inSight = [&learner](const char* picture) {
+      const std::vector<Sight> sights = learner.sightsOf(picture);
+      return !sights.empty() && sights[0].opacity > 0;
+    };
+    bool haveParted = false;
+    bool bothHaveGone = false;
+    for (int time = 0; time < 4000 && !bothHaveGone; time += 100) {
       learner.wait(100);
-      const auto inSight = [&learner](const char* picture) {
-        const std::vector<Sight> sights = learner.sightsOf(picture);
-        return std::any_of(sights.begin(), sights.end(), [&learner](const Sight& sight) {
-          return sight.opacity > 0 && sight.box.left < learner.screen().right;
-        });
-      };
-      smallHasGone = !inSight("img/ribosomeDown.png") && !inSight("img/ribosomeTop.png");
-      if (smallHasGone) break;
+      if (inSight("img/trna22.png")) {
+        EXPECT_EQ(learner.placeOf("img/trna22.png").x, lastTRNAAtRest.x) << time;
+        EXPECT_LE(learner.placeOf("img/trna22.png").y, lastTRNAAtRest.y) << time;
+      }
+      bothHaveGone = !inSight("img/ribosomeDown.png") && !inSight("img/ribosomeTop.png");
+      if (bothHaveGone) break;
       EXPECT_EQ(learner.opacityOf("img/mRNApart3.png"), 1) << time;
       EXPECT_LT(distance(learner.placeOf("img/mRNApart3.png"), strandAtRest), 0.5) << time;
+      const Point large = learner.placeOf("img/ribosomeTop.png");
+      const Point small = learner.placeOf("img/ribosomeDown.png");
+      EXPECT_EQ(large.x, largeAtRest.x) << time;
+      EXPECT_EQ(small.x, smallAtRest.x) << time;
+      EXPECT_LE(large.y, largeAtRest.y) << time;
+      EXPECT_GE(small.y, smallAtRest.y) << time;
+      const auto top = learner.sightsOf("img/ribosomeTop.png");
+      const auto down = learner.sightsOf("img/ribosomeDown.png");
+      if (top[0].opacity > 0.5 && down[0].opacity > 0.5 && top[0].box.bottom < down[0].box.top)
+        haveParted = true;
     }
-    EXPECT_TRUE(smallHasGone);
+    EXPECT_TRUE(bothHaveGone);
+    EXPECT_TRUE(haveParted) << "they fade before they are seen apart";
   }
 }
 

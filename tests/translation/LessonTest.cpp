@@ -634,6 +634,8 @@ TEST_F(TranslationLessonStep, ArrivingTrnasKeepOffTheStrandUntilTheyReachTheASit
 }
 
 // As the ribosome comes apart, the release factor and the last tRNA are seen to drift off, not just vanish.
+// The tRNA leaves from its own codon, in the P site, straight away from the strand: it never passes over the
+// codon in the E site, which it does not pair with.
 TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
   reach(38);
   std::map<std::string, Point> atRest;
@@ -647,6 +649,10 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
     for (const auto& [picture, place] : atRest) {
       if (learner.opacityOf(picture) > 0 && distance(learner.placeOf(picture), place) > 1)
         seenMoving[picture] += 100;
+    }
+    if (learner.opacityOf("img/trna22.png") > 0) {
+      EXPECT_EQ(learner.placeOf("img/trna22.png").x, atRest["img/trna22.png"].x);
+      EXPECT_LE(learner.placeOf("img/trna22.png").y, atRest["img/trna22.png"].y);
     }
   }
   for (const auto& [picture, place] : atRest) EXPECT_GE(seenMoving[picture], 1000) << picture;

@@ -11,10 +11,13 @@ void TranslationInteractNew::bringReleaseFactor() {
   onDragTRNA(scene.releaseFactor, scene.releaseFactorDock, nextStep);
 }
 
-// Everything flies apart, the chain folds, and she taps the side chain of one cysteine.
+// The complex comes apart over the stop codon, as in the lesson; once the subunits have gone the strand
+// fades, whole, the chain folds, and she taps the side chain of one cysteine.
 void TranslationInteractNew::foldChain() {
   lock();
   scene.breakUp();
+  fadeOut({scene.mRNAStrand, scene.runsOnRight, scene.prime5, scene.prime3, scene.wayTo5, scene.wayTo3},
+          {3000, 500});
   // The chain folds once the ribosome is out of its way, and the folded chain, drawn in the same places with
   // the same bonds, then takes its place.
   show(foldedChain);

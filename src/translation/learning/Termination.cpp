@@ -27,21 +27,7 @@ void Translation::releaseChain() {
     stop(factor);
     tween(factor, {.at = scene.releaseFactorDock, .alpha = 1}, {1, 900});
   }
-  // The release factor and the last tRNA drift off their sites, each its own way, well below the chain, and
-  // fade as they go.
-  const Timing driftingOff{1000, 1500};
-  TRNAGroup& last = scene.tRNA(chainLength);
-  tween(factor, {.at = scene.releaseFactorDock + Point{50, -8}, .alpha = 0}, driftingOff);
-  tween(last, {.at = last.position() + Point{-50, -16}, .alpha = 0}, driftingOff);
-  // Over the stop codon the subunits part from each other and from the mRNA, the large one lifting off it
-  // behind the freed chain and the small one dropping away below, and fade once they are plainly apart. The
-  // mRNA lies whole where they left it, its ends still marked.
-  const Timing parting{1000, 2000};
-  const Timing fading{1800, 1200};
-  tween(scene.ribosomeTop, {.y = scene.ribosomeTop.y - largeSubunitLiftsOff}, parting);
-  tween(scene.ribosomeDown, {.y = scene.ribosomeDown.y + smallSubunitDropsAway}, parting);
-  fadeOut(scene.ribosomeTop, fading);
-  fadeOut(scene.ribosomeDown, fading).then(unlock);
+  scene.breakUp().then(unlock);
 }
 
 // Two ribosomes at work on one mRNA are joined by a third, at the 5' end. The freed mRNA and its chain give

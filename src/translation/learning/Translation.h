@@ -109,10 +109,6 @@ private:
   static constexpr double passingAboveTheStrand = 6;
   /// How far above the Met on the first tRNA the large subunit passes over it before it comes down.
   static constexpr double clearAboveTheMet = 4;
-  /// How far the subunits move apart as they part over the stop codon: the large one clear of the strand's
-  /// letters, the small one only a little, for on a wide screen it stands just above the caption.
-  static constexpr double largeSubunitLiftsOff = 40;
-  static constexpr double smallSubunitDropsAway = 4;
   /// Half the width of a 4:3 screen, from its left edge to its middle.
   static constexpr double fourByThreeHalfWidth = 240;
   const Point nucleusInView = fromCenter(40, -24);
