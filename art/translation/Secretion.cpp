@@ -114,10 +114,18 @@ void capillaryCallout(Svg& svg) {
 }
 
 /// The ring that shows where the insulin is, drawn at the capillary's scale; the islet's lens draws it
-/// smaller.
+/// smaller. A white rim keeps it plain against the cells about it, however small it is drawn.
 void insulinRing(Svg& svg) {
+  svg.stroke(Path::circle({}, 14), white, 6.4);
   svg.stroke(Path::circle({}, 14), darker(amber, 0.3), 4.2);
   svg.stroke(Path::circle({}, 14), amber, 2.8);
+}
+
+/// The line from the insulin's name up to its ring, as small as the islet's lens draws it, so that the name
+/// shows which dot is the insulin.
+void insulinPointer(Svg& svg) {
+  svg.line({0, 14.5}, {0, -14.5}, white, 2.4);
+  leader(svg, {0, 14.5}, {0, -14.5});
 }
 
 /// The molecules that one vesicle has let out, as the lens on the capillary draws those by its open vesicle,
@@ -135,6 +143,7 @@ void addSecretion(Album& album) {
   album.add("capillaryCallout", {248, 168}, capillaryCallout);
   album.add("secretedInsulin", {34, 34}, insulinRing);
   album.add("insulinCluster", {14, 16}, insulinCluster);
+  album.add("secretedInsulinPointer", {6, 30}, insulinPointer);
   album.add("secretedInsulinName", {96, 20}, [](Svg& svg) { label(svg, Point{}, "insulin (enlarged)", 9); });
 }
 

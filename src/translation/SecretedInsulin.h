@@ -17,21 +17,27 @@ public:
   /// Where the ring's middle lies from the insulin's place.
   static constexpr Point ringAt{0, -6};
   static constexpr Point nameAt{0, 36};
+  /// Between the name's top and the bottom of the ring, as the islet draws it.
+  static constexpr Point pointerAt{0, 13.5};
 
   Image& ring = picture("img/secretedInsulin.png", {34, 34}, ringAt, shown);
   Image& molecules = picture("img/insulinCluster.png", {14, 16}, ringAt, shown);
   Image& name = picture("img/secretedInsulinName.png", {96, 20}, nameAt, shown);
+  /// In the islet, where the ring is small, a line leads to it from the name.
+  Image& pointer = picture("img/secretedInsulinPointer.png", {6, 30}, pointerAt);
 
   /// As the islet's lens draws it: the molecules at its scale, within a ring that fits inside one beta cell
   /// between its nucleus and its edge.
   void drawInTheIslet() {
     set(ring, {.scale = ringInTheIslet});
     set(molecules, {.scale = 1 / closeUpOverIslet});
+    show(pointer);
   }
 
   /// Grows from the islet's scale to the capillary's as it goes into the lens on the capillary.
   Cue enterTheCloseUp(Timing timing) {
     tween(ring, {.scale = 1}, timing);
+    fadeOut(pointer, {timing.delay, timing.duration / 3});
     return tween(molecules, {.scale = 1}, timing);
   }
 

@@ -613,6 +613,27 @@ TEST(TranslationExercise, TheInsulinIsDrawnAtTheScaleOfEachView) {
   EXPECT_NEAR(cluster.width() / inTheIslet, 24 / 4.6, 0.01);
 }
 
+// So small a ring is hard to find among the islet's cells: a line leads up to it from the insulin's name.
+// In the lens on the capillary, where the ring is large, the line is gone.
+TEST(TranslationExercise, TheInsulinsNamePointsAtItsRingInTheIslet) {
+  Student learner(32);
+  learner.settle();
+  const Box ring = learner.sightsOf("img/secretedInsulin.png").at(0).box;
+  const Box name = learner.sightsOf("img/secretedInsulinName.png").at(0).box;
+  const Box pointer = learner.sightsOf("img/secretedInsulinPointer.png").at(0).box;
+  EXPECT_EQ(learner.opacityOf("img/secretedInsulinPointer.png"), 1);
+  EXPECT_NEAR(pointer.center().x, ring.center().x, 0.01);
+  EXPECT_GT(pointer.top, ring.top);
+  EXPECT_LT(pointer.top, ring.bottom);
+  // It reaches the top of the name's card, which stands a little inside its picture.
+  const double cardTop = name.center().y - 8.1;
+  EXPECT_GE(pointer.bottom, cardTop);
+  EXPECT_LT(pointer.bottom, cardTop + 2);
+  learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().fromCenter(-120, -20));
+  learner.settle();
+  EXPECT_EQ(learner.opacityOf("img/secretedInsulinPointer.png"), 0);
+}
+
 TEST(TranslationExercise, TheInsulinStaysWhereItIsDropped) {
   Student learner(32);
   learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().center());
