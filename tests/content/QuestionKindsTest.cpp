@@ -467,7 +467,7 @@ TEST(SnapshotQuestions, TheAnswerLightsThePSiteUpWhiteBehindItsTransferRna) {
 }
 
 // Met is held by the tRNA in the P site, through Gly: it stands straight above that tRNA, and not half over
-// the one in the E site, and the tick marks Gly alone.
+// the one in the E site, and the tick marks Gly alone, clear of every tRNA and the marks of its ends.
 TEST(SnapshotQuestions, TheChainStandsOnThePSitesTransferRnaAndTheTickOnItsAminoAcid) {
   Candidate learner(translation, 9);
   const auto nearest = [&learner](Point to, const std::vector<std::string>& pictures) {
@@ -481,6 +481,9 @@ TEST(SnapshotQuestions, TheChainStandsOnThePSitesTransferRnaAndTheTickOnItsAmino
   learner.tap("img/ballgly.png");
   EXPECT_EQ(nearest(learner.placeOf("img/v.png"), {"img/ballmet.png", "img/ballgly.png", "img/greyile.png"}),
             "img/ballgly.png");
+  const Box tick = learner.sightsOf("img/v.png").at(0).box;
+  for (const char* tRNA : {"img/trna1.png", "img/trna2.png", "img/trna3.png"})
+    EXPECT_TRUE(tick.intersection(learner.sightsOf(tRNA).at(0).box).isEmpty()) << tRNA;
 }
 
 TEST(SnapshotQuestions, TheLastSiteQuestionLeavesTheSitesUnletteredAndMarksTheStrandsEndsAtTheScreensEdges) {
