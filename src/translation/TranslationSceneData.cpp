@@ -8,10 +8,10 @@ TranslationSceneData::TranslationSceneData(const Context& given, Variant variant
   place(tRNA(2), fromCenter(110, -85));
   // Insulin is made on the rough ER, so the cell names a ribosome there rather than a free one.
   with(backgroundCellNames.ribosome, {.alpha = 0});
-  // In the exercise the small subunit waits on the strand's own side, below it, for her to bring it under the
-  // cap. The lesson places its own where the strand shows.
+  // In the exercise the small subunit waits on the strand's own side, below it and plainly apart from it,
+  // for her to bring it under the cap. The lesson places its own where the strand shows.
   if (variant == Variant::Exercise) {
-    place(ribosomeDown, {screen.centerX + 100, smallSubunitDock.y});
+    place(ribosomeDown, {screen.centerX + 100, smallSubunitDock.y + smallSubunitWaitsBelow});
     ribosomeTop.toFront();
   }
 }

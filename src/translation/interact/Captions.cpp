@@ -4,8 +4,8 @@
 namespace corvalis {
 
 const std::string_view TranslationInteractNew::mRNAInCytoplasm =
-    "The mRNA has left the nucleus through a pore, cap first, and is in the cytoplasm. Here it is drawn "
-    "straight, with its bases, from the cap on its 5' end to its 3' end.";
+    "The mRNA has left the nucleus through a pore, cap first, and is in the cytoplasm. Here it is turned "
+    "round and drawn straight, with its bases, from the cap on its 5' end, at the left, to its 3' end.";
 
 Captions TranslationInteractNew::captionList() {
   // clang-format off
@@ -25,14 +25,14 @@ Captions TranslationInteractNew::captionList() {
       "The insulin gene has been transcribed. Drag the mRNA, the violet strand, to the right: out of the "
       "nucleus and into the cytoplasm, where ribosomes on the rough ER make insulin.",
       // 3
-      "The small subunit binds first, at the cap on the 5' end. In the cell it already carries the first "
-      "tRNA, which you bring next. Drag it under the cap: it will slide along to the start codon, AUG.",
+      "The small subunit binds first, at the cap on the 5' end; in the cell it already carries the first "
+      "tRNA, which you bring next. Drag the subunit under the cap: it will slide to the start codon, AUG.",
       // 4
       "This tRNA carries methionine (Met); in the cell it came with the small subunit. Drag it above the P "
       "site, so that its anticodon, 3'-UAC-5', stands on the start codon, 5'-AUG-3'.",
       // 5
       "Complete the ribosome. Drag the large subunit over the tRNA, so that it sits on top of the small "
-      "subunit.",
+      "subunit. This close-up leaves out the rough ER that the ribosome works on.",
       // 6
       "The codon in the A site is 5'-GGC-3'. Find the tRNA whose anticodon pairs with it (A with U, G with "
       "C), and drag it into the blue pocket marked A.",
