@@ -22,7 +22,9 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
     tween(mRNALast, {.rotation = -90}, {1000, 1000});
     tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = mRNAStretched},
           {2000, 1000});
-    fadeOut({backgroundCell, backgroundCellNames, roughERName}, {2000, 1000});
+    // The cell goes as the view passes into the lens, so that the mRNA, drawn large, never lies over it with
+    // its cap by the pore.
+    fadeOut({backgroundCell, backgroundCellNames, roughERName}, {1, 500});
     fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
     fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
   } else {

@@ -863,6 +863,24 @@ TEST_F(TranslationLessonStep, TheNucleusAndTheChromosomeSetAreEachSeenWholeAndAl
   EXPECT_GE(inFullView, 1000);
 }
 
+// As the view passes into the lens, the mRNA comes out of it large only once the cell has gone: drawn large
+// over the cell, its cap would lie by the pore, as if it left the nucleus tail first.
+TEST_F(TranslationLessonStep, TheMrnaGrowsOutOfTheLensOnlyOnceTheCellHasGone) {
+  reach(16);
+  tapNext(learner);
+  bool grown = false;
+  do {
+    learner.wait(10);
+    const auto mRNA = learner.sightsOf("img/mRNAExported.png");
+    if (mRNA.empty() || mRNA.at(0).opacity == 0) continue;
+    const Box box = mRNA.at(0).box;
+    if (std::max(box.width(), box.height()) < 150) continue;
+    grown = true;
+    ASSERT_FALSE(learner.sees("img/backgroundCell.png")) << "the large mRNA lies over the cell";
+  } while (!canGoBack(learner));
+  EXPECT_TRUE(grown);
+}
+
 // The close-up of chromosome 11 first shows over one of the pair 11 in the set, and only then grows.
 TEST_F(TranslationLessonStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
   reach(13);

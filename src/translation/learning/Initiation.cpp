@@ -33,7 +33,8 @@ void Translation::bringSubunits() {
 }
 
 Point Translation::waitingSubunit() const {
-  return scene.smallSubunitAtCap;
+  // A little past the cap's outer side, so that the mark of the 5' end, under the cap, stays clear of it.
+  return scene.smallSubunitAtCap + Point{10, 0};
 }
 
 Point Translation::passingInSiteP() const {
