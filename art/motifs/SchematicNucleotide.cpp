@@ -35,6 +35,13 @@ void schematicNucleotide(Svg& svg, const SchematicNucleotide& nucleotide) {
   bond(carbon1, nucleotide.place({10, -9}));
   bond(carbon1 + 144, nucleotide.phosphate());
   bond(carbon1 + 216, nucleotide.threePrimeOxygen());
+  // Carbon 2' is the corner next to carbon 1', away from carbon 3'.
+  if (nucleotide.isRibose) {
+    const double carbon2 = carbon1 - 72;
+    bond(carbon2, nucleotide.sugar() + polar(15 * scale, carbon2));
+    svg.text(nucleotide.sugar() + polar(20.5 * scale, carbon2), "OH",
+             {.size = 8 * scale, .color = nucleotide.backbone});
+  }
   sugarPentagon(svg, nucleotide.sugar(), 11 * scale, carbon1);
   phosphateBall(svg, nucleotide.phosphate(), 6.8 * scale);
   svg.fill(Path::circle(nucleotide.threePrimeOxygen(), 2.1 * scale), nucleotide.backbone);

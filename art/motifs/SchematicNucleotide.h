@@ -21,6 +21,8 @@ struct SchematicNucleotide {
   double rotation = 0;
   double scale = 1;
   Color backbone = parentDna;
+  /// RNA's sugar, ribose, bears an OH on its 2' carbon, where DNA's deoxyribose bears only H.
+  bool isRibose = false;
 
   [[nodiscard]] Point phosphate() const { return place({3, 29}); }
   [[nodiscard]] Point sugar() const { return place({-1, 7}); }

@@ -217,8 +217,7 @@ void addPairingPanel(Album& album) {
   for (const auto& look : {std::pair{"", parentDna}, {"New", newDna}}) {
     const std::string name = look.first;
     const Color bond = look.second;
-    // RNA's uracil is never built in a new DNA strand.
-    for (const char letter : std::string_view(name.empty() ? "ACGTU" : "ACGT")) {
+    for (const char letter : std::string_view("ACGT")) {
       album.add(letter + std::string("nucleotide") + name, pieceSize, [letter, bond](Svg& svg) {
         schematicNucleotide(svg, {.base = baseOf(letter), .backbone = bond});
       });
@@ -226,6 +225,11 @@ void addPairingPanel(Album& album) {
     album.add("P2" + name, {14, 33}, [bond](Svg& svg) { pyrophosphate(svg, bond); });
     album.add("P2lying" + name, {33, 14}, [bond](Svg& svg) { lyingPyrophosphate(svg, bond); });
     album.add("link" + name, {21, 12}, [bond](Svg& svg) { link(svg, bond); });
+  }
+  // The RNA that transcription builds in the same close-up: its sugar is ribose.
+  for (const char letter : std::string_view("ACGU")) {
+    album.add(letter + std::string("ribonucleotide"), pieceSize,
+              [letter](Svg& svg) { schematicNucleotide(svg, {.base = baseOf(letter), .isRibose = true}); });
   }
   // A free nucleotide's base as it lies on its side in the row above the frame, pointing left, with its
   // letter upright and as large as the card allows; laid over the base of the lying piece.

@@ -39,7 +39,8 @@ Point middleOf(int pair) {
 
 }  // namespace
 
-std::string BasePairingPanel::pictureOf(Base base, bool isNewStrandColored) {
+std::string BasePairingPanel::pictureOf(Base base, bool isNewStrandColored, NucleicAcid acid) {
+  if (acid == NucleicAcid::RNA) return std::string("img/") + letterOf(base) + "ribonucleotide.png";
   return std::string("img/") + letterOf(base) + "nucleotide" + (isNewStrandColored ? "New" : "") + ".png";
 }
 
@@ -79,7 +80,7 @@ void BasePairingPanel::addPair(int pair) {
 
 void BasePairingPanel::addPiece(int pair) {
   auto& piece = board.add<Group>(trayPlace(pair));
-  piece.add<Image>(pictureOf(baseAt(pair), isNewStrandColored_), pieceSize);
+  piece.add<Image>(pictureOf(baseAt(pair), isNewStrandColored_, newStrand_), pieceSize);
   auto& pyrophosphate = piece.add<Group>(pyrophosphateOnPiece);
   pyrophosphate.add<Image>(newStrandPicture("P2"), Size{14, 33});
   // The bond to the piece's own phosphate lies in neither picture, and leaves with the pyrophosphate.

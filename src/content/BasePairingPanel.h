@@ -21,7 +21,9 @@ public:
   /// The centre of a slot in content units, wherever the panel has put its board.
   [[nodiscard]] Point slotInContent(int pair) const { return board.toContent()(slot(pair)); }
   /// A piece's picture: its bonds drawn as a parent strand's, or as a new strand's.
-  [[nodiscard]] static std::string pictureOf(Base base, bool isNewStrandColored = false);
+  /// A nucleotide of DNA, or with `acid` RNA, whose sugar differs.
+  [[nodiscard]] static std::string pictureOf(Base base, bool isNewStrandColored = false,
+                                             NucleicAcid acid = NucleicAcid::DNA);
 
 protected:
   static constexpr int lastPair = closeUp::pairCount - 1;

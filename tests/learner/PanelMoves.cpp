@@ -25,7 +25,8 @@ Point slotOnScreen(Learner& learner, int pair) {
 void moveInBasePairingPanel(Learner& learner, NucleicAcid newStrand) {
   std::string missing;
   for (int pair = closeUp::pairCount - 1; pair >= 0; --pair) {
-    const std::string piece = BasePairingPanel::pictureOf(closeUp::partnerAt(pair, newStrand));
+    const std::string piece =
+        BasePairingPanel::pictureOf(closeUp::partnerAt(pair, newStrand), false, newStrand);
     if (isDockedAt(learner, piece, slotOnScreen(learner, pair))) continue;
     for (const Target& each : learner.targets()) {
       if (each.picture == piece) return learner.carry(each, slotOnScreen(learner, pair));

@@ -294,15 +294,27 @@ TEST_F(TranscriptionStep, APieceLeftOutOfSightOrReachGlidesHome) {
            Loss{4, freePolymerase, {screen.centerX + 100, screen.centerY}, TouchPhase::Ended, true},
            // Behind the Prev arrow, as a finger that slid off the screen there leaves it.
            Loss{6,
-                "img/Cnucleotide.png",
+                "img/Cribonucleotide.png",
                 {screen.left + 23, screen.bottom - 13},
                 TouchPhase::Cancelled,
                 false},
-           Loss{6, "img/Gnucleotide.png", {screen.centerX, screen.bottom - 30}, TouchPhase::Cancelled, false},
-           Loss{6, "img/Anucleotide.png", {screen.left + 40, screen.top + 40}, TouchPhase::Cancelled, false},
-           Loss{6, "img/Unucleotide.png", {screen.right - 5, screen.centerY}, TouchPhase::Cancelled, false},
+           Loss{6,
+                "img/Gribonucleotide.png",
+                {screen.centerX, screen.bottom - 30},
+                TouchPhase::Cancelled,
+                false},
+           Loss{6,
+                "img/Aribonucleotide.png",
+                {screen.left + 40, screen.top + 40},
+                TouchPhase::Cancelled,
+                false},
+           Loss{6,
+                "img/Uribonucleotide.png",
+                {screen.right - 5, screen.centerY},
+                TouchPhase::Cancelled,
+                false},
            // Over a slot that takes it: a cancelled touch is not judged.
-           Loss{6, "img/Cnucleotide.png", slotOnScreen(learner, 3) + Point{5, 5}, TouchPhase::Cancelled,
+           Loss{6, "img/Cribonucleotide.png", slotOnScreen(learner, 3) + Point{5, 5}, TouchPhase::Cancelled,
                 true},
        }) {
     reach(step);
@@ -431,7 +443,7 @@ TEST_F(TranscriptionStep, BondsBreakFromTheRightAndGoingBackSilencesThePanel) {
 
 TEST_F(TranscriptionStep, PlacingGFirstMovesOnButTheStrandMustStillBeCompleted) {
   reach(6);
-  drop("img/Gnucleotide.png", slotOnScreen(learner, 0));
+  drop("img/Gribonucleotide.png", slotOnScreen(learner, 0));
   ASSERT_EQ(learner.step(), 7);
   for (const Target& target : learner.targets()) EXPECT_NE(target.picture, "img/P2.png");
   EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(3));  // The G pairs with its C.
@@ -439,7 +451,7 @@ TEST_F(TranscriptionStep, PlacingGFirstMovesOnButTheStrandMustStillBeCompleted) 
   // Coming back, she finds all six in place and paired, although only one was when the step first began.
   reach(8);
   tapPrev(learner);
-  expectAt("img/Unucleotide.png", slotOnScreen(learner, 5));
+  expectAt("img/Uribonucleotide.png", slotOnScreen(learner, 5));
   EXPECT_THAT(learner.sightsOf("img/binding.png"), SizeIs(15));
   ASSERT_THAT(learner.targets(), SizeIs(1));
   EXPECT_EQ(learner.target().picture, "img/P2.png");
@@ -456,7 +468,7 @@ TEST_F(TranscriptionStep, TheLowerRowsEndMarksGoWithTheStrandThatTheyMark) {
   reach(6);
   learner.settle();
   EXPECT_FALSE(learner.sees(ends));
-  drop("img/Gnucleotide.png", slotOnScreen(learner, 0));
+  drop("img/Gribonucleotide.png", slotOnScreen(learner, 0));
   ASSERT_EQ(learner.step(), 7);
   EXPECT_FALSE(learner.sees(ends));
   reach(8);
@@ -468,6 +480,26 @@ TEST_F(TranscriptionStep, TheLowerRowsEndMarksGoWithTheStrandThatTheyMark) {
   EXPECT_NEAR(marks.front().box.center().y, slotOnScreen(learner, 0).y + 19, 2);
 }
 
+// The nucleotides that she pairs with the template are RNA's, their sugar ribose with an OH on its 2'
+// carbon; the template's, deoxyribose, have none.
+TEST_F(TranscriptionStep, TheRnaIsBuiltOfNucleotidesWhoseSugarIsRibose) {
+  const auto drawing = [](const std::string& picture) {
+    std::ifstream file(std::filesystem::path(RELEASE_FOLDER) / "svg" /
+                       (picture.substr(4, picture.size() - 8) + ".svg"));
+    return std::string{std::istreambuf_iterator<char>(file), {}};
+  };
+  reach(6);
+  learner.settle();
+  int pieces = 0;
+  for (const Target& each : learner.targets()) {
+    if (each.picture.find("nucleotide") == std::string::npos) continue;
+    ++pieces;
+    EXPECT_THAT(drawing(each.picture), testing::HasSubstr(">OH</text>")) << each.picture;
+  }
+  EXPECT_GT(pieces, 0);
+  EXPECT_THAT(drawing("img/base.png"), testing::Not(testing::HasSubstr(">OH</text>")));
+}
+
 TEST_F(TranscriptionStep, TheRnasFirstNucleotideKeepsItsThreePhosphates) {
   reach(7);
   for (const int left : {5, 4, 3, 2, 1}) {
@@ -477,7 +509,7 @@ TEST_F(TranscriptionStep, TheRnasFirstNucleotideKeepsItsThreePhosphates) {
   const std::vector<Sight> kept = learner.sightsOf("img/P2.png");
   ASSERT_THAT(kept, SizeIs(1));
   // U's own, 14 of its units left of its middle, at the close-up's scale.
-  const Box u = learner.sightsOf("img/Unucleotide.png").at(0).box;
+  const Box u = learner.sightsOf("img/Uribonucleotide.png").at(0).box;
   EXPECT_NEAR(kept.front().box.center().x, u.center().x - 14 * u.width() / 41, 0.01);
   learner.settle();
   EXPECT_EQ(learner.step(), 8);
