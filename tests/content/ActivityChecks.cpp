@@ -186,4 +186,19 @@ void expectChromosome11LiftedOutOfItsPair(Learner& learner) {
   EXPECT_EQ(*whereItAppears, learner.screen().fromCenter(151.5, -72));
 }
 
+void expectChromosome11GrowsOnlyOnceTheSetHasGone(Learner& learner) {
+  constexpr const char* chromosome = "img/chromosome11.png";
+  const double inTheSet = 199 * 0.22;
+  bool hasGrown = false;
+  while (!canGoBack(learner)) {
+    learner.wait(20);
+    const std::vector<Sight> sights = learner.sightsOf(chromosome);
+    if (sights.empty() || sights.front().box.height() < 1.2 * inTheSet) continue;
+    hasGrown = true;
+    for (const char* set : {"img/chromosomesLifted.png", "img/autosomes.png", "img/sexCHromosomes.png"})
+      ASSERT_FALSE(learner.sees(set)) << set << " at " << learner.now();
+  }
+  EXPECT_TRUE(hasGrown);
+}
+
 }  // namespace corvalis

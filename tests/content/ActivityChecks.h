@@ -56,5 +56,8 @@ void watchLessonStepsOnEveryDisplay(int topic, int first, int last, int frameLen
 /// left-hand copy of pair 11, stays there until it is whole, and once it has left, the set keeps only the
 /// other copy of the pair.
 void expectChromosome11LiftedOutOfItsPair(Learner& learner);
+/// Watches the same step: chromosome 11 grows only once the set, its names too, has gone, and so never
+/// over the other chromosomes.
+void expectChromosome11GrowsOnlyOnceTheSetHasGone(Learner& learner);
 
 }  // namespace corvalis

@@ -215,18 +215,7 @@ TEST_F(TranscriptionStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
 // the set's names: they have gone by then.
 TEST_F(TranscriptionStep, ChromosomeElevenGrowsOnlyOnceTheSetHasGone) {
   enter(2);
-  constexpr const char* chromosome = "img/chromosome11.png";
-  const double inTheSet = 199 * 0.22;
-  bool hasGrown = false;
-  while (!canGoBack(learner)) {
-    learner.wait(20);
-    const std::vector<Sight> sights = learner.sightsOf(chromosome);
-    if (sights.empty() || sights.front().box.height() < 1.2 * inTheSet) continue;
-    hasGrown = true;
-    for (const char* set : {"img/chromosomesLifted.png", "img/autosomes.png", "img/sexCHromosomes.png"})
-      ASSERT_FALSE(learner.sees(set)) << set << " at " << learner.now();
-  }
-  EXPECT_TRUE(hasGrown);
+  expectChromosome11GrowsOnlyOnceTheSetHasGone(learner);
 }
 
 TEST_F(TranscriptionStep, EntriesUnlockPrevOnTime) {

@@ -94,6 +94,14 @@ TEST(TranscriptionLesson, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
   expectChromosome11LiftedOutOfItsPair(learner);
 }
 
+TEST(TranscriptionLesson, ChromosomeElevenGrowsOnlyOnceTheSetHasGone) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 1);
+  tapNext(learner);
+  expectChromosome11GrowsOnlyOnceTheSetHasGone(learner);
+}
+
 TEST(TranscriptionLesson, TheZoomIntoTheNucleusKeepsItInItsPlaceInTheCell) {
   Learner learner;
   openLesson(learner, transcription);

@@ -12,11 +12,12 @@ void Transcription::showChromosomeSet() {
 }
 
 // One copy of chromosome 11 is lifted out of its pair in the set, and three of its genes light up in turn.
+// The set fades as it rises, and has gone before it grows over where the set lay.
 void Transcription::pickOutChromosome11() {
   lock();
   blinkThrice(chromosome11Highlight, 0);
   chromosomeSet.liftChromosome11(3000, *enlarged.at);
-  fadeOut({chromosomeSet.lifted, autosomes, sexChromosomes}, {4000, 2000});
+  fadeOut({chromosomeSet.lifted, autosomes, sexChromosomes}, {3600, 500});
   fadeIn(chromosome11Name, {5000, 1000});
   blink(geneLines[0], {1, 0}, {6500, 500});
   blink(geneLines[1], {1, 0}, {7500, 500});
