@@ -568,6 +568,32 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
   }
 }
 
+// The small subunit and its tRNA come to the strand at its cap, where its 5' end is marked from the first:
+// they never pass over that mark.
+TEST(TranscriptionLesson, TheSmallSubunitBindsAtTheCapWithTheFivePrimeEndInView) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner(display);
+    openLesson(learner, transcription);
+    watchLessonUpTo(learner, 37);
+    tapNext(learner);
+    bool wasSeen = false;
+    for (int waited = 0; waited < 10500; waited += 20) {
+      learner.wait(20);
+      const std::vector<Sight> small = learner.sightsOf("img/ribosomeBOTTOM.png");
+      const std::vector<Sight> trna = learner.sightsOf("img/trna1.png");
+      if (small.empty() || trna.empty()) continue;
+      wasSeen = true;
+      const std::vector<Sight> fivePrime = learner.sightsOf("img/prime5.png");
+      ASSERT_THAT(fivePrime, testing::SizeIs(1)) << "at " << waited;
+      EXPECT_EQ(fivePrime.front().opacity, 1) << "at " << waited;
+      for (const Box part : {small.front().box, trna.front().box})
+        EXPECT_FALSE(overlap(part, fivePrime.front().box)) << "over the 5' end's mark at " << waited;
+    }
+    EXPECT_TRUE(wasSeen);
+  }
+}
+
 // The last caption speaks of the mRNA and the ribosome that assembles on it: the step ends on them, whole on
 // the screen, and not on the pancreas.
 TEST(TranscriptionLesson, TheLastStepEndsOnTheMrnaAndItsRibosome) {

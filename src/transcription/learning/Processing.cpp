@@ -70,8 +70,8 @@ void Transcription::splice() {
 }
 
 // The mRNA goes out cap first through a pore. Once the cell has faded it turns visibly round, its 5' end to
-// the left, and is laid out straight: the small subunit of a ribosome, carrying the initiator tRNA in its P
-// site, comes round the strand's 5' end, itself below the strand and the tRNA above it, binds at the cap and
+// the left, and is laid out straight, its ends marked: the small subunit of a ribosome, carrying the
+// initiator tRNA in its P site, binds at the cap, itself below the strand and the tRNA just above it, and
 // moves along to the start codon, where the tRNA sits down and the large subunit joins. The step ends on that
 // ribosome and its mRNA, which the caption speaks of.
 void Transcription::leaveNucleus() {
@@ -84,15 +84,12 @@ void Transcription::leaveNucleus() {
   fadeOut({transcription.backdrop, transcription.names}, {4000, 600});
   tween(mRNA, {.x = screen.centerX - 4, .rotation = -90}, {4600, 800});
   tween(mRNA, {.xScale = 0.3, .yScale = 1.7, .alpha = 0}, {5200, 800});
-  fadeIn({stripe, stripeThreePrime}, {5400, 800});
+  fadeIn({stripe, stripeThreePrime, stripeFivePrime}, {5400, 800});
 
-  // The pair come in from the left as one, the tRNA held just above the height of the bases and the subunit
-  // under it below the strand, and bind at the cap. The 5' end is marked once they have passed it.
-  fadeIn({ribosomeDownLast1, initiatorTrna}, {6200, 0});
-  const Point offScreen{screen.left - 100, ribosomeDownLast1.y};
-  tweenFrom(ribosomeDownLast1, {.at = offScreen}, {6200, 700});
-  tweenFrom(initiatorTrna, {.at = offScreen + trnaLifted}, {6200, 700});
-  fadeIn({stripeFivePrime, startCodonFrame, startCodonName}, {6900, 300});
+  // The pair bind as one at the cap, right of the 5' end's mark: the tRNA held just above the bases and the
+  // subunit under it below the strand.
+  fadeIn({ribosomeDownLast1, initiatorTrna}, {6200, 700});
+  fadeIn({startCodonFrame, startCodonName}, {6900, 300});
   moveTo(ribosomeDownLast1, onStartCodon, {7200, 800});
   moveTo(initiatorTrna, onStartCodon + trnaLifted, {7200, 800});
   // Its anticodon sits down on the start codon and pairs with it, and the codon's frame gives way to it.
