@@ -87,7 +87,9 @@ void aroundCloseUp(Svg& svg) {
 
 // The far view: a gene along which polymerases follow each other, each with its bubble and its RNA.
 constexpr double farScale = 202.0 / (3 * 126);
-constexpr BaseShape farBase{.letterSize = 0};
+/// Lettered as the close-up of the test's gene is, small but readable at its scale.
+constexpr double farLetters = 9;
+constexpr BaseShape farBase{.letterSize = farLetters};
 
 void farGene(Svg& svg) {
   Helix dna = parentHelix();
@@ -110,7 +112,7 @@ void farPolymerase(Svg& svg, int length) {
     svg.placed({-middle, 0}, 1, [&] {
       svg.clipped(Path::rectangle(bubble::window), [&] {
         bubble::openStrands(svg, bubble::window.left, bubble::window.right, modelGene::firstBaseAfter(length),
-                            0);
+                            farLetters);
         strand(svg, {made.substr(0, paired),
                      {modelGene::readingX, bubble::rnaY},
                      pointingUp,
@@ -123,7 +125,7 @@ void farPolymerase(Svg& svg, int length) {
       bubble::polymerase(svg, 0);
       // Over the enzyme's back, as the close-up shows it leaving. Its 5' end has had its cap since it left
       // the polymerase.
-      const Point fivePrimeEnd = bubble::leavingRna(svg, leaves, made.substr(paired), 0);
+      const Point fivePrimeEnd = bubble::leavingRna(svg, leaves, made.substr(paired), farLetters);
       body(svg, Path::ellipse(fivePrimeEnd + Point{8, 0}, 11, 8), colorOf(Base::G));
     });
   });
