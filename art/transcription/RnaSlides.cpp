@@ -29,7 +29,8 @@ Lettering headingOf(NucleicAcid kind) {
   return {.size = 13, .color = kind == NucleicAcid::RNA ? rna : parentDna};
 }
 
-/// A cytosine nucleotide, its base named, placed by the H or OH on its carbon 2', which the lesson frames.
+/// A cytosine nucleotide, its base named and its carbons 2', 3' and 5' numbered, placed by the H or OH on
+/// its carbon 2', which the lesson frames.
 void nucleotide(Svg& svg, NucleicAcid kind, Point framed) {
   constexpr double bond = 20;
   constexpr double baseBond = 17;
@@ -45,7 +46,12 @@ void nucleotide(Svg& svg, NucleicAcid kind, Point framed) {
   molecule.atom("X2'", molecule["C2'"] + Point{0, bond}, isRna ? "OH" : "H");
   svg.fill(Path::circle(phosphate, 30), lighter(phosphateColor, 0.6));
   molecule.draw(svg);
-  svg.text(molecule["C2'"] + Point{11, 1}, "2'", {.size = 10, .color = tealLettering});
+  // The carbons that name a strand's ends are numbered too: the phosphate hangs from 5', the next
+  // nucleotide would join at the OH on 3'.
+  const Lettering carbon{.size = 10, .color = tealLettering};
+  svg.text(molecule["C2'"] + Point{11, 1}, "2'", carbon);
+  svg.text(molecule["C3'"] + Point{-11, 1}, "3'", carbon);
+  svg.text(molecule["C5'"] + Point{-14, 14}, "5'", carbon);
   svg.text(phosphate + Point{0, 41}, "phosphate", note);
   svg.text(molecule["C5"] - Point{22, 0}, std::string("base: ") + letterOf(Base::C), note);
   svg.text(sugar + Point{0, 3}, "sugar", note);

@@ -33,14 +33,16 @@ Captions Transcription::captionList() {
       "Insulin is a hormone that tells cells to take up glucose, a sugar, from the blood. It is made in the "
       "pancreas, by beta cells. These sit in small clusters called the islets of Langerhans.",
       // 9
-      "Insulin is made of two chains of amino acids, held together by disulfide bridges (S-S). The A chain "
-      "(green) is 21 amino acids long, and the B chain (blue) is 30.",
+      "Insulin is made of two chains of amino acids. Two disulfide bridges (S-S) join the chains; a third "
+      "links the A chain to itself. The A chain (green) has 21 amino acids, the B chain (blue) 30.",
       // 10
       "One gene codes for both chains, but we will follow just the A chain. Each ball is one amino acid. "
-      "Their order is set by the order of the bases in the gene.",
+      "Their order is set by the order of the bases in the gene, the units of DNA's code, written A, T, G "
+      "and C.",
       // 11
-      "After a meal, your blood glucose rises and beta cells release their stored insulin. The rise also "
-      "sends a signal to each beta cell's nucleus: more insulin is needed, so transcribe its gene.",
+      "After a meal, your blood glucose rises, and beta cells release the insulin they have stored. The "
+      "rise also sends a signal to each beta cell's nucleus: make more, transcribe the gene (neither is "
+      "drawn).",
       // 12
       "In the nucleus, the signal activates transcription factors: proteins that bind to DNA and switch a "
       "gene on. Several work together at the insulin gene. The teal shape stands for them.",
@@ -63,16 +65,18 @@ Captions Transcription::captionList() {
       "box.",
       // 18
       "Now the bases of both strands are exposed. The strands run in opposite directions, as the 5' and 3' "
-      "beside each show. Only the upper one, the template strand, is read.",
+      "beside each show (named for carbons of the sugar, as we will see). Only the upper one, the template "
+      "strand, is read.",
       // 19
       "RNA polymerase holds on to the template strand at the start of the gene. It travels along it from "
       "the 3' end toward the 5' end, which here is from right to left.",
       // 20
-      "The RNA (violet backbone) is built from RNA nucleotides, each pairing with an exposed base. No "
-      "primer is needed. Every new one joins the 3' end, so the RNA grows from 5' to 3'.",
+      "The RNA (violet backbone) is built from RNA nucleotides, RNA's building blocks, each pairing with an "
+      "exposed base. No primer is needed. Every new one joins the 3' end, so the RNA grows from 5' to 3'.",
       // 21
-      "Like a DNA nucleotide, an RNA nucleotide has a phosphate, a sugar and a base. But its sugar is "
-      "ribose, which has an OH group where DNA's deoxyribose has only an H.",
+      "Like a DNA nucleotide, an RNA nucleotide has a phosphate, a sugar and a base. Its sugar, ribose, has "
+      "an OH on carbon 2' where DNA's has only an H. A strand's 5' end has a free phosphate on carbon 5'; "
+      "its 3' end, a free OH on carbon 3'.",
       // 22
       "One base is different too. RNA has uracil (U) in place of thymine (T). Wherever the DNA being read "
       "has an A, the RNA gets a U. The bases A, G and C are the same in both.",
@@ -83,7 +87,8 @@ Captions Transcription::captionList() {
       "The other strand is not read. It is called the coding strand, because it spells out the same code as "
       "the RNA: the same bases in the same order, except that the RNA has U for T.",
       // 25
-      "The short stretch of DNA held open inside RNA polymerase (yellow) is called the transcription bubble. "
+      "The short stretch of DNA held open inside RNA polymerase, outlined in yellow, is called the "
+      "transcription bubble. "
       "The RNA pairs with the template only here, inside the bubble.",
       // 26
       "RNA polymerase moves on, adding one nucleotide after another, and the bubble goes with it. Behind "
