@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "biology/ModelGene.h"
+#include "engine/Text.h"
 
 namespace corvalis {
 namespace {
@@ -40,7 +41,19 @@ GrowingRna::GrowingRna(const Context& given, int length, Point first, bool isCap
     const std::string path = std::string("img/nucleotideStick") + letterOf(modelGene::transcriptAt(i));
     return picture(path + ".png", {23, 38}, {rowX(i), first.y});
   });
-  if (isCapped) cap = picture("img/rnaCap.png", {23, 38}, {rowX(-1), first.y});
+  if (isCapped) {
+    // The capped end carries its name beside the cap wherever it goes; the 3' end's shows once the whole RNA
+    // lies free of the polymerase. Both stand on the backbone, 10 below a stick's middle.
+    constexpr double backbone = 10;
+    const TextStyle endName{.font = {13, Weight::Regular}, .color = black};
+    Group& capped = group({rowX(-1), first.y});
+    capped.add<Image>("img/rnaCap.png", Size{23, 38}, Point{});
+    capped.add<Text>("5'", Point{modelGene::pitch / 2 + 8, backbone}, endName);
+    cap = capped;
+    threePrimeEnd =
+        with(add<Text>("3'", Point{rowX(length - 1) - modelGene::pitch / 2 - 8, first.y + backbone}, endName),
+             {.alpha = 0});
+  }
   remember(back_);
   remember(slide_);
 }

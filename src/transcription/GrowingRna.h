@@ -32,8 +32,11 @@ public:
 
   /// From the 5' end.
   Nodes sticks;
-  /// The cap on the 5' end, or nothing.
+  /// The cap on the 5' end, named 5' beside it, or nothing.
   Nodes cap;
+  /// The name of the 3' end, beside the last nucleotide of the row, for the RNA once it lies straight; or
+  /// nothing, without a cap.
+  Nodes threePrimeEnd;
 
 private:
   /// The sticks and the cap go to their places for where the RNA leaves the polymerase now, from where it

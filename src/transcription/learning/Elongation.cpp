@@ -23,10 +23,11 @@ void Transcription::reachTerminator() {
 
 // The new RNA lets go of the template and rises out of the polymerase; the open strands behind it pair
 // again there, so that the helix runs on whole through the enzyme's window, and the polymerase lets go of the
-// closed DNA and flies off, leaving the new RNA over the gene.
+// closed DNA and flies off, leaving the new RNA over the gene, its ends named.
 void Transcription::releaseRna() {
   lock();
   rna.straighten(0, {1000, 1000});
+  fadeIn(rna.threePrimeEnd, {2000, 500});
   tween(rna, {.y = -20}, {1000, 1000});
   fadeOut(unwoundDna, {1400, 600});
   // Its body, right of its place, goes wholly past the screen's corner.
@@ -38,7 +39,7 @@ void Transcription::releaseRna() {
 void Transcription::showSeveralPolymerases() {
   lock();
   fadeOut({dna, terminator, transcriptionFactor}, {1, 1000});
-  crossFade({rna.sticks, rna.cap}, distantDna, {1, 1000});
+  crossFade({rna.sticks, rna.cap, rna.threePrimeEnd}, distantDna, {1, 1000});
   fadeIn({rightEnzyme, leftEnzyme}, {1000, 1});
   tween(leftEnzyme, {.x = screen.centerX - 66}, {3000, 1000});
   tween(rightEnzyme, {.x = screen.centerX + 136}, {3000, 1000}).then(unlock);
