@@ -85,11 +85,6 @@ void nucleusNames(Svg& svg) {
   namePart(svg, {91, -101}, "DNA", {46, -58});
 }
 
-void namedNucleus(Svg& svg) {
-  openedNucleus(svg);
-  nucleusNames(svg);
-}
-
 /// The double membrane of the nucleus in section, between two pores.
 void envelope(Svg& svg, const Points& course) {
   const Path path = Path::curve(course);
@@ -280,8 +275,7 @@ void nameOnTheWayOut(Svg& svg, Point middle, Point at, std::string_view name, Po
 
 void addBetaCell(Album& album) {
   album.add("cell", {246, 200}, wholeCell);
-  album.add("nucleus", {223, 224}, namedNucleus);
-  // Translation grows the nucleus out of its cell and names its parts only once it has grown.
+  // Each lesson grows the nucleus out of its cell and names its parts only once it has grown.
   album.add("openedNucleus", {223, 224}, openedNucleus);
   album.add("nucleusNames", {223, 224}, nucleusNames);
   album.add("backgroundCell", {570, 360}, wayOutOfTheNucleus);

@@ -102,6 +102,30 @@ TEST(TranscriptionLesson, ChromosomeElevenGrowsOnlyOnceTheSetHasGone) {
   expectChromosome11GrowsOnlyOnceTheSetHasGone(learner);
 }
 
+// The nucleus names its parts only once it has grown to its full size, over it, so that no name floats small
+// over the cell that melts away around it.
+TEST(TranscriptionLesson, TheNucleusNamesItsPartsOnlyOnceItHasGrown) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 10);
+  tapNext(learner);
+  double grown = 0;
+  for (int waited = 0; waited < 12000; waited += 100) {
+    learner.wait(100);
+    const std::vector<Sight> nuclei = learner.sightsOf("img/openedNucleus.png");
+    if (nuclei.empty()) continue;
+    const Box nucleus = nuclei.front().box;
+    grown = std::max(grown, nucleus.width());
+    for (const Sight& names : learner.sightsOf("img/nucleusNames.png")) {
+      EXPECT_NEAR(names.box.width(), nucleus.width(), 0.5) << waited;
+      EXPECT_LT(distance(names.box.center(), nucleus.center()), 0.5) << waited;
+    }
+  }
+  watchStep(learner);
+  ASSERT_GT(grown, 0);
+  EXPECT_EQ(learner.opacityOf("img/nucleusNames.png"), 1);
+}
+
 TEST(TranscriptionLesson, TheZoomIntoTheNucleusKeepsItInItsPlaceInTheCell) {
   Learner learner;
   openLesson(learner, transcription);
@@ -112,7 +136,7 @@ TEST(TranscriptionLesson, TheZoomIntoTheNucleusKeepsItInItsPlaceInTheCell) {
   for (int waited = 100; waited < 800; waited += 100) {
     learner.wait(100);
     const std::vector<Sight> cells = learner.sightsOf("img/cell.png");
-    const std::vector<Sight> nuclei = learner.sightsOf("img/nucleus.png");
+    const std::vector<Sight> nuclei = learner.sightsOf("img/openedNucleus.png");
     ASSERT_FALSE(cells.empty() || nuclei.empty()) << waited;
     const Box cell = cells.front().box;
     const Box nucleus = nuclei.front().box;
@@ -247,6 +271,47 @@ TEST(TranscriptionLesson, RnaGetsItsCapOnceItsFivePrimeEndLeavesThePolymerase) {
     watchStep(learner);
   }
   EXPECT_THAT(learner.sightsOf("img/rnaCap.png"), testing::IsEmpty());
+}
+
+// The RNA's ends are named on it: 5' beside the cap wherever the cap shows, and, once the polymerase has let
+// go of the RNA, 3' beside its last nucleotide, at the far end of the row. Its two names stand on one line.
+TEST(TranscriptionLesson, TheRnaNamesItsFivePrimeEndByTheCapAndItsThreePrimeEndOnceReleased) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(testing::Message() << display.width << "x" << display.height);
+    Learner learner(display);
+    openLesson(learner, transcription);
+    const auto shownWords = [&learner](const std::string& text) {
+      std::vector<Box> boxes;
+      for (const Mark& mark : learner.frame().marks) {
+        if (mark.kind == Mark::Kind::Text && mark.content == text && mark.color.alpha > 0.5)
+          boxes.push_back(mark.transform(mark.box));
+      }
+      return boxes;
+    };
+    watchLessonUpTo(learner, 28);
+    Box cap = learner.sightsOf("img/rnaCap.png").at(0).box;
+    std::vector<Box> five = shownWords("5'");
+    ASSERT_THAT(five, testing::SizeIs(1));
+    EXPECT_GE(five[0].left, cap.right - cap.width() / 2);
+    EXPECT_LE(five[0].left, cap.right + cap.width() / 2);
+    EXPECT_NEAR(five[0].center().y, cap.center().y, cap.height() / 2);
+    EXPECT_THAT(shownWords("3'"), testing::IsEmpty());
+
+    watchLessonUpTo(learner, 29);
+    cap = learner.sightsOf("img/rnaCap.png").at(0).box;
+    double rowLeft = cap.left;
+    for (const char base : std::string_view("ACGU"))
+      for (const Sight& stick : learner.sightsOf(std::string("img/nucleotideStick") + base + ".png"))
+        rowLeft = std::min(rowLeft, stick.box.left);
+    five = shownWords("5'");
+    const std::vector<Box> three = shownWords("3'");
+    ASSERT_THAT(five, testing::SizeIs(1));
+    ASSERT_THAT(three, testing::SizeIs(1));
+    EXPECT_GE(five[0].left, cap.right - cap.width() / 2);
+    EXPECT_LE(three[0].right, rowLeft + 2);
+    EXPECT_GE(three[0].right, rowLeft - cap.width());
+    EXPECT_NEAR(three[0].center().y, five[0].center().y, 1);
+  }
 }
 
 // The factor guides the polymerase into place and stays on the TATA box while it binds; only then is the DNA
@@ -630,7 +695,7 @@ TEST(TranscriptionLesson, TheZoomOnTheGeneGoesThroughChromatin) {
   for (int waited = 0; waited < 10000; waited += 50) {
     learner.wait(50);
     EXPECT_FALSE(learner.sees("img/chromosome11.png")) << "at " << waited;
-    if (waited == 2000) nucleusWhole = learner.opacityOf("img/nucleus.png") == 1;
+    if (waited == 2000) nucleusWhole = learner.opacityOf("img/openedNucleus.png") == 1;
   }
   EXPECT_TRUE(nucleusWhole);  // While the band lights up on its thread.
   EXPECT_TRUE(learner.sees("img/promoterDNA.png"));

@@ -9,7 +9,7 @@ void Transcription::zoomOnGene() {
   lock();
   set(zoomBand, {.at = nucleusInView + onAThread});
   fadeIn(zoomBand, {1000, 1000});
-  fadeOut(nucleus, {3000, 2000});
+  fadeOut({nucleus, nucleusNames}, {3000, 2000});
   tween(zoomBand, {.at = fromCenter(0, -11), .scale = 1}, {5000, 1000}).then([this] { show(dna); });
   fadeOut(zoomBand, {7000, 2000});
   fadeIn(transcriptionFactor, {9000, 1000}).then(unlock);

@@ -34,7 +34,7 @@ void Transcription::zoomOnChainA() {
 
 // A beta cell grows out of the islet, which gives way to it at once, lest their labels mingle. Then the view
 // goes on into the nucleus: the cell swells with it, so that the nucleus never leaves its place in the cell,
-// and melts away before it can cover the caption.
+// and melts away before it can cover the caption. The nucleus names its parts once it has grown.
 void Transcription::zoomOnNucleus() {
   lock();
   fadeOut(layout, {1000, 1000});
@@ -45,6 +45,7 @@ void Transcription::zoomOnNucleus() {
   tween(nucleus, {.at = nucleusInView, .scale = 1}, {8000, 2000});
   tween(cell, {.at = nucleusInView - nucleusInCell * cellToNucleus, .scale = cellToNucleus}, {8000, 2000});
   fadeOut(cell, {8000, 800});
+  fadeIn(nucleusNames, {10000, 400});
   after(12000).then(unlock);
 }
 

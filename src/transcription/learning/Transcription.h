@@ -135,7 +135,10 @@ private:
   const Point nucleusInCell{-31, -14};
   const Point nucleusInView = fromCenter(40, -24);
   Image& nucleus =
-      picture("img/nucleus.png", {223, 224}, cellInView + nucleusInCell, {.scale = 1 / cellToNucleus});
+      picture("img/openedNucleus.png", {223, 224}, cellInView + nucleusInCell, {.scale = 1 / cellToNucleus});
+  /// The names of the nucleus and its DNA, which show only once it has grown, lest they float small over the
+  /// cell while it melts away.
+  Image& nucleusNames = picture("img/nucleusNames.png", {223, 224}, nucleusInView);
 
   // The gene and its polymerase.
   Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(160, -10));
