@@ -305,6 +305,43 @@ TEST(ReplicationExercise, PolymeraseIIIRestsOnThePrimersThreePrimeEnd) {
   });
 }
 
+// While polymerase I works at a primer, no end's mark peeps out from under it; lifted off the DNA between the
+// primers, it stands clear of the upper strand and whole on the screen.
+TEST(ReplicationExercise, PolymeraseIHidesNoMarkAndLiftsClearOfTheDna) {
+  atStepOnEachDisplay(16, [](Learner& learner) {
+    for (const int step : {16, 17, 18}) {
+      SCOPED_TRACE(step);
+      doExerciseUpTo(learner, replication, step);
+      learner.settle();
+      const Box enzyme = learner.sightsOf("img/polymeraseI.png").front().box;
+      if (step == 17) {
+        EXPECT_LE(enzyme.bottom, learner.sightsOf("img/smallerChain.png").front().box.top);
+        EXPECT_GE(enzyme.top, learner.screen().top);
+        continue;
+      }
+      for (const char* const end : {"img/prime3.png", "img/prime5.png"}) {
+        for (const Sight& mark : learner.sightsOf(end)) {
+          EXPECT_TRUE(mark.opacity == 0 || mark.box.intersection(enzyme).isEmpty()) << end;
+        }
+      }
+    }
+  });
+}
+
+// The other fork's name is drawn over that fork's polymerase as it builds and lets go.
+TEST_F(ReplicationExerciseSteps, TheOtherForksNameShowsOverItsPolymerase) {
+  reach(14);
+  learner.settle();
+  moveInReplication(learner, 14);
+  for (int moment = 0; moment < 3000; moment += 100, learner.wait(100)) {
+    std::vector<std::string> drawn;
+    for (const Mark& mark : learner.frame().marks) drawn.push_back(mark.content);
+    const auto name = std::ranges::find(drawn, "img/labelOtherFork.png");
+    ASSERT_NE(name, drawn.end());
+    EXPECT_EQ(std::find(name, drawn.end(), "img/polymerase3.png"), drawn.end()) << moment << " ms";
+  }
+}
+
 // Once she has given a primase its primer, the primase stands aside and the primer shows whole, whichever she
 // gives first, on every display. Until then the primase lies over the primer that it has made, which never
 // covers its name.

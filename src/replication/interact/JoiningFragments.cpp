@@ -34,9 +34,11 @@ void ReplicationInteract::replacePrimer(int side) {
   for (Node& primer : primers) {
     if (targetUnder(primer, site) != nullptr) hide(primer);
   }
-  // The fragment before now runs on to the next where the primer ended.
+  // The fragment before now runs on to the next where the primer ended. The ends' marks there show once
+  // polymerase I has left the nick, rather than peep out from under it.
   const Nodes ends = endsAtPrimer(fragmentEnds, side);
   for (Node& end : ends) set(end, {.x = end.x + primerLength});
+  hide(ends);
   fadeOut(site, {1, 2000});
   show(dnaPieces[side]);
   dragOnto(dnaPieces[side], polymeraseI, Grip::CenterAtOnce);
@@ -49,7 +51,12 @@ void ReplicationInteract::movePolymeraseIOn() {
   bringToFront({fragmentEnds, polymeraseI});
   place(dnaPieces[left], places.primers[left]);
   show(nick);
-  moveTo(polymeraseI, places.offTheDna, {1, 1000});
+  // Lifted off, it stands clear of the upper strand, no larger than fits between it and the screen's top
+  // edge.
+  const Change lifted = inTheTray(polymeraseI.size.height);
+  tween(polymeraseI, {.at = Point{places.offTheDna.x, lifted.at.value().y}, .scale = lifted.scale},
+        {1, 1000});
+  fadeIn(endsAtPrimer(fragmentEnds, left), {500, 500});
   fadeTo(primerSites[right], lit, {1, 2000});
   dragOnto(polymeraseI, primerSites[right]);
 }
@@ -75,7 +82,8 @@ void ReplicationInteract::bringLigase() {
   for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, working);
   // Where the new DNA meets the leading strand, a nick is left.
   fadeIn(originNicks[1], {working.delay + working.duration - 100, 100});
-  moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {2400, 600}).then([this] {
+  moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {2400, 600});
+  fadeIn(endsAtPrimer(fragmentEnds, right), {2600, 400}).then([this] {
     fadeTo(primerSites[left], lit, {1, 2000}).then(unlock);
     show(ligase);
     set(ligase, inTheTray(ligase.size.height));

@@ -108,6 +108,8 @@ void ReplicationInteract::buildFragments() {
   placeLaggingPolymerases();
   show({fragments, polymerase3, otherForkStrands, otherForkPolymerase});
   bringToFront({polymerase3, otherForkPolymerase});
+  // The other fork's name stays in view over its polymerase.
+  bringToFront(forkMarks()[1]);
   for (const int side : {right, left}) {
     putOutSite(side);
     slide(laggingPolymerases[side], Grip::CenterAtOnce, [this, side](double wanted) {
