@@ -11,7 +11,7 @@ TranslationSceneData::TranslationSceneData(const Context& given, Variant variant
   // In the exercise the small subunit waits on the strand's own side, below it and plainly apart from it,
   // for her to bring it under the cap. The lesson places its own where the strand shows.
   if (variant == Variant::Exercise) {
-    place(ribosomeDown, {screen.centerX + 100, smallSubunitDock.y + smallSubunitWaitsBelow});
+    place(ribosomeDown, {screen.centerX + 100, smallSubunitDock.y + smallSubunitWaitsBelow()});
     ribosomeTop.toFront();
   }
 }

@@ -132,9 +132,14 @@ private:
   /// letters, the small one only a little, for on a wide screen it stands just above the caption.
   static constexpr double largeSubunitLiftsOff = 40;
   static constexpr double smallSubunitDropsAway = 4;
-  /// How far below its dock the exercise's small subunit waits, so that it is seen to be not yet bound: no
-  /// farther, for on a wide screen it then stands just above the caption.
-  static constexpr double smallSubunitWaitsBelow = 10;
+  /// How far below its dock the exercise's small subunit waits, so that it is seen to be not yet bound; on a
+  /// wide screen, only as far as the caption's bar, 74 high along the screen's bottom, leaves it room.
+  [[nodiscard]] double smallSubunitWaitsBelow() const {
+    constexpr double captionBar = 74;
+    constexpr double aboveTheCaption = 2;
+    const double docked = smallSubunitDock.y + ribosomeDown.size.height / 2;
+    return std::min(10.0, screen.bottom - captionBar - aboveTheCaption - docked);
+  }
   /// How far the last tRNA lifts off its codon as it fades, no farther than the freed chain above it allows.
   static constexpr double tRNALiftsOff = 6;
 

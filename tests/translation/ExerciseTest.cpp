@@ -432,7 +432,8 @@ TEST(TranslationExercise, TheSmallSubunitNeverCrossesTheStrand) {
     const double dockedTop = dock.y - 36.5;
     ASSERT_GT(subunit().center().y, strand.center().y) << "it waits above the strand";
     // Docked, the strand lies along its top; waiting, it stands clear of the strand.
-    EXPECT_GT(subunit().top, dockedTop + 5) << "it waits bound to the strand";
+    EXPECT_GT(subunit().top, dockedTop + 2) << "it waits bound to the strand";
+    EXPECT_LT(subunit().bottom, learner.sightsOf("img/downBar.png").at(0).box.top) << "under the caption";
     const Target piece = learner.target("img/ribosomeDown.png");
     const Point finger = piece.grip;
     learner.press(finger);
