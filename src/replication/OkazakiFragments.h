@@ -94,13 +94,19 @@ inline Nodes addOtherForkStrands(Group& owner, const Screen& screen) {
 /// Where the leading strand's primer meets the other fork's fragment: the primer's 5' end and the fragment's
 /// 3' end, on their backbone, both unseen. Once polymerase I has replaced the primer, the fragment runs on to
 /// where the primer began, this far to the left, and the two ends meet there.
+///
+/// The marks are drawn smaller than elsewhere, on the backbone just below its middle and clear of the site of
+/// the lagging primer below: the 5' mark hugs the joint, so that the primer's colour shows along both of its
+/// nucleotides, and the 3' mark stands a little apart from it, beyond the joint.
+inline constexpr double leadingJointMarksScale = 0.8;
 inline Nodes addLeadingJointEnds(Group& owner, const Screen& screen) {
   const ForkPlaces places(screen);
-  // A little above the middle of the backbone, clear of the site of the primer below.
-  const Point joint{places.leadingPrimer.x + (OtherFork::primerWidth / 2), places.leadingStart.y + 21.5};
+  const Point joint{places.leadingPrimer.x + (OtherFork::primerWidth / 2), places.leadingStart.y + 22.5};
   Nodes ends;
-  for (const auto& [picture, side] : {std::pair{"img/prime5.png", -1}, {"img/prime3.png", 1}})
-    ends.add(with(owner.add<Image>(picture, Size{11, 12}, joint + Point{side * 5.5, 0}), {.alpha = 0}));
+  for (const auto& [picture, dx] : {std::pair{"img/prime5.png", -2.5}, {"img/prime3.png", 6.0}}) {
+    ends.add(with(owner.add<Image>(picture, Size{11, 12}, joint + Point{dx, 0}),
+                  {.scale = leadingJointMarksScale, .alpha = 0}));
+  }
   return ends;
 }
 

@@ -730,6 +730,27 @@ TEST_F(ReplicationLessonSteps, PolymeraseTurnsBackFromTheCrossClearOfTheProteins
   EXPECT_GT(learner.placeOf("img/polymerase3.png").x, *crossedAt + 5) << "it never turned back";
 }
 
+// Each lagging polymerase III lands at its primer's 3' end, on the right, from which its fragment grows: over
+// the template there, with both of the primer's nucleotides in view behind it.
+TEST_F(ReplicationLessonSteps, PolymerasesLandBesideTheLaggingPrimersThreePrimeEnds) {
+  begin(26);
+  watchStep(learner);
+  const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3.png");
+  const std::vector<Sight> primers = learner.sightsOf("img/primer.png");
+  ASSERT_THAT(primers, SizeIs(2));
+  for (const Sight& primer : primers) {
+    const Box at = primer.box;
+    const double base = at.width() / 2;
+    EXPECT_TRUE(std::ranges::any_of(enzymes,
+                                    [&at, base](const Sight& enzyme) {
+                                      return enzyme.opacity == 1 && enzyme.box.left <= at.right &&
+                                             enzyme.box.left >= at.right - (base * 0.25) &&
+                                             enzyme.box.right >= at.right + base;
+                                    }))
+        << "none at the 3' end of the primer at " << at.center().x;
+  }
+}
+
 // The polymerases come to the lagging primers from below, never through the leading strand's double helix.
 TEST_F(ReplicationLessonSteps, PolymerasesComeToTheLaggingPrimersFromBelow) {
   begin(26);
@@ -789,7 +810,7 @@ TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPoly
     }
     if (fragments.size() == before.size()) {
       for (std::size_t i = 0; i < fragments.size(); ++i) {
-        EXPECT_EQ(fragments[i].left, before[i].left);
+        EXPECT_NEAR(fragments[i].left, before[i].left, 1e-9);
         EXPECT_GE(fragments[i].right, before[i].right);
       }
     }
@@ -877,8 +898,17 @@ TEST_F(ReplicationLessonSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
     learner.wait(1100);
     EXPECT_FALSE(learner.sees("img/DNA.png"));
     EXPECT_EQ(learner.opacityOf("img/labelOrigin.png"), 1);
-    // The other fork's mark makes way for the close-up of polymerase III, which it would cover.
-    if (step < 18 || step > 21) {
+    // The other fork's mark makes way for the close-up of polymerase III, which it would cover, and for the
+    // polymerase that lands by the origin, where that would cover the mark.
+    const Point otherFork = ForkPlaces(learner.screen()).otherForkName;
+    const Box otherForksMark{otherFork.x - 36, otherFork.y - 14, otherFork.x + 36, otherFork.y + 14};
+    const bool coveredByPolymerase =
+        std::ranges::any_of(learner.sightsOf("img/polymerase3.png"), [&otherForksMark](const Sight& enzyme) {
+          return !enzyme.box.intersection(otherForksMark).isEmpty();
+        });
+    if (step == 26 && coveredByPolymerase) {
+      EXPECT_FALSE(learner.sees("img/labelOtherFork.png"));
+    } else if (step < 18 || step > 21) {
       ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
       EXPECT_LT(rightEdge - learner.sightsOf("img/labelOtherFork.png").back().box.right, 5);
     }
@@ -946,10 +976,10 @@ TEST_F(ReplicationLessonSteps, TheFragmentsEndsShowOverTheirRing) {
     EXPECT_NE(std::find(ring, drawn.end(), end), drawn.end()) << end << " lies under the ring";
 }
 
-// Until polymerase I replaces it, each lagging primer shows whole and in its own colour over both its
-// letters: the marks of the ends that meet there stand clear of its backbone. The fragments' name spans them
+// Until polymerase I replaces it, each primer shows whole and in its own colour over both its letters: the
+// marks of the ends that meet there stand clear of its backbone. The fragments' name spans them
 // both, from the fork's mark to the primer at the origin.
-TEST_F(ReplicationLessonSteps, EachLaggingPrimerShowsOverBothItsLettersUnderTheFragmentsName) {
+TEST_F(ReplicationLessonSteps, EachPrimerShowsOverBothItsLettersUnderTheFragmentsName) {
   watchLessonUpTo(learner, 27);
   const ForkPlaces places(learner.screen());
   const std::vector<Sight> primers = learner.sightsOf("img/primer.png");
@@ -963,6 +993,16 @@ TEST_F(ReplicationLessonSteps, EachLaggingPrimerShowsOverBothItsLettersUnderTheF
         for (const Sight& mark : learner.sightsOf(end))
           EXPECT_FALSE(mark.box.strictlyContains(backbone)) << end << " hides the primer at " << backbone.x;
       }
+    }
+  }
+  // So does the leading strand's primer, under the marks of the ends that meet at its 5' end.
+  ASSERT_EQ(learner.opacityOf("img/leadingPrimer.png"), 1);
+  const Box leadingPrimer = learner.sightsOf("img/leadingPrimer.png").front().box;
+  for (const double letter : {-7.5, 7.5}) {
+    const Point backbone{leadingPrimer.center().x + letter, places.leadingStart.y + 21.5};
+    for (const char* end : {"img/prime3.png", "img/prime5.png"}) {
+      for (const Sight& mark : learner.sightsOf(end))
+        EXPECT_FALSE(mark.box.strictlyContains(backbone)) << end << " hides the primer at " << backbone.x;
     }
   }
   ASSERT_EQ(learner.opacityOf("img/okazakiBrackets.png"), 1);

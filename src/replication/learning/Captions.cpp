@@ -90,8 +90,8 @@ Captions Replication::captionList() {
       "will start the other fork's leading strand. Our leading strand needed just one. In the cell both "
       "strands are made at once, as the fork opens.",
       // 26
-      "A polymerase III lands on each RNA primer. Without one it could not start: it can only add "
-      "nucleotides to a strand that is already there.",
+      "A polymerase III lands at the 3' end of each RNA primer. Without one it could not start: it can only "
+      "add nucleotides to a strand that is already there.",
       // 27
       "Polymerase III builds 5' to 3'. The left one makes a lagging piece, away from our fork; the right one "
       "builds past the origin toward the other fork: its leading strand. Two more make the left and upper "

@@ -1,6 +1,5 @@
 // Four enzymes build the lagging strand, fragment by fragment.
 #include <algorithm>
-#include <array>
 
 #include "replication/learning/Replication.h"
 
@@ -51,22 +50,25 @@ void Replication::layPrimers() {
   fadeIn(captionsLaggingStrand, {6000, 500}).then(unlock);
 }
 
-// A polymerase III lands on each primer.
+// A polymerase III lands at the 3' end of each primer. The lagging template's name makes way for them as they
+// come up past it, and so does the other fork's, where the one by the origin would cover it: it comes back in
+// the next step, once that polymerase has gone on off the screen.
 void Replication::dockOnPrimers() {
   lock();
   show(laggingPolymerases);
   fadeOut(captionsRNAPrimer, {400, 1});
-  // The left one sits toward its primer's 3' end, beside the binding protein to its left rather than over it.
-  const std::array<Point, 2> besideTheProtein{Point{0, 0}, Point{6, 0}};
-  // Like the primases, they come up to the primers from below, not through the leading strand's double helix.
+  fadeOut(captionsLaggingStrand, {1, 300});
+  fadeIn(captionsLaggingStrand, {1800, 500});
+  if (coversTheOtherForksName(places.primers[0] + onLaggingPrimer)) fadeOut(captionsOtherFork, {800, 500});
+  // Like the primases, they come up from below, not through the leading strand's double helix, each to its
+  // primer's 3' end.
   for (int which = 0; which < 2; ++which) {
-    const Point primer = places.primers[which];
-    set(laggingPolymerases[which], {.at = Point{primer.x, primaseBelow(screen, primer.y)}, .alpha = 0});
+    const Point docked = places.primers[which] + onLaggingPrimer;
+    set(laggingPolymerases[which], {.at = Point{docked.x, primaseBelow(screen, docked.y)}, .alpha = 0});
     const int delay = 1 + (300 * which);
     fadeIn(laggingPolymerases[which], {delay, 500});
-    Cue docked =
-        moveTo(laggingPolymerases[which], primer + onLaggingPrimer + besideTheProtein[which], {delay, 1700});
-    if (which == 1) docked.then(unlock);
+    Cue landed = moveTo(laggingPolymerases[which], docked, {delay, 1700});
+    if (which == 1) landed.then(unlock);
   }
   // The origin's mark and name stay in view over the polymerase that sits at the origin.
   bringToFront(originMark);
@@ -85,27 +87,35 @@ void Replication::buildFragments() {
   set(otherForkPolymerase, {.at = otherFork.polymeraseStart});
   // Over the end mark of the leading strand's primer, which it passes.
   bringToFront(otherForkPolymerase);
+  // The fork's mark stays in view over the polymerase that comes in past it from the fork's side.
+  bringToFront(captionsReplicationFork);
   constexpr int duration = 2000;
   constexpr int letGo = 400;
+  // Each fragment grows from its primer's 3' end until it meets the next primer, at one pace for them all.
+  constexpr double travel = fragmentRun - fragmentStart;
+  const auto timeFor = [](double run) { return std::max(1, static_cast<int>(duration * run / travel)); };
   for (int protein = 3; protein < 6; ++protein) {
     const auto reached = runReaching(bindingProteins[protein].x, laggingPolymerases[1].x);
     if (!reached) continue;
     // Gone by the time the polymerase arrives.
-    const int arrival = static_cast<int>(duration * *reached / fragmentRun);
+    const int arrival = timeFor(*reached);
     const int start = std::max(1, arrival - letGo);
     fadeOut(bindingProteins[protein], {start, std::max(1, arrival - start)});
   }
-  tween(polymerase3, {.x = polymerase3.x + fragmentRun}, {1, duration});
-  tween(laggingPolymerases[1], {.x = places.primers[1].x + onLaggingPrimer.x + fragmentRun}, {1, duration});
+  tween(polymerase3, {.x = polymerase3.x + travel}, {1, duration});
+  tween(laggingPolymerases[1], {.x = laggingPolymerases[1].x + travel}, {1, duration});
+  set(fragments, {.maskX = fragmentUnmade + fragmentStart});
   tween(fragments, {.maskX = fragmentUnmade + fragmentRun}, {1, duration}).then([this] {
     set(fragments, {.maskX = fragmentMade});
   });
   // The other fork's two keep the same pace, each its strand's growing end under it, until the one on the
   // right primer has left the screen and the other has reached the leading strand's primer.
-  const auto timeFor = [](double run) { return std::max(1, static_cast<int>(duration * run / fragmentRun)); };
   const double rightRun = otherFork.rightPolymeraseEndX - laggingPolymerases[0].x;
-  tween(laggingPolymerases[0], {.x = otherFork.rightPolymeraseEndX}, {1, timeFor(rightRun)});
-  tween(otherForkStrands[0], {.maskX = otherFork.leadingMaskAt(otherFork.rightPolymeraseEndX)},
+  tween(laggingPolymerases[0], {.x = otherFork.rightPolymeraseEndX}, {1, timeFor(rightRun)}).then([this] {
+    fadeIn(captionsOtherFork, {1, 400});
+  });
+  tween(otherForkStrands[0],
+        {.maskX = otherFork.leadingMaskAt(otherFork.rightPolymeraseEndX - endBehindPolymerase)},
         {1, timeFor(rightRun)});
   const double fragmentEnd = otherFork.fragmentEndX();
   const int otherTime = timeFor(otherFork.polymeraseStart.x - fragmentEnd);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/Lesson.h"
 #include "replication/BubbleStrips.h"
@@ -89,9 +90,21 @@ private:
                          {.maskX = maskOffset});
   }
 
-  /// A polymerase III on a lagging primer, a little higher than in the exercise, so that the one at the
-  /// origin keeps clear of the origin's name below it.
-  static constexpr Point onLaggingPrimer{onPrimer.x, onPrimer.y - 9};
+  /// A fragment's growing end lies this far behind the middle of the polymerase III that makes it, under its
+  /// trailing edge: the enzyme covers the template ahead, where the fragment will grow.
+  static constexpr double endBehindPolymerase = 21;
+  /// A fragment starts at its primer's 3' end, on the right, this far from the primer's middle,
+  static constexpr double fragmentStart = primerLength / 2;
+  /// and so a polymerase III lands there with both of the primer's nucleotides in view behind it, a little
+  /// higher than in the exercise, so that the one at the origin keeps clear of the origin's name below it.
+  static constexpr Point onLaggingPrimer{fragmentStart + endBehindPolymerase, onPrimer.y - 9};
+  /// Whether a polymerase III at `at` would cover the other fork's name, as by the origin on a narrow screen.
+  [[nodiscard]] bool coversTheOtherForksName(Point at) const {
+    return std::abs(at.x - places.otherForkName.x) < (polymeraseSize.width + otherForkNameSize.width) / 2 &&
+           std::abs(at.y - places.otherForkName.y) < (polymeraseSize.height + otherForkNameSize.height) / 2;
+  }
+  static constexpr Size polymeraseSize{44, 76};
+  static constexpr Size otherForkNameSize{72, 28};
   /// Above it, where it passes over the binding proteins as they let go, and a little left, clear of the
   /// origin's line.
   static constexpr Point toPolymeraseLabel{-4, -50};
@@ -174,7 +187,7 @@ private:
   static constexpr Size forkMarkSize{64, 18};
   static constexpr Size polymeraseLabelSize{100, 29};
   Image& captionsReplicationFork = picture("img/labelreplicationFork.png", forkMarkSize, places.forkName);
-  Image& captionsOtherFork = picture("img/labelOtherFork.png", {72, 28}, places.otherForkName);
+  Image& captionsOtherFork = picture("img/labelOtherFork.png", otherForkNameSize, places.otherForkName);
   Image& originMark = picture("img/labelOrigin.png", {40, 170}, places.originMark);
   Image& captionsPolymerase3 =
       picture("img/labelPolymerase3.png", polymeraseLabelSize, places.polymeraseHome + toPolymeraseLabel);
@@ -213,8 +226,8 @@ private:
                  picture("img/primaseNew.png", {74, 103}, places.supply)};
   /// Above the primases, which still sit on the primers when it shows.
   Image& captionsRNAPrimer = picture("img/labelRNAPrimer.png", {115, 30}, fromCenter(-126, -20));
-  Nodes laggingPolymerases{picture("img/polymerase3.png", {44, 76}, places.supply),
-                           picture("img/polymerase3.png", {44, 76}, places.supply)};
+  Nodes laggingPolymerases{picture("img/polymerase3.png", polymeraseSize, places.supply),
+                           picture("img/polymerase3.png", polymeraseSize, places.supply)};
   /// The other fork's, which builds that fork's fragment on the upper template.
   Image& otherForkPolymerase = picture("img/polymerase3.png", {44, 76}, otherFork.polymeraseStart);
   Image& largePolymeraseI = picture("img/polymeraseINew.png", {104, 142}, places.supply);
