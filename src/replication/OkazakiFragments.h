@@ -98,16 +98,28 @@ inline Nodes addOtherForkStrands(Group& owner, const Screen& screen) {
 /// The marks are drawn smaller than elsewhere, on the backbone just below its middle and clear of the site of
 /// the lagging primer below: the 5' mark hugs the joint, so that the primer's colour shows along both of its
 /// nucleotides, and the 3' mark stands a little apart from it, beyond the joint.
+/// Once the primer is gone, they stand evenly either side of the new joint.
 inline constexpr double leadingJointMarksScale = 0.8;
+inline constexpr std::array<double, 2> leadingJointMarksBesidePrimer{-2.5, 6};
+inline constexpr std::array<double, 2> leadingJointMarksOnceReplaced{-5.5, 5.5};
 inline Nodes addLeadingJointEnds(Group& owner, const Screen& screen) {
   const ForkPlaces places(screen);
   const Point joint{places.leadingPrimer.x + (OtherFork::primerWidth / 2), places.leadingStart.y + 22.5};
   Nodes ends;
-  for (const auto& [picture, dx] : {std::pair{"img/prime5.png", -2.5}, {"img/prime3.png", 6.0}}) {
+  for (int end = 0; end < 2; ++end) {
+    const auto* picture = end == 0 ? "img/prime5.png" : "img/prime3.png";
+    const auto dx = leadingJointMarksBesidePrimer.at(static_cast<std::size_t>(end));
     ends.add(with(owner.add<Image>(picture, Size{11, 12}, joint + Point{dx, 0}),
                   {.scale = leadingJointMarksScale, .alpha = 0}));
   }
   return ends;
+}
+
+/// Where the 5' mark and then the 3' mark of the leading strand's joint stand once polymerase I has replaced
+/// the primer, and the joint lies where the primer began.
+[[nodiscard]] inline std::array<double, 2> leadingJointMarksXOnceReplaced(const Screen& screen) {
+  const double joint = ForkPlaces(screen).leadingPrimer.x - (OtherFork::primerWidth / 2);
+  return {joint + leadingJointMarksOnceReplaced[0], joint + leadingJointMarksOnceReplaced[1]};
 }
 
 /// How far the polymerases have gone when the first of them reaches the binding protein at `proteinX`, if one

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -963,6 +964,30 @@ TEST_F(ReplicationLessonSteps, EveryNewStrandAndFragmentCarriesItsOwnEndMarks) {
     EXPECT_TRUE(isMarkedBeside(fives, leadingBackbone, joint, -1)) << "no 5' left of " << joint;
     EXPECT_TRUE(isMarkedBeside(threes, leadingBackbone, joint, 1)) << "no 3' right of " << joint;
   }
+}
+
+// Once polymerase I has replaced the leading strand's primer, the two ends that meet where it began are
+// marked either side of the joint, a little apart, so that each reads on its own.
+TEST_F(ReplicationLessonSteps, TheLeadingStrandsJointIsMarkedOnEitherSideWithRoomBetween) {
+  watchLessonUpTo(learner, 28);
+  const ForkPlaces places(learner.screen());
+  const double joint = places.leadingPrimer.x - 15;
+  const double backbone = places.leadingStart.y + 22;
+  const auto nearest = [this, joint, backbone](const char* picture) {
+    std::optional<Box> found;
+    for (const Sight& mark : learner.sightsOf(picture)) {
+      if (std::abs(mark.box.center().y - backbone) > 4) continue;
+      if (!found || std::abs(mark.box.center().x - joint) < std::abs(found->center().x - joint))
+        found = mark.box;
+    }
+    return found;
+  };
+  const std::optional<Box> five = nearest("img/prime5.png");
+  const std::optional<Box> three = nearest("img/prime3.png");
+  ASSERT_TRUE(five && three);
+  EXPECT_LT(five->center().x, joint);
+  EXPECT_GT(three->center().x, joint);
+  EXPECT_GE(three->left - five->right, 1) << "the marks run into each other";
 }
 
 // The ring that marks where two fragments meet lies under their ends' marks, which it rings.

@@ -1,5 +1,6 @@
 // Polymerase I replaces the primers, and ligase joins the fragments.
 #include <algorithm>
+#include <array>
 
 #include "replication/interact/ReplicationInteract.h"
 
@@ -79,7 +80,9 @@ void ReplicationInteract::bringLigase() {
   tween(leadingPrimer, {.maskX = -primerLength}, working).then([this] { hide(leadingPrimer); });
   tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(places.leadingPrimer.x - primerLength / 2)},
         working);
-  for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, working);
+  const std::array<double, 2> marksAt = leadingJointMarksXOnceReplaced(screen);
+  for (int end = 0; end < 2; ++end)
+    tween(leadingJointEnds[end], {.x = marksAt.at(static_cast<std::size_t>(end))}, working);
   // Where the new DNA meets the leading strand, a nick is left.
   fadeIn(originNicks[1], {working.delay + working.duration - 100, 100});
   moveTo(polymeraseI, {screen.right + 70, screen.centerY + 80}, {2400, 600});

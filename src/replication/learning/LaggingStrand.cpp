@@ -1,5 +1,6 @@
 // Four enzymes build the lagging strand, fragment by fragment.
 #include <algorithm>
+#include <array>
 
 #include "replication/learning/Replication.h"
 
@@ -174,7 +175,9 @@ void Replication::replacePrimers() {
   tween(leadingPrimer, {.maskX = -primerLength}, working).then([this] { hide(leadingPrimer); });
   tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(places.leadingPrimer.x - primerLength / 2)},
         working);
-  for (Node& end : leadingJointEnds) tween(end, {.x = end.x - primerLength}, working);
+  const std::array<double, 2> marksAt = leadingJointMarksXOnceReplaced(screen);
+  for (int end = 0; end < 2; ++end)
+    tween(leadingJointEnds[end], {.x = marksAt.at(static_cast<std::size_t>(end))}, working);
   liftOff(overTheLeadingPrimer, {5503, 500}).then(unlock);
 }
 
