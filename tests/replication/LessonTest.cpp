@@ -826,6 +826,22 @@ TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPoly
   EXPECT_NEAR(fragments[1].box.right, places.primers[1].x + 15, 1);
 }
 
+// The polymerases on the lower template let go of it away from the upper molecule, never rising toward it;
+// only the other fork's, on the upper template, rises off.
+TEST_F(ReplicationLessonSteps, LaggingPolymerasesLetGoAwayFromTheOtherMolecule) {
+  begin(27);
+  const ForkPlaces places(learner.screen());
+  const double docked = places.primers[0].y + 6;
+  const double upper = places.leadingPrimer.y;
+  for (; !canGoOn(learner); learner.wait(50)) {
+    for (const Sight& enzyme : learner.sightsOf("img/polymerase3.png")) {
+      const double y = enzyme.box.center().y;
+      if (y < upper) continue;
+      EXPECT_GE(y, docked - 0.01) << "a polymerase rises off the lower template at " << learner.now();
+    }
+  }
+}
+
 // Right of the origin the other fork's two new strands grow as the fragments do, each with its growing end
 // under the polymerase that makes it: its leading strand to the right, until that polymerase has gone off the
 // screen still building, and its first fragment on the upper template to the left, from the right edge up to

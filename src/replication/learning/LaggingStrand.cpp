@@ -122,8 +122,10 @@ void Replication::buildFragments() {
   const int otherTime = timeFor(otherFork.polymeraseStart.x - fragmentEnd);
   tween(otherForkPolymerase, {.x = fragmentEnd}, {1, otherTime});
   tween(otherForkStrands[1], {.maskX = otherFork.fragmentMaskAt(fragmentEnd)}, {1, otherTime});
-  // Each lets go of the DNA where its fragment meets the next.
-  const double lettingGo = places.primers[1].y + onLaggingPrimer.y - liftOnLettingGo;
+  // Each lets go of the DNA where its fragment meets the next, sinking a little away from the other molecule,
+  // to the side that it came from, clear of the lagging template's name.
+  constexpr double sinkOnLettingGo = 8;
+  const double lettingGo = places.primers[1].y + onLaggingPrimer.y + sinkOnLettingGo;
   tween(Nodes{polymerase3, laggingPolymerases[1]}, {.y = lettingGo, .alpha = 0}, {duration, 1000});
   tween(otherForkPolymerase, {.y = otherFork.polymeraseStart.y - liftOnLettingGo, .alpha = 0},
         {duration, 1000});
