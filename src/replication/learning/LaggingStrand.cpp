@@ -59,7 +59,7 @@ void Replication::dockOnPrimers() {
   show(laggingPolymerases);
   fadeOut(captionsRNAPrimer, {400, 1});
   fadeOut(captionsLaggingStrand, {1, 300});
-  fadeIn(captionsLaggingStrand, {1800, 500});
+  fadeIn(captionsLaggingStrand, {1700, 300});
   if (coversTheOtherForksName(places.primers[0] + onLaggingPrimer)) fadeOut(captionsOtherFork, {800, 500});
   // Like the primases, they come up from below, not through the leading strand's double helix, each to its
   // primer's 3' end.
@@ -71,6 +71,8 @@ void Replication::dockOnPrimers() {
     Cue landed = moveTo(laggingPolymerases[which], docked, {delay, 1700});
     if (which == 1) landed.then(unlock);
   }
+  // The binding protein just ahead of the one on the left primer lets go as it lands beside it.
+  fadeOut(bindingProteins[4], {1500, 500});
   // The origin's mark and name stay in view over the polymerase that sits at the origin.
   bringToFront(originMark);
 }

@@ -111,8 +111,8 @@ private:
   /// Where polymerase III tries the lower template: in the middle of the gap between two binding proteins,
   /// how far it heads toward the fork before it stops, clear of the protein there, and how far it goes the
   /// other way once it has turned back.
-  static constexpr double betweenTheProteins = 2.5;
-  static constexpr double triedToward = 7;
+  static constexpr double betweenTheProteins = 5;
+  static constexpr double triedToward = 5;
   static constexpr double turnedBack = 6;
   const ForkPlaces places{screen};
   /// Polymerase III at the primer's 3' end, its left nucleotide: over the template to its left, where the

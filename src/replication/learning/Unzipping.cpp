@@ -51,7 +51,7 @@ void Replication::coatSingleStrands() {
     return moveTo(bindingProteins[protein], fromCenter(dx, dy), {delay, 3000});
   };
   fly(5, 55, 48, 100);
-  fly(4, -30, 48, 200);
+  fly(4, -45, 48, 200);
   fly(3, -170, 48, 300);
   fly(2, 55, -90, 400);
   fly(1, -50, -90, 500);
