@@ -136,9 +136,56 @@ void insulinCluster(Svg& svg) {
   for (const Point at : leaving) insulinMolecule(svg, at - middle);
 }
 
+/// What insulin does: at the edge of a cell, a molecule sits in the cup of its receptor, and glucose from the
+/// blood passes in through the membrane. A small card, in the card's own units.
+constexpr Size workCard{150, 58};
+
+void insulinAtWork(Svg& svg) {
+  const Box card = Box::around({}, {workCard.width - 2, workCard.height - 2});
+  const Path outline = Path::rectangle(card, 7);
+  constexpr double membrane = 9;
+  svg.fill(outline, white);
+  svg.clipped(outline, [&] {
+    svg.fill(Path::rectangle({card.left, membrane, card.right, card.bottom}), Color::hex(0xDDF1EC));
+    svg.line({card.left, membrane}, {card.right, membrane}, Color::hex(0x6FB8AC), 3.2);
+    svg.line({card.left, membrane}, {card.right, membrane}, Color::hex(0xBFE5DD), 1.2);
+  });
+  svg.stroke(outline, haze, 1);
+  const Lettering name{.size = 8, .color = navy};
+  const Lettering leftName{.size = 8, .color = navy, .align = Align::Left};
+  // The receptor spans the membrane; insulin fits the cup at its top.
+  constexpr Color receptorColor = Color::hex(0xA88BD8);
+  constexpr double receptorX = -38;
+  const Style receptor{.fill = receptorColor, .stroke = outlineOf(receptorColor), .width = 0.6};
+  svg.draw(Path::rectangle({receptorX - 3, 0, receptorX + 3, 19}, 2), receptor);
+  svg.draw(Path::rectangle({receptorX - 9, -1, receptorX + 9, 4}, 2), receptor);
+  svg.draw(Path::rectangle({receptorX - 9, -10, receptorX - 4.5, 4}, 2), receptor);
+  svg.draw(Path::rectangle({receptorX + 4.5, -10, receptorX + 9, 4}, 2), receptor);
+  bead(svg, {receptorX, -4}, 3.4, insulinColor);
+  svg.text({receptorX, -18}, "insulin", name);
+  svg.text({receptorX + 6, 20}, "receptor", leftName);
+  // Glucose passes in by a channel in the membrane.
+  constexpr Color channelColor = Color::hex(0xF2B36B);
+  constexpr double channelX = 26;
+  const Style channel{.fill = channelColor, .stroke = outlineOf(channelColor), .width = 0.6};
+  svg.draw(Path::rectangle({channelX - 8, 1, channelX - 3.5, 17}, 2), channel);
+  svg.draw(Path::rectangle({channelX + 3.5, 1, channelX + 8, 17}, 2), channel);
+  const auto glucose = [&](Point center) {
+    Points corners;
+    for (int i = 0; i < 6; ++i) corners.push_back(center + polar(3, 30 + 60 * i));
+    svg.draw(Path::polygon(corners), {.fill = sugarColor, .stroke = navy, .width = 0.7});
+  };
+  arrow(svg, {{channelX, -11}, {channelX, 16}}, navy, 1);
+  glucose({channelX, -16});
+  glucose({channelX, 22});
+  svg.text({channelX + 7, -16}, "glucose", leftName);
+  svg.text({card.right - 12, 21}, "cell", name);
+}
+
 }  // namespace
 
 void addSecretion(Album& album) {
+  album.add("insulinAtWork", workCard, insulinAtWork);
   album.add("capillaryWindow", {2 * lensRadius + 12, 2 * lensRadius + 12}, capillaryWindow);
   album.add("capillaryCallout", {248, 168}, capillaryCallout);
   album.add("secretedInsulin", {34, 34}, insulinRing);

@@ -180,6 +180,31 @@ TEST_F(TranslationLessonStep, TheChainGrowsFromItsAminoEnd) {
   EXPECT_EQ(arrived, "GIVEQCCTSICSLYQLENYCN");
 }
 
+// What the caption says insulin does is drawn beside it: insulin in a receptor on a cell, and glucose going
+// in; the card stands above the caption and clear of the molecule, on every display, and goes with it.
+TEST(TranslationLesson, InsulinIsSeenAtItsReceptorBesideTheMolecule) {
+  for (const Size display : displays::all) {
+    Learner learner{display};
+    learner.frameLength = 100;
+    openLesson(learner, translation);
+    watchLessonUpTo(learner, 12);
+    const Box card = learner.sightsOf("img/insulinAtWork.png").at(0).box;
+    EXPECT_EQ(learner.opacityOf("img/insulinAtWork.png"), 1);
+    EXPECT_LE(card.bottom, learner.sightsOf("img/downBar.png").at(0).box.top);
+    EXPECT_GE(card.left, learner.screen().left);
+    for (const auto& [acid, at] : insulin::foldedChainA) {
+      for (const Sight& ball : learner.sightsOf(ballPicture(acid))) {
+        EXPECT_TRUE(ball.opacity == 0 || ball.box.intersection(card).isEmpty()) << ballPicture(acid);
+      }
+    }
+    for (const Sight& name : learner.sightsOf("img/insulinDescription.png")) {
+      EXPECT_TRUE(name.box.intersection(card).isEmpty());
+    }
+    watchLessonUpTo(learner, 13);
+    EXPECT_EQ(learner.opacityOf("img/insulinAtWork.png"), 0);
+  }
+}
+
 // Each amino acid that flies in to the chain keeps clear of those that have already joined it.
 TEST_F(TranslationLessonStep, NoArrivingAminoAcidPassesOverTheChain) {
   reach(8);

@@ -40,9 +40,8 @@ Captions Translation::captionList() {
       "Such links fold the chain and hold it in shape. Here each sulfur atom loses its hydrogen, and the two "
       "form a strong bond called a disulfide bridge.",
       // 12
-      "A protein's shape decides what it can do. Insulin's shape fits receptors "
-      "(not drawn), proteins on the surface of your cells, and tells them to take in glucose, the sugar in "
-      "your blood.",
+      "A protein's shape decides what it can do. Insulin's shape fits receptors, "
+      "proteins on the surface of your cells, and tells them to take in glucose, the sugar in your blood.",
       // 13
       "Insulin is made in the pancreas, in small clusters of cells called islets. We will follow a simple "
       "model of how they build its shorter chain, the A chain.",

@@ -9,7 +9,8 @@ namespace corvalis {
 // A body appears, and its pancreas grows to fill the screen.
 void Translation::zoomOnPancreas() {
   lock();
-  fadeOut({insulinDescription, foldedChain, foldedChain.sulphur, foldedChain.insulinProtein}, {1, 1000});
+  fadeOut({insulinDescription, insulinAtWork, foldedChain, foldedChain.sulphur, foldedChain.insulinProtein},
+          {1, 1000});
   fadeIn(humanSilhouette, {1000, 2000});
   fadeIn(organShade, {3000, 2000});
   fadeIn(organ, {5000, 2000}).then([this] { hide(organShade); });

@@ -141,6 +141,7 @@ void Translation::showInsulin() {
   fadeOut(foldedChain.links, {1000, 500});
   tween(foldedChain, InsulinAChainLayout::overview, {1000, 1500});
   fadeIn({foldedChain.insulinProtein, insulinDescription}, {2500, 1500}).then(unlock);
+  fadeIn(insulinAtWork, {2500, 1500});
 }
 
 }  // namespace corvalis

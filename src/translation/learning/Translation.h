@@ -134,6 +134,10 @@ private:
   InsulinAChainLayout& foldedChain = panel<InsulinAChainLayout>();
   Image& polypeptideDescription = picture("img/polypeptideDescription.png", {91, 15}, fromCenter(20, -90));
   Image& insulinDescription = picture("img/insulinDescription.png", {51, 12}, fromCenter(60, -100));
+  /// Below the B chain's left end, clear of the molecule and just above the caption: insulin in its receptor
+  /// on a cell, and glucose going in.
+  Image& insulinAtWork = picture("img/insulinAtWork.png", {150, 58},
+                                 {screen.centerX - 135, screen.bottom - (74 + 4 + 58 / 2.0)});
 
   // From the body down to the gene.
   Image& humanSilhouette = picture("img/humanSilhouette.png", {169, 220}, fromCenter(0, -12));
