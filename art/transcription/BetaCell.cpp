@@ -211,16 +211,16 @@ void ribosomeOnTheRoughERLens(Svg& svg) {
   label(svg, lens + Point{0, lensOnTheRibosomeRadius + 9}, "a ribosome, enlarged", 8);
 }
 
-/// The mRNA in the lens, and only there: it comes in from the lower right, round the end of the fold, and
-/// its cap has come to the ribosome, outside it, in line with the cleft between its subunits. The small
+/// The mRNA in the lens, and only there: it comes in from the lower left, and its cap has come to the
+/// ribosome, outside it, in line with the cleft between its subunits. The small
 /// subunit binds there first and the large one joins it on the strand.
 void mRNAInTheLens(Svg& svg) {
   const Point lens = lensOnTheRibosomeAt;
   const Box ribosome = Box::around(ribosomeInTheLensAt, ribosomeInTheLensSize);
   const double cleft = ribosome.top + ribosome.height() * 0.63 + subunitsApart / 2;
-  const Point capAt{ribosome.right + capClearOfTheRibosome, cleft};
+  const Point capAt{ribosome.left - capClearOfTheRibosome, cleft};
   svg.clipped(Path::circle(lens, lensOnTheRibosomeRadius - 1), [&] {
-    tube(svg, Path::curve({{lens.x + 50, lens.y + 24}, {lens.x + 33, cleft + 7}, {capAt.x + 4, cleft}}), rna,
+    tube(svg, Path::curve({{lens.x - 50, lens.y + 34}, {lens.x - 30, cleft + 10}, {capAt.x - 4, cleft}}), rna,
          3);
   });
   body(svg, Path::ellipse(capAt, 4.2, 3.2), colorOf(Base::G));

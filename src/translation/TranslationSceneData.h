@@ -82,7 +82,7 @@ public:
   /// How far the lesson's mRNA grows along its length as it stretches into the strand.
   static constexpr double mRNAStretched = 3.5;
   /// Where the mRNA stands as the view passes into the lens, its cap beside the ribosome's cleft.
-  const Point mRNAOnTheRoughER = ribosomeInTheLens + Point{43.1, 29.3};
+  const Point mRNAOnTheRoughER = ribosomeInTheLens + Point{-5.9, 29.3};
   static constexpr double mRNAScaleOnTheRoughER = 0.45;
   static constexpr double mRNARotationOnTheRoughER = -8;
   /// Where the amino acid on the tRNA in the P site stands.
