@@ -132,8 +132,8 @@ TEST(TranscriptionLesson, TheZoomIntoTheNucleusKeepsItInItsPlaceInTheCell) {
   watchLessonUpTo(learner, 10);
   tapNext(learner);
   learner.wait(8000);
-  // The cell melts away in the first 800 ms of the zoom.
-  for (int waited = 100; waited < 800; waited += 100) {
+  // The cell melts away in the first 500 ms of the zoom, before the nucleus grows.
+  for (int waited = 100; waited < 500; waited += 100) {
     learner.wait(100);
     const std::vector<Sight> cells = learner.sightsOf("img/cell.png");
     const std::vector<Sight> nuclei = learner.sightsOf("img/openedNucleus.png");
@@ -145,6 +145,30 @@ TEST(TranscriptionLesson, TheZoomIntoTheNucleusKeepsItInItsPlaceInTheCell) {
     const Point expected = cell.center() + Point{-31, -14} * scale;
     EXPECT_LT(distance(nucleus.center(), expected), 0.5) << waited;
     EXPECT_NEAR((nucleus.right - nucleus.left) / 223 * 107, 41 * scale, 0.5) << waited;
+  }
+}
+
+// The beta cell, with its labels, keeps clear of the caption's bar on every screen, both while it stands at
+// full size and while the view goes on into its nucleus.
+TEST(TranscriptionLesson, TheBetaCellStaysAboveTheCaption) {
+  constexpr double captionBarHeight = 74;
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openLesson(learner, transcription);
+    watchLessonUpTo(learner, 10);
+    tapNext(learner);
+    const double barTop = learner.screen().bottom - captionBarHeight;
+    bool cellSeen = false;
+    for (int waited = 0; waited < 12000; waited += 100) {
+      learner.wait(100);
+      for (const Sight& cell : learner.sightsOf("img/cell.png")) {
+        if (cell.opacity == 0) continue;
+        cellSeen |= cell.opacity == 1;
+        EXPECT_LE(cell.box.bottom, barTop) << "at " << waited << " on " << display.width;
+        EXPECT_GE(cell.box.top, learner.screen().top) << "at " << waited << " on " << display.width;
+      }
+    }
+    EXPECT_TRUE(cellSeen) << display.width;
   }
 }
 

@@ -33,8 +33,9 @@ void Transcription::zoomOnChainA() {
 }
 
 // A beta cell grows out of the islet, which gives way to it at once, lest their labels mingle. Then the view
-// goes on into the nucleus: the cell swells with it, so that the nucleus never leaves its place in the cell,
-// and melts away before it can cover the caption. The nucleus names its parts once it has grown.
+// goes on into the nucleus: the cell melts away around its nucleus where it stands, and only then does the
+// nucleus grow, so that it never leaves its place in the cell and the cell never swells over the caption. The
+// nucleus names its parts once it has grown.
 void Transcription::zoomOnNucleus() {
   lock();
   fadeOut(layout, {1000, 1000});
@@ -42,9 +43,8 @@ void Transcription::zoomOnNucleus() {
   tween(cell, {.at = cellInView, .scale = 1, .alpha = 1}, {3000, 2000});
   fadeOut(islets, {3000, 1200});
   fadeIn(nucleus, {8000, 400});
-  tween(nucleus, {.at = nucleusInView, .scale = 1}, {8000, 2000});
-  tween(cell, {.at = nucleusInView - nucleusInCell * cellToNucleus, .scale = cellToNucleus}, {8000, 2000});
-  fadeOut(cell, {8000, 800});
+  fadeOut(cell, {8000, 500});
+  tween(nucleus, {.at = nucleusInView, .scale = 1}, {8500, 1500});
   fadeIn(nucleusNames, {10000, 400});
   after(12000).then(unlock);
 }
