@@ -1089,6 +1089,25 @@ TEST_F(ReplicationLessonSteps, PolymeraseILiftsOffTheDnaBetweenPrimers) {
   }
 }
 
+// Polymerase I stands on each lagging primer, in full, while the primer gives way to DNA there.
+TEST_F(ReplicationLessonSteps, PolymeraseIStandsOnEachLaggingPrimerAsItGoes) {
+  begin(28);
+  const ForkPlaces places(learner.screen());
+  std::array<bool, 2> seenGoing{};
+  while (!canGoOn(learner)) {
+    learner.wait(20);
+    for (const Sight& primer : learner.sightsOf("img/primer.png")) {
+      if (primer.opacity >= 1) continue;
+      const auto which = static_cast<std::size_t>(primer.box.center().x < places.primers[0].x - 50 ? 1 : 0);
+      seenGoing.at(which) = true;
+      EXPECT_EQ(learner.opacityOf("img/polymeraseINew.png"), 1) << "at " << learner.now();
+      EXPECT_NEAR(learner.placeOf("img/polymeraseINew.png").x, places.primers.at(which).x, 0.5)
+          << "at " << learner.now();
+    }
+  }
+  EXPECT_TRUE(seenGoing[0] && seenGoing[1]) << "a primer goes all at once";
+}
+
 // Proofreading happens as each polymerase builds; none goes back over the finished strands.
 TEST_F(ReplicationLessonSteps, NoPolymeraseGoesBackOverTheFinishedStrands) {
   begin(30);
@@ -1158,6 +1177,7 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
   const ForkPlaces places(learner.screen());
   const std::array<Joint, 3> joints = jointsOf(places);
   std::array<bool, 3> sealedUnderLigase{};
+  int atTheUpperJoint = 0;  ///< How long a ligase stands there in full, in ms.
   std::optional<Box> sealed;
   while (!canGoOn(learner)) {
     learner.wait(50);
@@ -1183,6 +1203,7 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
         const double mark = markAt(learner, joint);
         if (distance(at, joint.ligase) < 0.5 && mark > 0 && mark < 1) sealedUnderLigase[which] = true;
       }
+      if (ligase.opacity == 1 && distance(at, joints[2].ligase) < 0.5) atTheUpperJoint += 50;
     }
     const std::vector<Sight> strands = learner.sightsOf("img/strandRed.png");
     if (strands.empty()) continue;
@@ -1193,6 +1214,7 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
   }
   for (int which = 0; which < 3; ++which)
     EXPECT_TRUE(sealedUnderLigase[which]) << joints[which].name << " is sealed with no ligase at it";
+  EXPECT_GE(atTheUpperJoint, 1000) << "ligase hardly shows at the upper joint";
   EXPECT_FALSE(learner.sees("img/ligase.png"));
   expectAllSealed(learner, places);
   watchLessonUpTo(learner, 30);

@@ -162,12 +162,15 @@ void Replication::replacePrimers() {
     moveTo(largePolymeraseI, onto - Point{0, descent}, {at, 1});
     return tween(largePolymeraseI, {.at = onto, .alpha = 1}, {at + 1, duration});
   };
-  tween(largePolymeraseI, {.at = places.primers[1], .alpha = 1}, {1, 1000}).then([this, replace] {
+  // It stands on each while the primer gives way to DNA there.
+  tween(largePolymeraseI, {.at = places.primers[1], .alpha = 1}, {1, 700});
+  fadeOut(primers[1], {711, 490}).then([this, replace] {
     replace(1);
     show(nick);
   });
   liftOff(places.primers[1], {1300, 500});
-  comeDown(places.primers[0], 1800, 1000).then([replace] { replace(0); });
+  comeDown(places.primers[0], 1800, 700);
+  fadeOut(primers[0], {2511, 490}).then([replace] { replace(0); });
   liftOff(places.primers[0], {3100, 500});
   // The leading strand's primer goes from its 5' end, and the other fork's fragment grows on from its 3' end
   // over the primer's place, the way that DNA grows there, until it meets the leading strand. Polymerase I
@@ -214,16 +217,17 @@ void Replication::sealNick() {
   bringToFront(Nodes{ligase, originLigase, captionsOtherFork});
   // The origin's mark and name stay in view over the one that comes and goes through the name.
   bringToFront(originMark);
-  tween(originLigase, {.y = onTheLowerJoint.y + outward, .alpha = 1}, {1001, 1500});
-  fadeIn(originJoint, {2501, 800});
-  fadeOut(endsAtPrimer(fragmentEnds, 0), {2501, 800});
-  // It lets go of the lower strand, away from the upper one, and then binds the upper strand from above.
-  tween(originLigase, {.y = onTheLowerJoint.y + outward + 30, .alpha = 0}, {3301, 400})
+  tween(originLigase, {.y = onTheLowerJoint.y + outward, .alpha = 1}, {1001, 1000});
+  fadeIn(originJoint, {2001, 600});
+  fadeOut(endsAtPrimer(fragmentEnds, 0), {2001, 600});
+  // It lets go of the lower strand, away from the upper one, and then binds the upper strand from above,
+  // where it stays a while as that joint is sealed.
+  tween(originLigase, {.y = onTheLowerJoint.y + outward + 30, .alpha = 0}, {2601, 300})
       .then([this, onTheUpperJoint] {
         set(originLigase, {.at = onTheUpperJoint - Point{0, outward + 30}});
         tween(originLigase, {.y = onTheUpperJoint.y - outward, .alpha = 1}, {1, 400});
-        fadeOut(leadingJointEnds, {401, 500});
-        tween(originLigase, {.y = onTheUpperJoint.y - outward - 40, .alpha = 0}, {1000, 300}).then(unlock);
+        fadeOut(leadingJointEnds, {401, 700});
+        tween(originLigase, {.y = onTheUpperJoint.y - outward - 40, .alpha = 0}, {1500, 600}).then(unlock);
       });
 }
 
