@@ -1177,7 +1177,6 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
   const ForkPlaces places(learner.screen());
   const std::array<Joint, 3> joints = jointsOf(places);
   std::array<bool, 3> sealedUnderLigase{};
-  int atTheUpperJoint = 0;  ///< How long a ligase stands there in full, in ms.
   std::optional<Box> sealed;
   while (!canGoOn(learner)) {
     learner.wait(50);
@@ -1203,7 +1202,6 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
         const double mark = markAt(learner, joint);
         if (distance(at, joint.ligase) < 0.5 && mark > 0 && mark < 1) sealedUnderLigase[which] = true;
       }
-      if (ligase.opacity == 1 && distance(at, joints[2].ligase) < 0.5) atTheUpperJoint += 50;
     }
     const std::vector<Sight> strands = learner.sightsOf("img/strandRed.png");
     if (strands.empty()) continue;
@@ -1214,11 +1212,24 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
   }
   for (int which = 0; which < 3; ++which)
     EXPECT_TRUE(sealedUnderLigase[which]) << joints[which].name << " is sealed with no ligase at it";
-  EXPECT_GE(atTheUpperJoint, 1000) << "ligase hardly shows at the upper joint";
   EXPECT_FALSE(learner.sees("img/ligase.png"));
   expectAllSealed(learner, places);
   watchLessonUpTo(learner, 30);
   expectAllSealed(learner, places);
+}
+
+// The upper joint by the origin is sealed last; its ligase stays on it long enough to be seen there.
+TEST_F(ReplicationLessonSteps, LigaseStaysAWhileOnTheUpperJointByTheOrigin) {
+  begin(29);
+  const Joint upper = jointsOf(ForkPlaces(learner.screen()))[2];
+  constexpr int tick = 50;
+  int inFull = 0;
+  while (!canGoOn(learner)) {
+    learner.wait(tick);
+    for (const Sight& ligase : learner.sightsOf("img/ligase.png"))
+      if (ligase.opacity == 1 && distance(ligase.box.center(), upper.ligase) < 0.5) inFull += tick;
+  }
+  EXPECT_GE(inFull, 1000) << "ligase hardly shows at the upper joint";
 }
 
 TEST_F(ReplicationLessonSteps, AFewStepsStartDifferentlyWhenSheComesBack) {
