@@ -1,6 +1,7 @@
 // Insulin as two strings of beads, with its three disulfide bridges joined or still open.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "biology/Insulin.h"
 #include "motifs/AminoAcidBall.h"
@@ -126,6 +127,13 @@ void sulfurAtom(Svg& svg, Point center) {
   svg.text(center, "S", {.size = 10.5});
 }
 
+/// Where the cysteines of an open bridge between the chains hold their sulfur atoms, the A chain's first:
+/// each side chain leans to where the other chain leaves it room.
+std::array<std::pair<Point, Point>, 2> openSulfurs(const Bridge& bridge) {
+  const Point aside{bridge[0].x < wholeProtein.center().x ? 11.0 : -11.0, 0};
+  return {{{bridge[0], bridge[1] - aside}, {bridge[3], bridge[2] + aside}}};
+}
+
 /// Lies over the finished protein and hides it, so that the two bridges between the chains, all but the one
 /// numbered `joined` if any, are open again: each sulfur atom still bears its hydrogen, a picture of its own
 /// that leaves as the bridge forms.
@@ -138,14 +146,29 @@ void unjoinedChains(Svg& svg, int joined) {
       disulfide(svg, bridge);
       continue;
     }
-    // Each side chain leans to where the B chain leaves it room.
-    const Point aside{bridge[0].x < wholeProtein.center().x ? 11.0 : -11.0, 0};
-    for (const auto& [cysteine, sulfur] :
-         {std::pair{bridge[0], bridge[1] - aside}, std::pair{bridge[3], bridge[2] + aside}}) {
+    for (const auto& [cysteine, sulfur] : openSulfurs(bridge)) {
       stalk(svg, cysteine, sulfur);
       sulfurAtom(svg, sulfur);
     }
   }
+}
+
+/// The side chains of A7 and A20 in the close-up of the A chain alone. That of A7 holds its sulfur atom where
+/// the open bridge to the B chain will, so that the two pictures meet as the view draws back; that of A20
+/// leans away from the chain's end, which leaves no room below it above the caption.
+constexpr Box sideChainA7 = Box::around({142, 170}, {22, 30});
+constexpr Box sideChainA20 = Box::around({417, 236}, {28, 18});
+constexpr Point sulfurOfA20{423, 236};
+
+void sideChainOfA7(Svg& svg) {
+  const auto [cysteine, sulfur] = openSulfurs(betweenChains()[0])[0];
+  stalk(svg, cysteine, sulfur);
+  sulfurAtom(svg, sulfur);
+}
+
+void sideChainOfA20(Svg& svg) {
+  stalk(svg, residueA(20), sulfurOfA20);
+  sulfurAtom(svg, sulfurOfA20);
 }
 
 /// The lesson's cysteines A6 and A11 before they bond, each side chain a picture of its own so that A11's can
@@ -205,6 +228,8 @@ void addInsulin(Album& album) {
   addWindow(album, "sulphur", closedBridge, [](Svg& svg) { disulfide(svg, withinChainA()); });
   addWindow(album, "sideChainA6", sideChainA6, sideChainOfA6);
   addWindow(album, "sideChainA11", sideChainA11, sideChainOfA11);
+  addWindow(album, "sideChainA7", sideChainA7, sideChainOfA7);
+  addWindow(album, "sideChainA20", sideChainA20, sideChainOfA20);
   album.add("thiolHydrogen", {12, 12}, thiolHydrogen);
   // The same on the bridges between the chains, which are shown drawn back to the whole protein.
   album.add("bridgeHydrogen", {20, 20}, [](Svg& svg) {

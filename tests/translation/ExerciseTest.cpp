@@ -854,6 +854,39 @@ TEST(TranslationExercise, PrevIsLockedOnlyFromTheSecondBridge) {
   EXPECT_TRUE(learner.movesOnAfter(1000));
 }
 
+// As the chain folds, every cysteine shows the SH at the end of its side chain, as the caption says: an S
+// and its H, each clear of the chain's balls and of the caption, until the bridges form.
+TEST(TranslationExercise, EveryCysteineShowsItsSulfurAndHydrogen) {
+  for (const Size display : displays::all) {
+    for (const int step : {29, 30}) {
+      Student learner(step, display);
+      learner.settle();
+      std::vector<Box> atoms;
+      for (const std::string sideChain : {"A6", "A7", "A11", "A20"}) {
+        const std::vector<Sight> sights = learner.sightsOf("img/sideChain" + sideChain + ".png");
+        ASSERT_EQ(sights.size(), 1U) << sideChain;
+        EXPECT_EQ(sights[0].opacity, 1) << sideChain;
+      }
+      const std::vector<Sight> hydrogens = learner.sightsOf("img/thiolHydrogen.png");
+      ASSERT_EQ(hydrogens.size(), 4U) << step;
+      const Box caption = learner.sightsOf("img/downBar.png").at(0).box;
+      for (const Sight& hydrogen : hydrogens) {
+        EXPECT_EQ(hydrogen.opacity, 1);
+        EXPECT_LT(hydrogen.box.bottom, caption.top);
+        for (const auto& bead : insulin::foldedChainA) {
+          for (const Sight& ball : learner.sightsOf("img/ball" + lowerCaseSymbolOf(bead.acid) + ".png")) {
+            const double apart = (ball.box.width() * 0.96 + hydrogen.box.width() * 5 / 6) / 2;
+            EXPECT_GT(distance(ball.box.center(), hydrogen.box.center()), apart)
+                << display.width << " at step " << step;
+          }
+        }
+      }
+      // The side chain of A20, near the chain's end, just above the caption, stays clear of it.
+      EXPECT_LT(learner.sightsOf("img/sideChainA20.png").at(0).box.bottom, caption.top) << display.width;
+    }
+  }
+}
+
 // Each bridge forms as she taps it: its two sulfur atoms lose their hydrogens and join, while the other
 // bridge stays open, as the bridge within the A chain did.
 TEST(TranslationExercise, EachBridgeLosesItsHydrogensAndJoinsWhenTapped) {
@@ -862,10 +895,11 @@ TEST(TranslationExercise, EachBridgeLosesItsHydrogensAndJoinsWhenTapped) {
   };
   for (const int first : {0, 1}) {
     Student learner(30);
-    EXPECT_EQ(hydrogensShown(learner, "img/thiolHydrogen.png"), 2U);
+    EXPECT_EQ(hydrogensShown(learner, "img/thiolHydrogen.png"), 4U);
     learner.reach(31);
     learner.settle();
     EXPECT_EQ(hydrogensShown(learner, "img/thiolHydrogen.png"), 0U);
+    EXPECT_EQ(learner.opacityOf("img/sideChainA7.png") + learner.opacityOf("img/sideChainA20.png"), 0);
     EXPECT_EQ(hydrogensShown(learner, "img/bridgeHydrogen.png"), 4U);
     const std::vector<Target> bridges = learner.targets();
     ASSERT_EQ(bridges.size(), 2U);

@@ -10,11 +10,21 @@ namespace corvalis {
 class FoldedChain : public InsulinAChainLayout {
 public:
   explicit FoldedChain(const Context& given) : InsulinAChainLayout(given) {
-    bringToFront({sideChainA6, sideChainA11, hydrogenOfA6, hydrogenOfA11, sulphur, insulinProtein,
-                  *bridgeJoined[0], *bridgeJoined[1], insulinRGroups, circleRDown1, circleRDown2,
-                  *bridgeHydrogens[0], *bridgeHydrogens[1], *bridgeHydrogens[2], *bridgeHydrogens[3], balls,
-                  links});
+    // The side chains lie furthest back, each under its cysteine's ball.
+    bringToFront({sideChainA6, sideChainA11, hydrogenOfA6, hydrogenOfA11, sideChainA7, sideChainA20,
+                  hydrogenOfA7, hydrogenOfA20});
+    bringToFront({sulphur, insulinProtein, *bridgeJoined[0], *bridgeJoined[1], insulinRGroups, circleRDown1,
+                  circleRDown2, *bridgeHydrogens[0], *bridgeHydrogens[1], *bridgeHydrogens[2],
+                  *bridgeHydrogens[3], balls, links});
   }
+
+  /// The side chains of the other two cysteines, A7 and A20, with the hydrogens of their SH, until the
+  /// bridges to the B chain form, each H on the side of its S away from the chain's balls. A7's S and H stand
+  /// where those of its open bridge will; A20's lean away from the chain's end, clear of the caption below.
+  Image& sideChainA7 = picture("img/sideChainA7.png", {22, 30}, {142, 170});
+  Image& sideChainA20 = picture("img/sideChainA20.png", {28, 18}, {417, 236});
+  Image& hydrogenOfA7 = picture("img/thiolHydrogen.png", {12, 12}, {133.46, 165.21});
+  Image& hydrogenOfA20 = picture("img/thiolHydrogen.png", {12, 12}, {435, 236});
 
   /// Under the two side chains of the bridge within the A chain.
   Circle& circleRUp2 = circle(30, fromCenter(-87, -60), amber);

@@ -27,7 +27,8 @@ void TranslationInteractNew::foldChain() {
     show({foldedChain.balls, foldedChain.links});
   });
   fadeIn({foldedChain.sideChainA6, foldedChain.sideChainA11, foldedChain.hydrogenOfA6,
-          foldedChain.hydrogenOfA11},
+          foldedChain.hydrogenOfA11, foldedChain.sideChainA7, foldedChain.sideChainA20,
+          foldedChain.hydrogenOfA7, foldedChain.hydrogenOfA20},
          {3500, 500});
   offerCysteine(foldedChain.circleRUp1, {2000, 2000});
 }
@@ -60,6 +61,10 @@ void TranslationInteractNew::joinChains() {
   // picture.
   tween(foldedChain, InsulinAChainLayout::overview, {1000, 1500});
   fadeOut(foldedChain.links, {2500, 1500});
+  // The side chains of A7 and A20 give way to those of the open bridges as these come in.
+  fadeOut({foldedChain.sideChainA7, foldedChain.sideChainA20, foldedChain.hydrogenOfA7,
+           foldedChain.hydrogenOfA20},
+          {2500, 1500});
   for (Image* hydrogen : foldedChain.bridgeHydrogens) fadeIn(*hydrogen, {2500, 1500});
   fadeIn({foldedChain.insulinProtein, foldedChain.insulinRGroups}, {2500, 1500});
   fadeIn({foldedChain.circleRDown1, foldedChain.circleRDown2}, {2500, 1500}).then(unlock).then([this] {
