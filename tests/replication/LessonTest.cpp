@@ -645,6 +645,40 @@ TEST_F(ReplicationLessonSteps, PolymeraseIIILandsBesideThePrimersThreePrimeEnd) 
     EXPECT_TRUE(protein.box.intersection(enzyme).isEmpty());
 }
 
+// The primer is there, whole and steady, before polymerase III comes; the enzyme never passes over it, and
+// stops at its 3' nucleotide: it starts from the primer, and did not lay it.
+TEST_F(ReplicationLessonSteps, ThePrimerIsThereBeforePolymeraseIIIComesToIt) {
+  begin(17);
+  struct Moment {
+    int at;
+    double primer;
+    std::optional<Box> enzyme;
+  };
+  std::vector<Moment> moments;
+  for (int at = 0; !canGoOn(learner); at += 50, learner.wait(50)) {
+    std::optional<Box> enzyme;
+    if (learner.opacityOf("img/polymerase3.png") > 0)
+      enzyme = learner.sightsOf("img/polymerase3.png").back().box;
+    moments.push_back({at, learner.opacityOf("img/leadingPrimer.png"), enzyme});
+  }
+  const Box primer = learner.sightsOf("img/leadingPrimer.png").front().box;
+  const double base = primer.width() / static_cast<double>(closeUp::leadingPrimerLength);
+  bool primerWhole = false;
+  for (const Moment& moment : moments) {
+    if (primerWhole) {
+      EXPECT_EQ(moment.primer, 1) << "the primer dims at " << moment.at << " ms";
+    }
+    if (moment.enzyme) {
+      EXPECT_TRUE(primerWhole) << "polymerase III before the primer at " << moment.at << " ms";
+      if (moment.enzyme->bottom > primer.top) {
+        EXPECT_LE(moment.enzyme->right, primer.left + base * 0.25)
+            << "over the primer at " << moment.at << " ms";
+      }
+    }
+    primerWhole = primerWhole || moment.primer == 1;
+  }
+}
+
 // Its name goes with it for as long as it shows; on the way to the fork, it goes before the fork's mark.
 TEST_F(ReplicationLessonSteps, PolymeraseCarriesItsNameAndHidesTheGrowingEnd) {
   for (const int step : {17, 22}) {
@@ -665,6 +699,7 @@ TEST_F(ReplicationLessonSteps, PolymeraseCarriesItsNameAndHidesTheGrowingEnd) {
 TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
   begin(17);
   for (int moment = 0; moment < 5500; moment += 100, learner.wait(100)) {
+    if (!learner.sees("img/polymerase3.png")) continue;
     const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
     for (const Sight& protein : learner.sightsOf("img/SSB.png"))
       EXPECT_TRUE(protein.box.intersection(enzyme).isEmpty()) << moment << " ms into step 17";

@@ -5,20 +5,23 @@
 
 namespace corvalis {
 
-// The primer that the leading strand starts from lights up, and polymerase III lands at its 3' end, with its
-// name above it, which fades in once it is all on the screen; then the primer is named below it. The other
-// fork's mark makes way while the enzyme passes it, and comes back once it has landed.
+// The primer that the leading strand starts from is there first, named below it, and stays as it is; only
+// then does polymerase III come down to its 3' end, its name above it fading in on the way. The other fork's
+// mark makes way while the enzyme passes it, and comes back once it has landed.
 void Replication::bringPolymerase() {
   lock();
-  show(polymerase3);
-  fadeOut(captionsOtherFork, {1, 500});
   fadeIn(leadingPrimer, {1, 500});
-  pulse(leadingPrimer, {.alpha = 0.3}, 2, {500, 2000});
-  moveTo(polymerase3, onPrimersThreePrimeEnd, {1, 3000});
-  moveTo(captionsPolymerase3, onPrimersThreePrimeEnd + toPolymeraseLabel, {1, 3000});
-  fadeIn(captionsPolymerase3, {1000, 1000});
-  fadeIn(captionsOtherFork, {3000, 500});
-  fadeIn(leadingPrimerName, {3000, 500});
+  fadeIn(leadingPrimerName, {500, 500});
+  const Point above{onPrimersThreePrimeEnd.x, places.polymeraseHome.y};
+  set(polymerase3, {.at = above, .alpha = 0});
+  set(captionsPolymerase3, {.at = above + toPolymeraseLabel, .alpha = 0});
+  const Timing landing{1500, 2500};
+  fadeIn(polymerase3, {landing.delay, 400});
+  fadeOut(captionsOtherFork, {landing.delay, 400});
+  moveTo(polymerase3, onPrimersThreePrimeEnd, landing);
+  moveTo(captionsPolymerase3, onPrimersThreePrimeEnd + toPolymeraseLabel, landing);
+  fadeIn(captionsPolymerase3, {2500, 800});
+  fadeIn(captionsOtherFork, {4000, 500});
   after(5500).then(unlock);
 }
 
