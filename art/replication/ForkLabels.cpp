@@ -146,6 +146,9 @@ void addForkLabels(Album& album) {
   album.add("okazakiBrackets", {341, 20}, okazakiBrackets);
   album.add("newStrandRunsOn", {48, 31}, runsOnLeft);
   album.add("x", {35, 25}, [](Svg& svg) { sign(svg, Path("M-8 -8L8 8M8 -8L-8 8"), Color::hex(0xD9232E)); });
+  // The way that a polymerase can build along a template: away from the fork, to the right.
+  album.add("buildsThisWay", {46, 22},
+            [](Svg& svg) { sign(svg, Path("M-17 0L15 0M6 -7L15 0L6 7"), Color::hex(0x1E9E50)); });
   album.add("v", {32, 31}, [](Svg& svg) { sign(svg, Path("M-11 1L-3.5 10L11 -10"), Color::hex(0x1E9E50)); });
 }
 

@@ -761,9 +761,34 @@ TEST_F(ReplicationLessonSteps, PolymeraseTurnsBackFromTheCrossClearOfTheProteins
     }
   }
   ASSERT_TRUE(crossedAt) << "never crossed out in full";
-  EXPECT_FALSE(learner.sees("img/x.png"));
   EXPECT_EQ(learner.opacityOf("img/polymerase3.png"), 1);
   EXPECT_GT(learner.placeOf("img/polymerase3.png").x, *crossedAt + 5) << "it never turned back";
+}
+
+// When it waits, the end frame still says why: the cross stands beside it on the fork's side, an arrow
+// points from its other side, away from the fork, the way it can build. Both go as the primases come.
+TEST_F(ReplicationLessonSteps, TheWaitingPolymeraseIsCrossedOutTowardTheForkAndPointsAway) {
+  begin(24);
+  watchStep(learner);
+  const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
+  ASSERT_EQ(learner.opacityOf("img/x.png"), 1);
+  ASSERT_EQ(learner.opacityOf("img/buildsThisWay.png"), 1);
+  const Box cross = learner.sightsOf("img/x.png").back().box;
+  const Box arrow = learner.sightsOf("img/buildsThisWay.png").back().box;
+  for (const Box& mark : {cross, arrow}) {
+    EXPECT_TRUE(mark.intersection(enzyme).isEmpty());
+    EXPECT_GT(mark.center().y, enzyme.top);
+    EXPECT_LT(mark.center().y, enzyme.center().y);
+    for (const Sight& protein : learner.sightsOf("img/SSB.png"))
+      EXPECT_TRUE(mark.intersection(protein.box).isEmpty());
+  }
+  EXPECT_LT(cross.right, enzyme.left + 4) << "the cross is on the fork's side";
+  EXPECT_NEAR(cross.right, enzyme.left, 12);
+  EXPECT_NEAR(arrow.left, enzyme.right, 12) << "the arrow starts beside it, away from the fork";
+  tapNext(learner);
+  watchStep(learner);
+  EXPECT_FALSE(learner.sees("img/x.png"));
+  EXPECT_FALSE(learner.sees("img/buildsThisWay.png"));
 }
 
 // Each lagging polymerase III lands at its primer's 3' end, on the right, from which its fragment grows: over

@@ -9,7 +9,8 @@ namespace corvalis {
 // Polymerase III tries to follow the fork along the lower template: it comes up onto the template from below,
 // between two binding proteins, and heads left toward the fork. It stops short of the protein there and is
 // crossed out: it has no primer there, and could build only the other way. It turns back, away from the fork,
-// the way that it builds the lagging strand's pieces, and waits there, clear of the proteins on both sides.
+// the way that it builds the lagging strand's pieces, and waits there, clear of the proteins on both sides,
+// the cross beside it on the fork's side and an arrow on the other, pointing the way that it can build.
 void Replication::tryOtherTemplate() {
   lock();
   if (isRevisited()) show(leadingHighlight);
@@ -24,8 +25,12 @@ void Replication::tryOtherTemplate() {
   set(polymerase3BadAnswer, {.at = stopped, .scale = 1.6, .alpha = 0});
   bringToFront(polymerase3BadAnswer);
   fadeIn(polymerase3BadAnswer, {3000, 200});
-  fadeOut(polymerase3BadAnswer, {4800, 400});
-  moveTo(polymerase3, onTemplate + Point{turnedBack, 0}, {5201, 1800}).then(unlock);
+  const Point waiting = onTemplate + Point{turnedBack, 0};
+  tween(polymerase3BadAnswer, {.at = waiting + crossBeside, .scale = 1}, {4800, 400});
+  set(buildsAwayFromTheFork, {.at = waiting + arrowBeside, .alpha = 0});
+  bringToFront(buildsAwayFromTheFork);
+  fadeIn(buildsAwayFromTheFork, {5201, 600});
+  moveTo(polymerase3, waiting, {5201, 1800}).then(unlock);
 }
 
 // Two primases each leave a primer on the template. The leading strand is a finished double helix that no
@@ -35,6 +40,7 @@ void Replication::layPrimers() {
   lock();
   // The polymerase that turned back makes way for them.
   tween(polymerase3, {.y = polymerase3.y + 30, .alpha = 0}, {1, 400});
+  fadeOut(Nodes{polymerase3BadAnswer, buildsAwayFromTheFork}, {1, 400});
   for (int which = 0; which < 2; ++which) {
     const Point primer = places.primers[which];
     const Point below{primer.x, primaseBelow(screen, primer.y)};

@@ -114,6 +114,10 @@ private:
   static constexpr double betweenTheProteins = 5;
   static constexpr double triedToward = 5;
   static constexpr double turnedBack = 6;
+  /// Once it has turned back, the cross stands beside it on the fork's side, and the way that it can build
+  /// points from its other side, both above the template's bases.
+  static constexpr Point crossBeside{-40, -20};
+  static constexpr Point arrowBeside{48, -20};
   const ForkPlaces places{screen};
   /// Polymerase III at the primer's 3' end, its left nucleotide: over the template to its left, where the
   /// strand will grow, with both of the primer's nucleotides in view beside it.
@@ -240,6 +244,8 @@ private:
   /// Another, which seals the two joints by the origin, one after the other.
   Image& originLigase = picture("img/ligase.png", {80, 88}, places.supply);
   Image& polymerase3BadAnswer = picture("img/x.png", {35, 25}, screen.center());
+  /// Beside the polymerase that tried the lower template: the way that it can build there.
+  Image& buildsAwayFromTheFork = picture("img/buildsThisWay.png", {46, 22}, screen.center());
   Image& polymeraseI = picture("img/polymeraseI.png", {64, 71}, {places.supply.x, screen.centerY - 60});
   /// About the joint where the left primer's fragment ends in 3' and the primer begins in 5'.
   Image& okazakiCircleWindow =
