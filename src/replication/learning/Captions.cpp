@@ -60,9 +60,9 @@ Captions Replication::captionList() {
       "drawn shorter), laid by primase (met later), then adds each nucleotide to its 3' end. These are the "
       "bacterial enzymes; human cells have their own.",
       // 18
-      "Up close, where polymerase III builds, free nucleotides arrive one at a time as nucleoside "
-      "triphosphates. Each pairs "
-      "with its partner on the template, A with T and G with C, held by hydrogen bonds, and is joined to the "
+      "Up close, where polymerase III builds, free nucleotides with three phosphates arrive one at a time. "
+      "Each pairs with its partner on the template, A with T and G with C, held by hydrogen bonds, and is "
+      "joined to the "
       "strand before the next arrives.",
       // 19
       "A nucleotide in DNA has one phosphate (P), but a nucleoside triphosphate has three. As each "
