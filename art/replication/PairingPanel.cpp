@@ -86,14 +86,13 @@ void frame(Svg& svg, bool isPrimed) {
     for (const Point& slot : closeUp::slots)
       svg.draw(Path::rectangle({slot.x - 21.5, -11, slot.x + 21.5, 97}, 7), blank);
     // The template runs on past the panel on both sides: its backbone goes on out of it, and its ends are
-    // only pointed to. The 3' end of a new DNA strand, which a primer begins, is its own and is named. The
-    // ends of an RNA's row are a picture of their own, which goes with the strand that they mark.
+    // only pointed to. The 3' end of a new DNA strand, which a primer begins, is its own: its mark moves with
+    // it as the strand grows. The ends of an RNA's row are a picture of their own, which goes with the strand
+    // that they mark.
     const std::vector<SchematicNucleotide> parent = templateStrand();
     runningOn(svg, parent.front().phosphate(), beyond(parent.front(), parent[1]).threePrimeOxygen());
     svg.placed({-162, -99}, 1, [&] { wayToEnd(svg, "5'", -1); });
-    if (isPrimed) {
-      svg.text({-186, 37}, "3'", {.size = 11, .color = navy});
-    } else {
+    if (!isPrimed) {
       const SchematicNucleotide& last = parent.back();
       runningOn(svg, last.threePrimeOxygen(), beyond(last, parent[parent.size() - 2]).phosphate());
       svg.placed({102, -60}, 1, [&] { wayToEnd(svg, "3'", 1); });

@@ -68,6 +68,8 @@ BasePairingPanel::BasePairingPanel(const Context& given, NucleicAcid newStrand, 
   for (int pair = 0; pair <= lastPair; ++pair) addPair(pair);
   for (int pair = 0; pair <= lastPair; ++pair) addPiece(pair);
   pieces[0].toFront();  // The tray's lower row lies over its upper row.
+  if (isPrimed())
+    threePrimeMark_ = &board.add<Image>("img/prime3.png", Size{11, 12}, threePrimeMarkAt(closeUp::pairCount));
   hide({links, bondMarks, circles, pieces, tapAreas_});
   remember(placed_);
 }
@@ -152,6 +154,7 @@ void BasePairingPanel::awaitPieces(Order order, const std::function<void(int pai
       if (isLetteredUpright_) hide(lyingBases_[piece]);
       disarm(pieces[piece]);
       pieceIn(*pair) = piece;
+      if (threePrimeMark_) tween(*threePrimeMark_, {.at = threePrimeMarkAt(threePrimeEnd())}, {100, 400});
       onPlaced(*pair);
     };
     const auto grow = [this, piece] {
@@ -172,6 +175,12 @@ std::optional<int> BasePairingPanel::slotThatTakes(int piece, Order order) {
   return std::nullopt;
 }
 
+int BasePairingPanel::threePrimeEnd() const {
+  int end = lastPair + 1;
+  while (end > 0 && isFilled(end - 1)) --end;
+  return end;
+}
+
 bool BasePairingPanel::isStrandComplete() const {
   return std::find(placed_.begin(), placed_.end(), std::nullopt) == placed_.end();
 }
@@ -182,6 +191,7 @@ void BasePairingPanel::completeStrand() {
     set(pieces[pair], {.at = slot(pair), .scale = 1, .rotation = 0});
     pieceIn(pair) = pair;
   }
+  if (threePrimeMark_) set(*threePrimeMark_, {.at = threePrimeMarkAt(0)});
   hide(lyingBases_);
 }
 

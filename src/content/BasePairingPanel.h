@@ -54,6 +54,19 @@ protected:
   [[nodiscard]] Node& tray() const { return *tray_; }
   /// A nucleotide without its pyrophosphate, shown on top of the board.
   Image& nucleotide(Base base, Point at);
+  /// The leftmost slot that holds a nucleotide joined on from the primer, or the slot right of the last while
+  /// none does: the new strand's 3' end.
+  [[nodiscard]] int threePrimeEnd() const;
+  /// Where the mark of a primed strand's 3' end stands while that end lies in slot `end` (the primer's own at
+  /// `closeUp::pairCount`): just left of its last sugar, clear of the polymerase that holds it.
+  [[nodiscard]] static Point threePrimeMarkAt(int end) {
+    constexpr double leftOfTheNucleotide = 29;
+    constexpr double primerPitch = 45.2;
+    const double x = end < closeUp::pairCount ? slot(end).x : slot(lastPair).x + primerPitch;
+    return {x - leftOfTheNucleotide, 37};
+  }
+  /// The mark of a primed strand's 3' end, which moves left with that end as the strand grows.
+  [[nodiscard]] Node& threePrimeMark() const { return *threePrimeMark_; }
   /// The marks of one pair's hydrogen bonds.
   [[nodiscard]] const Nodes& bondsOf(int pair) const { return bonds_.at(static_cast<std::size_t>(pair)); }
 
@@ -111,6 +124,7 @@ private:
   bool isLetteredUpright_ = false;
   Image* frame_ = nullptr;
   Image* tray_ = nullptr;
+  Image* threePrimeMark_ = nullptr;
   std::vector<Nodes> bonds_;
   Nodes lyingBases_;  ///< Over each piece's base while it lies on its side, its letter upright.
   Nodes tapAreas_;    ///< A pyrophosphate is narrower than a finger, so it gets one of these in its turn.

@@ -533,6 +533,29 @@ TEST(ReplicationExercise, PolymeraseIIIStepsOnToTheGrowingEndInTheCloseUp) {
   });
 }
 
+// The new strand's 3' mark stands at its free end, left of the primer at first, and moves left with that end
+// as each nucleotide is added: never beside the empty slots beyond it.
+TEST(ReplicationExercise, TheThreePrimeMarkMovesWithTheGrowingEnd) {
+  atStepOnEachDisplay(7, [](Learner& learner) {
+    constexpr double pitch = 45.2;
+    for (int end = closeUp::pairCount; end >= 0; --end) {
+      if (end < closeUp::pairCount) moveInBasePairingPanel(learner, NucleicAcid::DNA);
+      learner.settle();
+      SCOPED_TRACE("3' end in slot " + std::to_string(end));
+      const Box card = learner.sightsOf("img/framePrimed.png").front().box;
+      std::vector<Box> marks;
+      for (const Sight& sight : learner.sightsOf("img/prime3.png"))
+        if (sight.opacity > 0 && !sight.box.intersection(card).isEmpty()) marks.push_back(sight.box);
+      ASSERT_EQ(marks.size(), 1U);
+      // The end's nucleotide, the primer's first beyond the last slot.
+      const double last =
+          slotOnScreen(learner, closeUp::pairCount - 1).x + pitch * (end - closeUp::pairCount + 1);
+      EXPECT_LT(marks[0].right, last);
+      EXPECT_GT(marks[0].left, last - pitch + 5);
+    }
+  });
+}
+
 // Once the strand is built and linked, polymerase III moves on along the template, out of the close-up, so
 // that the pairs whose bonds she forms are in full view.
 TEST_F(ReplicationExerciseSteps, PolymeraseIIIMovesOnOffThePairsWhoseBondsSheForms) {

@@ -13,12 +13,6 @@ DaughterStrandReplicationInteract::DaughterStrandReplicationInteract(const Conte
   frame().toBack();
 }
 
-int DaughterStrandReplicationInteract::threePrimeEnd() const {
-  int end = lastPair + 1;
-  while (end > 0 && isFilled(end - 1)) --end;
-  return end;
-}
-
 void DaughterStrandReplicationInteract::startPairing() {
   // Each base starts to pair as it lands: its hydrogen bonds show faintly until the learner forms them.
   awaitPieces(Order::RightToLeft, [this](int pair) {

@@ -23,8 +23,6 @@ public:
 
 private:
   CloseUpPolymerase polymerase_{board};
-  /// The leftmost slot that holds a nucleotide, or the slot right of the last while none does.
-  [[nodiscard]] int threePrimeEnd() const;
 };
 
 }  // namespace corvalis

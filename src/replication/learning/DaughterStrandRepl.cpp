@@ -91,6 +91,7 @@ void DaughterStrandRepl::startAnimate() {
     // The polymerase, which joins it, steps on to the new 3' end as the link forms.
     tween(polymerase_.body, {.at = CloseUpPolymerase::at(pair)}, {joined, linkTime});
     tween(polymerase_.name, {.at = CloseUpPolymerase::nameAt(pair)}, {joined, linkTime});
+    tween(threePrimeMark(), {.at = threePrimeMarkAt(pair)}, {joined, linkTime});
     const int fallen = joined + 1 + fallTime;
     tween(falling_[pair], {.alpha = 0}, {fallen, 0});
     tween(lying_[pair], {.alpha = faded}, {fallen, 0});
