@@ -49,9 +49,11 @@ Captions ReplicationInteract::captionList() {
       "The leading strand is built continuously, following the fork, which helicase has moved off to the "
       "left. Drag polymerase III to the left to make it longer.",
       // 11
-      "The other new strand, the lagging strand, is built in short pieces called Okazaki fragments, and each "
-      "needs a primer of its own, made by primase. Drag a pink primase from the top right onto each yellow "
-      "circle.",
+      "The lagging strand is built in short Okazaki fragments, each begun on a primer made by primase. Drag "
+      "a "
+      "pink primase onto each yellow circle: the left one primes a fragment; the one by the origin, the "
+      "other "
+      "fork's leading strand.",
       // 12
       "Primase builds a primer, 5 to 10 RNA nucleotides (drawn shorter here), one at a time; polymerase III "
       "starts from it. Drag a violet primer from the top right onto each primase: it stands for the one "
