@@ -154,7 +154,8 @@ void BasePairingPanel::awaitPieces(Order order, const std::function<void(int pai
       if (isLetteredUpright_) hide(lyingBases_[piece]);
       disarm(pieces[piece]);
       pieceIn(*pair) = piece;
-      if (threePrimeMark_) tween(*threePrimeMark_, {.at = threePrimeMarkAt(threePrimeEnd())}, {100, 400});
+      if (threePrimeMark_ != nullptr)
+        tween(*threePrimeMark_, {.at = threePrimeMarkAt(threePrimeEnd())}, {100, 400});
       onPlaced(*pair);
     };
     const auto grow = [this, piece] {
@@ -191,7 +192,7 @@ void BasePairingPanel::completeStrand() {
     set(pieces[pair], {.at = slot(pair), .scale = 1, .rotation = 0});
     pieceIn(pair) = pair;
   }
-  if (threePrimeMark_) set(*threePrimeMark_, {.at = threePrimeMarkAt(0)});
+  if (threePrimeMark_ != nullptr) set(*threePrimeMark_, {.at = threePrimeMarkAt(0)});
   hide(lyingBases_);
 }
 
