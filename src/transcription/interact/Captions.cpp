@@ -44,10 +44,9 @@ Captions TranscriptionInteract::captionList() {
       "In the cell, the cap goes on the 5' end while the RNA is still being made. Here you add it now: drag "
       "the blue cap into the frame at the 5' end, and the poly-A tail into the frame at the 3' end.",
       // 12
-      "These letters are not the model's you copied: its exons spell the start of insulin's mRNA, cap at "
-      "the right, read from there to the left. Introns do not code for protein, so they are cut out. Drag "
-      "the "
-      "spliceosome onto the gray intron in the yellow frame.",
+      "This is a different model RNA from the one you made. From the cap, at the right, its exons spell a "
+      "model mRNA: a start codon, then the A chain's first codons (GGC AUU ...). Introns are cut out: drag "
+      "the spliceosome onto the gray intron in the yellow frame.",
       // 13
       "The intron nearest the 3' end is gone, and the exons on either side are joined. Now drag the "
       "spliceosome onto the next intron, in the yellow frame.",
