@@ -132,9 +132,9 @@ Captions Transcription::captionList() {
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
       "insulin gene has two.",
       // 38
-      "The mRNA leaves by a pore, cap first; here it is turned round, cap at the left. A ribosome's small "
-      "part, with a tRNA carrying Met, binds at the cap and slides to the start codon, AUG; then the large "
-      "part joins. Translation, the next lesson, goes on from here.",
+      "The mRNA leaves by a pore, cap first; here it is turned round. A ribosome's small part, with a tRNA "
+      "carrying methionine (Met), binds at the cap and slides to the start codon, AUG; the large part "
+      "joins. The next lesson explains tRNA and codons.",
   };
   return captions;
 }
