@@ -172,6 +172,29 @@ TEST(TranscriptionLesson, TheBetaCellStaysAboveTheCaption) {
   }
 }
 
+// From the moment 35 puts the tail on, the pre-mRNA keeps its cap, its tail and the names of its ends, while
+// 36 enlarges it and divides it into exons and introns.
+TEST(TranscriptionLesson, ThePreMrnaKeepsItsCapTailAndEndsWhileItIsEnlarged) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 35);
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 36);
+  const auto clearest = [&learner](std::initializer_list<const char*> pictures) {
+    double most = 0;
+    for (const char* picture : pictures)
+      for (const Sight& sight : learner.sightsOf(picture)) most = std::max(most, sight.opacity);
+    return most;
+  };
+  for (int waited = 0; waited < 5000; waited += 50) {
+    learner.wait(50);
+    EXPECT_GE(clearest({"img/cap.png"}), 0.5) << "the cap at " << waited;
+    EXPECT_GE(clearest({"img/tailBasesUp.png", "img/tailInRow.png"}), 0.5) << "the tail at " << waited;
+    EXPECT_GE(clearest({"img/prime3.png"}), 0.5) << "the 3' end at " << waited;
+    EXPECT_GE(clearest({"img/prime5.png"}), 0.5) << "the 5' end at " << waited;
+  }
+}
+
 // Only the newest few nucleotides pair inside the polymerase; the older ones have left from its back, and the
 // 5' end lies clear above the DNA that has closed again.
 TEST(TranscriptionLesson, RnaComplementsTheTemplateAndOnlyItsNewestEndStaysPaired) {

@@ -31,16 +31,33 @@ void Transcription::addTail() {
   openWindow(tailWindow, rectangleHighlight2, fromCenter(-140, -20)).then(unlock);
 }
 
-// The strand is enlarged and divided up. The exons blink, and then the introns.
+// The strand is enlarged and divided up, keeping its cap, its tail and the names of its ends all the while:
+// they ride out with the strand's ends to where the row's own take their places. The exons blink, and then
+// the introns.
 void Transcription::showExonsAndIntrons() {
   lock();
   closeWindow(tailWindow, fromCenter(-140, -20));
   fadeOut(tailMark, {1, 500});
-  tween(mRNAZoomed, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
-    hide({preMrna, cap, tail, threePrimeRedmRNA, fivePrimeRedmRNA});
-  });
-  tween(mRNAZoomed, {.x = row.strandX, .y = row.rowY}, {2000, 1000});
-  fadeIn(row.tiles, {3001, 1000}).then([this] { hide(mRNAZoomed); });
+  tween(mRNAZoomed, {.x = row.strandX, .scale = 1, .alpha = 1}, {1000, 1000}).then([this] { hide(preMrna); });
+  tween(mRNAZoomed, {.y = row.rowY}, {2000, 1000});
+  // While the strand grows where it is, its ends keep as far from the strand's middle as they will in the
+  // row.
+  const Point grownAbove{0, screen.centerY - 19 - row.rowY};
+  const std::pair<Node*, const Node*> ends[] = {{&cap, &row.cap},
+                                                {&tail, &row.tail},
+                                                {&threePrimeRedmRNA, &row.threePrime},
+                                                {&fivePrimeRedmRNA, &row.fivePrime}};
+  for (const auto& [end, inRow] : ends) {
+    const Point there{inRow->x, inRow->y};
+    // The tail shrinks to the width of the row's own, lest it stand out past the strand's 3' end and its
+    // name.
+    const double scale = end == &tail ? SplicingRow::tailSize.width / 66 : 1.0;
+    tween(*end, {.at = there + grownAbove, .scale = scale}, {1000, 1000});
+    tween(*end, {.at = there}, {2000, 1000});
+  }
+  const Nodes rowEnds{row.cap, row.tail, row.threePrime, row.fivePrime};
+  crossFade({cap, tail, threePrimeRedmRNA, fivePrimeRedmRNA}, rowEnds, {2600, 400});
+  fadeIn({row.stretches, row.strandBreak}, {3001, 1000}).then([this] { hide(mRNAZoomed); });
   blink({row.frameAt(1), row.frameAt(3), row.frameAt(5), row.frameAt(7)}, {1, 0, 1, 0}, {5001, 500});
   blink({row.frameAt(2), row.frameAt(4), row.frameAt(6)}, {1, 0, 1, 0}, {8001, 500}).then(unlock);
 }
