@@ -23,7 +23,7 @@ Captions Translation::captionList() {
       "amino acid its own size, charge and chemistry.",
       // 6
       "Two free amino acids can join by dehydration synthesis: they link and give off a molecule of "
-      "water.",
+      "water. This is the net reaction; the cell joins them another way, in a ribosome, as we will see.",
       // 7
       "The carboxyl group of one amino acid joins the amino group of the other. In the net reaction (what "
       "goes in and what comes out), the first gives up an OH and the second an H, both marked in yellow.",
@@ -32,7 +32,7 @@ Captions Translation::captionList() {
       "is called a peptide bond.",
       // 9
       "More amino acids are added one at a time, each by a peptide bond. A chain of many amino acids is "
-      "called a polypeptide.",
+      "called a polypeptide. Here we show only the net result; in the cell, a ribosome adds them.",
       // 10
       "Side chains along a polypeptide can attract or bond to each other. These two belong to cysteine "
       "(Cys), and each ends in SH: a sulfur atom (S) with a hydrogen (H).",
@@ -54,8 +54,7 @@ Captions Translation::captionList() {
       "transcribed into mRNA, and the mRNA processed: it has a cap and a poly-A tail.",
       // 16
       "The finished mRNA leaves the nucleus by a nuclear pore for the rough endoplasmic reticulum (rough "
-      "ER), where insulin is made. Its dots are ribosomes; the lens shows one enlarged, its two parts coming "
-      "together on the mRNA.",
+      "ER), where insulin is made. Its dots are ribosomes; the lens shows one enlarged, reading the mRNA.",
       // 17
       "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. Ribosomes "
       "are the cell's protein builders; this close-up leaves out the ER.",
