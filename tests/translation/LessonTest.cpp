@@ -683,6 +683,30 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
   for (const auto& [picture, place] : atRest) EXPECT_GE(seenMoving[picture], 1000) << picture;
 }
 
+// The release factor has the chain cut from the last tRNA while the ribosome is whole: the chain's last
+// amino acid, Asn, is seen apart from the tRNA's 3' end before the subunits begin to part.
+TEST_F(TranslationLessonStep, TheChainComesFreeOfTheLastTrnaBeforeTheRibosomeComesApart) {
+  reach(38);
+  const Point largeAtRest = learner.placeOf("img/ribosomeTop.png");
+  const auto gapOverTheTrna = [&] {
+    const Box tRNA = learner.sightsOf("img/trna22.png").at(0).box;
+    double gap = 1e9;
+    for (const Sight& asn : learner.sightsOf("img/ballasn.png")) {
+      if (asn.opacity > 0.5 && asn.box.right > tRNA.left && asn.box.left < tRNA.right)
+        gap = std::min(gap, tRNA.top - asn.box.bottom);
+    }
+    return gap;
+  };
+  const double gapAtRest = gapOverTheTrna();
+  tapNext(learner);
+  double widest = gapAtRest;
+  while (learner.placeOf("img/ribosomeTop.png") == largeAtRest && learner.opacityOf("img/trna22.png") == 1) {
+    widest = std::max(widest, gapOverTheTrna());
+    learner.wait(50);
+  }
+  EXPECT_GT(widest, gapAtRest + 6);
+}
+
 TEST_F(TranslationLessonStep, TheRibosomeMovesAlongTheMrnaWhileItStaysStill) {
   reach(31);
   const double strandAtRest = learner.placeOf("img/mRNApart1.png").x;

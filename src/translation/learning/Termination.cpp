@@ -18,8 +18,9 @@ void Translation::bindReleaseFactor() {
   moveTo(scene.releaseFactor, scene.releaseFactorDock, {1000, 1500}).then(unlock);
 }
 
-// Everything comes apart where it stands, and the chain is left on its own. A release factor that the learner
-// hurried past reaches the A site first, so that it leaves from there.
+// The chain is cut from the last tRNA while the ribosome is still whole, and lifts clear of it; then
+// everything else comes apart where it stands, and the chain is left on its own. A release factor that the
+// learner hurried past reaches the A site first, so that it leaves from there.
 void Translation::releaseChain() {
   lock();
   Image& factor = scene.releaseFactor;
@@ -27,6 +28,8 @@ void Translation::releaseChain() {
     stop(factor);
     tween(factor, {.at = scene.releaseFactorDock, .alpha = 1}, {1, 900});
   }
+  PolypeptideGroup& chain = scene.polypeptideGroup;
+  moveTo(chain, chain.position() + chainFreeOfTheTRNA, {1, 800});
   scene.breakUp().then(unlock);
 }
 
