@@ -75,7 +75,7 @@ Captions Translation::captionList() {
       "Translation begins at the start codon, AUG. It stands for the amino acid methionine (Met), so a "
       "new chain begins with Met.",
       // 23
-      "Transfer RNA (tRNA) brings amino acids to the ribosome. Each tRNA is a folded strand of RNA with "
+      "A tRNA brings an amino acid to the ribosome. Each tRNA is a folded strand of RNA with "
       "one particular amino acid bonded to its 3' end.",
       // 24
       "At its other end, the tRNA has three bases called the anticodon. They can pair with a matching "
