@@ -140,11 +140,9 @@ constexpr double lensOnTheRibosomeRadius = 38;
 /// The ribosome in the lens, its large subunit on the ER's membrane: many times the dot that it enlarges.
 constexpr Size ribosomeInTheLensSize{40, 42};
 constexpr Point ribosomeInTheLensAt = lensOnTheRibosomeAt + Point{0, 2};
-/// Where the mRNA runs between the subunits, below the large one's lower edge as it stood before they
-/// closed on the strand; and the gap between them there, which the strand fills.
-constexpr double strandInTheCleft = 4;
-constexpr double cleftAroundTheStrand = 3.5;
-/// How far the mRNA's capped 5' end lies beyond the ribosome's side, outside it.
+/// How far below the large subunit the small one lies, apart until they come together on the mRNA.
+constexpr double subunitsApart = 8;
+/// How far the mRNA's cap lies beyond the ribosome's side: it has come to it and not yet been bound.
 constexpr double capClearOfTheRibosome = 4;
 
 /// The dot on the outermost fold that the lens enlarges, and the ring round it.
@@ -201,33 +199,29 @@ void ribosomeOnTheRoughERLens(Svg& svg) {
     svg.fill(Path::rectangle(lumen, 0), lighter(nucleusColor, 0.45));
     tube(svg, Path::curve({{lumen.left, membrane}, {lumen.right, membrane}}), lighter(nucleusColor, 0.2), 4);
   });
-  // Its two subunits, drawn as the lesson draws them from now on, closed on the mRNA that it reads: it
-  // began on a free ribosome, which then docked here with its strand.
+  // Its two subunits, drawn as the lesson draws them from now on, still apart: they come together on the
+  // mRNA.
   const Box whole = Box::around(ribosome, ribosomeInTheLensSize);
-  const double strand = whole.top + whole.height() * 0.63 + strandInTheCleft;
-  const double gap = cleftAroundTheStrand / 2;
-  largeSubunit(svg, {whole.left, whole.top, whole.right, strand - gap}, ribosome.x);
-  smallSubunit(svg, {whole.left, strand + gap, whole.right, whole.bottom + strandInTheCleft + gap},
+  const double cleft = whole.top + whole.height() * 0.63;
+  largeSubunit(svg, {whole.left, whole.top, whole.right, cleft}, ribosome.x);
+  smallSubunit(svg, {whole.left, cleft + subunitsApart, whole.right, whole.bottom + subunitsApart},
                ribosome.x);
   svg.stroke(window, navy, 1.8);
   // Below it, clear of the line that comes in from the upper left and of the free ribosomes above.
   label(svg, lens + Point{0, lensOnTheRibosomeRadius + 9}, "a ribosome, enlarged", 8);
 }
 
-/// The mRNA in the lens, and only there: its capped 5' end lies outside the ribosome on the left, and the
-/// strand runs on between the subunits and out on the right toward its 3' end.
+/// The mRNA in the lens, and only there: it comes in from the lower left, and its cap has come to the
+/// ribosome, outside it, in line with the cleft between its subunits. The small
+/// subunit binds there first and the large one joins it on the strand.
 void mRNAInTheLens(Svg& svg) {
   const Point lens = lensOnTheRibosomeAt;
   const Box ribosome = Box::around(ribosomeInTheLensAt, ribosomeInTheLensSize);
-  const double cleft = ribosome.top + ribosome.height() * 0.63 + strandInTheCleft;
+  const double cleft = ribosome.top + ribosome.height() * 0.63 + subunitsApart / 2;
   const Point capAt{ribosome.left - capClearOfTheRibosome, cleft};
   svg.clipped(Path::circle(lens, lensOnTheRibosomeRadius - 1), [&] {
-    tube(svg,
-         Path::curve({{capAt.x + 3, cleft},
-                      {ribosome.right + 2, cleft},
-                      {ribosome.right + 10, cleft + 6},
-                      {lens.x + 50, lens.y + 34}}),
-         rna, 3);
+    tube(svg, Path::curve({{lens.x - 50, lens.y + 34}, {lens.x - 30, cleft + 10}, {capAt.x - 4, cleft}}), rna,
+         3);
   });
   body(svg, Path::ellipse(capAt, 4.2, 3.2), colorOf(Base::G));
 }

@@ -54,7 +54,8 @@ Captions Translation::captionList() {
       "transcribed into mRNA, and the mRNA processed: it has a cap and a poly-A tail.",
       // 16
       "The finished mRNA leaves the nucleus by a nuclear pore for the rough endoplasmic reticulum (rough "
-      "ER), where insulin is made. Its dots are ribosomes; the lens shows one enlarged, reading the mRNA.",
+      "ER), where insulin is made. Its dots are ribosomes; the lens shows one enlarged, its two subunits "
+      "apart and the mRNA's capped end beside them.",
       // 17
       "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. Ribosomes "
       "are the cell's protein builders; this close-up leaves out the ER.",
