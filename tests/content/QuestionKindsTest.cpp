@@ -467,7 +467,7 @@ TEST(SnapshotQuestions, TheAnswerLightsThePSiteUpWhiteBehindItsTransferRna) {
 }
 
 // Met is held by the tRNA in the P site, through Gly: it stands straight above that tRNA, and not half over
-// the one in the E site, and the tick marks Gly alone, clear of every tRNA and the marks of its ends.
+// the one in the E site, and the tick stands on Gly alone, clear of every tRNA and the marks of its ends.
 TEST(SnapshotQuestions, TheChainStandsOnThePSitesTransferRnaAndTheTickOnItsAminoAcid) {
   Candidate learner(translation, 9);
   const auto nearest = [&learner](Point to, const std::vector<std::string>& pictures) {
@@ -484,6 +484,14 @@ TEST(SnapshotQuestions, TheChainStandsOnThePSitesTransferRnaAndTheTickOnItsAmino
   const Box tick = learner.sightsOf("img/v.png").at(0).box;
   for (const char* tRNA : {"img/trna1.png", "img/trna2.png", "img/trna3.png"})
     EXPECT_TRUE(tick.intersection(learner.sightsOf(tRNA).at(0).box).isEmpty()) << tRNA;
+  // It stands on Gly's ball, and on no other as much, so that it cannot be read as marking a neighbour.
+  const auto overlap = [&learner, &tick](const char* ball) {
+    const Box shared = tick.intersection(learner.sightsOf(ball).at(0).box);
+    return shared.isEmpty() ? 0.0 : shared.width() * shared.height();
+  };
+  EXPECT_GT(overlap("img/ballgly.png"), 0);
+  for (const char* other : {"img/ballmet.png", "img/greyile.png"})
+    EXPECT_LT(overlap(other), overlap("img/ballgly.png")) << other;
 }
 
 TEST(SnapshotQuestions, TheLastSiteQuestionLeavesTheSitesUnletteredAndMarksTheStrandsEndsAtTheScreensEdges) {

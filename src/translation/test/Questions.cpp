@@ -91,7 +91,7 @@ const QuestionFactory Question008 = ask<SlideQuestion>(
 using Site = SnapshotHotspotQuestion::Site;
 
 // The amino acid on the tRNA in the P site. Met, joined to it, stands straight above it, on the same tRNA;
-// the tick sits on Gly's left, over the ribosome, clear of the tRNAs and their ends' marks.
+// a small tick stands on the right of Gly's ball, clear of the tRNAs, their ends' marks and the other balls' names.
 const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
     .prompt = {"9. The next peptide bond is about to form. Tap the amino acid that must let go of its tRNA to make "
                "this bond.", {388, 52}, -120},
@@ -99,7 +99,7 @@ const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
     .ribosome = {{"img/rybosome.png", {181, 177}, {0, 30}}},
     .sites = {{{.tRNA = 1, .at = {-31, 18}, .ball = {}, .mark = {-37, -50},
                 .zone = {{{50, 100}, {-40, 6}}}},
-               {.tRNA = 2, .at = {10, 18}, .ball = BallColor::Colored, .mark = {-18, -39},
+               {.tRNA = 2, .at = {10, 18}, .ball = BallColor::Colored, .mark = {25, -37},
                 .zone = {{{38, 65}, {9, 27}}}},
                {.tRNA = 3, .at = {51, 18}, .ball = BallColor::Grey, .mark = {60, -62},
                 .zone = {{{50, 100}, {62, 6}}}}}},
@@ -108,7 +108,8 @@ const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
     .strand = {-173, 65},
     .targets = SnapshotHotspotQuestion::Targets::AminoAcids,
     .correct = Site::P,
-    .answer = SnapshotHotspotQuestion::Answer::LightsUp});
+    .answer = SnapshotHotspotQuestion::Answer::LightsUp,
+    .tick = {20, 19}});
 
 // The tRNA in the E site, whose amino acid has long since joined the chain. Of the chain only its newest
 // amino acid shows, on the tRNA in the P site and in its chain colour, beside the next one, still grey, on

@@ -47,7 +47,7 @@ SnapshotHotspotQuestion::SnapshotHotspotQuestion(const Context& given, const Ent
   }
   bondChain(chain, *tRNAs.at(static_cast<std::size_t>(Site::P)));
   // Over the tRNAs, for it may sit on the answer's amino acid.
-  tick_ = tick(entry.sites[correct].mark);
+  tick_ = picture("img/v.png", entry.tick, placeOf(entry.sites[correct].mark));
   addStrand(entry);
 }
 

@@ -63,6 +63,8 @@ public:
     Targets targets;
     Site correct;
     Answer answer;
+    /// The tick's size; a small one can stand on the answer's ball without hiding its name.
+    Size tick{32, 31};
   };
 
   SnapshotHotspotQuestion(const Context& given, const Entry& entry);
