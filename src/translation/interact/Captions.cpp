@@ -19,8 +19,8 @@ Captions TranslationInteractNew::captionList() {
 
   static constexpr std::string_view captions[] = {
       // 1
-      "Build a model of insulin's A chain. Tap the islet in the yellow ring, where beta cells of the "
-      "pancreas make insulin.",
+      "Build a model of the A chain, one of insulin's two chains. Tap the islet in the yellow ring, where "
+      "beta cells of the pancreas make insulin.",
       // 2
       "The insulin gene has been transcribed. Drag the mRNA, the violet strand, to the right: out of the "
       "nucleus and into the cytoplasm, where ribosomes on the rough ER make insulin.",

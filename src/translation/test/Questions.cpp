@@ -117,8 +117,8 @@ const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
 // bear no letters here: the learner has just placed them in question 7, and must tell the sites by the
 // strand's ends.
 const QuestionFactory Question010 = ask<SnapshotHotspotQuestion>({
-    .prompt = {"10. Tap the tRNA that will leave the ribosome next.\n(Of the chain, only Glu, its newest, is drawn.)",
-               {298, 52}, -120},
+    .prompt = {"10. Tap the tRNA that will leave the ribosome next. A spent tRNA may stay until the next one "
+               "arrives. (Of the chain, only Glu, its newest, is drawn.)", {398, 52}, -120},
     .ladder = Ladder::ThreeStep,
     .ribosome = {{"img/ribosomeUP.png", {193, 127}, {-4, -15}},
                  {"img/ribosomeBOTTOM.png", {187, 73}, {-8, 79}}},
