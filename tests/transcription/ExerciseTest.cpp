@@ -347,6 +347,26 @@ TEST_F(TranscriptionStep, TheThreePrimeNameGoesToTheTailsTip) {
   EXPECT_LE(name.bottom, tail.center().y - 10);
 }
 
+// As the capped, tailed RNA is enlarged into the row that the spliceosome works along, its cap and its tail
+// stay on it, and never fade away for a moment.
+TEST_F(TranscriptionStep, TheCapAndTheTailStayOnTheRnaAsItIsEnlarged) {
+  reach(11);
+  while (learner.step() == 11) move();
+  const auto shown = [this](std::initializer_list<const char*> pictures) {
+    double opacity = 0;
+    for (const char* picture : pictures) {
+      for (const Sight& sight : learner.sightsOf(picture)) opacity = std::max(opacity, sight.opacity);
+    }
+    return opacity;
+  };
+  for (int moment = 0; moment <= 4000; moment += 50) {
+    EXPECT_GE(shown({"img/cap.png"}), 0.45) << moment;
+    EXPECT_GE(shown({"img/tail.png", "img/tailInRow.png"}), 0.45) << moment;
+    EXPECT_GE(shown({"img/prime5.png"}), 0.45) << moment;
+    learner.wait(50);
+  }
+}
+
 // The frame and the window that the dropped polymerase opens, out of which the close-up grows, are both on
 // the gene's first pairs.
 TEST_F(TranscriptionStep, ThePolymeraseOpensThePairsInItsFrame) {

@@ -45,13 +45,28 @@ void TranscriptionInteract::armEndPiece(Image& piece, Node& frame) {
   onDrag(piece, {.onDrop = judge});
 }
 
-// The strand is enlarged and divided up, and the learner drags the spliceosome to the first intron.
+// The strand is enlarged and divided up, and the learner drags the spliceosome to the first intron. The cap
+// and the tail stay on it throughout: the row's own end pieces take their places as it grows, and go with it.
 void TranscriptionInteract::cutFirstIntron() {
   lock();
-  tween(zoomedMrna, {.scale = 1, .alpha = 1}, {1000, 1000}).then([this] {
-    hide({threePrime, fivePrime, newMrna, tail, cap});
-  });
-  tween(zoomedMrna, {.x = row.strandX, .y = row.rowY}, {2000, 1000});
+  // Beside the enlarged strand before it goes down to the row, the row's end pieces lie as they will in it,
+  // the tail and its 3' name on the screen.
+  const Point shift{0, zoomedMrna.y - row.rowY};
+  const std::pair<Node*, Node*> ends[] = {
+      {&cap, &row.cap}, {&tail, &row.tail}, {&threePrime, &row.threePrime}, {&fivePrime, &row.fivePrime}};
+  for (const auto& [old, inRow] : ends) {
+    const Point home = inRow->position();
+    place(*inRow, {home.x + shift.x, home.y + shift.y});
+    moveTo(*old, inRow->position(), {1000, 1000});
+    crossFade(*old, *inRow, {1000, 1000});
+    moveTo(*inRow, home, {2000, 1000});
+  }
+  const Point breakHome = row.strandBreak.position();
+  place(row.strandBreak, {breakHome.x + shift.x, breakHome.y + shift.y});
+  fadeIn(row.strandBreak, {1000, 1000});
+  moveTo(row.strandBreak, breakHome, {2000, 1000});
+  tween(zoomedMrna, {.x = row.strandX, .scale = 1, .alpha = 1}, {1000, 1000}).then([this] { hide(newMrna); });
+  moveTo(zoomedMrna, {row.strandX, row.rowY}, {2000, 1000});
   fadeIn({row.spliceosome, row.tiles}, {3001, 1000}).then(unlock).then([this] {
     hide(zoomedMrna);
     show(row.frameAt(2));
