@@ -35,12 +35,13 @@ void schematicNucleotide(Svg& svg, const SchematicNucleotide& nucleotide) {
   bond(carbon1, nucleotide.place({10, -9}));
   bond(carbon1 + 144, nucleotide.phosphate());
   bond(carbon1 + 216, nucleotide.threePrimeOxygen());
-  // Carbon 2' is the corner next to carbon 1', away from carbon 3'.
+  // Carbon 2' is the corner next to carbon 1', away from carbon 3'. Its OH is named with its carbon, so that
+  // it is not taken for the 3' end's, which joins the next nucleotide: it stands above its bond's end,
+  // where the base leaves room for it.
   if (nucleotide.isRibose) {
     const double carbon2 = carbon1 - 72;
-    bond(carbon2, nucleotide.sugar() + polar(15 * scale, carbon2));
-    svg.text(nucleotide.sugar() + polar(20.5 * scale, carbon2), "OH",
-             {.size = 8 * scale, .color = nucleotide.backbone});
+    bond(carbon2, nucleotide.sugar() + polar(14 * scale, carbon2));
+    svg.text(nucleotide.place({-9.5, -11}), "2'-OH", {.size = 7.5 * scale, .color = nucleotide.backbone});
   }
   sugarPentagon(svg, nucleotide.sugar(), 11 * scale, carbon1);
   phosphateBall(svg, nucleotide.phosphate(), 6.8 * scale);

@@ -112,6 +112,16 @@ void lowerEnds(Svg& svg) {
   });
 }
 
+/// The free OH of the RNA's 3' end, where the next nucleotide would join: drawn over the oxygen's dot, on the
+/// white of its slot, at the end of its bond.
+void rnaThreePrimeOh(Svg& svg) {
+  const Point oxygen = SchematicNucleotide{.at = closeUp::slots.front()}.threePrimeOxygen();
+  svg.placed(closeUp::rnaThreePrimeOhCenter * -1, 1, [&] {
+    svg.fill(Path::circle(oxygen, 2.9), white);
+    svg.text(oxygen + Point{-5.5, 2.8}, "OH", {.size = 8.5, .color = parentDna});
+  });
+}
+
 /// The coding strand, which the RNA has displaced from the template, held aside below the RNA's slots: the
 /// same bases, drawn small, each under the slot where it paired.
 void codingStrandAside(Svg& svg) {
@@ -201,6 +211,7 @@ void addPairingPanel(Album& album) {
   album.add("frame", {420, 227}, [](Svg& svg) { frame(svg, false); });
   album.add("codingStrandAside", {420, 22}, codingStrandAside);
   album.add("lowerEnds", closeUp::lowerEndsSize, lowerEnds);
+  album.add("rnaThreePrimeOH", closeUp::rnaThreePrimeOhSize, rnaThreePrimeOh);
   album.add("framePrimed", {420, 210}, [](Svg& svg) { frame(svg, true); });
   // Laid over the primed frame, so that what the panel draws between them lies under the primer.
   album.add("panelPrimer", closeUp::panelPrimer.size(),

@@ -91,6 +91,11 @@ inline constexpr double trayName = 62;
 /// panel's coordinates.
 inline constexpr Point lowerEndsCenter{-44.5, 47};
 inline constexpr Size lowerEndsSize{300, 36};
+/// The OH of an RNA's free 3' end in that row, where the next nucleotide would join: on the 3' oxygen of the
+/// nucleotide in the leftmost slot, in the base-pairing panel's coordinates, and the picture that names it.
+inline constexpr Point rnaThreePrimeOxygen{-177, 46.3};
+inline constexpr Size rnaThreePrimeOhSize{17, 12};
+inline constexpr Point rnaThreePrimeOhCenter{rnaThreePrimeOxygen.x - 4.5, rnaThreePrimeOxygen.y + 2};
 
 /// On the lagging strand two Okazaki fragments meet where the repeat begins again, so the nick lies between
 /// the last letter of `forkRepeat` and its first. The ligase close-up shows `beforeNick` letters before it

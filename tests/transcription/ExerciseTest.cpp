@@ -490,7 +490,8 @@ TEST_F(TranscriptionStep, TheLowerRowsEndMarksGoWithTheStrandThatTheyMark) {
 }
 
 // The nucleotides that she pairs with the template are RNA's, their sugar ribose with an OH on its 2'
-// carbon; the template's, deoxyribose, have none.
+// carbon, named as the 2' carbon's so that it is not taken for the one that links them; the template's,
+// deoxyribose, have none.
 TEST_F(TranscriptionStep, TheRnaIsBuiltOfNucleotidesWhoseSugarIsRibose) {
   const auto drawing = [](const std::string& picture) {
     std::ifstream file(std::filesystem::path(RELEASE_FOLDER) / "svg" /
@@ -503,10 +504,32 @@ TEST_F(TranscriptionStep, TheRnaIsBuiltOfNucleotidesWhoseSugarIsRibose) {
   for (const Target& each : learner.targets()) {
     if (each.picture.find("nucleotide") == std::string::npos) continue;
     ++pieces;
-    EXPECT_THAT(drawing(each.picture), testing::HasSubstr(">OH</text>")) << each.picture;
+    EXPECT_THAT(drawing(each.picture), testing::HasSubstr(">2'-OH</text>")) << each.picture;
+    EXPECT_THAT(drawing(each.picture), testing::Not(testing::HasSubstr(">OH</text>"))) << each.picture;
   }
   EXPECT_GT(pieces, 0);
-  EXPECT_THAT(drawing("img/base.png"), testing::Not(testing::HasSubstr(">OH</text>")));
+  EXPECT_THAT(drawing("img/base.png"), testing::Not(testing::HasSubstr("OH</text>")));
+}
+
+// Once the RNA is whole, its 3' end, at the left, shows the free OH on the 3' oxygen of its last
+// nucleotide, the G, where the next one would join; and keeps it while the others are linked.
+TEST_F(TranscriptionStep, TheRnasFree3EndShowsItsOh) {
+  constexpr const char* oh = "img/rnaThreePrimeOH.png";
+  reach(6);
+  learner.settle();
+  EXPECT_FALSE(learner.sees(oh));
+  reach(7);
+  for (int taps = 0; taps <= 4; ++taps) {
+    learner.settle();
+    const std::vector<Sight> marks = learner.sightsOf(oh);
+    ASSERT_THAT(marks, SizeIs(1)) << taps;
+    EXPECT_EQ(marks.front().opacity, 1) << taps;
+    // The G's 3' oxygen lies 18 of its 41 units left of its middle and 18.3 of its 73 below.
+    const Box g = learner.sightsOf("img/Gribonucleotide.png").at(0).box;
+    const Point oxygen = g.center() + Point{-18 * g.width() / 41, 18.3 * g.height() / 73};
+    EXPECT_TRUE(marks.front().box.contains(oxygen)) << taps;
+    if (taps < 4) move();
+  }
 }
 
 TEST_F(TranscriptionStep, TheRnasFirstNucleotideKeepsItsThreePhosphates) {

@@ -36,6 +36,9 @@ DaughterStrand::DaughterStrand(const Context& given)
   codingStrandAside_ = &board.add<Image>("img/codingStrandAside.png", Size{420, 22}, codingAsideAt);
   hide(*codingStrandAside_);
   lowerEnds_ = &board.add<Image>("img/lowerEnds.png", closeUp::lowerEndsSize, closeUp::lowerEndsCenter);
+  threePrimeOh_ = &board.add<Image>("img/rnaThreePrimeOH.png", closeUp::rnaThreePrimeOhSize,
+                                    closeUp::rnaThreePrimeOhCenter);
+  hide(*threePrimeOh_);
 }
 
 void DaughterStrand::start() {
@@ -73,7 +76,10 @@ void DaughterStrand::restartMiddle() {
 void DaughterStrand::restartFinish() {
   completeStrand();
   show(bondMarks);
-  fadeIn(*lowerEnds_, {1, 400});
+  // Its 3' end is the G's free OH on carbon 3', at the left, where the next nucleotide would join.
+  // Over the G, which came to the front as it was dragged.
+  threePrimeOh_->toFront();
+  fadeIn({*lowerEnds_, *threePrimeOh_}, {1, 400});
   // The RNA's first nucleotide, at its 5' end, joins none before it, and so keeps all three phosphates.
   awaitPyrophosphates([this] { dispatch(PanelEvent::DAUGHTERSTRANDFINISH); }, lastPair - 1);
 }

@@ -26,6 +26,8 @@ private:
   Node* codingStrandAside_ = nullptr;
   /// The 3' and 5' marks at the ends of the row under the template.
   Node* lowerEnds_ = nullptr;
+  /// The OH of the RNA's free 3' end, where the next nucleotide would join, named once the RNA is whole.
+  Node* threePrimeOh_ = nullptr;
 };
 
 }  // namespace corvalis
