@@ -109,6 +109,10 @@ Circle& Content::circle(double radius, Point at, Color fill, const Change& look)
   return waiting(add<Circle>(radius, at, fill), look);
 }
 
+Line& Content::line(Point from, Point to, double width, Color color, const Change& look) {
+  return waiting(add<Line>(from, to, width, color), look);
+}
+
 Group& Content::group(Point at, const Change& look) {
   return waiting(add<Group>(at), look);
 }

@@ -56,6 +56,7 @@ protected:
   /// An empty rectangle with a stroke 3 wide.
   Rectangle& outline(Size size, Point at, Color stroke, const Change& look = {});
   Circle& circle(double radius, Point at, Color fill, const Change& look = {});
+  Line& line(Point from, Point to, double width, Color color, const Change& look = {});
   Group& group(Point at = {}, const Change& look = {});
   /// A panel or a layout that is built from the context and `arguments`.
   template <typename Panel, typename... Arguments>

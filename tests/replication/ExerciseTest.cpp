@@ -403,6 +403,36 @@ TEST(ReplicationExercise, TheNicksCloseUpComesInClearOfTheTemplatesNames) {
   });
 }
 
+// Ligase stays in view on the nick beside the close-up of the bond that it makes, on every display: the card
+// lies clear of it whole, from its first faint showing until it has gone back into the nick.
+TEST(ReplicationExercise, LigaseShowsOnTheNickBesideItsCloseUp) {
+  atStepOnEachDisplay(19, [](Learner& learner) {
+    learner.frameLength = 20;
+    learner.carry(learner.target(), ForkPlaces(learner.screen()).primers[1]);
+    const auto checkClear = [&](const std::string& card, int waited) {
+      for (const Sight& shown : learner.sightsOf(card)) {
+        EXPECT_NEAR(shown.box.width(), 195 * 0.9, 1) << card << " cut at " << waited << " ms";
+        for (const Sight& ligase : learner.sightsOf("img/ligase.png")) {
+          EXPECT_GT(ligase.opacity, 0.99);
+          EXPECT_TRUE(ligase.box.intersection(shown.box).isEmpty()) << card << " at " << waited << " ms";
+        }
+      }
+    };
+    for (int waited = 0; waited < 1100; waited += 20) {
+      learner.wait(20);
+      checkClear("img/LigaseWindow1.png", waited);
+    }
+    ASSERT_EQ(learner.step(), 20);
+    ASSERT_TRUE(learner.sees("img/ligase.png"));
+    learner.tap(learner.target().grip);
+    for (int waited = 0; waited < 3000 && learner.step() == 20; waited += 20) {
+      learner.wait(20);
+      const std::vector<Sight> sealed = learner.sightsOf("img/LigaseWindow2.png");
+      if (!sealed.empty() && sealed.front().box.width() > 175) checkClear("img/LigaseWindow2.png", waited);
+    }
+  });
+}
+
 // It grows out of the six rungs of the helix under the origin that it enlarges.
 TEST(ReplicationExercise, TheCloseUpOfTheBondsGrowsOutOfItsPairsAtTheOrigin) {
   atStepOnEachDisplay(1, [](Learner& learner) {

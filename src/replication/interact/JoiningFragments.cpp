@@ -99,10 +99,12 @@ void ReplicationInteract::sealNick() {
   lock();
   set(ligase, {.at = Point{places.nick.x, places.primers[left].y}, .scale = 1});
   fadeOut(primerSites[left], {1, 2000});
-  bringToFront({ligaseWindow1, ligaseWindow2, circleLigaseWindow});
+  // Ligase covers the nick's ends, whose marks would peep out between its lobes.
+  fadeOut(endsAtPrimer(fragmentEnds, left), {1, 300});
+  bringToFront({nickPointer, ligaseWindow1, ligaseWindow2, circleLigaseWindow});
   // The templates' names, which the card would lie across, make way before it shows.
   fadeOut(namesOfTheTemplates(), {1, 400});
-  fadeIn(ligaseWindow1, {1, 1000});
+  fadeIn(Nodes{ligaseWindow1, nickPointer}, {1, 1000});
   fadeTo(circleLigaseWindow, 0.6, {1, 1000}).then(unlock).then([this] {
     onTap(circleLigaseWindow, [this] { showNewBond(); });
   });
@@ -115,7 +117,9 @@ void ReplicationInteract::showNewBond() {
   hide({ligaseWindow1, nick, endsAtPrimer(fragmentEnds, left)});
   show({ligaseWindow2, sealingStrand});
   fadeOut(circleLigaseWindow, {1, 500});
-  tween(ligaseWindow2, {.at = fromCenter(-120, 0), .scale = 0.01, .alpha = 0}, {2000, 1000})
+  // Its work done, the close-up goes back into the nick that it enlarged.
+  fadeOut(nickPointer, {2000, 500});
+  tween(ligaseWindow2, {.at = places.nick, .scale = 0.01, .alpha = 0}, {2000, 1000})
       .then(unlock)
       .then(nextStep);
   fadeIn(namesOfTheTemplates(), {2600, 400});

@@ -96,6 +96,12 @@ private:
   [[nodiscard]] Point onTheUpperJoint() const;
   /// Ends when both are sealed.
   Cue sealJointsByTheOrigin();
+  /// Half the width of the nick's close-up, as it is shown.
+  static constexpr double nickCardHalfWidth = 195 * 0.9 / 2;
+  /// Where the nick's close-up stands: just right of ligase on the nick, which is 80 wide.
+  [[nodiscard]] Point nickCard() const {
+    return {places.nick.x + 40 + 6 + nickCardHalfWidth, screen.centerY - 20};
+  }
 
   // Bubbles.cpp
   void showBubbles();
@@ -182,9 +188,12 @@ private:
   // Close-ups, and the whole chromosome.
   Rectangle& darkOverlay = rectangle({570, 360}, screen.center(), black);
   ZoomedDNA& zoomedDna = panel<ZoomedDNA>();
-  Image& ligaseWindow1 = picture("img/LigaseWindow1.png", {195, 221}, fromCenter(-90, -20), {.scale = 0.9});
-  Image& ligaseWindow2 = picture("img/LigaseWindow2.png", {195, 221}, fromCenter(-90, -20), {.scale = 0.9});
-  Circle& circleLigaseWindow = circle(40, fromCenter(-100, -60), amber.faded(0.6));
+  /// The nick's close-up stands to the right of ligase, which works on the nick in view beside it, and a
+  /// line runs from the card's edge to the nick.
+  Image& ligaseWindow1 = picture("img/LigaseWindow1.png", {195, 221}, nickCard(), {.scale = 0.9});
+  Image& ligaseWindow2 = picture("img/LigaseWindow2.png", {195, 221}, nickCard(), {.scale = 0.9});
+  Circle& circleLigaseWindow = circle(40, nickCard() + Point{-10, -40}, amber.faded(0.6));
+  Line& nickPointer = line(nickCard() + Point{-nickCardHalfWidth, -40}, places.nick, 1.5, bondInk);
   Nodes bubbles = addBubbleStrips(*this, screen);
   DaughterStrandReplicationInteract& pairingPanel = panel<DaughterStrandReplicationInteract>();
 };
