@@ -133,6 +133,9 @@ void addForkLabels(Album& album) {
   album.add("labelreplicationFork", {64, 18}, [](Svg& svg) { forkDirection(svg, "fork", -1); });
   album.add("labelOtherFork", {72, 28}, [](Svg& svg) { forkDirection(svg, "other\nfork", 1); });
   album.add("labelOrigin", {40, 170}, originMark);
+  // Until the captions have told how each template is copied, each is named as a template by its ends alone.
+  album.add("upperTemplate", {115, 20}, [](Svg& svg) { templateName(svg, "5'", "template", "3'"); });
+  album.add("lowerTemplate", {115, 20}, [](Svg& svg) { templateName(svg, "3'", "template", "5'"); });
   album.add("leadingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "5'", "leading template", "3'"); });
   album.add("laggingStrand", {115, 20}, [](Svg& svg) { templateName(svg, "3'", "lagging template", "5'"); });
   // Right of the origin each strand plays the other part for the other fork: these hold for ours alone.

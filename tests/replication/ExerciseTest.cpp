@@ -403,6 +403,20 @@ TEST(ReplicationExercise, TheNicksCloseUpComesInClearOfTheTemplatesNames) {
   });
 }
 
+// A template is named leading or lagging only once a caption has said what that means: until then each is
+// named by its ends alone.
+TEST_F(ReplicationExerciseSteps, TheTemplatesAreNamedLeadingAndLaggingOnceTheCaptionsSaySo) {
+  for (int step = 4; step <= 11; ++step) {
+    reach(step);
+    learner.settle();
+    SCOPED_TRACE(step);
+    EXPECT_EQ(learner.sees("img/leadingStrand.png"), step >= 10);
+    EXPECT_EQ(learner.sees("img/upperTemplate.png"), step < 10);
+    EXPECT_EQ(learner.sees("img/laggingStrand.png"), step >= 11);
+    EXPECT_EQ(learner.sees("img/lowerTemplate.png"), step < 11);
+  }
+}
+
 // Ligase stays in view on the nick beside the close-up of the bond that it makes, on every display: the card
 // lies clear of it whole, from its first faint showing until it has gone back into the nick.
 TEST(ReplicationExercise, LigaseShowsOnTheNickBesideItsCloseUp) {

@@ -17,6 +17,8 @@ constexpr std::array<Point, 2> besideItsPrimer{{{44, 18}, {44, 6}}};
 // The leading strand is finished, shedding its binding proteins, and the learner brings in two primases.
 void ReplicationInteract::bringPrimases() {
   lock();
+  // The caption says what the lagging strand is: the lower template is named for it.
+  crossFade(templatesByTheirEnds[1], templateNames[1], {1, 600});
   const double from = isRevisited() ? places.leadingPauseX : polymerase3.x;
   const double to = places.leadingEndX;
   constexpr int duration = 3000;

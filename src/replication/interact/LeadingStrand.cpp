@@ -67,6 +67,8 @@ void ReplicationInteract::formHydrogenBonds() {
 // The learner pulls the polymerase to the left, and the new strand grows behind it. Each binding protein
 // that it reaches lets go.
 void ReplicationInteract::extendLeadingStrand() {
+  // The caption has said what the leading strand is: the upper template is named for it.
+  crossFade(templatesByTheirEnds[0], templateNames[0], {1, 600});
   slide(polymerase3, Grip::Offset, [this](double wanted) {
     const double from = polymerase3.x;
     buildLeadingTo(std::min(wanted, from));

@@ -142,6 +142,10 @@ private:
                       picture("img/labelreplicationFork.png", {64, 18}, places.forkName),
                       picture("img/labelOtherFork.png", {72, 28}, places.otherForkName),
                       picture("img/labelOrigin.png", {40, 170}, places.originMark)};
+  /// The same two, each named by its ends alone, until the captions have said which is the leading template
+  /// and which the lagging.
+  Nodes templatesByTheirEnds{picture("img/upperTemplate.png", {115, 20}, templateNames[0].position()),
+                             picture("img/lowerTemplate.png", {115, 20}, templateNames[1].position())};
   /// Three on the upper strand from the left, then three on the lower.
   Nodes bindingSites = Nodes::of(6, [this](int i) -> Node& {
     return circle(15, fromCenter(-170 + 120 * (i % 3), i < 3 ? -91 : 50), amber);

@@ -79,7 +79,7 @@ void ReplicationInteract::coatSingleStrands() {
   for (const auto& [node, change] : dna.openedTo(screen.left - 100)) apart = tween(node, change, {1, 3000});
   apart.then([this] {
     hide({dna.helix, opening(), dna.helicase});
-    show({separatedStrands, bindingProteins, templateNames});
+    show({separatedStrands, bindingProteins, templatesByTheirEnds, forkMarks(), templateNames[4]});
     set(bindingSites, {.alpha = lit});
     armBindingProtein(bindingProteins.size() - 1);
     unlock();
