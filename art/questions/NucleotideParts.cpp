@@ -13,8 +13,12 @@ constexpr Point phosphateAt{-100, -55};
 constexpr Point sugarAt{0, 14.2};  ///< Puts carbon 1' on the x axis.
 constexpr double sugarBond = 40;
 
-/// The tinted ground of a part, which glows once it is chosen.
-void ground(Svg& svg, const Path& outline, Color color, bool isChosen, Color glow = amber) {
+/// A wrong part, once chosen, is ruled out as a wrong option of the other questions is: faded, in a grey rim.
+constexpr double ruledOut = 0.4;
+constexpr Color ruledOutRim = Color::hex(0x7D8797);
+
+/// The tinted ground of a part, which is rimmed once it is chosen.
+void ground(Svg& svg, const Path& outline, Color color, bool isChosen, Color glow = ruledOutRim) {
   if (isChosen) svg.stroke(outline, glow, 9);
   body(svg, outline, lighter(color, 0.55));
 }
@@ -39,17 +43,21 @@ void sugarPart(Svg& svg, bool isChosen) {
   addSugar(sugar, NucleicAcid::DNA, Transform::placing(sugarAt, 0, sugarBond, sugarBond));
   sugar.atom("C5'", {-72, 5}, "H_2C");
   const Points rim = sample(-90, 198, 5, [](double angle) { return sugarAt + polar(59, angle); });
-  ground(svg, Path::roundedPolygon(rim, 12), sugarColor, isChosen);
-  sugar.draw(svg);
+  svg.faded(isChosen ? ruledOut : 1, [&] {
+    ground(svg, Path::roundedPolygon(rim, 12), sugarColor, isChosen);
+    sugar.draw(svg);
+  });
   links(svg);
 }
 
 void basePart(Svg& svg, bool isChosen) {
   const Path pointed = Path::roundedPolygon({{83, -22}, {220, -22}, {247, 14}, {220, 50}, {83, 50}}, 8);
-  ground(svg, pointed, colorOf(Base::A), isChosen);
   Molecule adenine(10);
   addBase(adenine, Base::A, Transform::placing({149.6, 25.2}, 42, 17, 17), Attachment::Sugar);
-  adenine.draw(svg);
+  svg.faded(isChosen ? ruledOut : 1, [&] {
+    ground(svg, pointed, colorOf(Base::A), isChosen);
+    adenine.draw(svg);
+  });
   links(svg);
 }
 

@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +15,9 @@
 
 namespace corvalis {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 /// A learner with one question before her. Places are from the screen's centre.
 class Candidate : public Learner {
@@ -92,6 +99,23 @@ TEST(PartSelectQuestion, UnchoosingCountsNothingAndTheSharedCornerIsThePhosphate
   EXPECT_TRUE(learner.sees("img/P_down.png"));
   EXPECT_FALSE(learner.sees("img/pentose_down.png"));
   EXPECT_EQ(learner.finalScore(), 5);
+}
+
+// Amber means "look here" across the app. A wrong part, once chosen, is not marked so: it is ruled out, faded
+// as a wrong option of the other questions is, while the phosphate glows green.
+TEST(PartSelectQuestion, AChosenWrongPartIsRuledOutNotLitAmber) {
+  const auto drawing = [](const std::string& name) {
+    std::ifstream file(std::filesystem::path(RELEASE_FOLDER) / "svg" / (name + ".svg"));
+    EXPECT_TRUE(file) << "scripts/build has not drawn " << name;
+    return std::string{std::istreambuf_iterator<char>(file), {}};
+  };
+  for (const std::string part : {"pentose", "rest"}) {
+    const std::string chosen = drawing(part + "_down");
+    EXPECT_THAT(chosen, Not(HasSubstr("#ffc800"))) << part;
+    EXPECT_THAT(chosen, HasSubstr("opacity=\"0.4\"")) << part;
+    EXPECT_THAT(drawing(part + "_up"), Not(HasSubstr("opacity=\"0.4\""))) << part;
+  }
+  EXPECT_THAT(drawing("P_down"), HasSubstr("#2fa85a"));
 }
 
 TEST(TileDropQuestion, ATakenBoxCountsOnlyAgainstATileOfTheOtherRow) {
