@@ -105,6 +105,17 @@ void okazakiBrackets(Svg& svg) {
   label(svg, Point{36.5, 1.5}, "Okazaki fragments", 9);
 }
 
+/// The other fork's first fragment, on the upper template from the origin on past the right edge, under a
+/// bracket on the line of the two below, its end turned up at the fragment's 3' end. It runs on past the
+/// screen's edge with no end of its own.
+void upperOkazakiBracket(Svg& svg) {
+  const Box bounds = svg.bounds();
+  constexpr double line = -4;
+  constexpr double depth = 3;
+  svg.stroke(Path::polyline({{bounds.left + 1, line - depth}, {bounds.left + 1, line}, {bounds.right, line}}),
+             navy, 1.1);
+}
+
 /// White over the left end of a new strand that runs on past the left edge of the screen, fading out to the
 /// right, so that the strand is seen to run on rather than to end there.
 void runsOnLeft(Svg& svg) {
@@ -130,6 +141,7 @@ void addForkLabels(Album& album) {
   });
   album.add("labelPolymerase3", {100, 29}, polymeraseLabel);
   album.add("labelLeadingPrimer", {70, 40}, leadingPrimerLabel);
+  album.add("okazakiBracketUpper", {160, 20}, upperOkazakiBracket);
   album.add("labelreplicationFork", {64, 18}, [](Svg& svg) { forkDirection(svg, "fork", -1); });
   album.add("labelOtherFork", {72, 28}, [](Svg& svg) { forkDirection(svg, "other\nfork", 1); });
   album.add("labelOrigin", {40, 170}, originMark);

@@ -1112,6 +1112,32 @@ TEST_F(ReplicationLessonSteps, EachPrimerShowsOverBothItsLettersUnderTheFragment
   EXPECT_GT(name.right, places.primers[0].x - 18);
 }
 
+// The caption counts three Okazaki fragments, and a bracket runs along each: the far-left and the left
+// primer's below, and the other fork's above, from the origin on past the right edge, where that fork's name
+// has stood aside for it above the DNA. The name is back between the strands once the brackets have gone.
+TEST(ReplicationLesson, EachOfTheThreeOkazakiFragmentsIsBracketed) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner(display);
+    openLesson(learner, replication);
+    watchLessonUpTo(learner, 27);
+    const ForkPlaces places(learner.screen());
+    ASSERT_EQ(learner.opacityOf("img/okazakiBracketUpper.png"), 1);
+    const Box bracket = learner.sightsOf("img/okazakiBracketUpper.png").front().box;
+    EXPECT_NEAR(bracket.left, OtherFork(learner.screen()).fragmentEndX(), 2);
+    EXPECT_GT(bracket.right, learner.screen().right);
+    EXPECT_NEAR(bracket.center().y, learner.sightsOf("img/okazakiBrackets.png").front().box.center().y, 0.5);
+    ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
+    const Box name = learner.sightsOf("img/labelOtherFork.png").front().box;
+    EXPECT_TRUE(name.intersection(bracket).isEmpty());
+    EXPECT_LT(name.bottom, places.leadingStart.y - 20);
+    EXPECT_GT(name.top, learner.screen().top);
+    watchLessonUpTo(learner, 28);
+    EXPECT_FALSE(learner.sees("img/okazakiBracketUpper.png"));
+    EXPECT_EQ(learner.placeOf("img/labelOtherFork.png"), places.otherForkName);
+  }
+}
+
 // Polymerase I comes down onto each primer from off the DNA and lifts off once it is done there: wherever it
 // shows fully, it is at a primer, never on a strand between two nor over both molecules' new strands at
 // once. Nor does it ever lie under the other fork's name.

@@ -120,8 +120,13 @@ void Replication::buildFragments() {
   // The other fork's two keep the same pace, each its strand's growing end under it, until the one on the
   // right primer has left the screen and the other has reached the leading strand's primer.
   const double rightRun = otherFork.rightPolymeraseEndX - laggingPolymerases[0].x;
+  // The other fork's name then comes back above the DNA, making way for the bracket along that fork's
+  // fragment; where it had stayed in view, it goes there.
   tween(laggingPolymerases[0], {.x = otherFork.rightPolymeraseEndX}, {1, timeFor(rightRun)}).then([this] {
-    fadeIn(captionsOtherFork, {1, 400});
+    fadeOut(captionsOtherFork, {1, 300}).then([this] {
+      set(captionsOtherFork, {.at = otherForkNameAboveTheDna()});
+      fadeIn(captionsOtherFork, {1, 400});
+    });
   });
   tween(otherForkStrands[0],
         {.maskX = otherFork.leadingMaskAt(otherFork.rightPolymeraseEndX - endBehindPolymerase)},
@@ -140,7 +145,7 @@ void Replication::buildFragments() {
   // The fragments' ends show over the ring that marks where they meet.
   bringToFront(fragmentEnds);
   fadeIn(Nodes{fragmentEnds, leadingJointEnds[1]}, {4001, 1000});
-  fadeIn(okazakiBrackets, {4001, 1000});
+  fadeIn(Nodes{okazakiBrackets, upperOkazakiBracket}, {4001, 1000});
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 
@@ -155,7 +160,12 @@ void Replication::replacePrimers() {
   // Over the fragments' end marks, which it covers where it works.
   bringToFront(Nodes{largePolymeraseI, captionsOtherFork});
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
-  fadeOut(okazakiBrackets, {1, 1000});
+  fadeOut(Nodes{okazakiBrackets, upperOkazakiBracket}, {1, 1000});
+  // The other fork's name goes back between the strands as the brackets go.
+  fadeOut(captionsOtherFork, {1, 400}).then([this] {
+    set(captionsOtherFork, {.at = places.otherForkName});
+    fadeIn(captionsOtherFork, {1, 400});
+  });
   // Each fragment now runs on to the next where the primer ended.
   const auto replace = [this](int primer) {
     hide(primers[primer]);
