@@ -93,10 +93,10 @@ void smallSubunit(Svg& svg, const Box& box, double pSiteX) {
   });
 }
 
-void distantRibosome(Svg& svg, const Box& box) {
+void distantRibosome(Svg& svg, const Box& box, double apart) {
   const double cleft = box.top + box.height() * 0.63;
-  body(svg, Path::blob(fitted(smallOutline, {box.left, cleft, box.right, box.bottom})), smallSubunitColor,
-       0.7);
+  body(svg, Path::blob(fitted(smallOutline, {box.left, cleft + apart, box.right, box.bottom + apart})),
+       smallSubunitColor, 0.7);
   body(svg, Path::blob(fitted(largeOutline, {box.left, box.top, box.right, cleft})), largeSubunitColor, 0.7);
 }
 

@@ -14,7 +14,8 @@ void largeSubunit(Svg& svg, const Box& box, double pSiteX);
 /// Fills `box`. The mRNA lies along its top, over three beds, the middle one at `pSiteX`.
 void smallSubunit(Svg& svg, const Box& box, double pSiteX);
 
-/// Both subunits uncut, filling `box`: a ribosome seen from too far off to show its sites.
-void distantRibosome(Svg& svg, const Box& box);
+/// Both subunits uncut, filling `box`: a ribosome seen from too far off to show its sites. With `apart`, the
+/// small one lies that far below its place, not yet joined to the large one.
+void distantRibosome(Svg& svg, const Box& box, double apart = 0);
 
 }  // namespace corvalis::art

@@ -159,25 +159,29 @@ Point lensedDot() {
 /// Where the transcription exercise's mRNA comes to rest in the cytoplasm, on its side, its cap to the right.
 const Transform exportedMessengerAtRest = Transform::placing({110, -31}, 90, 0.7, 1);
 
-/// The free ribosome that the transcription exercise names: just beyond the cap of the mRNA at rest, clear
-/// of it, where its translation will begin.
-Point namedFreeRibosome() {
-  return exportedMessengerAtRest(exportedMessengerCap()) + Point{15, 0};
+/// The free ribosome that the transcription exercise names, where its translation will begin: drawn small as
+/// a ribosome is drawn close up, its two subunits still apart, the large one above, with the cap of the mRNA
+/// at rest just beyond its left side, clear of it, in line with the cleft between them. It is no dot, so that
+/// the cap, a ball of a dot's size beside it, is not taken for it.
+constexpr Size freeRibosomeSize{20, 18};
+constexpr double freeSubunitsApart = 2.5;
+Box namedFreeRibosome() {
+  constexpr double capHalfWidth = 9;
+  constexpr double capClear = 2.5;
+  const Point cap = exportedMessengerAtRest(exportedMessengerCap());
+  const double left = cap.x + capHalfWidth + capClear;
+  const double top = cap.y - freeRibosomeSize.height * 0.63 - freeSubunitsApart / 2;
+  return {left, top, left + freeRibosomeSize.width, top + freeRibosomeSize.height};
 }
 
-/// A free ribosome where there is cytoplasm, but none under the mRNA at rest: none that it would seem to be
-/// threaded through.
+/// A free ribosome where there is cytoplasm, but none under the mRNA at rest, none that it would seem to be
+/// threaded through, and none under the named one.
 void freeRibosomeDot(Svg& svg, Point at) {
   static const Points covered = transformed(exportedMessengerOutline(), exportedMessengerAtRest);
   const auto isCovered = [&](Point near) { return distance(near, at) < 7; };
-  if (std::ranges::none_of(covered, isCovered)) ribosomeDot(svg, at);
-}
-
-/// A ring round one ribosome's dot, and the line that leads to it from its name: the line stops at the ring,
-/// so that the dot shows whole.
-void ringedRibosome(Svg& svg, Point dot, Point nameAt) {
-  svg.line(nameAt, dot + polar(lensedDotRing, bearing(dot, nameAt)), navy, 0.9);
-  svg.stroke(Path::circle(dot, lensedDotRing), navy, 1.2);
+  const Box named = namedFreeRibosome();
+  const Box clear{named.left - 3, named.top - 3, named.right + 3, named.bottom + freeSubunitsApart + 3};
+  if (std::ranges::none_of(covered, isCovered) && !clear.contains(at)) ribosomeDot(svg, at);
 }
 
 /// A small ring on a dot of the outermost fold, a line from it to the lens, and in the lens that dot
@@ -245,7 +249,6 @@ void wayOutOfTheNucleus(Svg& svg) {
             Path("M-300 -200 H190 C250 -190 281 -130 280 -60 C279 20 240 80 140 80 C90 80 60 75 10 76 C-70 "
                  "78 -200 87 -300 72 Z"),
             260, freeRibosomeDot);
-  ribosomeDot(svg, namedFreeRibosome());
   constexpr Point nucleusAt = nucleusInSectionAt;
   roughReticulum(svg, fold(nucleusAt, 126, -62, -16), reticulumThickness);
   roughReticulum(svg, fold(nucleusAt, 140, -52, -20), reticulumThickness);
@@ -258,8 +261,9 @@ void wayOutOfTheNucleus(Svg& svg) {
   mitochondrion(svg, {22, -132}, -20, 1.3);
   mitochondrion(svg, {18, 50}, 12, 1.25);
   mitochondrion(svg, {208, 22}, -50, 1.3);
-  for (const Point at : Points{
-           {250, -60}, {222, -38}, {254, -22}, {158, 36}, {186, 56}, {172, -148}, {204, -150}, {256, -104}})
+  // None lies beside the named free ribosome, which would seem to be one of them.
+  for (const Point at :
+       Points{{250, -60}, {254, -22}, {158, 36}, {186, 56}, {172, -148}, {204, -150}, {256, -104}})
     insulinGranule(svg, at, 7);
   label(svg, Point{-136, -126}, "nucleus");
   label(svg, Point{110, -142}, "cytoplasm");
@@ -291,12 +295,16 @@ void addBetaCell(Album& album) {
   album.add("poreRimName", {100, 50}, [](Svg& svg) {
     nameOnTheWayOut(svg, {-6, -10}, {4, 2}, "nuclear pore", nuclearRim(exitPore));
   });
-  album.add("freeRibosomeName", {100, 44}, [](Svg& svg) {
-    // Below the cap, clear of the strand and of the mitochondrion.
-    constexpr Point middle{176, -17};
+  album.add("freeRibosomeName", {100, 56}, [](Svg& svg) {
+    // The ribosome, and its name below the cap, clear of the strand and of the mitochondrion; the line leads
+    // to the small subunit's lower left.
+    constexpr Point middle{176, -23};
     constexpr Point nameAt{178, -6};
     svg.placed(Point{} - middle, 1, [&] {
-      ringedRibosome(svg, namedFreeRibosome(), nameAt);
+      const Box ribosome = namedFreeRibosome();
+      distantRibosome(svg, ribosome, freeSubunitsApart);
+      svg.line(nameAt + Point{4, -5}, {ribosome.left + 3.5, ribosome.bottom + freeSubunitsApart - 1}, navy,
+               0.9);
       label(svg, nameAt, "free ribosome");
     });
   });

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "biology/ModelGene.h"
 #include "content/ActivityChecks.h"
@@ -741,7 +742,8 @@ double distanceToSegment(Point at, Point from, Point to) {
 }
 
 // The cell's free ribosomes are dots. Where the mRNA comes to rest, none lies under its backbone or its bases
-// as if threaded on it, but one lies clear of its cap, just beyond it, where translation will begin.
+// as if threaded on it. The one that the caption names, where translation will begin, is drawn as ribosomes
+// are close up, its two subunits apart, clear of the cap, just beyond it, and clear of the strand.
 TEST_F(TranscriptionStep, TheMrnaAtRestIsThreadedOnNoRibosomeAndOneWaitsByItsCap) {
   std::ifstream drawing(std::filesystem::path(RELEASE_FOLDER) / "svg" / "backgroundCell.svg");
   std::ifstream bases(std::filesystem::path(RELEASE_FOLDER) / "bases.txt");
@@ -786,23 +788,50 @@ TEST_F(TranscriptionStep, TheMrnaAtRestIsThreadedOnNoRibosomeAndOneWaitsByItsCap
   seen.reserve(strand.size());
   for (const Base& base : strand)
     seen.push_back({onScreen(*mrna, {126, 184}, base.root), onScreen(*mrna, {126, 184}, base.tip)});
-  double nearestToCap = 1e9;
-  for (const Point dot : dots) {
-    const Point at = onScreen(*cell, {570, 360}, dot);
+  const auto expectClearOfTheStrand = [&seen](Point at, const char* what) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
       EXPECT_GT(distanceToSegment(at, seen[i].root, seen[i].tip), 2.5)
-          << "on a base at " << at.x << ", " << at.y;
+          << what << " on a base at " << at.x << ", " << at.y;
       if (i > 0) {
         EXPECT_GT(distanceToSegment(at, seen[i - 1].root, seen[i].root), 2.5)
-            << "on the backbone at " << at.x << ", " << at.y;
+            << what << " on the backbone at " << at.x << ", " << at.y;
       }
     }
-    // The cap lies beyond the 5' end's base, on the side away from the rest.
-    const Point fivePrime = seen.front().root;
-    if ((at - fivePrime).x * (fivePrime - seen.back().root).x > 0)
-      nearestToCap = std::min(nearestToCap, distance(at, fivePrime));
+  };
+  for (const Point dot : dots) expectClearOfTheStrand(onScreen(*cell, {570, 360}, dot), "a dot");
+
+  // The named ribosome's subunits are drawn in the cell's units, moved to the middle of the name's picture.
+  std::ifstream named(std::filesystem::path(RELEASE_FOLDER) / "svg" / "freeRibosomeName.svg");
+  const std::string nameSvg{std::istreambuf_iterator<char>(named), {}};
+  std::smatch moved;
+  ASSERT_TRUE(
+      std::regex_search(nameSvg, moved, std::regex{R"(matrix\(1\.0+ 0\.0+ 0\.0+ 1\.0+ (\S+) (\S+)\))"}));
+  const Point shift{std::stod(moved[1]), std::stod(moved[2])};
+  const std::regex subunit{R"re(<path d="([^"]*)" fill="url\(#d\d+\)")re"};
+  const std::regex corner{R"((-?[0-9.]+) (-?[0-9.]+))"};
+  const std::optional<Mark> name = markOf("img/freeRibosomeName.png");
+  ASSERT_TRUE(name);
+  int subunits = 0;
+  const Point fivePrime = seen.front().root;
+  double nearestToTheFivePrimeEnd = 1e9;
+  for (auto each = std::sregex_iterator(nameSvg.begin(), nameSvg.end(), subunit);
+       each != std::sregex_iterator(); ++each) {
+    ++subunits;
+    const std::string outline = (*each)[1];
+    for (auto point = std::sregex_iterator(outline.begin(), outline.end(), corner);
+         point != std::sregex_iterator(); ++point) {
+      const Point at =
+          onScreen(*name, {100, 56}, Point{std::stod((*point)[1]), std::stod((*point)[2])} + shift);
+      expectClearOfTheStrand(at, "the named ribosome");
+      // Beyond the 5' end's base, on the side away from the rest, where the cap lies.
+      EXPECT_GT((at - fivePrime).x * (fivePrime - seen.back().root).x, 0) << at.x << ", " << at.y;
+      nearestToTheFivePrimeEnd = std::min(nearestToTheFivePrimeEnd, distance(at, fivePrime));
+    }
   }
-  EXPECT_LT(nearestToCap, 30);
+  EXPECT_EQ(subunits, 2);
+  // The cap, about 18 across, lies between them.
+  EXPECT_GT(nearestToTheFivePrimeEnd, 18);
+  EXPECT_LT(nearestToTheFivePrimeEnd, 30);
 }
 
 // The name of the nuclear pore points into its opening, in line with the mRNA that is to pass through it, and
