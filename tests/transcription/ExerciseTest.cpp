@@ -867,6 +867,28 @@ TEST_F(TranscriptionStep, TheCellNamesTheFreeRibosomeAndTheRoughErWhereTranslati
   EXPECT_FALSE(learner.sees("img/ribosomeName.png"));
 }
 
+// As the last intron goes, the exons close up, and the mRNA, capped, spliced and tailed, holds in view a
+// moment before the cell comes in; the drag is still armed when the cell is whole, as before.
+TEST_F(TranscriptionStep, TheJoinedMrnaHoldsInViewBeforeTheCellComes) {
+  enter(15);
+  const char* exons[] = {"img/exon1.png", "img/exon2.png", "img/exon3.png", "img/exon4.png"};
+  int elapsed = 0;
+  for (const int moment : {1100, 2240}) {
+    learner.wait(moment - std::exchange(elapsed, moment));
+    const std::string when = "at " + std::to_string(moment);
+    EXPECT_FALSE(learner.sees("img/backgroundCell.png")) << when;
+    for (const char* piece : {"img/cap.png", "img/tailInRow.png", "img/exon1.png", "img/exon4.png"})
+      EXPECT_EQ(learner.opacityOf(piece), 1) << when << ": " << piece;
+    for (std::size_t i = 1; i < std::size(exons); ++i) {
+      const Box left = learner.sightsOf(exons[i - 1]).at(0).box;
+      const Box right = learner.sightsOf(exons[i]).at(0).box;
+      EXPECT_NEAR(left.right, right.left, 0.5) << when << ": " << exons[i];
+    }
+  }
+  learner.settle();
+  EXPECT_EQ(learner.opacityOf("img/backgroundCell.png"), 1);
+}
+
 TEST_F(TranscriptionStep, HastySplicingLeavesNoStrayFrame) {
   enter(13);
   learner.wait(1500);

@@ -103,16 +103,18 @@ void TranscriptionInteract::armSpliceosome(const Node& intron) {
   onDrag(row.spliceosome, {.onDrop = judge});
 }
 
-// The last intron goes and the cell appears. The learner drags the mRNA, which goes only rightwards.
+// The last intron goes, and the mRNA, its cap, exons and tail joined, holds a moment before the cell
+// appears. The learner drags the mRNA, which goes only rightwards.
 void TranscriptionInteract::exportRna() {
   lock();
   place(row.spliceosome, row.cutOver(3));
   fadeOut(row.frameAt(6), {1, 1000});
-  row.cutOut(3, {1, 900});
-  row.closeUp(3, {1000, 1000});
+  row.cutOut(3, {1, 500});
+  row.closeUp(3, {300, 700});
   tween(row.spliceosome, row.lifted, {1, 500});
-  moveTo(row.spliceosome, row.exit, {1000, 500});
-  fadeIn({cell.backdrop, cell.names, cell.mRNAlast}, {2000, 1000}).then(unlock).then([this] {
+  // It leaves slowly, over the joined mRNA.
+  moveTo(row.spliceosome, row.exit, {1000, 1300});
+  fadeIn({cell.backdrop, cell.names, cell.mRNAlast}, {2300, 700}).then(unlock).then([this] {
     hide(row.exons);
     const auto follow = [this](Point wanted) {
       set(cell.mRNAlast, {.x = std::max(cell.mRNAlast.x, wanted.x)});
