@@ -85,51 +85,23 @@ void aroundCloseUp(Svg& svg) {
   svg.text({-50, room.top + 10}, "RNA polymerase", {.size = 10});
 }
 
-// The far view: a gene along which polymerases follow each other, each with its bubble and its RNA.
-constexpr double farScale = 202.0 / (3 * 126);
-/// Lettered as the close-up of the test's gene is, small but readable at its scale.
-constexpr double farLetters = 9;
-constexpr BaseShape farBase{.letterSize = farLetters};
-
+// The far view: a gene along which polymerases follow each other, each drawn as the close-up's polymerase
+// is, with its bubble and its RNA, at a smaller scale. Its pairs lie as far apart as those of the bubbles,
+// the same pairs at the same places, so that a bubble closes behind its polymerase into the pairs that it
+// opened, and the pairs between two polymerases count the bases by which the one ahead has read more.
 void farGene(Svg& svg) {
+  constexpr double scale = modelGene::farScale;
+  static const std::string fromLeft(modelGene::templateRepeat.rbegin(), modelGene::templateRepeat.rend());
+  const double start = modelGene::farGeneStartX / scale;
   Helix dna = parentHelix();
-  dna.from = -300 / farScale;
-  dna.to = 300 / farScale;
-  dna.twist = turnEvery(126, -12.6);
-  dna.sequence = "TGACCAGTCG";
-  svg.placed({}, farScale, [&] { helix(svg, dna); });
-}
-
-/// It carries its bubble and, trailing from its back, the `length` nucleotides made so far. Its place is its
-/// body's middle.
-void farPolymerase(Svg& svg, int length) {
-  constexpr double middle = bubble::body.center().x;
-  constexpr int paired = 6;
-  const std::string made = bubble::transcriptFromLeft(length);
-  const Point leaves{modelGene::openTo, bubble::rnaY};
-  const double left = svg.bounds().left;
-  svg.placed({left + bubble::body.width() / 2 * farScale, 0}, farScale, [&] {
-    svg.placed({-middle, 0}, 1, [&] {
-      svg.clipped(Path::rectangle(bubble::window), [&] {
-        bubble::openStrands(svg, bubble::window.left, bubble::window.right, modelGene::firstBaseAfter(length),
-                            farLetters);
-        strand(svg, {made.substr(0, paired),
-                     {modelGene::readingX, bubble::rnaY},
-                     pointingUp,
-                     rna,
-                     bubble::pitch,
-                     farBase,
-                     6.5,
-                     0});
-      });
-      bubble::polymerase(svg, 0);
-      // Over the enzyme's back, as the close-up shows it leaving. Its 5' end has had its cap since it left
-      // the polymerase.
-      const Point fivePrimeEnd = bubble::leavingRna(svg, leaves, made.substr(paired), farLetters);
-      body(svg, Path::ellipse(fivePrimeEnd + Point{8, 0}, 11, 8), colorOf(Base::G));
-    });
-  });
-  svg.text({left + bubble::body.width() / 2 * farScale, -54}, "RNA polymerase", {.size = 9.5});
+  dna.from = -300 / scale;
+  dna.to = 300 / scale;
+  dna.rise = modelGene::pitch;
+  dna.twist = turnEvery(10 * modelGene::pitch, start);
+  dna.sequence = fromLeft;
+  // The first base read carries the repeat's first letter, the last of the sequence read from the left.
+  dna.firstPair = start - (modelGene::templateRepeat.size() - 1) * modelGene::pitch;
+  svg.placed({}, scale, [&] { helix(svg, dna); });
 }
 
 }  // namespace
@@ -148,10 +120,9 @@ void addPolymerase(Album& album) {
   album.add("rnaCap", {23, 38}, rnaCap);
   album.add("terminator", {84, 236}, terminator);
   album.add("bubblehighlight", {130, 160}, bubbleHighlight);
-  album.add("DNATranscriptionLearn", {570, 33}, farGene);
-  // The polymerase further along the gene, at the left, has made more of the RNA than the one behind it.
-  album.add("enzym", {220, 122}, [](Svg& svg) { farPolymerase(svg, 18); });
-  album.add("enzymBehind", {220, 122}, [](Svg& svg) { farPolymerase(svg, 13); });
+  album.add("DNATranscriptionLearn", {570, 40}, farGene);
+  // Seen from afar, where its name would be too small to read on its rim.
+  album.add("polymeraseUnnamed", {368, 182}, [](Svg& svg) { bubble::polymerase(svg, 0); });
 }
 
 }  // namespace corvalis::art

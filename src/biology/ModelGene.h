@@ -10,6 +10,11 @@
 
 namespace corvalis::modelGene {
 
+/// Seen from afar, the gene and its polymerases are drawn at this share of the close-up's size.
+inline constexpr double farScale = 0.6;
+/// There the gene's first base lies so far right of the middle of the far view's DNA, in screen units.
+inline constexpr double farGeneStartX = 92;
+
 /// The template, in the order in which it is read: 3' to 5', from right to left. It repeats, so that the
 /// bubble can be moved on by `repeatLength` without a letter changing.
 inline constexpr std::string_view templateRepeat = "ATGGTCG";

@@ -19,9 +19,10 @@ constexpr double clearOfEnzyme = 40;
 /// How far the RNA drops from the template once it is let go.
 constexpr double releasedDrop = 6;
 
-/// The point `along` units down the way out, and the way's heading there in degrees.
-std::pair<Point, double> alongExit(double along) {
-  const auto& course = modelGene::exitCourse;
+}  // namespace
+
+std::pair<Point, double> GrowingRna::alongExit(double along) const {
+  const auto& course = course_;
   for (std::size_t leg = 1; leg < course.size(); ++leg) {
     const Point step = course[leg] - course[leg - 1];
     const double length = std::hypot(step.x, step.y);
@@ -33,10 +34,9 @@ std::pair<Point, double> alongExit(double along) {
   return {};
 }
 
-}  // namespace
-
-GrowingRna::GrowingRna(const Context& given, int length, Point first, bool isCapped)
-    : Content(given), first_(first) {
+GrowingRna::GrowingRna(const Context& given, int length, Point first, bool isCapped,
+                       std::span<const Point> course)
+    : Content(given), first_(first), course_(course) {
   sticks = Nodes::of(length, [&](int i) -> Node& {
     const std::string path = std::string("img/nucleotideStick") + letterOf(modelGene::transcriptAt(i));
     return picture(path + ".png", {23, 38}, {rowX(i), first.y});
@@ -48,7 +48,7 @@ GrowingRna::GrowingRna(const Context& given, int length, Point first, bool isCap
     const TextStyle endName{.font = {13, Weight::Regular}, .color = black};
     Group& capped = group({rowX(-1), first.y});
     capped.add<Image>("img/rnaCap.png", Size{23, 38}, Point{});
-    capped.add<Text>("5'", Point{modelGene::pitch / 2 + 8, backbone}, endName);
+    capName = &capped.add<Text>("5'", Point{modelGene::pitch / 2 + 8, backbone}, endName);
     cap = capped;
     threePrimeEnd =
         with(add<Text>("3'", Point{rowX(length - 1) - modelGene::pitch / 2 - 8, first.y + backbone}, endName),
@@ -84,11 +84,13 @@ Cue GrowingRna::grow(int first, int end, int delay, int interval) {
     delay += interval;
     if (stick.alpha > 0) continue;  // It joined while the learner dragged the polymerase.
     // It comes up inside the enzyme, between the strands, to the template base that is read next, in the
-    // last half second before it lands, once the polymerase has opened that base.
-    const int rises = delay - interval + 500;
+    // last half second before it lands, once the polymerase has opened that base; where they come faster,
+    // in the time between two, lest it rise ahead of the bubble.
+    const int rise = std::min(500, interval);
+    const int rises = delay - interval + 1000 - rise;
     set(stick, placeOf(index));
-    fadeIn(stick, {rises, 200});
-    landing = tweenFrom(stick, {.y = first_.y + entryDepth}, {rises, 500});
+    fadeIn(stick, {rises, std::min(200, rise)});
+    landing = tweenFrom(stick, {.y = first_.y + entryDepth}, {rises, rise});
   }
   return landing;
 }

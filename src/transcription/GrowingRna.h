@@ -4,7 +4,10 @@
 #pragma once
 
 #include <limits>
+#include <span>
+#include <utility>
 
+#include "biology/ModelGene.h"
 #include "content/Content.h"
 
 namespace corvalis {
@@ -12,12 +15,14 @@ namespace corvalis {
 class GrowingRna : public Content {
 public:
   /// The row has `length` nucleotides and its 5' end at `first`. With `isCapped`, that end shows its cap once
-  /// it is clear of the polymerase.
-  GrowingRna(const Context& given, int length, Point first, bool isCapped = false);
+  /// it is clear of the polymerase. Behind the polymerase the RNA leaves along `course`, from its back.
+  GrowingRna(const Context& given, int length, Point first, bool isCapped = false,
+             std::span<const Point> course = modelGene::exitCourse);
 
   /// Brings in the nucleotides from index `first` up to, but without, `end`. The first lands a second after
-  /// `delay`, and the others follow `interval` apart; each rises for its last half second and lands where the
-  /// polymerase leaves it. The cue is the last one's landing.
+  /// `delay`, and the others follow `interval` apart; each rises for its last half second, or for the
+  /// interval if that is shorter, and lands where the polymerase leaves it. The cue is the last one's
+  /// landing.
   Cue grow(int first, int end, int delay, int interval = 500);
 
   /// The polymerase goes to `polymeraseX`, in the row's units: the nucleotides behind its window leave it
@@ -34,6 +39,8 @@ public:
   Nodes sticks;
   /// The cap on the 5' end, named 5' beside it, or nothing.
   Nodes cap;
+  /// That name, which turns with the cap, or none.
+  Node* capName = nullptr;
   /// The name of the 3' end, beside the last nucleotide of the row, for the RNA once it lies straight; or
   /// nothing, without a cap.
   Nodes threePrimeEnd;
@@ -49,7 +56,11 @@ private:
   /// Where the nucleotide at `index` lies while the RNA leaves the polymerase at `back`.
   [[nodiscard]] Change placeOf(int index) const;
 
+  /// The point `along` units down the way out, and the way's heading there in degrees.
+  [[nodiscard]] std::pair<Point, double> alongExit(double along) const;
+
   Point first_;
+  std::span<const Point> course_;
   double back_ = std::numeric_limits<double>::infinity();  ///< Where the RNA leaves the template.
   double slide_ = 0;  ///< How far the whole RNA has moved out along its way, once it is let go.
 };

@@ -476,6 +476,97 @@ TEST(TranscriptionLesson, TheDnaRunsOnThroughThePolymeraseAsItLetsGo) {
   EXPECT_FALSE(learner.sees("img/helicaseRNA.png"));
 }
 
+/// The polymerases seen from afar, from the left, and the nucleotides seen from each one's window on to the
+/// next one's: its RNA.
+struct FarPolymerases {
+  std::vector<double> places;
+  std::vector<int> made;
+};
+
+constexpr double farPitch = modelGene::pitch * modelGene::farScale;
+
+FarPolymerases lookAtFarPolymerases(Learner& learner) {
+  FarPolymerases far;
+  for (const Sight& enzyme : learner.sightsOf("img/polymeraseUnnamed.png"))
+    far.places.push_back(enzyme.box.center().x);
+  std::ranges::sort(far.places);
+  far.made.assign(far.places.size(), 0);
+  const auto ownerOf = [&far](double x) {
+    for (std::size_t i = far.places.size(); i-- > 0;) {
+      if (x > far.places[i] + modelGene::openFrom * modelGene::farScale) return i;
+    }
+    return far.places.size();
+  };
+  for (const char letter : {'A', 'C', 'G', 'U'}) {
+    for (const Sight& stick : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png")) {
+      const std::size_t owner = ownerOf(stick.box.center().x);
+      if (stick.opacity > 0.99 && owner < far.places.size()) ++far.made[owner];
+    }
+  }
+  return far;
+}
+
+void expectRnasAsLongAsTheWayCome(const FarPolymerases& far, const std::string& when) {
+  ASSERT_THAT(far.places, testing::SizeIs(2)) << when;
+  const double between = (far.places[1] - far.places[0]) / farPitch;
+  EXPECT_NEAR(between, std::round(between), 0.01) << when;
+  EXPECT_EQ(far.made[0] - far.made[1], std::lround(between)) << when << ": the one ahead, at the left";
+  EXPECT_GE(far.made[1], 1) << when;
+}
+
+/// Each bubble is seen only through the window of its polymerase. Returns where the open strands lie.
+std::vector<Point> expectBubblesInTheirWindows(Learner& learner, const std::string& when) {
+  const FarPolymerases far = lookAtFarPolymerases(learner);
+  std::vector<Point> places;
+  for (const Mark& mark : learner.frame().marks) {
+    if (mark.kind != Mark::Kind::Picture || mark.content != "img/unwinded.png") continue;
+    places.push_back(mark.transform(Point{}));
+    const Box open = mark.transform(mark.box);
+    EXPECT_TRUE(std::ranges::any_of(
+        far.places,
+        [&open](double place) {
+          constexpr double wall = modelGene::thinWall + 0.01;
+          return open.left >= place + (modelGene::openFrom - wall) * modelGene::farScale &&
+                 open.right <= place + (modelGene::openTo + wall) * modelGene::farScale;
+        }))
+        << when << ": open strands outside a polymerase's window";
+  }
+  return places;
+}
+
+// Of the polymerases that follow each other along the gene, each holds the DNA open in a bubble of its own,
+// which moves with it over strands that stay where they are, and each makes its RNA as it goes: an RNA as
+// long as the bases that its polymerase has read, so that the one ahead carries as many more nucleotides as
+// there are bases between the two.
+TEST(TranscriptionLesson, PolymerasesAlongOneGeneEachOpenTheirOwnBubbleAndGrowTheirOwnRna) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 29);
+  learner.settle();
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 30);
+  learner.wait(1100);
+  const FarPolymerases before = lookAtFarPolymerases(learner);
+  expectRnasAsLongAsTheWayCome(before, "as they come into view");
+  // The open strands stay put as the polymerase moves on over them: the helix opens ahead of it and closes
+  // behind it.
+  const std::vector<Point> strandsAt = expectBubblesInTheirWindows(learner, "at first");
+  ASSERT_THAT(strandsAt, testing::SizeIs(2));
+  for (int waited = 1100; waited < 4000; waited += 50) {
+    const std::string when = "at " + std::to_string(waited) + " ms";
+    EXPECT_EQ(expectBubblesInTheirWindows(learner, when), strandsAt) << when << ": the open strands travel";
+    learner.wait(50);
+  }
+  learner.settle();
+  const FarPolymerases after = lookAtFarPolymerases(learner);
+  expectRnasAsLongAsTheWayCome(after, "at the end");
+  for (std::size_t i = 0; i < 2; ++i) {
+    const double moved = (before.places[i] - after.places[i]) / farPitch;
+    EXPECT_GT(moved, 3) << i;
+    EXPECT_EQ(after.made[i] - before.made[i], std::lround(moved)) << i << ": a nucleotide for each base read";
+  }
+}
+
 // The spliceosome sits on each intron that it cuts, and the intron drops out of the row before the exons
 // close up over its place.
 TEST(TranscriptionLesson, EachIntronLeavesFromUnderTheSpliceosome) {
@@ -577,7 +668,8 @@ TEST(TranscriptionLesson, CloseUpsAndNewScenesNeverShowThroughWhatTheyReplace) {
   tapNext(learner);
   for (int waited = 0; waited < 1500; waited += 20) {
     learner.wait(20);
-    const bool isGeneSeen = learner.sees("img/DNATranscriptionLearn.png") || learner.sees("img/enzym.png");
+    const bool isGeneSeen =
+        learner.sees("img/DNATranscriptionLearn.png") || learner.sees("img/polymeraseUnnamed.png");
     EXPECT_FALSE(isGeneSeen && learner.sees("img/mRNATranscriptionLearn.png")) << waited;
   }
 }

@@ -35,14 +35,23 @@ void Transcription::releaseRna() {
   moveTo(boundPolymerase, offScreen, {2000, 1000}).then(unlock).then([this] { hide(boundPolymerase); });
 }
 
-// From afar, two polymerases work on the same gene, each with its bubble and the RNA that it has made.
+// From afar, two polymerases work on the same gene, each in its own bubble, which opens ahead of it and
+// closes behind it, and each grows its RNA as it goes: the one further along carries the longer.
 void Transcription::showSeveralPolymerases() {
   lock();
   fadeOut({dna, terminator, transcriptionFactor}, {1, 1000});
   crossFade({rna.sticks, rna.cap, rna.threePrimeEnd}, distantDna, {1, 1000});
+  constexpr int startsMade = leadingMade - farStrideMade;
+  constexpr int followerStartsMade = followingMade - farStrideMade;
+  leftEnzyme.standAt(startsMade);
+  rightEnzyme.standAt(followerStartsMade);
   fadeIn({rightEnzyme, leftEnzyme}, {1000, 1});
-  tween(leftEnzyme, {.x = screen.centerX - 66}, {3000, 1000});
-  tween(rightEnzyme, {.x = screen.centerX + 136}, {3000, 1000}).then(unlock);
+  // Each reads its bases one by one from the third second on, the last landing at the fourth.
+  constexpr int interval = 1000 / farStrideMade;
+  constexpr int firstLands = 4000 - interval * (farStrideMade - 1);
+  leftEnzyme.transcribe(startsMade, leadingMade, firstLands - 1000, interval);
+  rightEnzyme.transcribe(followerStartsMade, followingMade, firstLands - 1000, interval);
+  after(4000).then(unlock);
 }
 
 Cue Transcription::movePolymeraseTo(int index, Timing timing) {

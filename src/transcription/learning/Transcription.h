@@ -10,6 +10,7 @@
 #include "transcription/NuclearExport.h"
 #include "transcription/OpenDna.h"
 #include "transcription/SplicingRow.h"
+#include "transcription/learning/FarPolymerase.h"
 
 namespace corvalis {
 
@@ -197,9 +198,16 @@ private:
   const Change slideOrigin{.at = rnaStart, .scale = 0.01};
 
   // The whole gene from afar.
-  Image& distantDna = picture("img/DNATranscriptionLearn.png", {570, 33}, fromCenter(0, -10));
-  Image& rightEnzyme = picture("img/enzymBehind.png", {220, 122}, fromCenter(196, -12));
-  Image& leftEnzyme = picture("img/enzym.png", {220, 122}, fromCenter(-6, -12));
+  Image& distantDna = picture("img/DNATranscriptionLearn.png", {570, 40}, fromCenter(0, 5));
+  /// The first base of the gene, from which both have come: the one further along, at the left, has made
+  /// as much more RNA as the way between them.
+  const Point farGeneStart = fromCenter(modelGene::farGeneStartX, 5);
+  const Change farView{.at = farGeneStart, .scale = modelGene::farScale};
+  static constexpr int leadingMade = 18;
+  static constexpr int followingMade = 6;
+  static constexpr int farStrideMade = 5;  ///< The bases that each reads while the step shows them.
+  FarPolymerase& leftEnzyme = with(panel<FarPolymerase>(leadingMade), farView);
+  FarPolymerase& rightEnzyme = with(panel<FarPolymerase>(followingMade), farView);
 
   // The finished mRNA.
   NuclearExport& transcription = add<NuclearExport>(context);
