@@ -136,19 +136,19 @@ Cue TranslationSceneData::leaveByTopLeft(int number, Timing timing) {
   return moveTo(tRNA(number), TRNAGroup::exitPoint(screen), timing);
 }
 
-Cue TranslationSceneData::breakUp() {
+Cue TranslationSceneData::breakUp(int delay) {
   // The release factor drifts off the A site, out to the right and well below the chain.
-  tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {1000, 1500});
+  tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {delay, 1500});
   // Over the stop codon the subunits part from each other and from the mRNA, the large one lifting off it
   // behind the freed chain and the small one dropping away below, and fade once they are plainly apart. The
   // mRNA lies whole where they left it, its ends still marked.
-  const Timing parting{1000, 2000};
-  const Timing fading{1800, 1200};
+  const Timing parting{delay, 2000};
+  const Timing fading{delay + 800, 1200};
   // The last tRNA stays paired with its own codon until they are well on their way apart; then it lifts
   // straight off that codon, away from the strand, under the chain that it held, and fades with them, so
   // that it never passes over another codon.
   TRNAGroup& last = tRNA(chainLength);
-  tween(last, {.at = last.position() - Point{0, tRNALiftsOff}, .alpha = 0}, {1500, 1500});
+  tween(last, {.at = last.position() - Point{0, tRNALiftsOff}, .alpha = 0}, {delay + 500, 1500});
   tween(ribosomeTop, {.y = ribosomeTop.y - largeSubunitLiftsOff}, parting);
   tween(ribosomeDown, {.y = ribosomeDown.y + smallSubunitDropsAway}, parting);
   fadeOut(ribosomeTop, fading);
@@ -161,12 +161,12 @@ Cue TranslationSceneData::cutOffMet(Timing timing) {
   return tween(met, {.at = met.position() + awayFromTheChain, .alpha = 0}, timing);
 }
 
-Cue TranslationSceneData::foldChain(Timing timing) {
+Cue TranslationSceneData::foldChain(Timing timing, Point chainAt) {
   cutOffMet({timing.delay, timing.duration / 2});
   Cue folded;
   for (int number = 2; number <= chainLength; ++number) {
     const Point place = insulin::foldedChainA.at(static_cast<std::size_t>(number - 2)).at;
-    folded = moveTo(polypeptideGroup.ball(number), place - polypeptideGroup.position(), timing);
+    folded = moveTo(polypeptideGroup.ball(number), place - chainAt, timing);
   }
   return folded;
 }

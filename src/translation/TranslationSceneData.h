@@ -51,13 +51,13 @@ public:
   /// The complex comes apart where it stands, and the chain is left on its own: the release factor drifts
   /// off the A site; over the stop codon the subunits part from each other and from the mRNA and fade,
   /// leaving the strand whole where it lies; and the last tRNA, paired with its codon until they are apart,
-  /// then lifts off it.
-  Cue breakUp();
+  /// then lifts off it. It begins `delay` ms from now.
+  Cue breakUp(int delay = 1000);
   /// Met, cut off, drifts away from the next amino acid as it fades.
   Cue cutOffMet(Timing timing);
   /// Met is cut off, and the other amino acids move to their places in the folded A chain, as
-  /// `InsulinAChainLayout` draws it at full size.
-  Cue foldChain(Timing timing);
+  /// `InsulinAChainLayout` draws it at full size; the chain stands at `chainAt` when it folds.
+  Cue foldChain(Timing timing, Point chainAt);
 
   const Point siteP = fromLeft(143, -36);
   const Point siteA = siteP + Point{insulin::codonShift, 0};

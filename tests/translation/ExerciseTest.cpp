@@ -541,6 +541,40 @@ TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
   }
 }
 
+// Where she dropped it, on the stop codon, the release factor stays while it frees the chain from the last
+// tRNA, and leaves only once the chain has moved off; the ribosome is whole until then.
+TEST(TranslationExercise, TheReleaseFactorStaysOnTheStopCodonUntilTheChainIsFree) {
+  for (const Size display : displays::all) {
+    Student learner(28, display);
+    learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
+    ASSERT_EQ(learner.step(), 29);
+    const Point seated = learner.placeOf("img/releaseFactor.png");
+    const Point held = learner.placeOf("img/ballmet.png");
+    const double largeAtRest = learner.placeOf("img/ribosomeTop.png").y;
+    std::optional<int> chainFree;
+    std::optional<int> factorLeaves;
+    std::optional<int> subunitsPart;
+    Point chainBefore = held;
+    for (int time = 100; time <= 4000; time += 100) {
+      learner.wait(100);
+      const std::vector<Sight> met = learner.sightsOf("img/ballmet.png");
+      if (!chainFree && !met.empty() && met[0].opacity == 1) {
+        const Point chain = learner.placeOf("img/ballmet.png");
+        if (distance(chain, held) > 8 && chain == chainBefore) chainFree = time;
+        chainBefore = chain;
+      }
+      if (!factorLeaves && (learner.placeOf("img/releaseFactor.png") != seated ||
+                            learner.opacityOf("img/releaseFactor.png") < 1))
+        factorLeaves = time;
+      if (!subunitsPart && learner.placeOf("img/ribosomeTop.png").y != largeAtRest) subunitsPart = time;
+    }
+    ASSERT_TRUE(chainFree) << "the chain never moves off the tRNA";
+    ASSERT_TRUE(factorLeaves && subunitsPart);
+    EXPECT_LT(*chainFree, *factorLeaves);
+    EXPECT_LT(*chainFree, *subunitsPart);
+  }
+}
+
 TEST(TranslationExercise, TheFreedChainMovesIntoItsFoldWithoutAJump) {
   Student learner(28);
   learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});

@@ -11,18 +11,23 @@ void TranslationInteractNew::bringReleaseFactor() {
   onDragTRNA(scene.releaseFactor, scene.releaseFactorDock, nextStep);
 }
 
-// The complex comes apart over the stop codon, as in the lesson; once the subunits have gone the strand
-// fades, whole, the chain folds, and she taps the side chain of one cysteine.
+// Seated in the A site on the stop codon, the release factor frees the chain from the last tRNA while the
+// ribosome is whole, as in the lesson; then it leaves, and the complex comes apart over the stop codon. Once
+// the subunits have gone the strand fades, whole, the chain folds, and she taps the side chain of one
+// cysteine.
 void TranslationInteractNew::foldChain() {
   lock();
-  scene.breakUp();
+  PolypeptideGroup& chain = scene.polypeptideGroup;
+  const Point freed = chain.position() + chainFreeOfTheTRNA;
+  moveTo(chain, freed, {1, 1500});
+  scene.breakUp(1700);
   fadeOut({scene.mRNAStrand, scene.runsOnRight, scene.prime5, scene.prime3, scene.wayTo5, scene.wayTo3},
-          {3000, 500});
-  // The chain folds once the ribosome is out of its way, and the folded chain, drawn in the same places with
+          {3700, 800});
+  // The chain folds as the ribosome goes out of its way, and the folded chain, drawn in the same places with
   // the same bonds, then takes its place.
   show(foldedChain);
   hide({foldedChain.balls, foldedChain.links});
-  scene.foldChain({2500, 1500}).then([this] {
+  scene.foldChain({2800, 1200}, freed).then([this] {
     hide(scene.polypeptideGroup);
     show({foldedChain.balls, foldedChain.links});
   });
@@ -30,7 +35,7 @@ void TranslationInteractNew::foldChain() {
           foldedChain.hydrogenOfA11, foldedChain.sideChainA7, foldedChain.sideChainA20,
           foldedChain.hydrogenOfA7, foldedChain.hydrogenOfA20},
          {3500, 500});
-  offerCysteine(foldedChain.circleRUp1, {2000, 2000});
+  offerCysteine(foldedChain.circleRUp1, {3000, 1000});
 }
 
 // She taps that of the other.

@@ -110,6 +110,8 @@ private:
   /// Where the ring in the islet closes round it: within a beta cell, at its edge above the capillary that
   /// the lens on the left magnifies.
   static constexpr Point insulinInTheIslet{-44.4, 2};
+  /// How far the chain moves off the last tRNA's 3' end as the release factor frees it.
+  static constexpr Point chainFreeOfTheTRNA{5, -9};
 };
 
 }  // namespace corvalis
