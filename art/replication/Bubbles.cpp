@@ -35,13 +35,20 @@ void nameBubble(Svg& svg, const Bubble& bubble) {
     leader(svg, {nameX, 58}, {forkX, 20});
     label(svg, Point{nameX, 58}, "fork");
   }
+  // The enzymes that build the new strands, named once, by the one above on the right.
+  const Point name{bubble.to + 53, -60};
+  leader(svg, name, {bubble.to - (parent.radius(bubble.to) * 1.9), -30});
+  label(svg, name, "polymerase III");
 }
 
-/// Arrows beside the forks that still have some way to go.
+/// How far from the middle a fork is in view on the widest screen, its helicase whole.
+constexpr double inView = 285 - 12;
+
+/// Arrows beside the forks that still have some way to go and are in view: no arrow without its fork.
 void showTravel(Svg& svg, const Bubble& left, const Bubble& right) {
   if (right.from - left.to < 44) return;
-  arrow(svg, {{left.to, -27}, {left.to + 19, -27}}, navy, 1.6);
-  arrow(svg, {{right.from, -27}, {right.from - 19, -27}}, navy, 1.6);
+  if (left.to > -inView) arrow(svg, {{left.to, -27}, {left.to + 19, -27}}, navy, 1.6);
+  if (right.from < inView) arrow(svg, {{right.from, -27}, {right.from - 19, -27}}, navy, 1.6);
 }
 
 /// Between the two finished molecules, pointing at that strand in each.
