@@ -342,6 +342,18 @@ TEST_F(ReplicationExerciseSteps, TheOtherForksNameShowsOverItsPolymerase) {
   }
 }
 
+// The polymerase III that she docks on the primer by the origin covers neither the origin's line nor its
+// name.
+TEST_F(ReplicationExerciseSteps, TheOriginsMarkShowsOverThePolymeraseDockedBesideIt) {
+  reach(14);
+  learner.settle();
+  std::vector<std::string> drawn;
+  for (const Mark& mark : learner.frame().marks) drawn.push_back(mark.content);
+  const auto origin = std::ranges::find(drawn, "img/labelOrigin.png");
+  ASSERT_NE(origin, drawn.end());
+  EXPECT_EQ(std::find(origin, drawn.end(), "img/polymerase3.png"), drawn.end());
+}
+
 // Once she has given a primase its primer, the primase stands aside and the primer shows whole, whichever she
 // gives first, on every display. Until then the primase lies over the primer that it has made, which never
 // covers its name.

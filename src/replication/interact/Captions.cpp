@@ -29,7 +29,7 @@ Captions ReplicationInteract::captionList() {
       "the top right onto the middle of each yellow circle.",
       // 5
       "DNA polymerase III (Pol III) reads a template 3' to 5'. It cannot start a strand, only extend an RNA "
-      "primer, like the violet one (drawn short) that primase laid here. Drag Pol III from the "
+      "primer, like the violet one (drawn short) from the enzyme primase. Drag Pol III from the "
       "top right onto it. These are bacterial enzymes; human cells have their own.",
       // 6
       "Polymerase III is in place. Tap it to see up close how it builds the first of the two new strands, "

@@ -90,6 +90,8 @@ void ReplicationInteract::dockOnPrimers() {
     if (site == nullptr) return false;
     set(polymerase, {.at = site->position() + onPrimer, .scale = 1});
     putOutSite(site == &primerSites[right] ? right : left);
+    // The origin's mark and name stay in view over the polymerase that sits by the origin.
+    bringToFront(templateNames[4]);
     return true;
   });
 }
