@@ -44,6 +44,19 @@ public:
     return {std::min(between, onTheEnzyme), enzyme.y};
   }
 
+  /// Where it stands, in the lesson, while it holds the 3' end in the slot `end` and the next nucleotide
+  /// pairs in the slot on its left: over both, so that each arrives and pairs inside it. Once the strand is
+  /// whole it keeps clear of the template's name and the 3' mark at the frame's edge.
+  [[nodiscard]] static Point withTheNextAt(int end) {
+    constexpr double clearOfTheNames = -163;
+    return {std::max(clearOfTheNames + size.width / 2, betweenPairs(end)), at(end).y};
+  }
+  /// Its name there, between the bases of those two pairs, or, once the strand is whole, between its last
+  /// two.
+  [[nodiscard]] static Point nameWithTheNextAt(int end) {
+    return {betweenPairs(std::max(end, 1)), at(end).y};
+  }
+
   /// How far it moves on along the template from the 3' end in slot 0 until its left edge stands at `edge`.
   [[nodiscard]] static Point onwardTo(double edge) { return {edge - (at(0).x - size.width / 2), 0}; }
 
@@ -51,6 +64,13 @@ public:
   Image& name;
 
 private:
+  /// Midway between the bases of the pair in the slot `end` and of the one on its left; a pair's bases stand
+  /// right of its slot's centre.
+  [[nodiscard]] static double betweenPairs(int end) {
+    constexpr double basesBesideTheSlot = 12;
+    return closeUp::slots.front().x + basesBesideTheSlot + spacing * (end - 0.5);
+  }
+
   static constexpr double scale = 1.5;
   static constexpr Size size{44 * scale, 76 * scale};
   static constexpr Size nameSize{22, 28};

@@ -505,9 +505,43 @@ TEST_F(ReplicationLessonSteps, EachNucleotidePairsAndIsJoinedBeforeTheNextArrive
   EXPECT_LT(fallen.front().opacity, 0.7);
 }
 
-// Polymerase III joins them: in the close-up it holds the strand's 3' end, the primer's at first, and steps
-// on to each nucleotide as it is joined, so that as each arrives it stands over the one before and short of
-// the slot filled now. It holds the last to the end of the close-up.
+/// As the nucleotide in the slot `pair` pairs, before it is joined: polymerase III stands over both it and
+/// the strand's 3' end on its right, its name between their bases; the 3' mark stands against that end's
+/// sugar, clear of the nucleotide that pairs.
+void expectPairingInsidePolymerase(Learner& learner, int pair) {
+  SCOPED_TRACE("pairing in slot " + std::to_string(pair));
+  const std::vector<Sight> enzymes = learner.sightsOf("img/polymerase3Unnamed.png");
+  const auto inCloseUp =
+      std::ranges::max_element(enzymes, {}, [](const Sight& enzyme) { return enzyme.box.width(); });
+  ASSERT_NE(inCloseUp, enzymes.end());
+  const Box enzyme = inCloseUp->box;
+  constexpr double pitch = 45.2;
+  // The bases of a pair stand right of its slot's centre.
+  constexpr double basesBesideTheSlot = 12;
+  constexpr double halfABase = 7.5;
+  const double pairing = slotOnScreen(learner, pair).x;
+  const double end = pairing + pitch;
+  for (const double bases : {pairing + basesBesideTheSlot, end + basesBesideTheSlot}) {
+    EXPECT_LT(enzyme.left, bases - halfABase);
+    EXPECT_GT(enzyme.right, bases + halfABase);
+  }
+  const Box name = learner.sightsOf("img/polymerase3Name.png").front().box;
+  EXPECT_GT(name.left, pairing + basesBesideTheSlot + halfABase);
+  EXPECT_LT(name.right, end + basesBesideTheSlot - halfABase);
+  const std::vector<Sight> marks = learner.sightsOf("img/prime3.png");
+  const auto mark = std::ranges::find_if(marks, [&](const Sight& each) {
+    return std::abs(each.box.center().y - slotOnScreen(learner, pair).y) < 30;
+  });
+  ASSERT_NE(mark, marks.end()) << "no 3' mark by the strand";
+  EXPECT_GT(mark->box.center().x, pairing + (pitch / 2)) << "the 3' mark reads as the unjoined nucleotide's";
+  EXPECT_LT(mark->box.right, end);
+  constexpr double halfAPiece = 20.5;
+  EXPECT_GT(mark->box.left, pairing + halfAPiece) << "the 3' mark lies on the nucleotide that pairs";
+}
+
+// Polymerase III joins them: in the close-up it holds the strand's 3' end, the primer's at first, and each
+// nucleotide arrives and pairs inside it, beside that end; as the link forms the enzyme steps on to it. It
+// holds the last to the end of the close-up.
 TEST_F(ReplicationLessonSteps, PolymeraseIIIJoinsEachNucleotideAtTheGrowingEnd) {
   begin(18);
   std::array<bool, closeUp::pairCount> arrived{};
@@ -519,7 +553,7 @@ TEST_F(ReplicationLessonSteps, PolymeraseIIIJoinsEachNucleotideAtTheGrowingEnd) 
           !isDockedAt(learner, piece, slotOnScreen(learner, pair)))
         continue;
       arrived.at(static_cast<std::size_t>(pair)) = true;
-      expectPolymeraseAtTheEnd(learner, pair + 1);
+      expectPairingInsidePolymerase(learner, pair);
     }
   }
   EXPECT_THAT(arrived, testing::Each(true));

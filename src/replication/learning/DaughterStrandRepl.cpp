@@ -58,6 +58,10 @@ DaughterStrandRepl::DaughterStrandRepl(const Context& given)
   for (int pair = lastPair; pair >= 0; --pair) pieces[pair].toFront();
   bondName_.toFront();
   hide({glows_, falling_, lying_, rings_, bondName_});
+  // Over the primer's 3' end, and the slot where the first nucleotide pairs.
+  set(polymerase_.body, {.at = CloseUpPolymerase::withTheNextAt(closeUp::pairCount)});
+  set(polymerase_.name, {.at = CloseUpPolymerase::nameWithTheNextAt(closeUp::pairCount)});
+  set(threePrimeMark(), {.at = threePrimeAt(closeUp::pairCount)});
   // The polymerase lies over the frame alone.
   frame().toBack();
 }
@@ -89,9 +93,9 @@ void DaughterStrandRepl::startAnimate() {
     tween(falling_[pair], {.alpha = 1}, {joined, 0});
     tween(falling_[pair], {.at = offPlace(pair), .rotation = 90, .alpha = faded}, {joined + 1, fallTime});
     // The polymerase, which joins it, steps on to the new 3' end as the link forms.
-    tween(polymerase_.body, {.at = CloseUpPolymerase::at(pair)}, {joined, linkTime});
-    tween(polymerase_.name, {.at = CloseUpPolymerase::nameAt(pair)}, {joined, linkTime});
-    tween(threePrimeMark(), {.at = threePrimeMarkAt(pair)}, {joined, linkTime});
+    tween(polymerase_.body, {.at = CloseUpPolymerase::withTheNextAt(pair)}, {joined, linkTime});
+    tween(polymerase_.name, {.at = CloseUpPolymerase::nameWithTheNextAt(pair)}, {joined, linkTime});
+    tween(threePrimeMark(), {.at = threePrimeAt(pair)}, {joined, linkTime});
     const int fallen = joined + 1 + fallTime;
     tween(falling_[pair], {.alpha = 0}, {fallen, 0});
     tween(lying_[pair], {.alpha = faded}, {fallen, 0});

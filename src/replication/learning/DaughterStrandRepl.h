@@ -31,6 +31,12 @@ private:
   static constexpr double faded = 0.5;
 
   [[nodiscard]] static Point offPlace(int pair) { return slot(pair) + offPiece; }
+  /// The mark of the 3' end in the slot `end` (the primer's at `closeUp::pairCount`): against its sugar, on
+  /// the side where the next nucleotide is joined, and clear of that nucleotide while it pairs, unjoined.
+  [[nodiscard]] static Point threePrimeAt(int end) {
+    constexpr double besideTheSugar = 12;
+    return threePrimeMarkAt(end) + Point{besideTheSugar, -2};
+  }
   void finishAfter(Cue cue);
 
   Nodes glows_;    ///< One under each link.
