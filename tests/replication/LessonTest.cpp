@@ -776,10 +776,11 @@ TEST_F(ReplicationLessonSteps, PolymeraseIsCrossedOutHeadingTowardTheFork) {
 }
 
 // Trying the lower template, polymerase III never passes over a binding protein. Plainly crossed out, it
-// stops, turns back away from the fork, and waits there on the template at the end.
+// stops, turns back away from the fork, and lets go of the template: at the end it is only a faded picture of
+// where it would go, a little lower, not an enzyme seated on a template without a primer.
 TEST_F(ReplicationLessonSteps, PolymeraseTurnsBackFromTheCrossClearOfTheProteins) {
   begin(24);
-  std::optional<double> crossedAt;
+  std::optional<Point> crossedAt;
   while (!canGoOn(learner)) {
     learner.wait(50);
     const std::vector<Sight> polymerases = learner.sightsOf("img/polymerase3.png");
@@ -789,14 +790,17 @@ TEST_F(ReplicationLessonSteps, PolymeraseTurnsBackFromTheCrossClearOfTheProteins
             << "over a protein at " << learner.now();
     }
     if (!crossedAt && learner.opacityOf("img/x.png") == 1 && !polymerases.empty()) {
-      crossedAt = polymerases.front().box.center().x;
+      crossedAt = polymerases.front().box.center();
       EXPECT_GT(layerOf(learner, "img/x.png"), layerOf(learner, "img/polymerase3.png"))
           << "crossed out behind it";
     }
   }
   ASSERT_TRUE(crossedAt) << "never crossed out in full";
-  EXPECT_EQ(learner.opacityOf("img/polymerase3.png"), 1);
-  EXPECT_GT(learner.placeOf("img/polymerase3.png").x, *crossedAt + 5) << "it never turned back";
+  EXPECT_GT(learner.opacityOf("img/polymerase3.png"), 0.2);
+  EXPECT_LT(learner.opacityOf("img/polymerase3.png"), 0.5) << "it still stands on the template in full";
+  const Point waiting = learner.sightsOf("img/polymerase3.png").front().box.center();
+  EXPECT_GT(waiting.x, crossedAt->x + 5) << "it never turned back";
+  EXPECT_GT(waiting.y, crossedAt->y + 5) << "it never let go of the template";
 }
 
 // When it waits, the end frame still says why: the cross stands beside it on the fork's side, an arrow
@@ -816,7 +820,7 @@ TEST_F(ReplicationLessonSteps, TheWaitingPolymeraseIsCrossedOutTowardTheForkAndP
     for (const Sight& protein : learner.sightsOf("img/SSB.png"))
       EXPECT_TRUE(mark.intersection(protein.box).isEmpty());
   }
-  EXPECT_LT(cross.right, enzyme.left + 4) << "the cross is on the fork's side";
+  EXPECT_LT(cross.right, enzyme.left - 3) << "the cross is not clear of it on the fork's side";
   EXPECT_NEAR(cross.right, enzyme.left, 12);
   EXPECT_NEAR(arrow.left, enzyme.right, 12) << "the arrow starts beside it, away from the fork";
   tapNext(learner);

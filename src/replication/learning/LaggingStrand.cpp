@@ -8,9 +8,9 @@ namespace corvalis {
 
 // Polymerase III tries to follow the fork along the lower template: it comes up onto the template from below,
 // between two binding proteins, and heads left toward the fork. It stops short of the protein there and is
-// crossed out: it has no primer there, and could build only the other way. It turns back, away from the fork,
-// the way that it builds the lagging strand's pieces, and waits there, clear of the proteins on both sides,
-// the cross beside it on the fork's side and an arrow on the other, pointing the way that it can build.
+// crossed out: it has no primer there, and could build only the other way. It lets go of the template and
+// fades, turned back away from the fork, the way that it would build the lagging strand's pieces: the cross
+// stands clear of it on the fork's side, and an arrow on the other points the way that it could build.
 void Replication::tryOtherTemplate() {
   lock();
   if (isRevisited()) show(leadingHighlight);
@@ -25,12 +25,15 @@ void Replication::tryOtherTemplate() {
   set(polymerase3BadAnswer, {.at = stopped, .scale = 1.6, .alpha = 0});
   bringToFront(polymerase3BadAnswer);
   fadeIn(polymerase3BadAnswer, {3000, 200});
+  // Without a primer it has nothing to hold: it drops a little off the bases as it turns back, and stays
+  // only as a ghost of where it would go.
   const Point waiting = onTemplate + Point{turnedBack, 0};
-  tween(polymerase3BadAnswer, {.at = waiting + crossBeside, .scale = 1}, {4800, 400});
+  tween(polymerase3, {.at = waiting + Point{0, letGoBy}, .alpha = ghostly}, {3700, 1000});
+  tween(polymerase3BadAnswer, {.at = waiting + crossBeside, .scale = 1}, {4700, 400});
   set(buildsAwayFromTheFork, {.at = waiting + arrowBeside, .alpha = 0});
   bringToFront(buildsAwayFromTheFork);
   fadeIn(buildsAwayFromTheFork, {5201, 600});
-  moveTo(polymerase3, waiting, {5201, 1800}).then(unlock);
+  after(7001).then(unlock);
 }
 
 // Two primases each leave a primer on the template. The leading strand is a finished double helix that no

@@ -114,9 +114,12 @@ private:
   static constexpr double betweenTheProteins = 5;
   static constexpr double triedToward = 5;
   static constexpr double turnedBack = 6;
+  /// Once crossed out, it lets go of the template this far and fades to this.
+  static constexpr double letGoBy = 12;
+  static constexpr double ghostly = 0.35;
   /// Once it has turned back, the cross stands beside it on the fork's side, and the way that it can build
   /// points from its other side, both above the template's bases.
-  static constexpr Point crossBeside{-40, -20};
+  static constexpr Point crossBeside{-46, -20};
   static constexpr Point arrowBeside{48, -20};
   const ForkPlaces places{screen};
   /// Polymerase III at the primer's 3' end, its left nucleotide: over the template to its left, where the
