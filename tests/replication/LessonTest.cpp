@@ -1213,23 +1213,34 @@ TEST_F(ReplicationLessonSteps, PolymeraseILiftsOffTheDnaBetweenPrimers) {
   }
 }
 
-// Polymerase I stands on each lagging primer, in full, while the primer gives way to DNA there.
+// A polymerase I stands on each lagging primer, in full, while the primer gives way to DNA there; the two
+// primers give way at the same time, so that neither is seen already replaced with no enzyme at it while the
+// other still works.
 TEST_F(ReplicationLessonSteps, PolymeraseIStandsOnEachLaggingPrimerAsItGoes) {
   begin(28);
   const ForkPlaces places(learner.screen());
   std::array<bool, 2> seenGoing{};
+  bool bothAtOnce = false;
   while (!canGoOn(learner)) {
     learner.wait(20);
+    int going = 0;
     for (const Sight& primer : learner.sightsOf("img/primer.png")) {
       if (primer.opacity >= 1) continue;
       const auto which = static_cast<std::size_t>(primer.box.center().x < places.primers[0].x - 50 ? 1 : 0);
       seenGoing.at(which) = true;
-      EXPECT_EQ(learner.opacityOf("img/polymeraseINew.png"), 1) << "at " << learner.now();
-      EXPECT_NEAR(learner.placeOf("img/polymeraseINew.png").x, places.primers.at(which).x, 0.5)
-          << "at " << learner.now();
+      ++going;
+      const std::vector<Sight> enzymes = learner.sightsOf("img/polymeraseINew.png");
+      EXPECT_TRUE(std::ranges::any_of(
+          enzymes,
+          [&](const Sight& enzyme) {
+            return enzyme.opacity == 1 && std::abs(enzyme.box.center().x - places.primers.at(which).x) < 0.5;
+          }))
+          << "no polymerase I on the primer at " << learner.now();
     }
+    bothAtOnce = bothAtOnce || going == 2;
   }
   EXPECT_TRUE(seenGoing[0] && seenGoing[1]) << "a primer goes all at once";
+  EXPECT_TRUE(bothAtOnce) << "one primer is replaced while the other waits";
 }
 
 // Proofreading happens as each polymerase builds; none goes back over the finished strands.

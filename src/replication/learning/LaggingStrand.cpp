@@ -152,16 +152,17 @@ void Replication::buildFragments() {
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 
-// Polymerase I replaces both primers, and then the leading strand's, and leaves DNA in their place. It comes
-// down onto each from off the DNA and lifts off again once it is done there, never running along a strand
-// between them nor crossing from one to the other. It is smaller than polymerase III, and clear of the other
-// fork's name.
+// Polymerase I replaces the primers, and leaves DNA in their place: two of them the lagging primers, at the
+// same time, and then one of those the leading strand's. Each comes down onto its primer from off the DNA and
+// lifts off again once it is done there, never running along a strand between them nor crossing from one to
+// the other. It is smaller than polymerase III, and clear of the other fork's name.
 void Replication::replacePrimers() {
   lock();
   constexpr double descent = 40;
-  set(largePolymeraseI, {.at = places.primers[1] - Point{0, descent}, .scale = 0.75, .alpha = 0});
-  // Over the fragments' end marks, which it covers where it works.
-  bringToFront(Nodes{largePolymeraseI, captionsOtherFork});
+  set(largePolymeraseI, {.at = places.primers[0] - Point{0, descent}, .scale = 0.75, .alpha = 0});
+  set(leftPolymeraseI, {.at = places.primers[1] - Point{0, descent}, .scale = 0.75, .alpha = 0});
+  // Over the fragments' end marks, which they cover where they work.
+  bringToFront(Nodes{largePolymeraseI, leftPolymeraseI, captionsOtherFork});
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
   fadeOut(Nodes{okazakiBrackets, upperOkazakiBracket}, {1, 1000});
   // The other fork's name goes back between the strands as the brackets go.
@@ -174,23 +175,23 @@ void Replication::replacePrimers() {
     hide(primers[primer]);
     for (Node& end : endsAtPrimer(fragmentEnds, primer)) set(end, {.x = end.x + primerLength});
   };
-  const auto liftOff = [this](Point from, Timing timing) {
-    return tween(largePolymeraseI, {.y = from.y - descent, .alpha = 0}, timing);
+  const auto liftOff = [this](Image& enzyme, Point from, Timing timing) {
+    return tween(enzyme, {.y = from.y - descent, .alpha = 0}, timing);
   };
   const auto comeDown = [this](Point onto, int at, int duration) {
     moveTo(largePolymeraseI, onto - Point{0, descent}, {at, 1});
     return tween(largePolymeraseI, {.at = onto, .alpha = 1}, {at + 1, duration});
   };
-  // It stands on each while the primer gives way to DNA there.
-  tween(largePolymeraseI, {.at = places.primers[1], .alpha = 1}, {1, 700});
-  fadeOut(primers[1], {711, 490}).then([this, replace] {
+  // Each stands on its primer while the primer gives way to DNA there.
+  tween(leftPolymeraseI, {.at = places.primers[1], .alpha = 1}, {1, 700});
+  tween(largePolymeraseI, {.at = places.primers[0], .alpha = 1}, {1, 700});
+  fadeOut(primers[1], {711, 1700}).then([this, replace] {
     replace(1);
     show(nick);
   });
-  liftOff(places.primers[1], {1300, 500});
-  comeDown(places.primers[0], 1800, 700);
-  fadeOut(primers[0], {2511, 490}).then([replace] { replace(0); });
-  liftOff(places.primers[0], {3100, 500});
+  fadeOut(primers[0], {711, 1700}).then([replace] { replace(0); });
+  liftOff(leftPolymeraseI, places.primers[1], {2500, 600});
+  liftOff(largePolymeraseI, places.primers[0], {2500, 600});
   // The leading strand's primer goes from its 5' end, and the other fork's fragment grows on from its 3' end
   // over the primer's place, the way that DNA grows there, until it meets the leading strand. Polymerase I
   // keeps over the growing end all the while, above the gap between the molecules, where that name stands.
@@ -204,7 +205,7 @@ void Replication::replacePrimers() {
   const std::array<double, 2> marksAt = leadingJointMarksXOnceReplaced(screen);
   for (int end = 0; end < 2; ++end)
     tween(leadingJointEnds[end], {.x = marksAt.at(static_cast<std::size_t>(end))}, working);
-  liftOff(overTheLeadingPrimer, {5503, 500}).then(unlock);
+  liftOff(largePolymeraseI, overTheLeadingPrimer, {5503, 500}).then(unlock);
 }
 
 // Ligase lands on the nick, seals it where it lies, and lets go of the DNA there. Another seals the two

@@ -237,7 +237,9 @@ private:
                            picture("img/polymerase3.png", polymeraseSize, places.supply)};
   /// The other fork's, which builds that fork's fragment on the upper template.
   Image& otherForkPolymerase = picture("img/polymerase3.png", {44, 76}, otherFork.polymeraseStart);
+  /// One replaces the right primer and then the leading strand's; another, at the same time, the left primer.
   Image& largePolymeraseI = picture("img/polymeraseINew.png", {104, 142}, places.supply);
+  Image& leftPolymeraseI = picture("img/polymeraseINew.png", {104, 142}, places.supply);
   Image& sealingStrand = newLowerStrand(-68, -333);
   /// Closes the lower strand at the origin, where the right fragment meets the other fork's leading strand.
   Image& originJoint = picture("img/originJoint.png", {24, 30}, fromCenter(154, 7));

@@ -8,7 +8,8 @@ namespace corvalis {
 void Replication::proofread() {
   lock();
   if (isRevisited()) hide({newEnds, fragmentEnds, leadingJointEnds});
-  hide({largePolymeraseI, polymeraseI, polymerase3, laggingPolymerases[0], laggingPolymerases[1]});
+  hide({largePolymeraseI, leftPolymeraseI, polymeraseI, polymerase3, laggingPolymerases[0],
+        laggingPolymerases[1]});
   fadeOut({newEnds, fragmentEnds, leadingJointEnds}, {1, 1000});
   after(18000).then(unlock);
 }
