@@ -42,11 +42,12 @@ Captions TranscriptionInteract::captionList() {
       "another gene.",
       // 11
       "In the cell, the cap goes on the 5' end while the RNA is still being made. Here you add it now: drag "
-      "the blue cap into the frame at the 5' end, and the poly-A tail into the frame at the 3' end.",
+      "the blue cap into the frame at the 5' end, and the poly-A tail into the frame at the 3' end. Both "
+      "protect the mRNA; the cap also helps a ribosome find it.",
       // 12
-      "This is a different model RNA from the one you made. From the cap, at the right, its exons spell a "
-      "model mRNA: a start codon, then the A chain's first codons (GGC AUU ...). Introns are cut out: drag "
-      "the spliceosome onto the gray intron in the yellow frame.",
+      "This is a different model RNA from the one you made. Read from the cap, right to left, its exons "
+      "spell a few leading bases, the start codon AUG, then the A chain's first codons, GGC AUU. Drag the "
+      "spliceosome onto the gray intron in the yellow frame to cut it out.",
       // 13
       "The intron nearest the 3' end is gone, and the exons on either side are joined. Now drag the "
       "spliceosome onto the next intron, in the yellow frame.",
