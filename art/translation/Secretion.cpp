@@ -64,11 +64,12 @@ void vesicle(Svg& svg, Point center) {
 constexpr std::array<Point, 5> leaving{Point{-2.5, 2}, {1.5, 3.5}, {-1, 6}, {3, 7}, {0.5, 9.5}};
 
 /// A capillary across the lens, its wall one cell thin, full of blood: plasma, with red blood cells in single
-/// file. Above it, across a narrow gap, the edge of the beta cell, whose vesicles of stored insulin open at
-/// its membrane and let the insulin out.
+/// file, for it is hardly wider than one of them. Above it, across a narrow gap, the edge of the beta cell,
+/// whose vesicles of stored insulin open at its membrane and let the insulin out; below it, the edge of the
+/// next beta cell.
 void capillaryWindow(Svg& svg) {
   const Path lens = Path::circle({}, lensRadius);
-  const Path vessel = Path::curve({{-90, 12}, {-40, 6}, {10, 11}, {50, 5}, {90, 9}});
+  const Path vessel = Path::curve({{-90, -14}, {-40, -19}, {10, -15}, {50, -20}, {90, -16}});
   svg.clipped(lens, [&] {
     svg.fill(lens, lighter(glandColor, 0.55));
     const Points membrane = cellMembrane();
@@ -79,10 +80,18 @@ void capillaryWindow(Svg& svg) {
     svg.stroke(Path::polyline(membrane), darker(betaCellColor, 0.35), 1.6);
     for (const Point at : {Point{-22, -68}, {2, -68}, {40, -62}, {54, -49}}) vesicle(svg, at);
     for (const Point at : leaving) insulinMolecule(svg, secretingVesicle + at);
-    svg.stroke(vessel, darker(bloodColor, 0.15), 84);
-    svg.stroke(vessel, lighter(bloodColor, 0.6), 79);
-    for (const auto& [at, tilt] : {std::pair{Point{-62, 22}, 12.0}, std::pair{Point{-30, 30}, -8.0},
-                                   std::pair{Point{34, 28}, 10.0}, std::pair{Point{64, 16}, -14.0}})
+    Points next = sample(-90, 90, 36, [](double x) { return Point{x, 10 + 2 * std::sin(x / 15)}; });
+    const Points nextMembrane = next;
+    next.push_back({90, 90});
+    next.push_back({-90, 90});
+    svg.fill(Path::polygon(next), betaCellColor);
+    svg.stroke(Path::polyline(nextMembrane), darker(betaCellColor, 0.35), 1.6);
+    for (const Point at : {Point{-46, 32}, {-12, 48}, {26, 60}, {58, 42}}) vesicle(svg, at);
+    svg.stroke(vessel, darker(bloodColor, 0.15), 33);
+    svg.stroke(vessel, lighter(bloodColor, 0.6), 29);
+    // Along the vessel, one behind another, clear of where the insulin goes in.
+    for (const auto& [at, tilt] : {std::pair{Point{-68, -15.5}, -6.0}, std::pair{Point{-32, -18.5}, -4.0},
+                                   std::pair{Point{44, -19}, -3.0}, std::pair{Point{78, -16.5}, 6.0}})
       redBloodCell(svg, at, tilt);
   });
   svg.stroke(lens, navy, 5.5);
@@ -113,12 +122,14 @@ void capillaryCallout(Svg& svg) {
   svg.stroke(Path::circle(spot, spotRadius), navy, 2.6);
 }
 
-/// The ring that shows where the insulin is, drawn at the capillary's scale; the islet's lens draws it
-/// smaller. A white rim keeps it plain against the cells about it, however small it is drawn.
+/// The ring that shows where the insulin is, drawn at the capillary's scale, where it fits within the
+/// vessel; the islet's lens draws it smaller. A white rim keeps it plain against the cells about it, however
+/// small it is drawn.
 void insulinRing(Svg& svg) {
-  svg.stroke(Path::circle({}, 14), white, 6.4);
-  svg.stroke(Path::circle({}, 14), darker(amber, 0.3), 4.2);
-  svg.stroke(Path::circle({}, 14), amber, 2.8);
+  constexpr double radius = 10.5;
+  svg.stroke(Path::circle({}, radius), white, 6.4);
+  svg.stroke(Path::circle({}, radius), darker(amber, 0.3), 4.2);
+  svg.stroke(Path::circle({}, radius), amber, 2.8);
 }
 
 /// The line from the insulin's name up to its ring, as small as the islet's lens draws it, so that the name
@@ -188,7 +199,7 @@ void addSecretion(Album& album) {
   album.add("insulinAtWork", workCard, insulinAtWork);
   album.add("capillaryWindow", {2 * lensRadius + 12, 2 * lensRadius + 12}, capillaryWindow);
   album.add("capillaryCallout", {248, 168}, capillaryCallout);
-  album.add("secretedInsulin", {34, 34}, insulinRing);
+  album.add("secretedInsulin", {28, 28}, insulinRing);
   album.add("insulinCluster", {14, 16}, insulinCluster);
   album.add("secretedInsulinPointer", {6, 30}, insulinPointer);
   album.add("secretedInsulinName", {96, 20}, [](Svg& svg) { label(svg, Point{}, "insulin (enlarged)", 9); });

@@ -17,7 +17,7 @@ inline constexpr int chainLength = 22;
 inline constexpr Size ballSize{25, 24};
 
 /// Where the secreted insulin lies in the lens on the islet's capillary, from the lens's centre.
-inline constexpr Point insulinInTheCapillary{10, 8};
+inline constexpr Point insulinInTheCapillary{10, -9};
 /// Where it leaves the vesicle that has opened at the beta cell's membrane, at the top of that lens.
 inline constexpr Point insulinOutOfTheVesicle{18, -30};
 

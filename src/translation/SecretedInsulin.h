@@ -16,11 +16,13 @@ public:
   static constexpr double closeUpOverIslet = 24 / 4.6;
   /// Where the ring's middle lies from the insulin's place.
   static constexpr Point ringAt{0, -6};
+  /// The ring's picture, its outer edge touching the box's sides.
+  static constexpr Size ringSize{28, 28};
   static constexpr Point nameAt{0, 36};
   /// Between the name's top and the bottom of the ring, as the islet draws it.
   static constexpr Point pointerAt{0, 13.5};
 
-  Image& ring = picture("img/secretedInsulin.png", {34, 34}, ringAt, shown);
+  Image& ring = picture("img/secretedInsulin.png", ringSize, ringAt, shown);
   Image& molecules = picture("img/insulinCluster.png", {14, 16}, ringAt, shown);
   Image& name = picture("img/secretedInsulinName.png", {96, 20}, nameAt, shown);
   /// In the islet, where the ring is small, a line leads to it from the name.
@@ -42,7 +44,7 @@ public:
   }
 
 private:
-  static constexpr double ringInTheIslet = 0.3;
+  static constexpr double ringInTheIslet = 0.38;
 };
 
 }  // namespace corvalis

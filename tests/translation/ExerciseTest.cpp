@@ -1,4 +1,5 @@
 // The translation exercise, as a learner works through it.
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -13,8 +14,10 @@
 
 #include "biology/ModelMrna.h"
 #include "content/ActivityChecks.h"
+#include "desktop/Sdl.h"
 #include "translation/EndMarks.h"
 #include "translation/Pieces.h"
+#include "translation/SecretedInsulin.h"
 
 namespace corvalis {
 namespace {
@@ -622,6 +625,38 @@ TEST(TranslationExercise, AChainDroppedOffTheNextAminoAcidGlidesBackOntoItsTRNA)
     EXPECT_LT(distance(learner.placeOf(ball), ballSpotP), 0.01) << step;
     EXPECT_TRUE(canGoBack(learner)) << step;
   }
+}
+
+// The lens on the islet's capillary draws it as the islet does, hardly wider than a red blood cell is long,
+// so that its cells pass in single file; the insulin that she drops into the lens comes to rest in its
+// plasma.
+TEST(TranslationExercise, TheMagnifiedCapillaryIsAboutOneRedCellWide) {
+  const Surface loaded(IMG_Load((std::filesystem::path(RELEASE_FOLDER) / "img/capillaryWindow.png").c_str()));
+  ASSERT_TRUE(loaded) << "needs scripts/build to have run";
+  const Surface picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  // In the lens's units: it is 168 across, and its red blood cells are 24 long.
+  const double perUnit = picture->w / 168.0;
+  const double redCellLength = 24 * perUnit;
+  const auto isPlasma = [&picture](int x, int y) {
+    const auto* row =
+        static_cast<const std::uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
+    const std::uint8_t* pixel = row + static_cast<std::ptrdiff_t>(4) * x;
+    // A pale red: the blood's own red mixed with white.
+    return std::abs(pixel[0] - 241) < 12 && std::abs(pixel[1] - 189) < 12 && std::abs(pixel[2] - 187) < 12;
+  };
+  const int x = picture->w / 2 + static_cast<int>(insulinInTheCapillary.x * perUnit);
+  const int y = picture->h / 2 + static_cast<int>(insulinInTheCapillary.y * perUnit);
+  ASSERT_TRUE(isPlasma(x, y));
+  int top = y;
+  while (top > 0 && isPlasma(x, top - 1)) --top;
+  int bottom = y;
+  while (bottom + 1 < picture->h && isPlasma(x, bottom + 1)) ++bottom;
+  EXPECT_LT(bottom - top + 1, 1.5 * redCellLength);
+  // The ring round the insulin, as the lens draws it, lies within the vessel's wall.
+  const double ringAt = y + SecretedInsulin::ringAt.y * perUnit;
+  const double ring = SecretedInsulin::ringSize.width / 2 * perUnit;
+  EXPECT_LE(top, ringAt - ring + perUnit);
+  EXPECT_GE(bottom, ringAt + ring - perUnit);
 }
 
 // The islet's lens draws its cells several times smaller than the lens on the capillary draws the blood's.
