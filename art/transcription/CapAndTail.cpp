@@ -1,6 +1,7 @@
 // What protects the two ends of an mRNA: the 5' cap and the poly-A tail, as pieces and close up.
 #include "biology/ModelMrna.h"
 #include "motifs/Body.h"
+#include "motifs/Cap.h"
 #include "motifs/Label.h"
 #include "motifs/Nucleotide.h"
 #include "motifs/WindingStrand.h"
@@ -79,11 +80,10 @@ void tailCloseUp(Svg& svg) {
   svg.text({-19, y + 35}, "about 200\nadenine nucleotides", {.size = 11, .color = navy});
 }
 
-/// Its flat side, at the left, meets the backbone.
+/// Its left end meets the backbone.
 void capPiece(Svg& svg) {
-  body(svg, Path("M-9-8.3H1C14.7-8.3 14.7 8.3 1 8.3H-9Q-11.5 8.3-11.5 6V-6Q-11.5-8.3-9-8.3Z"),
-       colorOf(Base::G));
-  svg.text({-0.4, -0.8}, "cap", {.size = 9.5});
+  constexpr double across = 10.9;
+  rnaCap(svg, {-11.5 + across, 0}, across);
 }
 
 /// The tail as a piece: its adenines on a backbone through the middle of the picture, pointing `side`, with

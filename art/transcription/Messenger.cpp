@@ -6,6 +6,7 @@
 #include "biology/ModelMrna.h"
 #include "biology/ModelPreMrna.h"
 #include "motifs/Body.h"
+#include "motifs/Cap.h"
 #include "motifs/Label.h"
 #include "motifs/Ribosome.h"
 #include "motifs/TranscriptionBubble.h"
@@ -32,11 +33,6 @@ void freshTranscript(Svg& svg) {
 /// The lesson's RNA as the polymerase let it go: its thirteen nucleotides, bases up, the 5' end at the right.
 void releasedTranscript(Svg& svg) {
   strand(svg, {bubble::transcriptFromLeft(13), {-102, 11}, pointingUp, rna, 17, {12, 24, 10}, 6.5, 5.5});
-}
-
-void cap(Svg& svg, Point at, double height = 18, double halfWidth = 12, bool isNamed = true) {
-  body(svg, Path::ellipse(at, halfWidth, height / 2), colorOf(Base::G));
-  if (isNamed) svg.text(at - Point{0, 0.8}, "cap", {.size = halfWidth * 0.8});
 }
 
 constexpr double exportedPitch = 7.6;
@@ -79,7 +75,7 @@ void finishedMessenger(Svg& svg, bool isLettered, double pitch = 10.4) {
                   .sequence = insulin::polyATail,
                   .shape = {5.4, tailBaseLength, 0},
                   .thickness = 5.5});
-  cap(svg, capAt(course), 18, 12, isLettered);
+  rnaCap(svg, capAt(course), 12, isLettered);
 }
 
 /// The mRNA that leaves the nucleus, as far along as its course holds: its first bases are the spliced exons.
@@ -87,11 +83,11 @@ void exportedMessenger(Svg& svg, bool isLettered) {
   finishedMessenger(svg, isLettered, exportedPitch);
 }
 
-/// Its name is large enough to be read at half size.
+/// Its name is large enough to be read at half size. Its cap and tail go unnamed: the lesson explains them
+/// only once the RNA has been made.
 void namedMessenger(Svg& svg) {
-  exportedMessenger(svg, true);
+  exportedMessenger(svg, false);
   label(svg, Box::around({-28, 36}, {63, 28}), "mRNA", 18);
-  svg.text({-14, 96}, "poly-A tail", {.size = 12, .color = rna});
 }
 
 /// A ribosome that reads the named messenger, laid over it at the same place and scale: the strand runs
@@ -162,7 +158,7 @@ void wholeMessenger(Svg& svg) {
   tube(svg, Path::polyline({{first - pitch / 2 - 2, backboneY}, {svg.bounds().right - 1, backboneY}}), rna,
        thickness);
   breakStrokes(svg, {strandEnd + 7 * breakSize, backboneY}, breakSize);
-  cap(svg, {-139.5, 0.6}, 14.6, 9.5);
+  rnaCap(svg, {-139.5, 0.6}, 9.5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "motifs/Body.h"
+#include "motifs/Cap.h"
 #include "motifs/Enzyme.h"
 #include "motifs/TranscriptionBubble.h"
 #include "motifs/WindingStrand.h"
@@ -33,12 +34,10 @@ void rnaNucleotide(Svg& svg, Base which) {
 
 /// The cap on the 5' end of an RNA, drawn as the nucleotide it follows is, one place further on: its flat
 /// side meets that nucleotide's share of the backbone.
-void rnaCap(Svg& svg) {
+void capOnBackbone(Svg& svg) {
   constexpr double backbone = 10;
   constexpr double across = 9.6;
-  const Point middle{-bubble::pitch / 2 + across, backbone};
-  body(svg, Path::ellipse(middle, across, 7.8), colorOf(Base::G));
-  svg.text(middle - Point{0, 0.7}, "cap", {.size = 8});
+  rnaCap(svg, {-bubble::pitch / 2 + across, backbone}, across);
 }
 
 /// Round the window of the polymerase, through which the bubble is seen: on its thin walls at the sides, and
@@ -117,7 +116,7 @@ void addPolymerase(Album& album) {
     album.add(std::string("nucleotideStick") + letterOf(which), {23, 38},
               [which](Svg& svg) { rnaNucleotide(svg, which); });
   }
-  album.add("rnaCap", {23, 38}, rnaCap);
+  album.add("rnaCap", {23, 38}, capOnBackbone);
   album.add("terminator", {84, 236}, terminator);
   album.add("bubblehighlight", {130, 160}, bubbleHighlight);
   album.add("DNATranscriptionLearn", {570, 40}, farGene);

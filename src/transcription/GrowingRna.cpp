@@ -45,7 +45,7 @@ GrowingRna::GrowingRna(const Context& given, int length, Point first, bool isCap
     // The capped end carries its name beside the cap wherever it goes; the 3' end's shows once the whole RNA
     // lies free of the polymerase. Both stand on the backbone, 10 below a stick's middle.
     constexpr double backbone = 10;
-    const TextStyle endName{.font = {13, Weight::Regular}, .color = black};
+    const TextStyle endName{.font = {13}, .color = black};
     Group& capped = group({rowX(-1), first.y});
     capped.add<Image>("img/rnaCap.png", Size{23, 38}, Point{});
     capName = &capped.add<Text>("5'", Point{modelGene::pitch / 2 + 8, backbone}, endName);

@@ -11,6 +11,7 @@
 
 #include "biology/ModelGene.h"
 #include "content/ActivityChecks.h"
+#include "content/Colors.h"
 
 namespace corvalis {
 namespace {
@@ -564,6 +565,28 @@ TEST(TranscriptionLesson, PolymerasesAlongOneGeneEachOpenTheirOwnBubbleAndGrowTh
     const double moved = (before.places[i] - after.places[i]) / farPitch;
     EXPECT_GT(moved, 3) << i;
     EXPECT_EQ(after.made[i] - before.made[i], std::lround(moved)) << i << ": a nucleotide for each base read";
+  }
+}
+
+// The names of a strand's ends are set in bold wherever the lesson writes them, as its pictures letter them,
+// and the box round the new tail has the amber of the tail's own highlight.
+TEST(TranscriptionLesson, EndNamesAndTheTailsMarkKeepTheLessonsOneStyle) {
+  Learner learner;
+  openLesson(learner, transcription);
+  for (int step = 18; step <= 35; ++step) {
+    watchLessonUpTo(learner, step);
+    learner.settle();
+    for (const Mark& mark : learner.frame().marks) {
+      const bool namesAnEnd = mark.content.find_first_not_of("35' ") == std::string::npos &&
+                              mark.content.find('\'') != std::string::npos;
+      if (mark.kind == Mark::Kind::Text && namesAnEnd && mark.color.alpha > 0) {
+        EXPECT_EQ(mark.font.weight, Weight::Bold) << "step " << step << ": " << mark.content;
+      }
+    }
+  }
+  for (const Mark& mark : learner.frame().marks) {
+    if (mark.kind != Mark::Kind::Rectangle || mark.color.alpha == 0) continue;
+    EXPECT_NE(mark.color, yellow) << "the tail's box";
   }
 }
 

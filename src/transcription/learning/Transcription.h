@@ -180,8 +180,8 @@ private:
       picture("img/bubbleTo3Left.png", {34, 12}, fromCenter(-30 + atFirstBase - besideArrow, 27));
   Image& lowerFivePrime =
       picture("img/bubbleTo5Right.png", {34, 12}, fromCenter(74 + atFirstBase + besideArrow, 27));
-  Text& threeFiveText = words("3'          5'", fromCenter(-23, -18),
-                              {.font = {13, Weight::Regular}, .color = black, .anchor = {0, 0.5}});
+  Text& threeFiveText =
+      words("3'          5'", fromCenter(-23, -18), {.font = {13}, .color = black, .anchor = {0, 0.5}});
   Text& textTemplateStrand =
       words("template strand", fromCenter(22 + atFirstBase, -134), {.font = {12}, .color = darkGrey});
   const Nodes strandNames{threePrime, fivePrime, lowerThreePrime, lowerFivePrime, textTemplateStrand};
@@ -262,7 +262,7 @@ private:
   const double tailWindowScale = std::min(1.0, (screen.centerY - 52 - (screen.top + 3)) / 137);
   Image& tailWindow = picture("img/polyAtail.png", {211, 137}, fromCenter(-60, -52 - 68.5 * tailWindowScale),
                               {.scale = tailWindowScale});
-  Rectangle& tailMark = outline({130, 40}, fromCenter(-124.5, -29), yellow);
+  Rectangle& tailMark = outline({130, 40}, fromCenter(-124.5, -29), amber);
   Image& cap = picture("img/cap.png", {24, 18}, fromCenter(119, -19));
   Image& tail = picture("img/tailBasesUp.png", {66, 30}, fromCenter(-141, -20));
   Image& mRNAZoomed = picture("img/mRNAZoomed.png", {SplicingRow::tilesWidth, SplicingRow::height},
