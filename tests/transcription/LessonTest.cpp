@@ -590,6 +590,27 @@ TEST(TranscriptionLesson, EndNamesAndTheTailsMarkKeepTheLessonsOneStyle) {
   }
 }
 
+// As the polymerase opens the DNA, the strands are seen coming apart inside it, from about the helix's
+// width to the window's, rather than fading in already apart over the helix.
+TEST(TranscriptionLesson, TheStrandsPartAsThePolymeraseOpensTheDna) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 16);
+  learner.settle();
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 17);
+  std::vector<double> heights;
+  for (int waited = 0; waited <= 2500; waited += 20) {
+    learner.wait(20);
+    for (const Sight& open : learner.sightsOf("img/unwinded.png")) {
+      if (open.opacity > 0.5) heights.push_back(open.box.height());
+    }
+  }
+  ASSERT_FALSE(heights.empty());
+  EXPECT_LT(heights.front(), 0.6 * heights.back()) << "they are seen apart from the first";
+  EXPECT_TRUE(std::ranges::is_sorted(heights)) << "they close again on the way";
+}
+
 // The spliceosome sits on each intron that it cuts, and the intron drops out of the row before the exons
 // close up over its place.
 TEST(TranscriptionLesson, EachIntronLeavesFromUnderTheSpliceosome) {

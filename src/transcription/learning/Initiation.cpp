@@ -39,13 +39,15 @@ void Transcription::bindPolymerase() {
 }
 
 // Where it sits, the polymerase is shown cut open, with the DNA parting inside it, left of the factor, which
-// stays on the TATA box. The learner need not wait for that.
+// stays on the TATA box: the strands come apart from the helix's width to the window's. The learner need not
+// wait for that.
 void Transcription::openBubble() {
   fadeOut(tataBox, {1, 1000});
   tween(freePolymerase,
         {.x = bindsAt + openDna::bodyMiddle, .y = boundPolymerase.y, .scale = openDna::freeScale}, {1, 1000});
   crossFade(freePolymerase, boundPolymerase, {1000, 0});
-  fadeIn(unwoundDna, {1000, 1000});
+  fadeIn(unwoundDna, {1000, 250});
+  tweenFrom(unwoundDna, {.yScale = closedShare}, {1000, 1000});
 }
 
 // The strands and their ends are named where the polymerase holds them open.

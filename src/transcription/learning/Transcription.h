@@ -164,6 +164,8 @@ private:
   Image& unwoundDna = maskedPicture("img/unwinded.png", {720, 177},
                                     {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
                                     openDna::maskWidth, {});
+  /// The open strands, squeezed to this share of their height, lie as far apart as the helix's backbones.
+  static constexpr double closedShare = 0.4;
   Image& boundPolymerase = picture("img/helicaseRNA.png", {368, 182}, {bindsAt, screen.centerY - 10});
   // Over the polymerase, so that the RNA is seen whole as it leaves from the enzyme's back.
   GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart, true);
