@@ -6,9 +6,10 @@ namespace corvalis {
 Captions Transcription::captionList() {
   static constexpr std::string_view captions[] = {
       // 1
-      "Nearly every cell in your body holds your genome: nearly all of its DNA is in 46 chromosomes, drawn "
-      "condensed here only to show them (a little lies in its mitochondria). 22 pairs are autosomes, and two "
-      "are sex chromosomes (XX or, as here, XY).",
+      "Nearly every cell in your body holds your genome: nearly all of its DNA (a little lies in its "
+      "mitochondria) is in 46 chromosomes, drawn condensed here only to show them. 22 pairs are autosomes, "
+      "and "
+      "two are sex chromosomes (XX or, as here, XY).",
       // 2
       "A gene is a stretch of DNA with the instructions for one product, usually a protein. Most chromosomes "
       "carry many hundreds of genes. Three on chromosome 11 are marked in red and green.",
