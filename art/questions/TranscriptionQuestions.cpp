@@ -148,6 +148,17 @@ void geneInStretches(Svg& svg) {
     svg.stroke(Path::rectangle(Box::around({middle, geneAxis}, {56, 26}), 1.5), navy, 1.6);
 }
 
+/// The grey field over the stretch where RNA polymerase is at work, beside the polymerase alone, so that its
+/// window shows as in the close-up. The field's own middle is the picture's.
+void fieldBesidePolymerase(Svg& svg) {
+  constexpr Color grey = Color::hex(0x8C8C8C);
+  const Box room = svg.bounds();
+  // Where the field lies, the polymerase is its window and the thin walls either side.
+  const double half = (bubble::window.width() / 2 + modelGene::thinWall) * geneScale;
+  svg.fill(Path::rectangle({room.left, room.top, -half, room.bottom}), grey);
+  svg.fill(Path::rectangle({half, room.top, room.right, room.bottom}), grey);
+}
+
 /// The stretch where RNA polymerase is at work, enlarged about its middle: the polymerase fills it, and the
 /// DNA runs on a little to either side, fading, as does the RNA, on to its 5' end above the next stretches.
 void enlargedStretch(Svg& svg) {
@@ -191,6 +202,7 @@ void addTranscriptionQuestions(Album& album) {
   album.add("prime5dna", {14, 14}, [](Svg& svg) { endMark(svg, {}, "5'"); });
   album.add("prime3dna", {14, 14}, [](Svg& svg) { endMark(svg, {}, "3'"); });
   album.add("background8", {570, 150}, geneInStretches);
+  album.add("fieldBesidePolymerase", {55, 25}, fieldBesidePolymerase);
   album.add("enlargedStretch", {closeUpWidth, closeUpHeight}, enlargedStretch);
   album.add("arrowLeftDNA", {160, 36}, [](Svg& svg) { wayArrow(svg, -1); });
   album.add("arrowRightDNA", {160, 36}, [](Svg& svg) { wayArrow(svg, 1); });

@@ -226,6 +226,31 @@ TEST(DrawnPairs, ThePolymeraseFarAlongAGeneCarriesAnRnaAsLongAsWhatItHasRead) {
   EXPECT_GT(static_cast<double>(rna.size()), (sixthStretch - leavesBehindTheWindow) / pitch);
 }
 
+// The grey fields over the six stretches leave the polymerase's window clear, so that the bases in it show as
+// in the close-up below: no field is painted over them.
+TEST(DrawnPairs, TheFieldsOfTheTestsGeneLeaveThePolymerasesWindowClear) {
+  Learner learner;
+  openTest(learner, transcription);
+  for (int number = 1; number < 8; ++number) {
+    answerQuestion(learner, transcription, number);
+    tapNext(learner);
+  }
+  learner.settle();
+  const Frame frame = learner.frame();
+  // The polymerase stands in the fourth stretch, about 23 either side of its middle.
+  const double middle = learner.screen().centerX + 32;
+  const auto inTheWindow =
+      std::ranges::count_if(from(basesOn(frame), "img/background8.png"),
+                            [middle](const SeenBase& base) { return std::abs(base.root.x - middle) < 20; });
+  EXPECT_GT(inTheWindow, 6);
+  // Each field is a plain grey box, but for the one whose grey lies only beside the polymerase.
+  for (const Mark& mark : frame.marks) {
+    if (mark.kind != Mark::Kind::Rectangle || mark.color.alpha == 0) continue;
+    const Point center = mark.transform(mark.box.center());
+    EXPECT_GT(std::abs(center.x - middle), 30) << "a field over the window, at " << center.x;
+  }
+}
+
 TEST(DrawnPairs, APrimerPutOutOfStepByOneBaseIsFound) {
   Learner learner;
   openLesson(learner, replication);

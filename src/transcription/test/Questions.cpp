@@ -115,7 +115,10 @@ const QuestionFactory Question008b = ask<HotspotQuestion>({
     .correct = field(-160, -160),
     // The crosses of the stretch with the polymerase and of those read, which its RNA lies over, stand clear
     // of them.
-    .wrong = {field(-97, -98), field(-33, -34), field(32, 30, -78), field(94, 94, -78), field(157, 155, -78)},
+    // The polymerase's field is grey only beside it, so that its window shows, as in the close-up.
+    .wrong = {field(-97, -98), field(-33, -34),
+              {{"img/fieldBesidePolymerase.png", {55, 25}, {32, -30}, 0.51}, {30, -78}}, field(94, 94, -78),
+              field(157, 155, -78)},
     .actsWhen = TouchPhase::Began,
     .counting = HotspotQuestion::Counting::EveryTap});
 
