@@ -166,7 +166,10 @@ export class Painter {
   /**
    * Where a picture is shown upright, the whole pixels of the canvas outside which it is wholly transparent,
    * if its listing knows of enough such pixels. Filtering a picture enlarged takes as long over its
-   * transparent pixels as over any, and they add nothing.
+   * transparent pixels as over any, and they add nothing. Only its rows above and below, and their ends on the
+   * right, are left out: the canvas steps across a row of a picture from where it begins to paint the row, so
+   * a row begun at the clip's left edge is sampled a hair apart from one begun at the picture's, enough to
+   * change a colour by a step or two where it changes fast.
    */
   #opaqueArea(path, image, [left, top, across, down], box) {
     const part = this.#pictures.opaquePartOf(path);
@@ -179,8 +182,10 @@ export class Painter {
       Math.min(Math.ceil(part[2] * image.width) + filterSpread, left + across),
       Math.min(Math.ceil(part[3] * image.height) + filterSpread, top + down),
     ];
-    // Where little would be left out, the clip is not worth its own cost.
-    if ((partRight - partLeft) * (partBottom - partTop) > worthClipping * across * down) return undefined;
+    // Where little would be left out, the clip is not worth its own cost. Each row is painted from the
+    // picture's left edge on the canvas, which is the bitmap's right edge where the picture is mirrored.
+    const kept = a > 0 ? partRight - left : left + across - partLeft;
+    if (kept * (partBottom - partTop) > worthClipping * across * down) return undefined;
     const [xScale, yScale] = [(box.right - box.left) / across, (box.bottom - box.top) / down];
     const xs = [box.left + (partLeft - left) * xScale, box.left + (partRight - left) * xScale].map(
       (x) => a * x + tx,
@@ -189,7 +194,7 @@ export class Painter {
       (y) => d * y + ty,
     );
     return {
-      left: Math.floor(Math.min(...xs)),
+      left: Math.floor(Math.min(a * box.left + tx, a * box.right + tx)),
       top: Math.floor(Math.min(...ys)),
       right: Math.ceil(Math.max(...xs)),
       bottom: Math.ceil(Math.max(...ys)),
