@@ -1,6 +1,9 @@
 // A beta cell: whole, its nucleus alone, and the way from the nucleus into the cytoplasm.
 #include <algorithm>
 
+#include "biology/AminoAcid.h"
+#include "biology/Insulin.h"
+#include "motifs/AminoAcidBall.h"
 #include "motifs/Body.h"
 #include "motifs/Label.h"
 #include "motifs/Ribosome.h"
@@ -140,10 +143,16 @@ constexpr double lensOnTheRibosomeRadius = 38;
 /// The ribosome in the lens, its large subunit on the ER's membrane: many times the dot that it enlarges.
 constexpr Size ribosomeInTheLensSize{40, 42};
 constexpr Point ribosomeInTheLensAt = lensOnTheRibosomeAt + Point{0, 2};
-/// How far below the large subunit the small one lies, apart until they come together on the mRNA.
-constexpr double subunitsApart = 8;
-/// How far the mRNA's cap lies beyond the ribosome's side: it has come to it and not yet been bound.
-constexpr double capClearOfTheRibosome = 4;
+/// Where the mRNA runs between the subunits, below the large one's lower edge as it stood before they
+/// closed on the strand; and the gap between them there, which the strand fills.
+constexpr double strandInTheCleft = 4;
+constexpr double cleftAroundTheStrand = 3.5;
+/// How many amino acids of the chain show above the ribosome, the first of them well inside the ER, and how
+/// large they are drawn.
+constexpr std::size_t chainIntoTheER = 4;
+constexpr double chainBeadRadius = 2.3;
+/// How far the mRNA's capped 5' end lies beyond the ribosome's side, outside it.
+constexpr double capClearOfTheRibosome = 3.4;
 
 /// The dot on the outermost fold that the lens enlarges, and the ring round it.
 constexpr double lensedDotAngle = -29.4;
@@ -185,8 +194,8 @@ void freeRibosomeDot(Svg& svg, Point at) {
 }
 
 /// A small ring on a dot of the outermost fold, a line from it to the lens, and in the lens that dot
-/// enlarged: a ribosome's large subunit on the ER's membrane and the ER above, its small one in the cytoplasm
-/// below it, apart.
+/// enlarged: a ribosome at work, its large subunit on the ER's membrane and the ER above, its small one
+/// below, the two closed on the mRNA between them.
 void ribosomeOnTheRoughERLens(Svg& svg) {
   const Point dot = lensedDot();
   const Point lens = lensOnTheRibosomeAt;
@@ -203,31 +212,42 @@ void ribosomeOnTheRoughERLens(Svg& svg) {
     svg.fill(Path::rectangle(lumen, 0), lighter(nucleusColor, 0.45));
     tube(svg, Path::curve({{lumen.left, membrane}, {lumen.right, membrane}}), lighter(nucleusColor, 0.2), 4);
   });
-  // Its two subunits, drawn as the lesson draws them from now on, still apart: they come together on the
-  // mRNA.
+  // The chain's first stretch, which it has built: out of the large subunit's top, through the membrane, its
+  // first amino acid, Met, farthest into the ER.
+  for (std::size_t i = 0; i < chainIntoTheER; ++i) {
+    const AminoAcid acid = i == 0 ? AminoAcid::Met : aminoAcidOf(insulin::chainA[i - 1]);
+    const auto fromTheSubunit = static_cast<double>(chainIntoTheER - 1 - i);
+    const Point at{ribosome.x + (i % 2 == 0 ? -0.8 : 0.8),
+                   membrane - 1 - fromTheSubunit * chainBeadRadius * 1.9};
+    bead(svg, at, chainBeadRadius, colorOf(acid));
+  }
+  // Its two subunits, drawn as the lesson draws them from now on, closed on the mRNA that it reads: it
+  // began on a free ribosome, which then docked here with its strand.
   const Box whole = Box::around(ribosome, ribosomeInTheLensSize);
-  const double cleft = whole.top + whole.height() * 0.63;
-  largeSubunit(svg, {whole.left, whole.top, whole.right, cleft}, ribosome.x);
-  smallSubunit(svg, {whole.left, cleft + subunitsApart, whole.right, whole.bottom + subunitsApart},
+  const double strand = whole.top + whole.height() * 0.63 + strandInTheCleft;
+  const double gap = cleftAroundTheStrand / 2;
+  largeSubunit(svg, {whole.left, whole.top, whole.right, strand - gap}, ribosome.x);
+  smallSubunit(svg, {whole.left, strand + gap, whole.right, whole.bottom + strandInTheCleft + gap},
                ribosome.x);
   svg.stroke(window, navy, 1.8);
   // Below it, clear of the line that comes in from the upper left and of the free ribosomes above.
   label(svg, lens + Point{0, lensOnTheRibosomeRadius + 9}, "a ribosome, enlarged", 8);
 }
 
-/// The mRNA in the lens, and only there: it comes in from the lower left, and its cap has come to the
-/// ribosome, outside it, in line with the cleft between its subunits. The small
-/// subunit binds there first and the large one joins it on the strand.
+/// The mRNA in the lens, and only there: its capped 5' end lies outside the ribosome on the left, and the
+/// strand runs on between the subunits and out on the right toward its 3' end.
 void mRNAInTheLens(Svg& svg) {
   const Point lens = lensOnTheRibosomeAt;
   const Box ribosome = Box::around(ribosomeInTheLensAt, ribosomeInTheLensSize);
-  const double cleft = ribosome.top + ribosome.height() * 0.63 + subunitsApart / 2;
+  const double cleft = ribosome.top + ribosome.height() * 0.63 + strandInTheCleft;
   const Point capAt{ribosome.left - capClearOfTheRibosome, cleft};
   svg.clipped(Path::circle(lens, lensOnTheRibosomeRadius - 1), [&] {
-    tube(svg, Path::curve({{lens.x - 50, lens.y + 34}, {lens.x - 30, cleft + 10}, {capAt.x - 4, cleft}}), rna,
-         3);
+    // Straight on out of the lens, on the right, toward its 3' end.
+    tube(svg, Path::polyline({{capAt.x + 3, cleft}, {lens.x + lensOnTheRibosomeRadius + 4, cleft}}), rna, 3);
   });
-  body(svg, Path::ellipse(capAt, 4.2, 3.2), colorOf(Base::G));
+  // Not much deeper than the strand, which keeps the strand's picture a thin band of its frame: the painter
+  // then paints only that band as the view passes into the lens.
+  body(svg, Path::ellipse(capAt, 3.6, 2.1), colorOf(Base::G));
 }
 
 /// The nucleus that holds chromosome 11 and its genes' names, on the left of the view, in picture units

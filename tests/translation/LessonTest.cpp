@@ -10,6 +10,7 @@
 
 #include "content/ActivityChecks.h"
 #include "content/InsulinAChainLayout.h"
+#include "desktop/PngFile.h"
 #include "translation/EndMarks.h"
 #include "translation/Pieces.h"
 
@@ -843,6 +844,10 @@ TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughErSeenThroughALens
     if (!lensNow.empty() && lensNow.at(0).opacity == 1 && !mRNA.empty() && mRNA.at(0).opacity > 0) {
       ASSERT_LT(mRNA.at(0).box.height(), lensNow.at(0).box.height() / 4);
     }
+    // The lens shows the ribosome at work on the mRNA, which is never missing from it.
+    if (!lensNow.empty()) {
+      ASSERT_LE(lensNow.at(0).opacity, learner.opacityOf("img/mRNAInTheLens.png"));
+    }
   }
   const Box lens = learner.sightsOf("img/ribosomeOnTheRoughERLens.png").at(0).box;
   // At the end it is seen in the cell where it has come, at the ring on the ER's dot, where the lens's line
@@ -860,6 +865,44 @@ TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughErSeenThroughALens
   EXPECT_FALSE(learner.sees("img/boundRibosome.png") || learner.sees("img/boundRibosomeName.png"));
   EXPECT_TRUE(learner.sees("img/roughERName.png"));
   EXPECT_FALSE(learner.sees("img/ribosomeName.png"));
+}
+
+/// A drawn picture's pixel, in ARGB8888.
+std::uint32_t pixelOf(const Surface& picture, int x, int y) {
+  const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
+  return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+// The lens shows a ribosome at work on the ER: the mRNA, drawn over it in a picture of the same frame, runs
+// between its two subunits, closed on it, and its capped 5' end lies outside the ribosome on the left.
+TEST(TranslationLessonPictures, TheLensShowsTheMrnaBetweenTheClosedSubunits) {
+  std::string failure;
+  const Surface lens =
+      readPng(std::filesystem::path(RELEASE_FOLDER) / "img/ribosomeOnTheRoughERLens@2x.png", failure);
+  const Surface strand = readPng(std::filesystem::path(RELEASE_FOLDER) / "img/mRNAInTheLens@2x.png", failure);
+  ASSERT_TRUE(lens && strand) << failure;
+  ASSERT_EQ(lens->w, strand->w);
+  const auto opaque = [&](int x, int y) { return pixelOf(strand, x, y) >> 24 == 255; };
+  // The strand's rows where it crosses the lens's middle, where the ribosome stands.
+  const int middle = lens->w / 2;
+  std::vector<int> rows;
+  for (int y = 0; y < strand->h; ++y)
+    if (opaque(middle, y)) rows.push_back(y);
+  ASSERT_FALSE(rows.empty()) << "no strand through the ribosome";
+  const int strandRow = (rows.front() + rows.back()) / 2;
+  // It runs on out of the ribosome on the right, and ends on the left at its cap.
+  EXPECT_TRUE(opaque(middle + lens->w / 12, strandRow)) << "the strand stops inside the ribosome";
+  int capEnd = middle;
+  while (capEnd > 0 && opaque(capEnd - 1, strandRow)) --capEnd;
+  // Just outside the strand, above and below, the lens shows something other than its open cytoplasm, as it
+  // does left of the cap: the subunits, which hold the strand between them.
+  const std::uint32_t cytoplasm = pixelOf(lens, capEnd - 4, strandRow);
+  const int reach = 6;
+  EXPECT_NE(pixelOf(lens, middle, rows.front() - reach), cytoplasm) << "no large subunit above the strand";
+  EXPECT_NE(pixelOf(lens, middle, rows.back() + reach), cytoplasm) << "no small subunit below the strand";
+  // The cap lies outside the ribosome, where the lens shows open cytoplasm.
+  EXPECT_LT(capEnd, middle - lens->w / 40);
+  EXPECT_EQ(pixelOf(lens, capEnd + 8, strandRow), cytoplasm) << "the cap lies within the ribosome";
 }
 
 // The lens on the islet is tied to the pancreas: for as long as it shows, a ring marks the islet that it

@@ -54,11 +54,11 @@ Captions Translation::captionList() {
       "transcribed into mRNA, and the mRNA processed: it has a cap and a poly-A tail.",
       // 16
       "The finished mRNA leaves the nucleus by a nuclear pore for the rough endoplasmic reticulum (rough "
-      "ER), where insulin is made. Its dots are ribosomes; the lens shows one enlarged, its two subunits "
-      "apart and the mRNA's capped end beside them.",
+      "ER), where insulin is made. Its dots are ribosomes; the lens shows one enlarged, reading the mRNA as "
+      "its chain goes into the ER.",
       // 17
-      "Translation has three stages. In the first, initiation, a ribosome assembles on the mRNA. Ribosomes "
-      "are the cell's protein builders; this close-up leaves out the ER.",
+      "Ribosomes are the cell's protein builders. Translation has three stages. In the first, initiation, a "
+      "ribosome assembles on the mRNA, in the cytoplasm; it docks on the ER later, so we leave the ER out.",
       // 18
       "A ribosome has two subunits, made of RNA and protein. The small one reads the mRNA, and the large "
       "one links the amino acids. E, P and A mark where transfer RNAs (tRNAs) sit. The small one brings "

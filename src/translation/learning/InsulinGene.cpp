@@ -58,7 +58,6 @@ void Translation::transcribeGene() {
 void Translation::leaveNucleus() {
   lock();
   fadeOut({scene.capName, scene.tailName}, {1, 500});
-  fadeIn(scene.ribosomeOnTheRoughERLens, {1, 1000});
   const Point outOfThePore = scene.mRNAStart + Point{100, 0};
   tween(scene.mRNALast, {.at = outOfThePore, .scale = TranslationSceneData::mRNAScaleInTheCell}, {1, 1500});
   fadeIn(scene.roughERName, {1501, 1000});
@@ -74,7 +73,8 @@ void Translation::leaveNucleus() {
   const Point atTheRing = cap - way * (capFromTheMiddle * TranslationSceneData::mRNAScaleInTheCell);
   tween(scene.mRNALast, {.at = pastTheFold, .rotation = heading(pastTheFold - outOfThePore)}, {1501, 450});
   tween(scene.mRNALast, {.at = atTheRing, .rotation = heading(way)}, {1951, 450});
-  fadeIn(scene.mRNAInTheLens, {2101, 400}).then(unlock);
+  // The lens shows the ribosome at work on that mRNA, and so only once the mRNA has come to it.
+  fadeIn({scene.ribosomeOnTheRoughERLens, scene.mRNAInTheLens}, {2101, 400}).then(unlock);
 }
 
 }  // namespace corvalis
