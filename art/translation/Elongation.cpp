@@ -154,6 +154,10 @@ void releaseFactor(Svg& svg) {
 
 /// A lens to the upper left of where the anticodon of the tRNA in the P site meets the start codon, which a
 /// ring marks. The picture is this window on them, drawn about the middle of the codon where the two meet.
+/// The marks of a triplet's ends, in the lesson beside the three letters of its first tRNA's anticodon and
+/// below the start codon: how far from the triplet's middle, in a picture as wide as the marks' span.
+constexpr double tripletEndsApart = 23;
+constexpr Size tripletEndsSize{66, 12};
 constexpr Box startCodonBondsWindow = Box::around({-53.5, -41}, {147, 122});
 
 /// In the lens, the start codon and its anticodon drawn a little apart, with the hydrogen bonds that hold
@@ -222,6 +226,19 @@ void addElongation(Album& album) {
   album.add("startCodonBonds", startCodonBondsWindow.size(), startCodonBonds);
   album.add("codon", {50, 12}, [](Svg& svg) { label(svg, svg.bounds(), "codon", 9.5); });
   album.add("anticodon", {87, 12}, [](Svg& svg) { label(svg, Box::around({}, {66, 12}), "anticodon", 9.5); });
+  // The ends of the first tRNA's anticodon, either side of its letters, and of the start codon under it,
+  // below the strand, where the codon's neighbours leave no room beside it: 3' to 5' over 5' to 3'.
+  struct Ends {
+    const char* name;
+    const char* left;
+    const char* right;
+  };
+  for (const Ends ends : {Ends{"anticodonEnds", "3'", "5'"}, Ends{"codonEnds", "5'", "3'"}}) {
+    album.add(ends.name, tripletEndsSize, [ends](Svg& svg) {
+      svg.text({-tripletEndsApart, 0}, ends.left, {.size = 8, .color = navy, .halo = white});
+      svg.text({tripletEndsApart, 0}, ends.right, {.size = 8, .color = navy, .halo = white});
+    });
+  }
 }
 
 }  // namespace corvalis::art

@@ -457,6 +457,30 @@ TEST_F(TranslationLessonStep, TheAnticodonLabelStandsBesideTheAnticodon) {
   EXPECT_LT(label.top, trna.bottom);
 }
 
+// Codon and anticodon run in opposite directions, and the ends of each are marked where it is said: 3' to 5'
+// either side of the anticodon, 5' to 3' under the start codon below it, until the tRNA binds.
+TEST_F(TranslationLessonStep, TheEndsOfTheStartCodonAndItsAnticodonAreMarkedWhereTheirDirectionsAreCompared) {
+  reach(24);
+  learner.settle();
+  EXPECT_FALSE(learner.sees("img/anticodonEnds.png") || learner.sees("img/codonEnds.png"));
+  tapNext(learner);
+  learner.settle();
+  ASSERT_EQ(learner.opacityOf("img/anticodonEnds.png"), 1);
+  ASSERT_EQ(learner.opacityOf("img/codonEnds.png"), 1);
+  const Box trna = learner.sightsOf("img/trna1.png").at(0).box;
+  const Box anticodonEnds = learner.sightsOf("img/anticodonEnds.png").at(0).box;
+  const Box codonEnds = learner.sightsOf("img/codonEnds.png").at(0).box;
+  EXPECT_NEAR(anticodonEnds.center().x, trna.center().x, 0.5);
+  EXPECT_NEAR(codonEnds.center().x, trna.center().x, 0.5);
+  // At the anticodon's letters, the tRNA's lowest part, and below the codon under them.
+  EXPECT_LT(anticodonEnds.top, trna.bottom);
+  EXPECT_GT(anticodonEnds.bottom, trna.bottom - 12);
+  EXPECT_GT(codonEnds.top, trna.bottom + 12);
+  tapNext(learner);
+  learner.settle();
+  EXPECT_FALSE(learner.sees("img/anticodonEnds.png") || learner.sees("img/codonEnds.png"));
+}
+
 // A plain 5' or 3' stands only at an end that is drawn; past an edge the strand runs on towards its end.
 TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
   reach(17);

@@ -105,17 +105,19 @@ void Translation::pointOutAnticodon() {
   fadeIn({codonFrame, anticodon}, {1000, 500}).then(unlock);
 }
 
-// The frame passes from the anticodon to the start codon.
+// The frame passes from the anticodon to the start codon, and the ends of each are marked: they run in
+// opposite directions.
 void Translation::compareWithCodon() {
   lock();
   fadeOut({anticodon, codonFrame}, {1, 500}).then([this] { place(codonFrame, framing(startCodon)); });
+  fadeIn({anticodonEnds, codonEnds}, {500, 500});
   fadeIn(codonFrame, {500, 500}).then(unlock);
 }
 
 // The tRNA sits on the start codon, and hydrogen bonds hold each pair of bases.
 void Translation::bindFirstTRNA() {
   lock();
-  fadeOut(codonFrame, {1, 400});
+  fadeOut({codonFrame, anticodonEnds, codonEnds}, {1, 400});
   fadeIn(startCodonBonds, {800, 200}).then(unlock);
 }
 

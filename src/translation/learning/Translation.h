@@ -170,6 +170,10 @@ private:
   /// letters.
   Image& anticodon =
       picture("img/anticodon.png", {87, 12}, scene.siteP + TRNAGroup::anticodonOffset + Point{64, -7});
+  /// The ends of the anticodon, either side of its letters as the first tRNA sits on the start codon, and of
+  /// the codon, below the strand, under the ends of the codon's frame.
+  Image& anticodonEnds = picture("img/anticodonEnds.png", {66, 12}, scene.siteP + TRNAGroup::anticodonOffset);
+  Image& codonEnds = picture("img/codonEnds.png", {66, 12}, startCodon + Point{0, 15});
   /// A lens on the pairs of the start codon and the anticodon of the tRNA in the P site.
   Image& startCodonBonds = picture("img/startCodonBonds.png", {147, 122}, scene.siteP + Point{-53.5, -2.5});
   Polysome& threeRibosomeGroup = panel<Polysome>();
