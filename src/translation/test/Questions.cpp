@@ -94,7 +94,7 @@ using Site = SnapshotHotspotQuestion::Site;
 // a small tick stands on the right of Gly's ball, clear of the tRNAs, their ends' marks and the other balls' names.
 const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
     .prompt = {"9. The next peptide bond is about to form. Tap the amino acid that must let go of its tRNA to make "
-               "this bond.", {388, 52}, -120},
+               "this bond. A spent tRNA may stay in the E site until the next one arrives.", {398, 52}, -120},
     .ladder = Ladder::TwoStep,
     .ribosome = {{"img/rybosome.png", {181, 177}, {0, 30}}},
     .sites = {{{.tRNA = 1, .at = {-31, 18}, .ball = {}, .mark = {-37, -50},
