@@ -64,22 +64,21 @@ TEST(ChoiceQuestion, CountsAWrongOptionOnceAndOnlyWhereTheFingerLifts) {
   EXPECT_EQ(learner.finalScore(), 6);
 }
 
-// A part of the picture that is tapped wrongly is crossed out where it lies, and stays so beside the others
-// until the right part is found: then the molecule is whole again, with no cross left on it.
-TEST(ChoiceQuestion, AWrongPartOfThePictureIsCrossedOutUntilTheAnswerIsFound) {
+// A part of the picture that is tapped wrongly is crossed out where it lies for a moment, as a wrong answer
+// is in the test's other kinds of question, and stays faded once its cross has gone, until the right part is
+// found: then the molecule is whole again, with no cross on it.
+TEST(ChoiceQuestion, AWrongPartOfThePictureIsCrossedOutForAMomentAndStaysFadedUntilTheAnswerIsFound) {
   Candidate learner(translation, 2);
-  int tapped = 0;
   for (const char* part : {"img/aminoacidH.png", "img/aminoacidHN.png", "img/aminoacidCOH.png"}) {
     const Box box = learner.sightsOf(part).at(0).box;
     learner.tap(learner.target(part).grip);
-    learner.settle();
-    ++tapped;
+    learner.wait(200);
     std::vector<Sight> crosses = learner.sightsOf(cross);
     std::erase_if(crosses, [](const Sight& sight) { return sight.opacity < 1; });
-    ASSERT_EQ(crosses.size(), static_cast<std::size_t>(tapped)) << part;
-    EXPECT_TRUE(std::any_of(crosses.begin(), crosses.end(), [&box](const Sight& sight) {
-      return box.contains(sight.box.center());
-    })) << part;
+    ASSERT_EQ(crosses.size(), 1U) << part;
+    EXPECT_TRUE(box.contains(crosses.front().box.center())) << part;
+    learner.settle();
+    for (const Sight& mark : learner.sightsOf(cross)) EXPECT_EQ(mark.opacity, 0) << part;
     EXPECT_DOUBLE_EQ(learner.opacityOf(part), 0.2);
   }
   learner.tap(learner.target("img/aminoacidR.png").grip);

@@ -48,22 +48,19 @@ void ChoiceQuestion::offerPictures(const PictureOptions& pictures, char correct)
   for (const Part& part : pictures.parts) parts.add(figure(part.figure));
   Node& frame = outline(pictures.frame.size(), placeOf(pictures.frame.center()), {0.564, 0.827, 0});
 
-  // A wrong part is crossed out, as a wrong answer is in the other kinds of question, until the question is
-  // solved: then the molecule is whole again, and only the answer is framed.
-  Nodes marks;
+  // A wrong part is crossed out for a moment, as a wrong answer is in the other kinds of question, and stays
+  // faded; once the question is solved the molecule is whole again, and only the answer is framed.
   for (int i = 0; i < static_cast<int>(pictures.parts.size()); ++i) {
     if (i == correct - 'A') continue;
     Node& part = parts[i];
-    Node& mark = cross(pictures.parts.at(static_cast<std::size_t>(i)).mark);
-    marks.add(mark);
+    Cross& mark = cross(pictures.parts.at(static_cast<std::size_t>(i)).mark);
     onRelease(part, [this, &part, &mark] {
-      show(mark);
+      mark.flash();
       ruleOut(part);
     });
   }
-  onRelease(parts[correct - 'A'], [this, &frame, parts, marks] {
+  onRelease(parts[correct - 'A'], [this, &frame, parts] {
     show(frame);
-    fadeOut(marks, {1, 500});
     fadeIn(parts, {1, 500});
     solve();
   });
