@@ -225,7 +225,11 @@ void addElongation(Album& album) {
   album.add("wayTo3", {34, 12}, [](Svg& svg) { wayToEnd(svg, "3'", 1); });
   album.add("startCodonBonds", startCodonBondsWindow.size(), startCodonBonds);
   album.add("codon", {50, 12}, [](Svg& svg) { label(svg, svg.bounds(), "codon", 9.5); });
-  album.add("anticodon", {87, 12}, [](Svg& svg) { label(svg, Box::around({}, {66, 12}), "anticodon", 9.5); });
+  // Above and right of the anticodon's frame, clear of the strand's letters, with a line to the frame's side.
+  album.add("anticodon", {87, 36}, [](Svg& svg) {
+    label(svg, Box::around({10, -10}, {66, 12}), "anticodon", 9.5);
+    leader(svg, {-19, -5}, {-28.5, 10});
+  });
   // The ends of the first tRNA's anticodon, either side of its letters, and of the start codon under it,
   // below the strand, where the codon's neighbours leave no room beside it: 3' to 5' over 5' to 3'.
   struct Ends {

@@ -446,15 +446,16 @@ TEST_F(TranslationLessonStep, TheCodonBeingReadIsFramed) {
   EXPECT_NEAR(expectOnACodon("step 22"), trna.center().x, 1);
 }
 
-// The name stands beside the anticodon, at its height, rather than between it and the codon below.
-TEST_F(TranslationLessonStep, TheAnticodonLabelStandsBesideTheAnticodon) {
+// The name stands beside the anticodon and a row above it, clear of the codons on the strand, rather than
+// on them, and its line comes to the anticodon's frame.
+TEST_F(TranslationLessonStep, TheAnticodonLabelStandsBesideTheAnticodonClearOfTheStrand) {
   reach(24);
   learner.settle();
   const Box label = learner.sightsOf("img/anticodon.png").at(0).box;
   const Box trna = learner.sightsOf("img/trna1.png").at(0).box;
-  EXPECT_GE(label.left, trna.right);
+  EXPECT_GT(label.left, trna.center().x);
+  EXPECT_LT(label.top, trna.bottom - 24);
   EXPECT_GT(label.bottom, trna.bottom - 12);
-  EXPECT_LT(label.top, trna.bottom);
 }
 
 // Codon and anticodon run in opposite directions, and the ends of each are marked where it is said: 3' to 5'
@@ -893,7 +894,8 @@ TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughErSeenThroughALens
 
 /// A drawn picture's pixel, in ARGB8888.
 std::uint32_t pixelOf(const Surface& picture, int x, int y) {
-  const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
+  const auto* row =
+      static_cast<const std::uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
   return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 

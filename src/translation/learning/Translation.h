@@ -166,10 +166,10 @@ private:
   Rectangle& codonFrame = outline({3 * 12, 18}, framing(startCodon), frameBlue);
   /// Under the start codon's frame, clear of the anticodon held above it.
   Image& codon = picture("img/codon.png", {50, 12}, startCodon + Point{0, 20});
-  /// Beside the anticodon of the first tRNA, as it sits on the start codon, and clear of the strand's
-  /// letters.
+  /// Beside the anticodon of the first tRNA, as it sits on the start codon, a little above it and clear of
+  /// the strand's letters, its line ending at the right side of the anticodon's frame.
   Image& anticodon =
-      picture("img/anticodon.png", {87, 12}, scene.siteP + TRNAGroup::anticodonOffset + Point{64, -7});
+      picture("img/anticodon.png", {87, 36}, scene.siteP + TRNAGroup::anticodonOffset + Point{48, -14});
   /// The ends of the anticodon, either side of its letters as the first tRNA sits on the start codon, and of
   /// the codon, below the strand, under the ends of the codon's frame.
   Image& anticodonEnds = picture("img/anticodonEnds.png", {66, 12}, scene.siteP + TRNAGroup::anticodonOffset);
