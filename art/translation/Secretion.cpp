@@ -134,9 +134,10 @@ void insulinRing(Svg& svg) {
 
 /// The line from the insulin's name up to its ring, as small as the islet's lens draws it, so that the name
 /// shows which dot is the insulin.
-void insulinPointer(Svg& svg) {
-  svg.line({0, 14.5}, {0, -14.5}, white, 2.4);
-  leader(svg, {0, 14.5}, {0, -14.5});
+void insulinPointer(Svg& svg, double length) {
+  const double end = length / 2 - 0.5;
+  svg.line({0, end}, {0, -end}, white, 2.4);
+  leader(svg, {0, end}, {0, -end});
 }
 
 /// The molecules that one vesicle has let out, as the lens on the capillary draws those by its open vesicle,
@@ -201,7 +202,8 @@ void addSecretion(Album& album) {
   album.add("capillaryCallout", {248, 168}, capillaryCallout);
   album.add("secretedInsulin", {28, 28}, insulinRing);
   album.add("insulinCluster", {14, 16}, insulinCluster);
-  album.add("secretedInsulinPointer", {6, 30}, insulinPointer);
+  album.add("secretedInsulinPointer", {6, 30}, [](Svg& svg) { insulinPointer(svg, 30); });
+  album.add("secretedInsulinShortPointer", {6, 20}, [](Svg& svg) { insulinPointer(svg, 20); });
   album.add("secretedInsulinName", {96, 20}, [](Svg& svg) { label(svg, Point{}, "insulin (enlarged)", 9); });
 }
 

@@ -27,6 +27,8 @@ public:
   Image& name = picture("img/secretedInsulinName.png", {96, 20}, nameAt, shown);
   /// In the islet, where the ring is small, a line leads to it from the name.
   Image& pointer = picture("img/secretedInsulinPointer.png", {6, 30}, pointerAt);
+  /// Where the ring is drawn at its full size, the shorter line from the name's top to the ring's bottom.
+  Image& shortPointer = picture("img/secretedInsulinShortPointer.png", {6, 20}, {0, 18});
 
   /// As the islet's lens draws it: the molecules at its scale, within a ring that fits inside one beta cell
   /// between its nucleus and its edge.
@@ -35,6 +37,10 @@ public:
     set(molecules, {.scale = 1 / closeUpOverIslet});
     show(pointer);
   }
+
+  /// As the lens on the capillary draws it from the first: its name tied to the ring by a line, wherever the
+  /// ring goes.
+  void drawInTheCloseUp() { show(shortPointer); }
 
   /// Grows from the islet's scale to the capillary's as it goes into the lens on the capillary.
   Cue enterTheCloseUp(Timing timing) {

@@ -1025,6 +1025,30 @@ TEST_F(TranslationLessonStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
   EXPECT_EQ(*whereItAppears, learner.screen().fromCenter(151.5, -72));
 }
 
+// The name of the insulin that the vesicle lets out goes with it into the blood, and a line ties it to the
+// ring round the molecules all the way, from the name's top to the ring's bottom.
+TEST_F(TranslationLessonStep, TheSecretedInsulinsNameIsTiedToItsRingAllTheWay) {
+  reach(41);
+  tapNext(learner);
+  int seen = 0;
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    const double named = learner.opacityOf("img/secretedInsulinName.png");
+    if (named == 0) continue;
+    ++seen;
+    ASSERT_EQ(learner.opacityOf("img/secretedInsulinShortPointer.png"), named);
+    const Box ring = learner.sightsOf("img/secretedInsulin.png").at(0).box;
+    const Box line = learner.sightsOf("img/secretedInsulinShortPointer.png").at(0).box;
+    const Box name = learner.sightsOf("img/secretedInsulinName.png").at(0).box;
+    ASSERT_NEAR(line.center().x, ring.center().x, 0.5);
+    ASSERT_LE(line.top, ring.bottom + 0.5);
+    ASSERT_GT(line.top, ring.center().y);
+    ASSERT_GT(line.bottom, name.top);
+    ASSERT_LT(line.bottom, name.center().y);
+  }
+  EXPECT_GT(seen, 10);
+}
+
 TEST_F(TranslationLessonStep, GoingBackFromTheEndHidesEndAndZoomsOutOfTheChainAgain) {
   reach(42);
   SignalLog log(learner);

@@ -72,6 +72,7 @@ void Translation::secreteInsulin() {
   fadeIn(langerhans, {500, 1500});
   fadeIn({capillaryCallout, capillary}, {1500, 1500});
   place(secretedInsulin, capillary.position() + insulinOutOfTheVesicle);
+  secretedInsulin.drawInTheCloseUp();
   fadeIn(secretedInsulin, {2500, 500});
   moveTo(secretedInsulin, capillary.position() + insulinInTheCapillary, {3000, 1500}).then(unlock);
 }
