@@ -41,14 +41,17 @@ void nameBubble(Svg& svg, const Bubble& bubble) {
   label(svg, name, "polymerase III");
 }
 
-/// How far from the middle a fork is in view on the widest screen, its helicase whole.
-constexpr double inView = 285 - 12;
+/// How far from the middle a fork is in view on every screen, its helicase nearly whole.
+constexpr double inView = 236;
 
-/// Arrows beside the forks that still have some way to go and are in view: no arrow without its fork.
+/// Arrows beside the forks that still have some way to go and are in view: no arrow without its fork. As two
+/// forks near each other their arrows shorten, until they have almost met.
 void showTravel(Svg& svg, const Bubble& left, const Bubble& right) {
-  if (right.from - left.to < 44) return;
-  if (left.to > -inView) arrow(svg, {{left.to, -27}, {left.to + 19, -27}}, navy, 1.6);
-  if (right.from < inView) arrow(svg, {{right.from, -27}, {right.from - 19, -27}}, navy, 1.6);
+  const double gap = right.from - left.to;
+  if (gap < 28) return;
+  const double length = std::min(19.0, (gap - 6) / 2);
+  if (left.to > -inView) arrow(svg, {{left.to, -27}, {left.to + length, -27}}, navy, 1.6);
+  if (right.from < inView) arrow(svg, {{right.from, -27}, {right.from - length, -27}}, navy, 1.6);
 }
 
 /// Between the two finished molecules, pointing at that strand in each.

@@ -964,6 +964,22 @@ TEST_F(ReplicationExerciseSteps, LeavingPrimasesPassBehindTheBindingProteins) {
   ASSERT_NE(primase, drawn.rend());
   ASSERT_NE(protein, drawn.end());
   EXPECT_LE(primase.base(), protein) << "a primase leaves over a binding protein";
+  // They fade as they go, and are gone before they would slide across the letters on their way off.
+  learner.wait(300);
+  EXPECT_FALSE(learner.sees("img/primase.png"));
+}
+
+// As ligase leaves the last joint, the two templates' names go together, neither before the other.
+TEST_F(ReplicationExerciseSteps, TheTemplatesNamesGoTogetherBeforeTheBubbles) {
+  reach(21);
+  learner.settle();
+  moveInReplication(learner, 21);
+  ASSERT_EQ(learner.step(), 22);
+  for (int waited = 0; waited < 3000; waited += 50) {
+    EXPECT_EQ(learner.opacityOf("img/leadingStrand.png"), learner.opacityOf("img/laggingStrand.png"))
+        << waited << " ms";
+    learner.wait(50);
+  }
 }
 
 // Lifted off the DNA, ligase leaves over the upper template, whose name has gone first.

@@ -12,6 +12,8 @@ void ReplicationInteract::bringPolymeraseI() {
   lock();
   if (isRevisited()) placeLaggingPolymerases();
   fadeOut(bindingProteins, {1, 500});
+  // The polymerase on the right primer fades as it goes on off the screen, rather than be cut at its edge.
+  fadeOut(laggingPolymerases[right], {1000, 1000});
   buildFragmentsTo(fragmentRun, {1, 2000}).then([this] {
     // Each lets go of the DNA where its fragment meets the next.
     const double lettingGo = places.primers[left].y + onPrimer.y - 30;
@@ -150,7 +152,8 @@ Point ReplicationInteract::onTheUpperJoint() const {
 // leading strand, and seals that. The other fork's name stays in view over it.
 Cue ReplicationInteract::sealJointsByTheOrigin() {
   bringToFront(forkMarks()[1]);
-  fadeOut(templateNames[0], {1, 400});
+  // Both names go together, rather than one before the other.
+  fadeOut(namesOfTheTemplates(), {1, 400});
   const double clear = std::min(ligase.y, places.offTheDna.y);
   const Point lower = onTheLowerJoint();
   tween(ligase, {.y = clear}, {1, 500});

@@ -79,7 +79,9 @@ void ReplicationInteract::layPrimers() {
 void ReplicationInteract::dockOnPrimers() {
   lock();
   bringToFront(bindingProteins);
+  // They fade as they go, rather than slide across the strand's letters.
   moveTo(primases, {screen.left - 70, screen.centerY + 80}, {1000, 2000}).then(unlock);
+  fadeOut(primases, {1000, 1200});
   hide(primerSites);
   lightingUp = {fadeTo(primerSites[right], lit, {1000, 2000}), fadeTo(primerSites[left], lit, {1000, 2000})};
   show(laggingPolymerases);
