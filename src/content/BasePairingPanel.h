@@ -47,6 +47,8 @@ protected:
   void trayAboveFrame(bool eachApart = false);
   /// There, each piece's letter reads upright and large, on a base laid over its own, until it is picked up.
   void letterUprightAboveFrame();
+  /// That upright letter of a piece, for a panel that moves its pieces itself.
+  [[nodiscard]] Node& uprightLetterOf(int piece) const { return lyingBases_[piece]; }
 
   /// The card that all the panel's pictures lie on.
   [[nodiscard]] Node& frame() const { return *frame_; }

@@ -368,6 +368,27 @@ void watchUntilTheFreeNucleotidesWait(Learner& learner) {
 // The free nucleotides wait apart from each other, clear of the frame and so of the template and the primer
 // in it; each comes to its slot from the open side, the empty slots on the left, never over the template or
 // over a nucleotide already paired.
+// While they wait on their sides, each one's letter reads upright and large; it goes as its nucleotide sets
+// out.
+TEST(ReplicationLesson, TheWaitingNucleotidesLettersReadUpright) {
+  Learner learner;
+  watchUntilTheFreeNucleotidesWait(learner);
+  const Box tray = learner.sightsOf("img/trayAbove.png").front().box;
+  const auto uprightLetters = [&] {
+    std::vector<Box> letters;
+    for (const char base : {'A', 'C', 'G', 'T'}) {
+      for (const Sight& letter : learner.sightsOf(std::string("img/lyingBase") + base + ".png"))
+        if (letter.opacity > 0.9 && tray.contains(letter.box.center())) letters.push_back(letter.box);
+    }
+    return letters;
+  };
+  const std::vector<Box> waiting = uprightLetters();
+  ASSERT_THAT(waiting, SizeIs(closeUp::pairCount));
+  for (const Box& letter : waiting) EXPECT_GT(letter.width(), letter.height()) << "it lies on its side";
+  watchStep(learner);
+  EXPECT_THAT(uprightLetters(), IsEmpty());
+}
+
 TEST(ReplicationLesson, EachFreeNucleotideWaitsApartAndComesInFromTheOpenSide) {
   for (const Size display : displays::all) {
     SCOPED_TRACE(display.width);

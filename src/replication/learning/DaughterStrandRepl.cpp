@@ -41,6 +41,7 @@ DaughterStrandRepl::DaughterStrandRepl(const Context& given)
       bondName_(board.add<Image>("img/labelPhosphodiester.png", Size{120, 40},
                                  links[namedLink].position() + nameBelowLink)) {
   trayAboveFrame(true);
+  letterUprightAboveFrame();
   // A little lower than the exercise's, so that on a wide screen, where it stands tallest, the row of free
   // nucleotides keeps clear of the top edge; its frame still clears the caption's bar.
   set(board, {.at = board.position() + Point{0, lowerBy}});
@@ -80,6 +81,7 @@ void DaughterStrandRepl::startAnimate() {
     const int alongBottom = down + static_cast<int>(glide * shares[2]);
     const int standing = alongBottom + static_cast<int>(glide * shares[3]);
     tween(pieces[pair], {.x = margin, .scale = onTheWay, .alpha = 1}, {departure, alongRow - departure});
+    fadeOut(uprightLetterOf(pair), {departure, 150});
     tween(pieces[pair], {.y = bottom}, {alongRow, down - alongRow});
     tween(pieces[pair], {.x = slot(pair).x}, {down, alongBottom - down});
     tween(pieces[pair], {.rotation = 0}, {alongBottom, standing - alongBottom});
