@@ -1284,15 +1284,15 @@ struct Joint {
 };
 std::array<Joint, 3> jointsOf(const ForkPlaces& places) {
   const double leadingBackbone = places.leadingStart.y + 21.5;
-  // All face the other molecule across the gap between the two: the ligase that seals each stands on the
-  // far side of its strand from the other.
-  return {Joint{"the nick", places.nick, {places.nick.x, places.primers[1].y + 7}},
+  // All face the other molecule across the gap between the two: the ligase that seals each stands over its
+  // backbone, a little into its own strand.
+  return {Joint{"the nick", places.nick, {places.nick.x, places.nick.y + 3}},
           {"the lower joint",
            {places.primers[0].x + 15, places.nick.y},
-           {places.primers[0].x + 15, places.primers[1].y + 7}},
+           {places.primers[0].x + 15, places.nick.y + 3}},
           {"the upper joint",
            {places.leadingPrimer.x - 15, leadingBackbone},
-           {places.leadingPrimer.x - 15, places.leadingPrimer.y - 8}}};
+           {places.leadingPrimer.x - 15, leadingBackbone - 3}}};
 }
 
 /// The most opaque end mark at the joint, 0 if none shows.
@@ -1325,9 +1325,20 @@ bool reachesOverTheUpperMoleculeAwayFromItsJoint(const Sight& ligase, const std:
   return ligase.box.center().x < joints[2].backbone.x - 20 && ligase.box.top <= joints[2].backbone.y;
 }
 
-// Ligase comes down onto each nick, seals it where it lies while its ends' marks go, and leaves the DNA from
-// there: it never travels along a strand, and no strand is drawn on behind it. Sealed, no strand has ends at
-// a joint, and none is broken there, also once the copy is done.
+/// Whether a ligase in full reaches beyond its own new strand, over the template's letters.
+bool coversTheTemplatesLetters(const Sight& ligase, const ForkPlaces& places,
+                               const std::array<Joint, 3>& joints) {
+  const double newLowerStrandBottom = places.primers[1].y + 15;
+  const double newUpperStrandTop = places.leadingStart.y - 4.5;
+  if (ligase.opacity < 1) return false;
+  return ligase.box.center().y < joints[2].backbone.y ? ligase.box.top < newUpperStrandTop
+                                                      : ligase.box.bottom > newLowerStrandBottom;
+}
+
+// Ligase comes onto each nick, seals it where it lies while its ends' marks go, and leaves the DNA from
+// there, over its own strand and never over the template's letters: it never travels along a strand, and no
+// strand is drawn on behind it. Sealed, no strand has ends at a joint, and none is broken there, also once
+// the copy is done.
 TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
   begin(29);
   const ForkPlaces places(learner.screen());
@@ -1353,6 +1364,8 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
             [&](const Joint& joint) { return onAStrand(joint) && std::abs(at.x - joint.ligase.x) < 0.5; }))
             << "ligase travels along a strand at " << learner.now() << " ms";
       }
+      EXPECT_FALSE(coversTheTemplatesLetters(ligase, places, joints))
+          << "a ligase covers the template's letters at " << learner.now() << " ms";
       for (int which = 0; which < 3; ++which) {
         const Joint& joint = joints[which];
         const double mark = markAt(learner, joint);

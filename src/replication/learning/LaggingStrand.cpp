@@ -215,40 +215,46 @@ void Replication::replacePrimers() {
 void Replication::sealNick() {
   lock();
   if (isRevisited()) set(largePolymeraseI, {.at = places.supply, .alpha = 0});
-  // Each comes onto its nick from off the DNA, not along the strand. The nicks lie on the two new molecules,
-  // face to face across a narrow gap: each ligase is drawn smaller than the polymerases, its middle on the
-  // far side of its strand from the other molecule, so that it never reaches over that.
-  constexpr double descent = 60;
-  constexpr double small = 0.6;
-  constexpr double outward = 8;
-  const Point onTheNick{places.nick.x, places.primers[1].y - 1};
-  set(ligase, {.at = onTheNick + Point{0, outward + descent}, .scale = small, .alpha = 0});
-  tween(ligase, {.y = onTheNick.y + outward, .alpha = 1}, {1, 1500});
+  // Each comes onto its nick from off the DNA, toward her, and leaves the same way, never along the strand
+  // nor through the other strand's letters. The nicks lie on the two new molecules, face to face across a
+  // narrow gap: each ligase is drawn small, over its nick's backbone and its own strand's bases, reaching
+  // into the gap but not over the other molecule.
+  static constexpr double small = 0.5;
+  static constexpr double far = 0.3;
+  constexpr double intoItsStrand = 3;
+  const Point onTheNick{places.nick.x, places.nick.y + intoItsStrand};
+  const auto land = [this](Image& enzyme, Point on, Timing timing) {
+    set(enzyme, {.at = on, .scale = far, .alpha = 0});
+    return tween(enzyme, {.scale = small, .alpha = 1}, timing);
+  };
+  const auto leave = [this](Image& enzyme, Timing timing) {
+    return tween(enzyme, {.scale = far, .alpha = 0}, timing);
+  };
+  land(ligase, onTheNick, {1, 1500});
   set(sealingStrand, {.maskX = 0});
   fadeIn(sealingStrand, {1501, 800});
   // Sealed, the two fragments are one strand, with no ends there.
   fadeOut(Nodes{nick, endsAtPrimer(fragmentEnds, 1)}, {1501, 800});
-  tween(ligase, {.y = onTheNick.y + outward + 40, .alpha = 0}, {2301, 1500});
+  leave(ligase, {2301, 1500});
 
   const Point onTheLowerJoint{places.primers[0].x + (primerLength / 2), onTheNick.y};
-  const Point onTheUpperJoint{places.leadingPrimer.x - (primerLength / 2), places.leadingPrimer.y};
-  set(originLigase, {.at = onTheLowerJoint + Point{0, outward + descent}, .scale = small, .alpha = 0});
+  const Point onTheUpperJoint{places.leadingPrimer.x - (primerLength / 2),
+                              places.leadingStart.y + upperBackbone - intoItsStrand};
+  set(originLigase, {.at = onTheLowerJoint, .scale = far, .alpha = 0});
   // Over the ends' marks, which they cover where they work, and under the other fork's name.
   bringToFront(Nodes{ligase, originLigase, captionsOtherFork});
   // The origin's mark and name stay in view over the one that comes and goes through the name.
   bringToFront(originMark);
-  tween(originLigase, {.y = onTheLowerJoint.y + outward, .alpha = 1}, {1001, 1000});
+  land(originLigase, onTheLowerJoint, {1001, 1000});
   fadeIn(originJoint, {2001, 600});
   fadeOut(endsAtPrimer(fragmentEnds, 0), {2001, 600});
-  // It lets go of the lower strand, away from the upper one, and then binds the upper strand from above,
-  // where it stays a while as that joint is sealed.
-  tween(originLigase, {.y = onTheLowerJoint.y + outward + 30, .alpha = 0}, {2601, 300})
-      .then([this, onTheUpperJoint] {
-        set(originLigase, {.at = onTheUpperJoint - Point{0, outward + 30}});
-        tween(originLigase, {.y = onTheUpperJoint.y - outward, .alpha = 1}, {1, 400});
-        fadeOut(leadingJointEnds, {401, 700});
-        tween(originLigase, {.y = onTheUpperJoint.y - outward - 40, .alpha = 0}, {1500, 600}).then(unlock);
-      });
+  // It lets go of the lower strand, and then binds the upper strand, where it stays a while as that joint is
+  // sealed.
+  leave(originLigase, {2601, 300}).then([this, land, leave, onTheUpperJoint] {
+    land(originLigase, onTheUpperJoint, {1, 400});
+    fadeOut(leadingJointEnds, {401, 700});
+    leave(originLigase, {1500, 600}).then(unlock);
+  });
 }
 
 }  // namespace corvalis

@@ -112,6 +112,9 @@ private:
   /// how far it heads toward the fork before it stops, clear of the protein there, and how far it goes the
   /// other way once it has turned back.
   static constexpr double betweenTheProteins = 5;
+  /// The upper molecule's new strand has its backbone this far below the place where the leading strand
+  /// begins.
+  static constexpr double upperBackbone = 21.5;
   static constexpr double triedToward = 5;
   static constexpr double turnedBack = 6;
   /// Once crossed out, it lets go of the template this far and fades to this.
