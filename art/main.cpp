@@ -11,6 +11,7 @@
 
 #include "Pictures.h"
 #include "kit/Raster.h"
+#include "platform/Density.h"
 
 namespace corvalis::art {
 namespace {
@@ -51,6 +52,25 @@ void writeBases(const std::vector<Picture>& pictures, const std::vector<std::vec
   std::ofstream(file) << lines;
 }
 
+/// Removes the files of pictures that are no longer drawn, which an earlier build left in the folder: the
+/// site takes every picture that it finds there, and the tests would see them too.
+void removeUndrawn(const std::vector<Picture>& pictures, const std::filesystem::path& folder) {
+  std::set<std::filesystem::path> drawn;
+  for (const Picture& picture : pictures) {
+    drawn.insert(folder / "svg" / (picture.name + ".svg"));
+    for (const Density& density : densities)
+      drawn.insert(folder / density.fileFor("img/" + picture.name + ".png"));
+  }
+  for (const std::string_view kind : {"svg", "img"}) {
+    if (!std::filesystem::exists(folder / kind)) continue;
+    std::vector<std::filesystem::path> undrawn;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / kind)) {
+      if (entry.is_regular_file() && !drawn.contains(entry.path())) undrawn.push_back(entry.path());
+    }
+    for (const std::filesystem::path& file : undrawn) std::filesystem::remove(file);
+  }
+}
+
 bool buildAll(const std::filesystem::path& folder) {
   const std::vector<Picture> pictures = allPictures();
   std::vector<std::vector<DrawnBase>> bases(pictures.size());
@@ -70,6 +90,7 @@ bool buildAll(const std::filesystem::path& folder) {
   for (std::thread& worker : workers) worker = std::thread(work);
   for (std::thread& worker : workers) worker.join();
   writeBases(pictures, bases, folder / "bases.txt");
+  removeUndrawn(pictures, folder);
   return succeeded;
 }
 
