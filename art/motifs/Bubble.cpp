@@ -26,11 +26,18 @@ void stretch(Svg& svg, Helix whole, double from, double to) {
   if (whole.from < whole.to) helix(svg, whole);
 }
 
-/// One side of a bubble, `spread` below the axis: a parent strand, bare next to the forks and wound with its
-/// new partner between the two polymerases.
+/// One side of a bubble, `spread` below the axis: a parent strand wound with its new partner. At one fork
+/// that partner is the leading strand, which follows the fork: its polymerase works right behind helicase.
+/// At the other it is the lagging strand, whose template lies bare for a stretch behind helicase until the
+/// next fragment is begun there. The leading strand lies at the left fork on the upper side, at the right
+/// fork on the lower, as the two templates run opposite ways.
 void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
   const double radius = parent.radius(bubble.from);
-  const double bare = radius * 1.5;
+  const bool leadsLeft = spread < 0;
+  const double leading = radius * 1.25;
+  const double lagging = radius * 1.9;
+  const double bareFrom = leadsLeft ? leading : lagging;
+  const double bareTo = leadsLeft ? lagging : leading;
   const double flank = std::min(radius * 4, (bubble.to - bubble.from) / 2);
   const double height = spread * std::sqrt(flank / (radius * 4));  // A short bubble is flatter.
   const auto depthAt = [=](double x) { return std::min(x - bubble.from, bubble.to - x); };
@@ -40,12 +47,16 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
 
   Helix daughter = parent;
   (spread < 0 ? daughter.second : daughter.first) = newDna;
-  daughter.radius = [=](double x) { return radius * (0.3 + 0.7 * ease(depthAt(x), bare, bare + radius)); };
+  daughter.radius = [=](double x) {
+    const bool nearerFrom = x - bubble.from < bubble.to - x;
+    const double bare = nearerFrom ? bareFrom : bareTo;
+    return radius * (0.3 + 0.7 * ease(depthAt(x), bare, bare + radius));
+  };
   daughter.bend = [=](Point point) { return axisAt(point.x) + Point{0, point.y}; };
-  stretch(svg, daughter, bubble.from + bare, bubble.to - bare);
+  stretch(svg, daughter, bubble.from + bareFrom, bubble.to - bareTo);
 
   for (const auto& [forkX, copiedX] :
-       {std::pair{bubble.from, bubble.from + bare}, std::pair{bubble.to, bubble.to - bare}}) {
+       {std::pair{bubble.from, bubble.from + bareFrom}, std::pair{bubble.to, bubble.to - bareTo}}) {
     tube(svg, Path::polyline(sample(forkX, copiedX, 8, axisAt)), parentDna, parent.thickness);
     svg.placed(axisAt(copiedX), radius / fullRadius, [&] {
       enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
