@@ -64,26 +64,22 @@ TEST(ChoiceQuestion, CountsAWrongOptionOnceAndOnlyWhereTheFingerLifts) {
   EXPECT_EQ(learner.finalScore(), 6);
 }
 
-// A part of the picture that is tapped wrongly is crossed out where it lies for a moment, as a wrong answer
-// is in the test's other kinds of question, and stays faded once its cross has gone, until the right part is
-// found: then the molecule is whole again, with no cross on it.
-TEST(ChoiceQuestion, AWrongPartOfThePictureIsCrossedOutForAMomentAndStaysFadedUntilTheAnswerIsFound) {
+// A choice question marks a wrong answer by fading it, and a part of the picture that is tapped wrongly
+// fades as a wrong option's text does, with no cross on it, until the right part is found: then the molecule
+// is whole again.
+TEST(ChoiceQuestion, AWrongPartOfThePictureFadesUntilTheAnswerIsFound) {
   Candidate learner(translation, 2);
   for (const char* part : {"img/aminoacidH.png", "img/aminoacidHN.png", "img/aminoacidCOH.png"}) {
-    const Box box = learner.sightsOf(part).at(0).box;
     learner.tap(learner.target(part).grip);
-    learner.wait(200);
-    std::vector<Sight> crosses = learner.sightsOf(cross);
-    std::erase_if(crosses, [](const Sight& sight) { return sight.opacity < 1; });
-    ASSERT_EQ(crosses.size(), 1U) << part;
-    EXPECT_TRUE(box.contains(crosses.front().box.center())) << part;
+    for (int time = 0; time < 1500; time += 100) {
+      learner.wait(100);
+      for (const Sight& mark : learner.sightsOf(cross)) EXPECT_EQ(mark.opacity, 0) << part << " " << time;
+    }
     learner.settle();
-    for (const Sight& mark : learner.sightsOf(cross)) EXPECT_EQ(mark.opacity, 0) << part;
     EXPECT_DOUBLE_EQ(learner.opacityOf(part), 0.2);
   }
   learner.tap(learner.target("img/aminoacidR.png").grip);
   learner.settle();
-  for (const Sight& mark : learner.sightsOf(cross)) EXPECT_EQ(mark.opacity, 0);
   for (const char* part : {"img/aminoacidH.png", "img/aminoacidHN.png", "img/aminoacidCOH.png"})
     EXPECT_EQ(learner.opacityOf(part), 1) << part;
   EXPECT_EQ(learner.finalScore(), 0);
@@ -537,6 +533,23 @@ TEST(SnapshotQuestions, TheBondQuestionMarksTheStrandsDrawnEndAndTheWayToTheOthe
   EXPECT_TRUE(learner.sees("img/wayTo3.png"));
   EXPECT_FALSE(learner.sees("img/wayTo5.png"));
   expectEndsMarkedTruly(learner, "question 9");
+}
+
+// Both site questions draw a tRNA in each of the E, P and A sites at once, and each says why the spent one
+// is still there.
+TEST(SnapshotQuestions, EachSaysWhyTheSpentTRNAIsStillThere) {
+  const struct {
+    int number;
+    int firstTRNA;
+    std::string_view why;
+  } questions[] = {{9, 1, "A spent tRNA may stay in the E site until the next one arrives."},
+                   {10, 4, "A spent tRNA may stay until the next one arrives."}};
+  for (const auto& [number, first, why] : questions) {
+    Candidate learner(translation, number);
+    for (int tRNA = first; tRNA < first + 3; ++tRNA)
+      EXPECT_TRUE(learner.sees("img/trna" + std::to_string(tRNA) + ".png")) << number;
+    EXPECT_TRUE(learner.reads(std::string(why))) << number;
+  }
 }
 
 // Where the strand runs on past an edge of the screen, it fades out towards that edge, beside the mark of the

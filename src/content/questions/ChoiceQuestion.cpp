@@ -45,19 +45,15 @@ void ChoiceQuestion::offerText(const Entry& entry, std::size_t index) {
 void ChoiceQuestion::offerPictures(const PictureOptions& pictures, char correct) {
   figure(pictures.centerpiece);
   Nodes parts;
-  for (const Part& part : pictures.parts) parts.add(figure(part.figure));
+  for (const Figure& part : pictures.parts) parts.add(figure(part));
   Node& frame = outline(pictures.frame.size(), placeOf(pictures.frame.center()), {0.564, 0.827, 0});
 
-  // A wrong part is crossed out for a moment, as a wrong answer is in the other kinds of question, and stays
-  // faded; once the question is solved the molecule is whole again, and only the answer is framed.
+  // A wrong part fades, as a wrong option's text does in the other choice questions, until the question is
+  // solved: then the molecule is whole again, and only the answer is framed.
   for (int i = 0; i < static_cast<int>(pictures.parts.size()); ++i) {
     if (i == correct - 'A') continue;
     Node& part = parts[i];
-    Cross& mark = cross(pictures.parts.at(static_cast<std::size_t>(i)).mark);
-    onRelease(part, [this, &part, &mark] {
-      mark.flash();
-      ruleOut(part);
-    });
+    onRelease(part, [this, &part] { ruleOut(part); });
   }
   onRelease(parts[correct - 'A'], [this, &frame, parts] {
     show(frame);

@@ -17,16 +17,10 @@ public:
     double markerRise;  ///< Its text starts above its row, and its marker is raised to match.
   };
 
-  /// An option that is a part of one picture, and where a cross stands on it once it is ruled out.
-  struct Part {
-    Figure figure;
-    Point mark;  ///< From the screen's centre.
-  };
-
   /// Options that are the parts of one picture.
   struct PictureOptions {
     Figure centerpiece;
-    std::vector<Part> parts;
+    std::vector<Figure> parts;
     Box frame;  ///< Shown around the correct part once that is chosen. From the screen's centre.
   };
 

@@ -23,11 +23,10 @@ const QuestionFactory Question001 = ask<ChoiceQuestion>({
 const QuestionFactory Question002 = ask<ChoiceQuestion>({
     .prompt = {"2. This is alanine. Tap the part that differs between amino acids.", {358, 27}},
     .pictures = {{.centerpiece = {"img/aminoacidC.png", {97, 97}, {0, 20}},
-                  // A wrong part's cross stands on its middle atom.
-                  .parts = {{{"img/aminoacidH.png", {79, 52}, {-2, -48}}, {-2, -46}},
-                            {{"img/aminoacidR.png", {64, 62}, {0, 90}}, {0, 90}},
-                            {{"img/aminoacidHN.png", {119, 126}, {-108, -18}}, {-84, 2}},
-                            {{"img/aminoacidCOH.png", {145, 132}, {120, -14}}, {80, 2}}},
+                  .parts = {{"img/aminoacidH.png", {79, 52}, {-2, -48}},
+                            {"img/aminoacidR.png", {64, 62}, {0, 90}},
+                            {"img/aminoacidHN.png", {119, 126}, {-108, -18}},
+                            {"img/aminoacidCOH.png", {145, 132}, {120, -14}}},
                   .frame = Box::around({-2, 90}, {48, 50})}},
     .correct = 'B'});
 
