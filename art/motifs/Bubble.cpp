@@ -27,15 +27,16 @@ void stretch(Svg& svg, Helix whole, double from, double to) {
 }
 
 /// One side of a bubble, `spread` below the axis: a parent strand wound with its new partner. At one fork
-/// that partner is the leading strand, which follows the fork: its polymerase works right behind helicase.
-/// At the other it is the lagging strand, whose template lies bare for a stretch behind helicase until the
-/// next fragment is begun there. The leading strand lies at the left fork on the upper side, at the right
-/// fork on the lower, as the two templates run opposite ways.
+/// that partner is the leading strand, which follows the fork: its polymerase works right behind helicase,
+/// on the strand's 3' end. At the other it is the lagging strand, whose template lies bare for a stretch
+/// behind helicase until the next fragment is begun there; the strand's end there is a 5' end, where no
+/// polymerase works. The leading strand lies at the left fork on the upper side, at the right fork on the
+/// lower, as the two templates run opposite ways.
 void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
   const double radius = parent.radius(bubble.from);
   const bool leadsLeft = spread < 0;
-  const double leading = radius * 1.25;
-  const double lagging = radius * 1.9;
+  const double leading = radius * 1.1;
+  const double lagging = radius * 2.2;
   const double bareFrom = leadsLeft ? leading : lagging;
   const double bareTo = leadsLeft ? lagging : leading;
   const double flank = std::min(radius * 4, (bubble.to - bubble.from) / 2);
@@ -58,10 +59,11 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
   for (const auto& [forkX, copiedX] :
        {std::pair{bubble.from, bubble.from + bareFrom}, std::pair{bubble.to, bubble.to - bareTo}}) {
     tube(svg, Path::polyline(sample(forkX, copiedX, 8, axisAt)), parentDna, parent.thickness);
-    svg.placed(axisAt(copiedX), radius / fullRadius, [&] {
-      enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
-    });
   }
+  const double leadingEnd = leadsLeft ? bubble.from + bareFrom : bubble.to - bareTo;
+  svg.placed(axisAt(leadingEnd), radius / fullRadius, [&] {
+    enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
+  });
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ void nameBubble(Svg& svg, const Bubble& bubble) {
     leader(svg, {nameX, 58}, {forkX, 20});
     label(svg, Point{nameX, 58}, "fork");
   }
-  // The enzymes that build the new strands, named once, by the one above on the right.
-  const Point name{bubble.to + 53, -60};
-  leader(svg, name, {bubble.to - (parent.radius(bubble.to) * 1.9), -30});
-  label(svg, name, "polymerase III");
+  // The enzymes that build the new strands, named once, by the one above on the left: a human cell's own.
+  const Point name{bubble.from - 56, -60};
+  leader(svg, name, {bubble.from + (parent.radius(bubble.from) * 1.1), -30});
+  label(svg, name, "DNA polymerase");
 }
 
 /// How far from the middle a fork is in view on every screen, its helicase nearly whole.
