@@ -65,7 +65,7 @@ Captions Replication::captionList() {
       "joined to the "
       "strand before the next arrives.",
       // 19
-      "A nucleotide in DNA has one phosphate (P), but a nucleoside triphosphate has three. As each "
+      "A nucleotide in DNA has one phosphate (P), but a free nucleotide has three. As each "
       "nucleotide was joined, its two extra phosphates split off (ringed in yellow), and splitting them off "
       "released energy,",
       // 20
@@ -98,8 +98,8 @@ Captions Replication::captionList() {
       "pieces. The three are Okazaki fragments; one joint is ringed.",
       // 28
       "DNA polymerase I removes each RNA primer and fills its place with DNA, growing from the 3' end of the "
-      "fragment beside it: for the leading strand's primer, above, from the upper piece, the other fork's "
-      "first Okazaki fragment.",
+      "fragment beside it. Above, the leading strand's primer is filled in from the 3' end of the upper "
+      "piece, the other fork's first Okazaki fragment.",
       // 29
       "A small break, or nick, is left in the backbone between one Okazaki fragment and the next. The enzyme "
       "ligase seals it with a phosphodiester bond, joining them into one strand. Ligase seals the two nicks "
