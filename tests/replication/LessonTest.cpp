@@ -797,11 +797,12 @@ TEST_F(ReplicationLessonSteps, PolymeraseIsCrossedOutHeadingTowardTheFork) {
 }
 
 // Trying the lower template, polymerase III never passes over a binding protein. Plainly crossed out, it
-// stops, turns back away from the fork, and lets go of the template: at the end it is only a faded picture of
-// where it would go, a little lower, not an enzyme seated on a template without a primer.
+// stops, turns back away from the fork, and lets go of the template, fading out wholly: at the end no enzyme
+// sits on a template without a primer.
 TEST_F(ReplicationLessonSteps, PolymeraseTurnsBackFromTheCrossClearOfTheProteins) {
   begin(24);
   std::optional<Point> crossedAt;
+  std::optional<Point> lastSeenAt;
   while (!canGoOn(learner)) {
     learner.wait(50);
     const std::vector<Sight> polymerases = learner.sightsOf("img/polymerase3.png");
@@ -815,35 +816,45 @@ TEST_F(ReplicationLessonSteps, PolymeraseTurnsBackFromTheCrossClearOfTheProteins
       EXPECT_GT(layerOf(learner, "img/x.png"), layerOf(learner, "img/polymerase3.png"))
           << "crossed out behind it";
     }
+    if (!polymerases.empty() && polymerases.front().opacity > 0)
+      lastSeenAt = polymerases.front().box.center();
   }
   ASSERT_TRUE(crossedAt) << "never crossed out in full";
-  EXPECT_GT(learner.opacityOf("img/polymerase3.png"), 0.2);
-  EXPECT_LT(learner.opacityOf("img/polymerase3.png"), 0.5) << "it still stands on the template in full";
-  const Point waiting = learner.sightsOf("img/polymerase3.png").front().box.center();
-  EXPECT_GT(waiting.x, crossedAt->x + 5) << "it never turned back";
-  EXPECT_GT(waiting.y, crossedAt->y + 5) << "it never let go of the template";
+  ASSERT_TRUE(lastSeenAt);
+  EXPECT_GT(lastSeenAt->x, crossedAt->x + 5) << "it never turned back";
+  EXPECT_GT(lastSeenAt->y, crossedAt->y + 5) << "it never let go of the template";
+  EXPECT_EQ(learner.opacityOf("img/polymerase3.png"), 0)
+      << "it stays on the template with nothing to build on";
 }
 
-// When it waits, the end frame still says why: the cross stands beside it on the fork's side, an arrow
-// points from its other side, away from the fork, the way it can build. Both go as the primases come.
+// Once it has let go, the end frame still says why: the cross stands beside where it was on the fork's side,
+// an arrow points from its other side, away from the fork, the way it can build. Both go as the primases
+// come.
 TEST_F(ReplicationLessonSteps, TheWaitingPolymeraseIsCrossedOutTowardTheForkAndPointsAway) {
   begin(24);
-  watchStep(learner);
-  const Box enzyme = learner.sightsOf("img/polymerase3.png").front().box;
+  // Where it stood as it let go, before it had faded out.
+  std::optional<Box> enzyme;
+  while (!canGoOn(learner)) {
+    learner.wait(50);
+    const std::vector<Sight> polymerases = learner.sightsOf("img/polymerase3.png");
+    if (!polymerases.empty() && polymerases.front().opacity > 0) enzyme = polymerases.front().box;
+  }
+  ASSERT_TRUE(enzyme);
+  EXPECT_EQ(learner.opacityOf("img/polymerase3.png"), 0) << "its ghost stays over the template";
   ASSERT_EQ(learner.opacityOf("img/x.png"), 1);
   ASSERT_EQ(learner.opacityOf("img/buildsThisWay.png"), 1);
   const Box cross = learner.sightsOf("img/x.png").back().box;
   const Box arrow = learner.sightsOf("img/buildsThisWay.png").back().box;
   for (const Box& mark : {cross, arrow}) {
-    EXPECT_TRUE(mark.intersection(enzyme).isEmpty());
-    EXPECT_GT(mark.center().y, enzyme.top);
-    EXPECT_LT(mark.center().y, enzyme.center().y);
+    EXPECT_TRUE(mark.intersection(*enzyme).isEmpty());
+    EXPECT_GT(mark.center().y, enzyme->top);
+    EXPECT_LT(mark.center().y, enzyme->center().y);
     for (const Sight& protein : learner.sightsOf("img/SSB.png"))
       EXPECT_TRUE(mark.intersection(protein.box).isEmpty());
   }
-  EXPECT_LT(cross.right, enzyme.left - 3) << "the cross is not clear of it on the fork's side";
-  EXPECT_NEAR(cross.right, enzyme.left, 12);
-  EXPECT_NEAR(arrow.left, enzyme.right, 12) << "the arrow starts beside it, away from the fork";
+  EXPECT_LT(cross.right, enzyme->left - 3) << "the cross is not clear of it on the fork's side";
+  EXPECT_NEAR(cross.right, enzyme->left, 12);
+  EXPECT_NEAR(arrow.left, enzyme->right, 12) << "the arrow starts beside it, away from the fork";
   tapNext(learner);
   watchStep(learner);
   EXPECT_FALSE(learner.sees("img/x.png"));

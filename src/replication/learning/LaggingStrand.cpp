@@ -25,10 +25,10 @@ void Replication::tryOtherTemplate() {
   set(polymerase3BadAnswer, {.at = stopped, .scale = 1.6, .alpha = 0});
   bringToFront(polymerase3BadAnswer);
   fadeIn(polymerase3BadAnswer, {3000, 200});
-  // Without a primer it has nothing to hold: it drops a little off the bases as it turns back, and stays
-  // only as a ghost of where it would go.
+  // Without a primer it has nothing to hold: it drops off the bases as it turns back, and is gone before the
+  // arrow shows the way that it could build once a primer is there.
   const Point waiting = onTemplate + Point{turnedBack, 0};
-  tween(polymerase3, {.at = waiting + Point{0, letGoBy}, .alpha = ghostly}, {3700, 1000});
+  tween(polymerase3, {.at = waiting + Point{0, letGoBy}, .alpha = 0}, {3700, 1400});
   tween(polymerase3BadAnswer, {.at = waiting + crossBeside, .scale = 1}, {4700, 400});
   set(buildsAwayFromTheFork, {.at = waiting + arrowBeside, .alpha = 0});
   bringToFront(buildsAwayFromTheFork);

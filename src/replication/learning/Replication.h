@@ -117,11 +117,10 @@ private:
   static constexpr double upperBackbone = 21.5;
   static constexpr double triedToward = 5;
   static constexpr double turnedBack = 6;
-  /// Once crossed out, it lets go of the template this far and fades to this.
+  /// Once crossed out, it lets go of the template this far as it fades out.
   static constexpr double letGoBy = 12;
-  static constexpr double ghostly = 0.35;
-  /// Once it has turned back, the cross stands beside it on the fork's side, and the way that it can build
-  /// points from its other side, both above the template's bases.
+  /// Once it has turned back, the cross stands beside where it was on the fork's side, and the way that it
+  /// can build points from its other side, both above the template's bases.
   static constexpr Point crossBeside{-46, -20};
   static constexpr Point arrowBeside{48, -20};
   const ForkPlaces places{screen};
