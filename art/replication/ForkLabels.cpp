@@ -116,14 +116,6 @@ void upperOkazakiBracket(Svg& svg) {
              navy, 1.1);
 }
 
-/// White over the left end of a new strand that runs on past the left edge of the screen, fading out to the
-/// right, so that the strand is seen to run on rather than to end there.
-void runsOnLeft(Svg& svg) {
-  const Box box = svg.bounds();
-  svg.fill(Path::rectangle(box), svg.linear({box.left, 0}, {box.right, 0},
-                                            {{0, white}, {0.25, white.faded(0.85)}, {1, white.faded(0)}}));
-}
-
 /// A bold sign with a white rim, so that it reads over anything.
 void sign(Svg& svg, const Path& strokes, Color color) {
   svg.stroke(strokes, white, 8.5);
@@ -159,7 +151,6 @@ void addForkLabels(Album& album) {
   album.add("prime5", {11, 12}, [](Svg& svg) { endMark(svg, "5'"); });
   album.add("circleZoom", {36, 52}, fragmentsMeeting);
   album.add("okazakiBrackets", {341, 20}, okazakiBrackets);
-  album.add("newStrandRunsOn", {48, 31}, runsOnLeft);
   album.add("x", {35, 25}, [](Svg& svg) { sign(svg, Path("M-8 -8L8 8M8 -8L-8 8"), Color::hex(0xD9232E)); });
   // The way that a polymerase can build along a template: away from the fork, to the right.
   album.add("buildsThisWay", {46, 22},

@@ -21,11 +21,10 @@ public:
       const double lower = screen.centerY + 40;
       picture("img/prime3.png", {11, 12}, {left, lower}, shown);
       atRight.add(picture("img/prime5.png", {11, 12}, {right, lower}, shown));
-    } else {
-      // The leading strand runs on past the left edge, to the fork, where its 3' end is: it fades out there.
-      // Its 5' end is marked where it meets the other fork's strand, with that strand's end.
-      picture("img/newStrandRunsOn.png", {48, 31}, {screen.left + 24, screen.centerY - 48}, shown);
     }
+    // The leading strand has no mark at the left edge: it runs on past it, as solid as its template, to the
+    // fork, where its 3' end is. Its 5' end is marked where it meets the other fork's strand, with that
+    // strand's end.
   }
 
   Nodes atRight;  ///< The marks at the right edge of the screen.

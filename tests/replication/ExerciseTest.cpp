@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 #include "biology/CloseUp.h"
@@ -1023,6 +1024,39 @@ TEST_F(ReplicationExerciseSteps, GoingBackFromTheEndTakesEndAway) {
   tapPrev(learner);
   learner.settle();
   EXPECT_EQ(log.take(), "LOCKPREV HIDEENDBUTTON LOCKPREV @700 UNLOCKPREV");
+}
+
+// The leading strand runs on past the screen's left edge to the fork, as its template does: at the edge
+// it is drawn as solid as the template, with nothing over it that is not over the template too.
+TEST(ReplicationExercise, TheLeadingStrandRunsOnAsSolidAsItsTemplateAtTheLeftEdge) {
+  for (const int step : {11, 13}) {
+    SCOPED_TRACE(step);
+    atStepOnEachDisplay(step, [](Learner& learner) {
+      learner.settle();
+      const Screen& screen = learner.screen();
+      const std::vector<Mark>& marks = learner.frame().marks;
+      const auto covers = [&screen](const Mark& mark, double y) {
+        const Box box = mark.transform(mark.box);
+        return box.left <= screen.left + 2 && box.right >= screen.left + 2 && box.top <= y && box.bottom >= y;
+      };
+      const double strandY = screen.centerY - 48;
+      const double templateY = screen.centerY - 80;
+      const auto strand = std::ranges::find_if(marks, [&covers, strandY](const Mark& mark) {
+        return mark.content == "img/daughterStrand1.png" && covers(mark, strandY);
+      });
+      ASSERT_NE(strand, marks.end()) << "the new strand stops short of the edge";
+      const auto parents = std::ranges::find_if(marks, [&covers, templateY](const Mark& mark) {
+        return mark.content == "img/smallerChain.png" && covers(mark, templateY);
+      });
+      ASSERT_NE(parents, marks.end());
+      EXPECT_EQ(strand->color.alpha, parents->color.alpha);
+      for (auto over = std::next(strand); over != marks.end(); ++over) {
+        if (covers(*over, strandY) && over->color.alpha > 0) {
+          EXPECT_TRUE(covers(*over, templateY)) << over->content << " veils the new strand alone";
+        }
+      }
+    });
+  }
 }
 
 }  // namespace
