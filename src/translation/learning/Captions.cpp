@@ -54,8 +54,8 @@ Captions Translation::captionList() {
       "transcribed into mRNA, and the mRNA processed: it has a cap and a poly-A tail.",
       // 16
       "The finished mRNA leaves the nucleus by a nuclear pore for the rough endoplasmic reticulum (rough "
-      "ER), where insulin is made. Its dots are ribosomes; the lens shows one enlarged, reading the mRNA as "
-      "its chain goes into the ER.",
+      "ER), where insulin is made. The dots on the rough ER are ribosomes; the lens shows one enlarged, "
+      "reading the mRNA as its chain goes into the ER.",
       // 17
       "Ribosomes are the cell's protein builders. Translation has three stages. In the first, initiation, a "
       "ribosome assembles on the mRNA, in the cytoplasm; it docks on the ER later, so we leave the ER out.",
