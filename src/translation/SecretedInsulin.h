@@ -21,14 +21,18 @@ public:
   static constexpr Point nameAt{0, 36};
   /// Between the name's top and the bottom of the ring, as the islet draws it.
   static constexpr Point pointerAt{0, 13.5};
+  static constexpr Size pointerSize{6, 30};
+  /// Between the name's top and the bottom of the ring, as the lens on the capillary draws it.
+  static constexpr Point shortPointerAt{0, 18};
+  static constexpr Size shortPointerSize{6, 20};
 
   Image& ring = picture("img/secretedInsulin.png", ringSize, ringAt, shown);
   Image& molecules = picture("img/insulinCluster.png", {14, 16}, ringAt, shown);
   Image& name = picture("img/secretedInsulinName.png", {96, 20}, nameAt, shown);
   /// In the islet, where the ring is small, a line leads to it from the name.
-  Image& pointer = picture("img/secretedInsulinPointer.png", {6, 30}, pointerAt);
+  Image& pointer = picture("img/secretedInsulinPointer.png", pointerSize, pointerAt);
   /// Where the ring is drawn at its full size, the shorter line from the name's top to the ring's bottom.
-  Image& shortPointer = picture("img/secretedInsulinShortPointer.png", {6, 20}, {0, 18});
+  Image& shortPointer = picture("img/secretedInsulinShortPointer.png", shortPointerSize, shortPointerAt);
 
   /// As the islet's lens draws it: the molecules at its scale, within a ring that fits inside one beta cell
   /// between its nucleus and its edge.
@@ -42,10 +46,16 @@ public:
   /// ring goes.
   void drawInTheCloseUp() { show(shortPointer); }
 
-  /// Grows from the islet's scale to the capillary's as it goes into the lens on the capillary.
+  /// Grows from the islet's scale to the capillary's as it goes into the lens on the capillary. The line from
+  /// the name shortens as the ring grows, its top kept at the ring's bottom, and then gives way to the line
+  /// that the lens on the capillary draws, so that the name stays tied to its ring all the way.
   Cue enterTheCloseUp(Timing timing) {
     tween(ring, {.scale = 1}, timing);
-    fadeOut(pointer, {timing.delay, timing.duration / 3});
+    tween(pointer, {.at = shortPointerAt, .yScale = shortPointerSize.height / pointerSize.height}, timing)
+        .then([this] {
+          hide(pointer);
+          show(shortPointer);
+        });
     return tween(molecules, {.scale = 1}, timing);
   }
 

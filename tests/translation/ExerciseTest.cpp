@@ -686,7 +686,6 @@ TEST(TranslationExercise, TheInsulinIsDrawnAtTheScaleOfEachView) {
 }
 
 // So small a ring is hard to find among the islet's cells: a line leads up to it from the insulin's name.
-// In the lens on the capillary, where the ring is large, the line is gone.
 TEST(TranslationExercise, TheInsulinsNamePointsAtItsRingInTheIslet) {
   Student learner(32);
   learner.settle();
@@ -701,8 +700,35 @@ TEST(TranslationExercise, TheInsulinsNamePointsAtItsRingInTheIslet) {
   const double cardTop = name.center().y - 8.1;
   EXPECT_GE(pointer.bottom, cardTop);
   EXPECT_LT(pointer.bottom, cardTop + 2);
-  learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().fromCenter(-120, -20));
+}
+
+// Into the lens on the capillary, beside the vesicles of the beta cell below it, the name goes with the
+// ring, and a line ties the two all the way, from the top of the name's card to the ring's bottom, as the
+// lesson draws it.
+TEST(TranslationExercise, TheInsulinsNameStaysTiedToItsRingInTheCapillary) {
+  Student learner(32);
   learner.settle();
+  learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().fromCenter(-120, -20));
+  ASSERT_EQ(learner.step(), 33);
+  for (int time = 0; time <= 1000; time += 50) {
+    SCOPED_TRACE(time);
+    ASSERT_EQ(learner.opacityOf("img/secretedInsulinName.png"), 1);
+    const bool isShort = learner.opacityOf("img/secretedInsulinShortPointer.png") > 0;
+    const std::string line =
+        isShort ? "img/secretedInsulinShortPointer.png" : "img/secretedInsulinPointer.png";
+    ASSERT_EQ(learner.opacityOf(line), 1);
+    const Box ring = learner.sightsOf("img/secretedInsulin.png").at(0).box;
+    const Box pointer = learner.sightsOf(line).at(0).box;
+    const Box name = learner.sightsOf("img/secretedInsulinName.png").at(0).box;
+    EXPECT_NEAR(pointer.center().x, ring.center().x, 0.01);
+    EXPECT_GT(pointer.top, ring.center().y);
+    EXPECT_LT(pointer.top, ring.bottom + 0.5);
+    const double cardTop = name.center().y - 8.1;
+    EXPECT_GE(pointer.bottom, cardTop);
+    EXPECT_LT(pointer.bottom, cardTop + 2);
+    learner.wait(50);
+  }
+  EXPECT_GT(learner.opacityOf("img/secretedInsulinShortPointer.png"), 0);
   EXPECT_EQ(learner.opacityOf("img/secretedInsulinPointer.png"), 0);
 }
 
