@@ -710,27 +710,40 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
 }
 
 // The release factor has the chain cut from the last tRNA while the ribosome is whole: the chain's last
-// amino acid, Asn, is seen apart from the tRNA's 3' end before the subunits begin to part.
+// amino acid, Asn, stands plainly apart from the tRNA's 3' end, by more than a ball's width, before the
+// release factor and the subunits begin to leave, and stays so while the tRNA lifts off its codon.
 TEST_F(TranslationLessonStep, TheChainComesFreeOfTheLastTrnaBeforeTheRibosomeComesApart) {
   reach(38);
   const Point largeAtRest = learner.placeOf("img/ribosomeTop.png");
-  const auto gapOverTheTrna = [&] {
+  const Point factorAtRest = learner.placeOf("img/releaseFactor.png");
+  // The tRNA's 3' end, where the chain hangs, stands near the top of its picture. The gap is counted in
+  // balls' widths.
+  const auto gapFromTheTrnasEnd = [&] {
     const Box tRNA = learner.sightsOf("img/trna22.png").at(0).box;
+    const double perUnit = tRNA.width() / 41;
+    const Point end = tRNA.center() + Point{-0.6, -39.4} * perUnit;
     double gap = 1e9;
     for (const Sight& asn : learner.sightsOf("img/ballasn.png")) {
-      if (asn.opacity > 0.5 && asn.box.right > tRNA.left && asn.box.left < tRNA.right)
-        gap = std::min(gap, tRNA.top - asn.box.bottom);
+      if (asn.opacity > 0.5)
+        gap = std::min(gap, (distance(asn.box.center(), end) - asn.box.width() / 2) / asn.box.width());
     }
     return gap;
   };
-  const double gapAtRest = gapOverTheTrna();
+  EXPECT_LT(gapFromTheTrnasEnd(), 0);
   tapNext(learner);
-  double widest = gapAtRest;
-  while (learner.placeOf("img/ribosomeTop.png") == largeAtRest && learner.opacityOf("img/trna22.png") == 1) {
-    widest = std::max(widest, gapOverTheTrna());
+  bool isApart = false;
+  while (learner.opacityOf("img/trna22.png") > 0.5) {
+    const double gap = gapFromTheTrnasEnd();
+    if (learner.placeOf("img/ribosomeTop.png") == largeAtRest &&
+        learner.placeOf("img/releaseFactor.png") == factorAtRest) {
+      isApart = gap >= 1;
+    } else {
+      ASSERT_TRUE(isApart) << "the ribosome comes apart before the chain is clear of the tRNA";
+      ASSERT_GE(gap, 1);
+    }
     learner.wait(50);
   }
-  EXPECT_GT(widest, gapAtRest + 6);
+  EXPECT_TRUE(isApart);
 }
 
 TEST_F(TranslationLessonStep, TheRibosomeMovesAlongTheMrnaWhileItStaysStill) {

@@ -100,9 +100,11 @@ private:
   static constexpr double stretchedCapFromTheMiddle = capFromTheMiddle * TranslationSceneData::mRNAStretched;
   /// How far the cap stops from the middle of the ringed dot on the rough ER: just outside the ring.
   static constexpr double capClearOfTheRing = 5;
-  /// How far the freed chain moves off the last tRNA's 3' end before the ribosome comes apart: up and a
-  /// little on along its way out, no higher than the top of a wide screen leaves it room.
-  static constexpr Point chainFreeOfTheTRNA{5, -9};
+  /// How far the freed chain moves off the last tRNA's 3' end before the ribosome comes apart: up as far as
+  /// the top of a wide screen leaves it room, and back over the E site, for its far end already reaches the
+  /// right edge of a narrow one, until more than a ball's width lies between Asn and that end, even once the
+  /// tRNA has lifted off its codon.
+  static constexpr Point chainFreeOfTheTRNA{-38, -9};
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
   /// How far the spent tRNA rises up the E site before it flies off, its anticodon plainly apart from the
   /// codon that it let go.
