@@ -43,7 +43,7 @@ Captions TranscriptionInteract::captionList() {
       // 11
       "In the cell, the cap goes on the 5' end while the RNA is still being made. Here you add it now: drag "
       "the blue cap into the frame at the 5' end, and the poly-A tail into the frame at the 3' end. Both "
-      "protect the mRNA; the cap also helps a ribosome find it.",
+      "protect the RNA; the cap also helps a ribosome find it.",
       // 12
       "This is a different model RNA from the one you made. Read from the cap, right to left, its exons "
       "spell a few leading bases, the start codon AUG, then the A chain's first codons, GGC AUU. Drag the "
