@@ -889,6 +889,34 @@ TEST_F(TranscriptionStep, TheJoinedMrnaHoldsInViewBeforeTheCellComes) {
   EXPECT_EQ(learner.opacityOf("img/backgroundCell.png"), 1);
 }
 
+// The spliceosome cuts an intron out and joins the exons beside it: while the strand lies in two pieces it
+// is still on them, and it lets go only once they are joined.
+TEST_F(TranscriptionStep, TheSpliceosomeHoldsTheStrandUntilItsExonsAreJoined) {
+  for (const auto& [step, left, right] :
+       {std::tuple{13, "img/exon1.png", "img/exon2.png"}, std::tuple{14, "img/exon2.png", "img/exon3.png"}}) {
+    enter(step);
+    bool wereApart = false;
+    for (int elapsed = 0; elapsed < 4000; elapsed += 50) {
+      const Box before = learner.sightsOf(left).at(0).box;
+      const Box after = learner.sightsOf(right).at(0).box;
+      // Whatever of the intron still lies between them is fading away.
+      bool intronWhole = false;
+      for (const Sight& intron : learner.sightsOf("img/intron.png")) {
+        const double middle = intron.box.center().x;
+        if (middle > before.right && middle < after.left && intron.opacity == 1) intronWhole = true;
+      }
+      if (after.left - before.right > 1 && !intronWhole) {
+        wereApart = true;
+        const Box holder = learner.sightsOf(spliceosome).at(0).box;
+        EXPECT_GT(holder.bottom, before.top) << "step " << step << " at " << elapsed;
+      }
+      learner.wait(50);
+    }
+    EXPECT_TRUE(wereApart) << "step " << step;
+    learner.settle();
+  }
+}
+
 TEST_F(TranscriptionStep, HastySplicingLeavesNoStrayFrame) {
   enter(13);
   learner.wait(1500);
@@ -897,7 +925,7 @@ TEST_F(TranscriptionStep, HastySplicingLeavesNoStrayFrame) {
   learner.wait(3300);
   EXPECT_THAT(frames(), IsEmpty());
 
-  // The exons are still closing up when she drops the spliceosome on the last intron.
+  // She drops the spliceosome on the last intron before the step has unlocked.
   learner.carry(learner.target(spliceosome), {388, 150});
   ASSERT_EQ(learner.step(), 15);
   SignalLog log(learner);

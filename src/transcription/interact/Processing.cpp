@@ -74,24 +74,27 @@ void TranscriptionInteract::cutFirstIntron() {
   });
 }
 
-// The first intron goes, and the learner drags the spliceosome to the second.
+// The first intron goes, and the learner drags the spliceosome to the second. The spliceosome holds the
+// strand until its exons are joined, and only then lets go.
 void TranscriptionInteract::cutSecondIntron() {
   lock();
   place(row.spliceosome, row.cutOver(1));
   fadeOut(row.frameAt(2), {1, 1000});
-  row.cutOut(1, {1, 900});
-  row.closeUp(1, {1000, 1000}).then(thisTurn([this] { fadeIn(row.frameAt(4), {1, 1000}); }));
-  tween(row.spliceosome, row.lifted, {1000, 500}).then(unlock).then([this] { armSpliceosome(row.intron2); });
+  row.cutOut(1, {1, 600});
+  row.closeUp(1, {600, 700}).then(thisTurn([this] { fadeIn(row.frameAt(4), {1, 1000}); }));
+  tween(row.spliceosome, row.lifted, {1300, 200}).then(unlock).then([this] { armSpliceosome(row.intron2); });
 }
 
-// The second intron goes, the exons close up, and the learner drags the spliceosome to the third.
+// The second intron goes, the exons close up and the spliceosome lets go, and the learner drags it to the
+// third.
 void TranscriptionInteract::cutThirdIntron() {
   lock();
   place(row.spliceosome, row.cutOver(2));
   fadeOut(row.frameAt(4), {1, 1000});
   row.cutOut(2, {1000, 900});
-  tween(row.spliceosome, row.lifted, {2000, 500}).then([this] { armSpliceosome(row.intron3); });
-  row.closeUp(2, {3000, 1000}).then(unlock).then(thisTurn([this] { fadeIn(row.frameAt(6), {1, 1000}); }));
+  row.closeUp(2, {1900, 800});
+  tween(row.spliceosome, row.lifted, {2700, 500}).then([this] { armSpliceosome(row.intron3); });
+  after(4000).then(unlock).then(thisTurn([this] { fadeIn(row.frameAt(6), {1, 1000}); }));
 }
 
 void TranscriptionInteract::armSpliceosome(const Node& intron) {
