@@ -169,17 +169,19 @@ Point lensedDot() {
 const Transform exportedMessengerAtRest = Transform::placing({110, -31}, 90, 0.7, 1);
 
 /// The free ribosome that the transcription exercise names, where its translation will begin: drawn small as
-/// a ribosome is drawn close up, its two subunits still apart, the large one above, with the cap of the mRNA
-/// at rest just beyond its left side, clear of it, in line with the cleft between them. It is no dot, so that
-/// the cap, a ball of a dot's size beside it, is not taken for it.
-constexpr Size freeRibosomeSize{20, 18};
-constexpr double freeSubunitsApart = 2.5;
+/// a ribosome is drawn close up, larger than the cap, its two subunits still plainly apart, the large one
+/// above, with the cap of the mRNA at rest just beyond its left side, clear of it, level with the small one,
+/// which binds the cap first. It is no dot, so that the cap, a ball of a dot's size beside it, is not taken
+/// for it.
+constexpr Size freeRibosomeSize{24, 21};
+constexpr double freeSubunitsApart = 5;
 Box namedFreeRibosome() {
   constexpr double capHalfWidth = 9;
   constexpr double capClear = 2.5;
   const Point cap = exportedMessengerAtRest(exportedMessengerCap());
   const double left = cap.x + capHalfWidth + capClear;
-  const double top = cap.y - freeRibosomeSize.height * 0.63 - freeSubunitsApart / 2;
+  // The small subunit's middle, below the cleft and the gap, on the cap's level.
+  const double top = cap.y - freeRibosomeSize.height * (0.63 + 0.37 / 2) - freeSubunitsApart;
   return {left, top, left + freeRibosomeSize.width, top + freeRibosomeSize.height};
 }
 
@@ -315,10 +317,10 @@ void addBetaCell(Album& album) {
   album.add("poreRimName", {100, 50}, [](Svg& svg) {
     nameOnTheWayOut(svg, {-6, -10}, {4, 2}, "nuclear pore", nuclearRim(exitPore));
   });
-  album.add("freeRibosomeName", {100, 56}, [](Svg& svg) {
+  album.add("freeRibosomeName", {100, 68}, [](Svg& svg) {
     // The ribosome, and its name below the cap, clear of the strand and of the mitochondrion; the line leads
     // to the small subunit's lower left.
-    constexpr Point middle{176, -23};
+    constexpr Point middle{176, -29};
     constexpr Point nameAt{178, -6};
     svg.placed(Point{} - middle, 1, [&] {
       const Box ribosome = namedFreeRibosome();

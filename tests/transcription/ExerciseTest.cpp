@@ -821,7 +821,7 @@ TEST_F(TranscriptionStep, TheMrnaAtRestIsThreadedOnNoRibosomeAndOneWaitsByItsCap
     for (auto point = std::sregex_iterator(outline.begin(), outline.end(), corner);
          point != std::sregex_iterator(); ++point) {
       const Point at =
-          onScreen(*name, {100, 56}, Point{std::stod((*point)[1]), std::stod((*point)[2])} + shift);
+          onScreen(*name, {100, 68}, Point{std::stod((*point)[1]), std::stod((*point)[2])} + shift);
       expectClearOfTheStrand(at, "the named ribosome");
       // Beyond the 5' end's base, on the side away from the rest, where the cap lies.
       EXPECT_GT((at - fivePrime).x * (fivePrime - seen.back().root).x, 0) << at.x << ", " << at.y;
