@@ -101,9 +101,9 @@ void smallNuclearRna(Svg& svg, const Points& course, std::string_view letters) {
   tube(svg, Path::curve(course), rna, 3);
 }
 /// Open, and pointing down from `pivot`.
-void scissors(Svg& svg, Point pivot) {
+void scissors(Svg& svg, Point pivot, double scale = 1) {
   for (const double side : {-1, 1}) {
-    svg.placed(Transform::placing(pivot, side * 22, side, 1), [&] {
+    svg.placed(Transform::placing(pivot, side * 22, side * scale, scale), [&] {
       svg.stroke(Path::ellipse({0, -10.5}, 3.2, 4.2), navy, 1.8);
       body(svg, Path("M-1-6.5H1L2 0 1.6 17Q-3.6 8-2 0Z"), haze, 0.7);
     });
@@ -141,7 +141,8 @@ void spliceosome(Svg& svg) {
   smallNuclearRna(svg, {{-38, 36}, {-42, 22}, {-34, 10}}, "GAUAC");
   smallNuclearRna(svg, {{34, 10}, {42, 22}, {38, 36}}, "CAGUA");
   svg.text({0, 2}, "spliceosome", {.size = 12.5});
-  scissors(svg, {0, 34.5});
+  // It cuts where the intron meets the exon on either side, so a pair of scissors stands over each border.
+  for (const double side : {-1, 1}) scissors(svg, {side * intron.width() / 2, 37}, 0.7);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "content/ActivityChecks.h"
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
+#include "transcription/SplicingRow.h"
 
 namespace corvalis {
 namespace {
@@ -887,6 +888,25 @@ TEST_F(TranscriptionStep, TheJoinedMrnaHoldsInViewBeforeTheCellComes) {
   }
   learner.settle();
   EXPECT_EQ(learner.opacityOf("img/backgroundCell.png"), 1);
+}
+
+// The spliceosome, its arch centred on an intron, cuts the intron out at its two ends, where it meets the
+// exons: a pair of scissors stands over each border, none over the intron's middle.
+TEST(SpliceosomePicture, ItsScissorsStandAtTheIntronsTwoEnds) {
+  std::ifstream drawing(std::filesystem::path(RELEASE_FOLDER) / "svg" / "spliceosome.svg");
+  ASSERT_TRUE(drawing) << "scripts/build has not drawn the spliceosome";
+  const std::string svg{std::istreambuf_iterator<char>(drawing), {}};
+  // Each pair's pivot is a small navy dot.
+  const std::regex pivot{R"(A1\.10 1\.10 [^A]*A1\.10 1\.10 0\.0 0 1 (-?[0-9.]+) -?[0-9.]+ Z)"};
+  std::vector<double> across;
+  for (auto each = std::sregex_iterator(svg.begin(), svg.end(), pivot); each != std::sregex_iterator();
+       ++each)
+    across.push_back(std::stod((*each)[1]) + 1.1);
+  std::ranges::sort(across);
+  constexpr double border = SplicingRow::intronWidth / 2;
+  ASSERT_THAT(across, SizeIs(2));
+  EXPECT_NEAR(across[0], -border, 1);
+  EXPECT_NEAR(across[1], border, 1);
 }
 
 // The spliceosome cuts an intron out and joins the exons beside it: while the strand lies in two pieces it
