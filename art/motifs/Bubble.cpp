@@ -29,9 +29,9 @@ void stretch(Svg& svg, Helix whole, double from, double to) {
 /// One side of a bubble, `spread` below the axis: a parent strand wound with its new partner. At one fork
 /// that partner is the leading strand, which follows the fork: its polymerase works right behind helicase,
 /// on the strand's 3' end. At the other it is the lagging strand, whose template lies bare for a stretch
-/// behind helicase until the next fragment is begun there; the strand's end there is a 5' end, where no
-/// polymerase works. The leading strand lies at the left fork on the upper side, at the right fork on the
-/// lower, as the two templates run opposite ways.
+/// behind helicase until the next fragment is begun there; the strand's end there is a 5' end, and its
+/// polymerase works a little way in from it. The leading strand lies at the left fork on the upper side, at
+/// the right fork on the lower, as the two templates run opposite ways.
 void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
   const double radius = parent.radius(bubble.from);
   const bool leadsLeft = spread < 0;
@@ -60,10 +60,17 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
        {std::pair{bubble.from, bubble.from + bareFrom}, std::pair{bubble.to, bubble.to - bareTo}}) {
     tube(svg, Path::polyline(sample(forkX, copiedX, 8, axisAt)), parentDna, parent.thickness);
   }
+  // The leading strand's polymerase works on its 3' end; the lagging strand's, on the 3' end of the newest
+  // fragment, which lies in from the strand's 5' end by the fork, over the new DNA.
   const double leadingEnd = leadsLeft ? bubble.from + bareFrom : bubble.to - bareTo;
-  svg.placed(axisAt(leadingEnd), radius / fullRadius, [&] {
-    enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
-  });
+  const double copied = (bubble.to - bareTo) - (bubble.from + bareFrom);
+  const double inward = std::min(radius * 1.3, copied * 0.2);  // A short arm has room for both.
+  const double laggingWork = leadsLeft ? bubble.to - bareTo - inward : bubble.from + bareFrom + inward;
+  for (const double x : {leadingEnd, laggingWork}) {
+    svg.placed(axisAt(x), radius / fullRadius, [&] {
+      enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
+    });
+  }
 }
 
 }  // namespace
