@@ -64,10 +64,7 @@ void openAtRandomStep(Learner& learner, Random& random, int topic, Kind kind) {
   } else {
     openTest(learner, topic);
     const int last = random.between(1, static_cast<int>(topicOf(learner, topic).questions.size()));
-    for (int number = 1; number < last; ++number) {
-      answerQuestion(learner, topic, number);
-      tapNext(learner);
-    }
+    reachQuestion(learner, topic, last);
   }
 }
 

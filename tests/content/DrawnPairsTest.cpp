@@ -231,10 +231,7 @@ TEST(DrawnPairs, ThePolymeraseFarAlongAGeneCarriesAnRnaAsLongAsWhatItHasRead) {
 TEST(DrawnPairs, TheFieldsOfTheTestsGeneLeaveThePolymerasesWindowClear) {
   Learner learner;
   openTest(learner, transcription);
-  for (int number = 1; number < 8; ++number) {
-    answerQuestion(learner, transcription, number);
-    tapNext(learner);
-  }
+  reachQuestion(learner, transcription, 8);
   learner.settle();
   const Frame frame = learner.frame();
   // The polymerase stands in the fourth stretch, about 23 either side of its middle.
@@ -642,10 +639,7 @@ TEST(DrawnPairs, TheCloseUpOfTheStrandsShowsTheLettersAndPairsOfTheBubbleThatItE
 TEST(DrawnPairs, TheTemplateQuestionsStrandsStandEachBaseAcrossFromItsPartner) {
   Learner learner;
   openTest(learner, replication);
-  for (int number = 1; number < 11; ++number) {
-    answerQuestion(learner, replication, number);
-    tapNext(learner);
-  }
+  reachQuestion(learner, replication, 11);
   learner.settle();
   const std::vector<SeenBase> seen = basesOn(learner.frame());
   const std::vector<SeenBase> upper = pointing(from(seen, "img/parentStrandDown.png"), 1);

@@ -139,6 +139,13 @@ void answerQuestion(Learner& learner, int topic, int number, int mistakes) {
   learner.note(numbered(number) + "-solved");
 }
 
+void reachQuestion(Learner& learner, int topic, int number) {
+  for (int before = 1; before < number; ++before) {
+    answerQuestion(learner, topic, before);
+    tapNext(learner);
+  }
+}
+
 void finishTest(Learner& learner, int topic, int first, int mistakes) {
   for (int number = first; number <= static_cast<int>(topicOf(learner, topic).questions.size()); ++number) {
     answerQuestion(learner, topic, number, mistakes);

@@ -44,6 +44,8 @@ void finishExercise(Learner& learner, int topic);
 
 /// Makes so many mistakes in the question that is being asked, and then solves it.
 void answerQuestion(Learner& learner, int topic, int number, int mistakes = 0);
+/// Answers each question before number `number` at once, so that that one is being asked.
+void reachQuestion(Learner& learner, int topic, int number);
 /// Answers each question from number `first` on in that way, until the results screen is there.
 void finishTest(Learner& learner, int topic, int first = 1, int mistakes = 0);
 
