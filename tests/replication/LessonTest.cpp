@@ -767,14 +767,30 @@ TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
   EXPECT_FALSE(learner.sees("img/SSB.png"));
 }
 
-// Trying the lower template, polymerase III keeps to it, never over the finished leading strand.
-TEST_F(ReplicationLessonSteps, PolymeraseTriesTheLowerTemplateWithoutCrossingTheLeadingStrand) {
-  begin(24);
-  const ForkPlaces places(learner.screen());
-  while (!canGoOn(learner)) {
-    learner.wait(50);
-    for (const Sight& polymerase : learner.sightsOf("img/polymerase3.png"))
-      EXPECT_GE(polymerase.box.center().y, places.primers[0].y);
+// Trying the lower template, polymerase III has no primer to bind to there: no frame shows it seated on the
+// template's bases, nor over the finished leading strand; it keeps between them with a clear gap to each.
+TEST(ReplicationLesson, PolymeraseTriesTheLowerTemplateWithoutSeatingOnIt) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    learner.frameLength = 100;
+    openLesson(learner, replication);
+    watchLessonUpTo(learner, 23);
+    tapNext(learner);
+    const ForkPlaces places(learner.screen());
+    const double templateTips = places.primers[0].y + 9;
+    const double leadingStrandBottom = places.leadingStart.y + 27.5;
+    bool seen = false;
+    while (!canGoOn(learner)) {
+      learner.wait(50);
+      for (const Sight& polymerase : learner.sightsOf("img/polymerase3.png")) {
+        if (polymerase.opacity == 0) continue;
+        seen = true;
+        EXPECT_LT(polymerase.box.bottom, templateTips - 3) << "seated on the template at " << learner.now();
+        EXPECT_GT(polymerase.box.top, leadingStrandBottom + 3)
+            << "over the leading strand at " << learner.now();
+      }
+    }
+    EXPECT_TRUE(seen);
   }
 }
 
@@ -822,7 +838,6 @@ TEST_F(ReplicationLessonSteps, PolymeraseTurnsBackFromTheCrossClearOfTheProteins
   ASSERT_TRUE(crossedAt) << "never crossed out in full";
   ASSERT_TRUE(lastSeenAt);
   EXPECT_GT(lastSeenAt->x, crossedAt->x + 5) << "it never turned back";
-  EXPECT_GT(lastSeenAt->y, crossedAt->y + 5) << "it never let go of the template";
   EXPECT_EQ(learner.opacityOf("img/polymerase3.png"), 0)
       << "it stays on the template with nothing to build on";
 }
@@ -847,8 +862,7 @@ TEST_F(ReplicationLessonSteps, TheWaitingPolymeraseIsCrossedOutTowardTheForkAndP
   const Box arrow = learner.sightsOf("img/buildsThisWay.png").back().box;
   for (const Box& mark : {cross, arrow}) {
     EXPECT_TRUE(mark.intersection(*enzyme).isEmpty());
-    EXPECT_GT(mark.center().y, enzyme->top);
-    EXPECT_LT(mark.center().y, enzyme->center().y);
+    EXPECT_NEAR(mark.center().y, enzyme->center().y, 3) << "not at its height, between the strands";
     for (const Sight& protein : learner.sightsOf("img/SSB.png"))
       EXPECT_TRUE(mark.intersection(protein.box).isEmpty());
   }

@@ -6,29 +6,27 @@
 
 namespace corvalis {
 
-// Polymerase III tries to follow the fork along the lower template: it comes up onto the template from below,
-// between two binding proteins, and heads left toward the fork. It stops short of the protein there and is
-// crossed out: it has no primer there, and could build only the other way. It lets go of the template and
-// fades, turned back away from the fork, the way that it would build the lagging strand's pieces: the cross
-// stands clear of it on the fork's side, and an arrow on the other points the way that it could build.
+// Polymerase III tries to follow the fork along the lower template: it comes in between the two strands and
+// heads left toward the fork, close above the template's bases but never on them, since without a primer it
+// has nothing to bind to. It stops short of the fork and is crossed out: it could build only the other way.
+// It turns back away from the fork, the way that it would build the lagging strand's pieces, and fades: the
+// cross stands clear of it on the fork's side, and an arrow on the other points the way that it could build.
 void Replication::tryOtherTemplate() {
   lock();
   if (isRevisited()) show(leadingHighlight);
   fadeOut(leadingHighlight, {1, 500});
-  const Point onTemplate =
-      fromCenter(betweenTheProteins, places.primers[1].y + onLaggingPrimer.y - screen.centerY);
-  set(polymerase3, {.at = Point{onTemplate.x, primaseBelow(screen, places.primers[0].y) + 30}, .alpha = 0});
+  const Point hovering = Point{fromCenter(betweenTheProteins, 0).x, hoverY()};
+  set(polymerase3, {.at = hovering + Point{approachFrom, 0}, .scale = hoverScale, .alpha = 0});
   fadeIn(polymerase3, {500, 600});
-  moveTo(polymerase3, onTemplate, {500, 1500});
-  const Point stopped = onTemplate - Point{triedToward, 0};
+  moveTo(polymerase3, hovering, {500, 1500});
+  const Point stopped = hovering - Point{triedToward, 0};
   moveTo(polymerase3, stopped, {2100, 900});
-  set(polymerase3BadAnswer, {.at = stopped, .scale = 1.6, .alpha = 0});
+  set(polymerase3BadAnswer, {.at = stopped, .scale = 1.2, .alpha = 0});
   bringToFront(polymerase3BadAnswer);
   fadeIn(polymerase3BadAnswer, {3000, 200});
-  // Without a primer it has nothing to hold: it drops off the bases as it turns back, and is gone before the
-  // arrow shows the way that it could build once a primer is there.
-  const Point waiting = onTemplate + Point{turnedBack, 0};
-  tween(polymerase3, {.at = waiting + Point{0, letGoBy}, .alpha = 0}, {3700, 1400});
+  // It drifts back the way that it could build, and is gone before the arrow shows that way.
+  const Point waiting = hovering + Point{turnedBack, 0};
+  tween(polymerase3, {.at = waiting, .alpha = 0}, {3700, 1400});
   tween(polymerase3BadAnswer, {.at = waiting + crossBeside, .scale = 1}, {4700, 400});
   set(buildsAwayFromTheFork, {.at = waiting + arrowBeside, .alpha = 0});
   bringToFront(buildsAwayFromTheFork);
@@ -94,7 +92,8 @@ void Replication::dockOnPrimers() {
 void Replication::buildFragments() {
   lock();
   show({fragments, otherForkStrands, otherForkPolymerase});
-  set(polymerase3, {.at = places.primers[1] + onLaggingPrimer - Point{fragmentSpacing, 0}, .alpha = 1});
+  set(polymerase3,
+      {.at = places.primers[1] + onLaggingPrimer - Point{fragmentSpacing, 0}, .scale = 1, .alpha = 1});
   bringToFront(polymerase3);
   set(otherForkPolymerase, {.at = otherFork.polymeraseStart});
   // Over the end mark of the leading strand's primer, which it passes.

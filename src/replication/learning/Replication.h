@@ -109,20 +109,31 @@ private:
   /// origin's line.
   static constexpr Point toPolymeraseLabel{-4, -50};
   /// Where polymerase III tries the lower template: in the middle of the gap between two binding proteins,
-  /// how far it heads toward the fork before it stops, clear of the protein there, and how far it goes the
-  /// other way once it has turned back.
+  /// how far right of there it comes in, how far it heads toward the fork before it stops, and how far it
+  /// goes the other way once it has turned back.
   static constexpr double betweenTheProteins = 5;
+  static constexpr double approachFrom = 40;
   /// The upper molecule's new strand has its backbone this far below the place where the leading strand
   /// begins.
   static constexpr double upperBackbone = 21.5;
   static constexpr double triedToward = 5;
   static constexpr double turnedBack = 6;
-  /// Once crossed out, it lets go of the template this far as it fades out.
-  static constexpr double letGoBy = 12;
+  /// Unbound, it keeps between the leading strand and the tips of the lower template's bases, at a size
+  /// that leaves a clear gap to both.
+  static constexpr double hoverScale = 0.5;
+  /// The lower template's bases reach this far below a lagging primer's centre, and the leading strand's
+  /// lower edge lies this far below the place where it begins.
+  static constexpr double templateTipsBelowPrimer = 9;
+  static constexpr double leadingStrandBottomBelowStart = 27.5;
+  [[nodiscard]] double hoverY() const {
+    return (places.primers[0].y + templateTipsBelowPrimer + places.leadingStart.y +
+            leadingStrandBottomBelowStart) /
+           2;
+  }
   /// Once it has turned back, the cross stands beside where it was on the fork's side, and the way that it
-  /// can build points from its other side, both above the template's bases.
-  static constexpr Point crossBeside{-46, -20};
-  static constexpr Point arrowBeside{48, -20};
+  /// can build points from its other side, both at its height between the strands.
+  static constexpr Point crossBeside{-34, 0};
+  static constexpr Point arrowBeside{40, 0};
   const ForkPlaces places{screen};
   /// Polymerase III at the primer's 3' end, its left nucleotide: over the template to its left, where the
   /// strand will grow, with both of the primer's nucleotides in view beside it.
