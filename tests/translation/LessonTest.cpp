@@ -306,10 +306,34 @@ TEST_F(TranslationLessonStep, TheNewestRibosomeOfThePolysomeHoldsTheInitiatorTrn
   }
 }
 
-// The small subunit waits with its tRNA beyond the strand's capped end, the gap between them in line with the
-// strand, and the strand passes into that gap: the subunit stays below the strand and the tRNA above it,
-// never across it, and the tRNA goes along in the P site, never floating clear of it. The anticodon touches
-// the bases only where it sits down, on the start codon.
+/// A drawn picture's pixel, in ARGB8888.
+std::uint32_t pixelOf(const Surface& picture, int x, int y) {
+  const auto* row =
+      static_cast<const std::uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
+  return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+/// How far in from its top edge (or with `fromTheBottom`, its bottom edge), in units, `picture` is first
+/// opaque in the column `x` units from its left edge.
+double opaqueFrom(const char* picture, double x, bool fromTheBottom = false) {
+  std::string failure;
+  const Surface drawn = readPng(std::filesystem::path(RELEASE_FOLDER) / "img" / picture, failure);
+  EXPECT_TRUE(drawn) << failure;
+  if (!drawn) return 0;
+  // The pictures at this size have four pixels a unit.
+  constexpr double perUnit = 4;
+  const int column = static_cast<int>(x * perUnit);
+  for (int row = 0; row < drawn->h; ++row) {
+    if (pixelOf(drawn, column, fromTheBottom ? drawn->h - 1 - row : row) >> 24 >= 128) return row / perUnit;
+  }
+  return drawn->h / perUnit;
+}
+
+// The small subunit waits with its tRNA beyond the strand's capped end, the tRNA bound in its P site, the
+// anticodon resting on the site's bed. The tRNA lifts just clear of the bed and the strand passes into the
+// gap between them: the subunit stays below the strand and the tRNA above it, never across it, and the tRNA
+// goes along in the P site, never floating clear of it. The anticodon touches the bases only where it sits
+// down, on the start codon.
 TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrnaAndSlidesToTheStartCodon) {
   reach(18);
   const auto strand = [&] { return learner.sightsOf("img/mRNApart1.png").at(0).box; };
@@ -317,12 +341,18 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
   const auto trna = [&] { return learner.sightsOf("img/trna1.png").at(0).box; };
   const double inSiteP = trna().center().x - subunit().center().x;
   ASSERT_LT(subunit().right, strand().left) << "the small subunit does not wait beyond the 5' end";
+  // Where the anticodon's middle base ends and, under it, where the subunit's bed begins.
+  const Box waiting = subunit();
+  const double anticodonTip = trna().bottom - opaqueFrom("trna1@2x.png", trna().width() / 2, true);
+  const double bedTop = waiting.top + opaqueFrom("ribosomeDown@2x.png", trna().center().x - waiting.left);
+  EXPECT_GE(anticodonTip, bedTop) << "the tRNA floats above its subunit";
+  EXPECT_LE(anticodonTip, bedTop + 2) << "the tRNA sinks into its subunit";
   const double waitingFrom = subunit().left;
   tapNext(learner);
   // Where each stands, from the strand's letters, once the strand has passed between them.
   struct Sample {
     double subunitTop, trnaBottom, trnaX;
-    bool overStrand;
+    bool overStrand, trnaOverStrand;
   };
   std::vector<Sample> samples;
   do {
@@ -330,8 +360,8 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
     const Box line = strand();
     const Box below = subunit();
     const Box carried = trna();
-    samples.push_back(
-        {below.top - line.top, carried.bottom - line.top, carried.center().x, below.right > line.left});
+    samples.push_back({below.top - line.top, carried.bottom - line.top, carried.center().x,
+                       below.right > line.left, carried.right > line.left});
     EXPECT_NEAR(carried.center().x - below.center().x, inSiteP, 0.5);
     EXPECT_LE(below.top - carried.bottom, 25) << "the tRNA floats clear of its subunit";
   } while (!canGoBack(learner));
@@ -345,6 +375,7 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
   EXPECT_TRUE(std::ranges::any_of(samples, &Sample::overStrand));
   for (const Sample& sample : samples) {
     ASSERT_GE(sample.subunitTop, docked.subunitTop - 0.5) << "the small subunit crosses the strand";
+    if (!sample.trnaOverStrand) continue;
     ASSERT_LE(sample.trnaBottom, docked.trnaBottom + 0.5) << "the tRNA crosses the strand";
     if (sample.trnaBottom > 0) {
       EXPECT_NEAR(sample.trnaX, seated.center().x, 0.5);
@@ -903,13 +934,6 @@ TEST_F(TranslationLessonStep, TheMrnaGoesToARibosomeOnTheRoughErSeenThroughALens
   EXPECT_FALSE(learner.sees("img/boundRibosome.png") || learner.sees("img/boundRibosomeName.png"));
   EXPECT_TRUE(learner.sees("img/roughERName.png"));
   EXPECT_FALSE(learner.sees("img/ribosomeName.png"));
-}
-
-/// A drawn picture's pixel, in ARGB8888.
-std::uint32_t pixelOf(const Surface& picture, int x, int y) {
-  const auto* row =
-      static_cast<const std::uint8_t*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
-  return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
 // The lens shows a ribosome at work on the ER: the mRNA, drawn over it in a picture of the same frame, runs

@@ -7,9 +7,9 @@
 namespace corvalis {
 
 // We come close to the ribosome on the rough ER, through the lens that enlarges it: the mRNA grows, becomes a
-// strand of codons, and the two subunits appear beside it, apart. The small one, carrying the initiator tRNA
-// in its P site, waits beyond the strand's capped 5' end, in line with it, the gap between subunit and tRNA
-// open for the strand; the large one waits above the strand.
+// strand of codons, and the two subunits appear beside it, apart. The small one, the initiator tRNA bound in
+// its P site, the anticodon down on the subunit, waits beyond the strand's capped 5' end, in line with it;
+// the large one waits above the strand.
 void Translation::bringSubunits() {
   lock();
   tween({scene.ribosomeOnTheRoughERLens, scene.mRNAInTheLens}, {.scale = 3, .alpha = 0}, {1, 1000});
@@ -28,13 +28,17 @@ void Translation::bringSubunits() {
         {scene.mRNAStrand.x + firstBaseOnTheStrand + scene.stripe.size.width / 2, scene.stripe.y});
   scene.stretchMRNA(scene.mRNAStrand.x + capWidth / 2 + stretchedCapFromTheMiddle);
   place(scene.ribosomeDown, waitingSubunit());
-  place(scene.tRNA(1), waitingSubunit() + passingInSiteP());
+  place(scene.tRNA(1), waitingSubunit() + seatedInSiteP());
   fadeIn({scene.ribosomeTop, scene.ribosomeDown, scene.tRNA(1)}, {6000, 1000}).then(unlock);
 }
 
 Point Translation::waitingSubunit() const {
   // A little past the cap's outer side, so that the mark of the 5' end, under the cap, stays clear of it.
   return scene.smallSubunitAtCap + Point{10, 0};
+}
+
+Point Translation::seatedInSiteP() const {
+  return {passingInSiteP().x, -(smallSubunitTop + anticodonBelowTheTRNA - anticodonInTheBed)};
 }
 
 Point Translation::passingInSiteP() const {
@@ -53,18 +57,19 @@ void Translation::pointOutSubunits() {
 }
 
 // The small subunit binds the strand at its capped 5' end, and slides along it to the start codon, carrying
-// the initiator tRNA in its P site. The pair wait beyond the 5' end with the gap between them in line with
-// the strand: the strand comes to them, its cap into the gap, so that the subunit stays on its own side of
-// the strand, below, and the tRNA on the other. The tRNA's anticodon passes clear of the bases before the
-// start codon and sits down on the start codon once the subunit has come to it.
+// the initiator tRNA in its P site. The tRNA first lifts off the subunit's bed just far enough for the
+// strand, which then comes to them, its cap into the gap, so that the subunit stays on its own side of the
+// strand, below, and the tRNA on the other. The tRNA's anticodon passes clear of the bases before the start
+// codon and sits down on the start codon once the subunit has come to it.
 void Translation::bindSmallSubunit() {
   lock();
   bringToFront(scene.mRNAStrand);
+  moveTo(scene.tRNA(1), scene.ribosomeDown.position() + passingInSiteP(), {1, 150});
   const Point back{strandWaitingShift(), 0};
-  moveTo(scene.mRNAStrand, scene.mRNAStrand.position() - back, {1, 400});
-  moveTo(scene.prime5, scene.prime5.position() - back, {1, 400});
-  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {401, 500});
-  moveTo(scene.tRNA(1), scene.smallSubunitDock + passingInSiteP(), {401, 500});
+  moveTo(scene.mRNAStrand, scene.mRNAStrand.position() - back, {151, 350});
+  moveTo(scene.prime5, scene.prime5.position() - back, {151, 350});
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {501, 400});
+  moveTo(scene.tRNA(1), scene.smallSubunitDock + passingInSiteP(), {501, 400});
   moveTo(scene.tRNA(1), scene.siteP, {901, 100}).then(unlock);
 }
 

@@ -46,6 +46,9 @@ private:
   void bindSmallSubunit();
   /// Where the small subunit waits, at the strand's height, for the strand's cap to come to its end.
   [[nodiscard]] Point waitingSubunit() const;
+  /// The initiator tRNA bound in the small subunit's P site before the strand has come, from the subunit's
+  /// middle: its anticodon rests on the bed of the site.
+  [[nodiscard]] Point seatedInSiteP() const;
   /// The initiator tRNA in the small subunit's P site, from the subunit's middle, its anticodon a little
   /// above the bases that pass between them.
   [[nodiscard]] Point passingInSiteP() const;
@@ -112,6 +115,12 @@ private:
   /// How far the initiator tRNA's anticodon passes above the bases on its way to the start codon, clear of
   /// them.
   static constexpr double passingAboveTheStrand = 6;
+  /// How far above its middle the small subunit's body begins, the top of its beds.
+  static constexpr double smallSubunitTop = 28;
+  /// How far below its middle a tRNA's anticodon ends, at the tips of its bases.
+  static constexpr double anticodonBelowTheTRNA = 40;
+  /// How far the anticodon of a tRNA bound to the small subunit alone reaches into its bed.
+  static constexpr double anticodonInTheBed = 1;
   /// How far above the Met on the first tRNA the large subunit passes over it before it comes down.
   static constexpr double clearAboveTheMet = 4;
   /// Half the width of a 4:3 screen, from its left edge to its middle.
