@@ -579,21 +579,27 @@ TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItDriftsOff) {
   }
 }
 
-// The spent tRNA leaves by rising up the E site: while it can be seen, it keeps to the site rather than pass
-// through the large subunit beside it.
-TEST_F(TranslationLessonStep, TheSpentTrnaRisesUpTheESiteBeforeItFliesOff) {
+// The spent tRNA lets go of its codon and rises up the E site, and is gone before it would cross the large
+// subunit's roof over the site: for as long as it shows, it stays within the site, under the outline of the
+// subunit, and while it still shows plainly its anticodon has come clear of the codon.
+TEST_F(TranslationLessonStep, TheSpentTrnaLeavesUpTheESiteUnderTheLargeSubunitsRoof) {
   reach(33);
-  const Point inSiteE = learner.placeOf("img/trna1.png");
+  const Box inSiteE = learner.sightsOf("img/trna1.png").at(0).box;
+  const Box large = learner.sightsOf("img/ribosomeTop.png").at(0).box;
+  const double roof = large.top + opaqueFrom("ribosomeTop@2x.png", inSiteE.center().x - large.left);
+  const double trnaTop = opaqueFrom("trna1@2x.png", inSiteE.width() / 2);
   tapNext(learner);
-  bool rose = false;
+  bool cameClear = false;
   while (!canGoBack(learner)) {
-    learner.wait(50);
-    if (learner.opacityOf("img/trna1.png") < 0.2) continue;
-    const Point now = learner.placeOf("img/trna1.png");
-    EXPECT_NEAR(now.x, inSiteE.x, 1);
-    rose = rose || inSiteE.y - now.y > 40;
+    learner.wait(20);
+    const auto seen = learner.sightsOf("img/trna1.png");
+    if (seen.empty() || seen.at(0).opacity < 0.02) continue;
+    const Box now = seen.at(0).box;
+    ASSERT_NEAR(now.center().x, inSiteE.center().x, 1) << "the tRNA leaves its site sideways";
+    ASSERT_GT(now.top + trnaTop, roof + 4) << "the tRNA crosses the large subunit's roof";
+    cameClear = cameClear || (seen.at(0).opacity >= 0.5 && inSiteE.bottom - now.bottom >= 8);
   }
-  EXPECT_TRUE(rose);
+  EXPECT_TRUE(cameClear) << "the anticodon is not seen to let go of its codon";
 }
 
 TEST_F(TranslationLessonStep, WhatLeavesIsGoneBeforeItCrossesTheMenuButtonOrTheChain) {

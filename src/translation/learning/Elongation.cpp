@@ -59,16 +59,15 @@ void Translation::pointOutEnds() {
   pulse({scene.wayTo5, scene.wayTo3}, {.scale = 1.6}, 2, {500, 500}).then(unlock);
 }
 
-// The empty tRNA leaves from the E site: it lets go of its codon and rises up the site, and fades as it rises
-// on. Unseen, it then goes to the top left corner, where the spent tRNAs of the cycles that follow leave.
+// The empty tRNA leaves from the E site: it lets go of its codon and rises up the site, within its walls and
+// under the large subunit's roof, and fades as it goes, out of the open face of the cut ribosome. Unseen, it
+// then goes to the top left corner, where the spent tRNAs of the cycles that follow leave.
 void Translation::releaseFirstTRNA() {
   lock();
   fadeOut(ribosomeWay, {1, 500});
   TRNAGroup& spent = scene.tRNA(1);
-  moveTo(spent, scene.siteE - Point{0, outOfTheESite}, {1, 700});
-  // It has gone before it turns toward the corner, past the menu button.
-  moveTo(spent, scene.siteE - Point{0, 1.5 * outOfTheESite}, {701, 250});
-  fadeOut(spent, {701, 250});
+  moveTo(spent, scene.siteE - Point{0, upTheESite}, {1, 700});
+  fadeOut(spent, {401, 550});
   moveTo(spent, TRNAGroup::exitPoint(screen), {951, 550}).then(unlock);
 }
 

@@ -109,9 +109,9 @@ private:
   /// tRNA has lifted off its codon.
   static constexpr Point chainFreeOfTheTRNA{-38, -9};
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
-  /// How far the spent tRNA rises up the E site before it flies off, its anticodon plainly apart from the
-  /// codon that it let go.
-  static constexpr double outOfTheESite = 50;
+  /// How far the spent tRNA rises up the E site as it leaves, its anticodon plainly apart from the codon that
+  /// it let go and its top still under the roof of the site.
+  static constexpr double upTheESite = 12;
   /// How far the initiator tRNA's anticodon passes above the bases on its way to the start codon, clear of
   /// them.
   static constexpr double passingAboveTheStrand = 6;
