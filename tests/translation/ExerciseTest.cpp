@@ -578,6 +578,54 @@ TEST(TranslationExercise, TheReleaseFactorStaysOnTheStopCodonUntilTheChainIsFree
   }
 }
 
+// Freed by the release factor, the chain's last amino acid, Asn, stands plainly apart from the last tRNA's 3'
+// end, by more than a ball's width, before the release factor and the subunits begin to leave, and stays so
+// while the tRNA lifts off its codon and fades; and the whole chain stays in view, clear of the screen's
+// edges, until it has folded.
+TEST(TranslationExercise, TheFreedChainStandsPlainlyApartFromTheLastTRNA) {
+  for (const Size display : displays::all) {
+    Student learner(28, display);
+    learner.frameLength = 50;
+    learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
+    ASSERT_EQ(learner.step(), 29);
+    const Point largeAtRest = learner.placeOf("img/ribosomeTop.png");
+    const Point factorAtRest = learner.placeOf("img/releaseFactor.png");
+    // The tRNA's 3' end, where the chain hangs, stands near the top of its picture. The gap is counted in
+    // balls' widths.
+    const auto gapFromTheTrnasEnd = [&] {
+      const Box tRNA = learner.sightsOf("img/trna22.png").at(0).box;
+      const double perUnit = tRNA.width() / 41;
+      const Point end = tRNA.center() + Point{-0.6, -39.4} * perUnit;
+      double gap = 1e9;
+      for (const Sight& asn : learner.sightsOf("img/ballasn.png")) {
+        if (asn.opacity > 0.5)
+          gap = std::min(gap, (distance(asn.box.center(), end) - asn.box.width() / 2) / asn.box.width());
+      }
+      return gap;
+    };
+    EXPECT_LT(gapFromTheTrnasEnd(), 0.5);
+    bool isApart = false;
+    for (int time = 0; time < 4500; time += 50) {
+      // The whole chain stays in view as it moves off and folds.
+      expectChainOnTheScreen(learner);
+      if (learner.opacityOf("img/trna22.png") <= 0.5) {
+        learner.wait(50);
+        continue;
+      }
+      const double gap = gapFromTheTrnasEnd();
+      if (learner.placeOf("img/ribosomeTop.png") == largeAtRest &&
+          learner.placeOf("img/releaseFactor.png") == factorAtRest) {
+        isApart = gap >= 1;
+      } else {
+        ASSERT_TRUE(isApart) << "the ribosome comes apart before the chain is clear of the tRNA";
+        ASSERT_GE(gap, 1);
+      }
+      learner.wait(50);
+    }
+    EXPECT_TRUE(isApart);
+  }
+}
+
 TEST(TranslationExercise, TheFreedChainMovesIntoItsFoldWithoutAJump) {
   Student learner(28);
   learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});

@@ -19,15 +19,15 @@ void TranslationInteractNew::foldChain() {
   lock();
   PolypeptideGroup& chain = scene.polypeptideGroup;
   const Point freed = chain.position() + chainFreeOfTheTRNA;
-  moveTo(chain, freed, {1, 1500});
-  scene.breakUp(1700);
+  moveTo(chain, freed, {1, 1200});
+  scene.breakUp(1400);
   fadeOut({scene.mRNAStrand, scene.runsOnRight, scene.prime5, scene.prime3, scene.wayTo5, scene.wayTo3},
           {3700, 800});
   // The chain folds as the ribosome goes out of its way, and the folded chain, drawn in the same places with
   // the same bonds, then takes its place.
   show(foldedChain);
   hide({foldedChain.balls, foldedChain.links});
-  scene.foldChain({2800, 1200}, freed).then([this] {
+  scene.foldChain({2900, 1100}, freed).then([this] {
     hide(scene.polypeptideGroup);
     show({foldedChain.balls, foldedChain.links});
   });
