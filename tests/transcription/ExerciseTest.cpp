@@ -912,11 +912,13 @@ TEST(SpliceosomePicture, ItsScissorsStandAtTheIntronsTwoEnds) {
 // The spliceosome cuts an intron out and joins the exons beside it: while the strand lies in two pieces it
 // is still on them, and it lets go only once they are joined.
 TEST_F(TranscriptionStep, TheSpliceosomeHoldsTheStrandUntilItsExonsAreJoined) {
-  for (const auto& [step, left, right] :
-       {std::tuple{13, "img/exon1.png", "img/exon2.png"}, std::tuple{14, "img/exon2.png", "img/exon3.png"}}) {
+  // The exons are in view until the cell has come in, at the end of the last step.
+  for (const auto& [step, left, right, until] : {std::tuple{13, "img/exon1.png", "img/exon2.png", 4000},
+                                                 std::tuple{14, "img/exon2.png", "img/exon3.png", 4000},
+                                                 std::tuple{15, "img/exon3.png", "img/exon4.png", 2950}}) {
     enter(step);
     bool wereApart = false;
-    for (int elapsed = 0; elapsed < 4000; elapsed += 50) {
+    for (int elapsed = 0; elapsed < until; elapsed += 50) {
       const Box before = learner.sightsOf(left).at(0).box;
       const Box after = learner.sightsOf(right).at(0).box;
       // Whatever of the intron still lies between them is fading away.

@@ -113,10 +113,10 @@ void TranscriptionInteract::exportRna() {
   place(row.spliceosome, row.cutOver(3));
   fadeOut(row.frameAt(6), {1, 1000});
   row.cutOut(3, {1, 500});
+  // It holds the strand until the last exons are joined, and only then lifts off and leaves.
   row.closeUp(3, {300, 700});
-  tween(row.spliceosome, row.lifted, {1, 500});
-  // It leaves slowly, over the joined mRNA.
-  moveTo(row.spliceosome, row.exit, {1000, 1300});
+  tween(row.spliceosome, row.lifted, {1000, 300});
+  moveTo(row.spliceosome, row.exit, {1300, 1000});
   fadeIn({cell.backdrop, cell.names, cell.mRNAlast}, {2300, 700}).then(unlock).then([this] {
     hide(row.exons);
     const auto follow = [this](Point wanted) {
