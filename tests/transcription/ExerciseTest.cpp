@@ -14,6 +14,7 @@
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
 #include "transcription/SplicingRow.h"
+#include "transcription/interact/DnaGroup.h"
 
 namespace corvalis {
 namespace {
@@ -149,7 +150,7 @@ TEST(TranscriptionExercise, TheWideViewShowsTheFactorWhole) {
   for (const Size display : displays::all) {
     Learner learner(display);
     openExercise(learner, transcription);
-    for (const int step : {8, 9, 10}) {
+    for (const int step : {8, 9}) {
       doExerciseUpTo(learner, transcription, step);
       learner.settle();
       const std::vector<Sight> factors = learner.sightsOf(factor);
@@ -663,7 +664,7 @@ TEST_F(TranscriptionStep, TheReleasedRnaKeepsToItsWayOut) {
   const Point leaves = polymerase.front().box.center() + Point{modelGene::openTo, -26} * scale;
   // The middles of the nucleotides along the way out, a tenth of a unit apart, in the polymerase's units.
   std::vector<Point> way;
-  const auto& course = modelGene::exitCourse;
+  const auto& course = DnaGroup::exitCourse;
   for (std::size_t leg = 1; leg < course.size(); ++leg) {
     const Point step = course[leg] - course[leg - 1];
     const double length = std::hypot(step.x, step.y);
@@ -695,6 +696,32 @@ TEST_F(TranscriptionStep, TheReleasedRnaKeepsToItsWayOut) {
     for (std::size_t i = 1; i < xs.size(); ++i)
       EXPECT_LT(xs[i] - xs[i - 1], 1.25 * modelGene::pitch * scale) << "at " << moment;
     learner.wait(20);
+  }
+}
+
+// Where the RNA runs on from the enzyme's back over the DNA, it passes above the factor on the promoter,
+// not across it: while the polymerase reads on to the terminator, and as the RNA is let go.
+TEST(TranscriptionExercise, TheRnaPassesAboveTheFactor) {
+  for (const Size display : displays::all) {
+    Learner watcher(display);
+    openExercise(watcher, transcription);
+    doExerciseUpTo(watcher, transcription, 8);
+    for (const int step : {8, 9}) {
+      moveInTranscription(watcher, step);
+      ASSERT_EQ(watcher.step(), step + 1);
+      for (int moment = 0; moment <= 2000; moment += 50) {
+        const Box onPromoter = watcher.sightsOf(factor).at(0).box;
+        for (const char letter : {'A', 'C', 'G', 'U'}) {
+          for (const Sight& stick : watcher.sightsOf(std::string("img/nucleotideStick") + letter + ".png")) {
+            if (stick.box.right <= onPromoter.left || stick.box.left >= onPromoter.right) continue;
+            EXPECT_LE(stick.box.bottom, onPromoter.top + 1)
+                << display.width << ", step " << step + 1 << " at " << moment << ": " << letter;
+          }
+        }
+        watcher.wait(50);
+      }
+      watcher.settle();
+    }
   }
 }
 

@@ -1,6 +1,9 @@
 // The gene with all that works on it, in one group so that the view can draw back from it.
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "transcription/GrowingRna.h"
 #include "transcription/OpenDna.h"
 
@@ -25,9 +28,23 @@ public:
   /// Where the RNA's first nucleotide pairs.
   const Point rnaStart = fromCenter(-45 + modelGene::firstBaseInPicture, -46);
   Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
+  /// The RNA's way out of the enzyme's back. It bends up as the lesson's does, then on higher, so that
+  /// where it runs on over the DNA it passes clear above the factor on the promoter.
+  static constexpr std::array<Point, 11> exitCourse{{{0, 0},
+                                                     {14, -1},
+                                                     {28, -5},
+                                                     {41, -12},
+                                                     {53, -21},
+                                                     {65, -31},
+                                                     {77, -41},
+                                                     {90, -50},
+                                                     {104, -56},
+                                                     {119, -59},
+                                                     {420, -59}}};
   /// Over the polymerase, as in the lesson, so that it is seen whole as it leaves from the enzyme's back.
   /// The transcript of the whole gene, and no more.
-  GrowingRna& rna = add<GrowingRna>(context, modelGene::geneLength, rnaStart);
+  GrowingRna& rna =
+      add<GrowingRna>(context, modelGene::geneLength, rnaStart, false, std::span<const Point>(exitCourse));
   /// It waits above the gene, left of the factor and of the frame where it is to go, clear of both.
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(-90, -104));
 
