@@ -1,9 +1,12 @@
 #include "motifs/Bubble.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "motifs/Body.h"
 #include "motifs/Enzyme.h"
+#include "motifs/ForkArm.h"
 
 namespace corvalis::art {
 namespace {
@@ -11,10 +14,16 @@ namespace {
 /// Enzymes are drawn for a helix of this radius and scaled down, so that their outlines thin with them.
 constexpr double fullRadius = 27;
 
-std::vector<Bubble> merged(const std::vector<Bubble>& bubbles) {
+/// Two forks meet as their helicases do, and their bubbles are one.
+std::vector<Bubble> merged(const Helix& parent, const std::vector<Bubble>& bubbles) {
   std::vector<Bubble> apart;
   for (const Bubble& bubble : bubbles) {
-    if (apart.empty() || apart.back().to < bubble.from) apart.push_back(bubble);
+    const double reach = 2 * ForkArm::helicase * parent.radius(bubble.from);
+    if (apart.empty() || apart.back().to + reach < bubble.from) {
+      apart.push_back(bubble);
+    } else {
+      apart.back().merged = true;
+    }
     apart.back().to = bubble.to;
   }
   return apart;
@@ -26,57 +35,163 @@ void stretch(Svg& svg, Helix whole, double from, double to) {
   if (whole.from < whole.to) helix(svg, whole);
 }
 
-/// One side of a bubble, `spread` below the axis: a parent strand wound with its new partner. At one fork
-/// that partner is the leading strand, which follows the fork: its polymerase works right behind helicase,
-/// on the strand's 3' end. At the other it is the lagging strand, whose template lies bare for a stretch
-/// behind helicase until the next fragment is begun there; the strand's end there is a 5' end, and its
-/// polymerase works a little way in from it. The leading strand lies at the left fork on the upper side, at
-/// the right fork on the lower, as the two templates run opposite ways.
-void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
-  const double radius = parent.radius(bubble.from);
-  const bool leadsLeft = spread < 0;
-  const double leading = radius * 1.1;
-  const double lagging = radius * 2.2;
-  const double bareFrom = leadsLeft ? leading : lagging;
-  const double bareTo = leadsLeft ? lagging : leading;
-  const double flank = std::min(radius * 4, (bubble.to - bubble.from) / 2);
-  const double height = spread * std::sqrt(flank / (radius * 4));  // A short bubble is flatter.
-  const auto depthAt = [=](double x) { return std::min(x - bubble.from, bubble.to - x); };
-  const auto axisAt = [=](double x) {
-    return Point{x, height * std::sin(radians(90 * std::min(1.0, depthAt(x) / flank)))};
-  };
+/// The leading strand lies at the left fork on the upper side, at the right fork on the lower, as the two
+/// templates run opposite ways.
+bool leadsLeft(double spread) {
+  return spread < 0;
+}
 
-  Helix daughter = parent;
-  (spread < 0 ? daughter.second : daughter.first) = newDna;
-  daughter.radius = [=](double x) {
-    const bool nearerFrom = x - bubble.from < bubble.to - x;
-    const double bare = nearerFrom ? bareFrom : bareTo;
-    return radius * (0.3 + 0.7 * ease(depthAt(x), bare, bare + radius));
-  };
-  daughter.bend = [=](Point point) { return axisAt(point.x) + Point{0, point.y}; };
-  stretch(svg, daughter, bubble.from + bareFrom, bubble.to - bareTo);
+/// The area under `ease(x, from, from + length)`, from far left to `x`.
+double easedArea(double x, double from, double length) {
+  if (x <= from) return 0;
+  if (x >= from + length) return length / 2 + (x - from - length);
+  const double t = (x - from) / length;
+  return length * (t * t * t - t * t * t * t / 2);
+}
 
-  for (const auto& [forkX, copiedX] :
-       {std::pair{bubble.from, bubble.from + bareFrom}, std::pair{bubble.to, bubble.to - bareTo}}) {
-    tube(svg, Path::polyline(sample(forkX, copiedX, 8, axisAt)), parentDna, parent.thickness);
+/// One side of a bubble: flat by its forks, so that each part lies beside the others, and wound between them
+/// as the parent is, once it is long enough for a turn.
+struct Shape {
+  double radius;
+  ForkArm arm;
+  double flatFrom;
+  double flatTo;
+  double ramp;
+  double wound;
+  double turns;
+
+  Shape(const Helix& parent, const Bubble& bubble, double spread)
+      : radius(parent.radius(bubble.from)),
+        arm{.length = (bubble.to - bubble.from) / 2 / radius, .sealed = bubble.merged},
+        flatFrom(bubble.from + (leadsLeft(spread) ? arm.leadingFlat() : arm.laggingFlat()) * radius),
+        flatTo(bubble.to - (leadsLeft(spread) ? arm.laggingFlat() : arm.leadingFlat()) * radius),
+        ramp(std::max(0.0, std::min(2 * radius, (flatTo - flatFrom) / 2))),
+        wound(flatTo - flatFrom - ramp),
+        turns(wound > 0 ? std::round(wound / (360 / (parent.twist(1) - parent.twist(0)))) : 0) {
+    // Where the new strand winds, ligase has long since sealed it across the origin.
+    if (turns > 0) arm.sealed = true;
   }
-  // The leading strand's polymerase works on its 3' end; the lagging strand's, on the 3' end of the newest
-  // fragment, which lies in from the strand's 5' end by the fork, over the new DNA.
-  const double leadingEnd = leadsLeft ? bubble.from + bareFrom : bubble.to - bareTo;
-  const double copied = (bubble.to - bareTo) - (bubble.from + bareFrom);
-  const double inward = std::min(radius * 1.3, copied * 0.2);  // A short arm has room for both.
-  const double laggingWork = leadsLeft ? bubble.to - bareTo - inward : bubble.from + bareFrom + inward;
-  for (const double x : {leadingEnd, laggingWork}) {
-    svg.placed(axisAt(x), radius / fullRadius, [&] {
+
+  [[nodiscard]] double windingAt(double x) const {
+    if (turns == 0) return 0.0;
+    return ease(x, flatFrom, flatFrom + ramp) - ease(x, flatTo - ramp, flatTo);
+  }
+};
+
+/// A side of a bubble, from its fork in: the parent strand bare as far as its new partner reaches, then the
+/// two paired. Every new strand grows 5' to 3', along its template from 3' to 5'. At the leading strand's
+/// fork, which it follows, it runs continuous from the origin to its 3' end right behind helicase, where its
+/// polymerase works. At the lagging strand's fork the template lies bare for a stretch behind helicase, up to
+/// the 5' end of the newest Okazaki fragment; its polymerase works at that fragment's 3' end, short of the
+/// piece made before it.
+void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
+  const Shape shape(parent, bubble, spread);
+  const ForkArm& arm = shape.arm;
+  const double radius = shape.radius;
+  const Helix daughter = daughterOf(parent, bubble, spread);
+  const int parentStrand = spread < 0 ? 0 : 1;
+
+  // The new strand's pieces, each from 5' to 3' as the distances in from their fork.
+  const std::vector<std::pair<double, double>> leadingPieces{{arm.leadingEnd(), arm.origin()}};
+  std::vector<std::pair<double, double>> laggingPieces{{arm.laggingFrom(), arm.origin()}};
+  if (arm.hasLaggingPolymerase()) {
+    laggingPieces = {{arm.laggingFrom(), arm.laggingWork()}, {arm.previousFrom(), arm.origin()}};
+  }
+  const bool left = leadsLeft(spread);
+  std::vector<std::pair<double, double>> pieces;
+  for (const auto& [fork, inward, list] :
+       {std::tuple{bubble.from, 1.0, left ? leadingPieces : laggingPieces},
+        std::tuple{bubble.to, -1.0, left ? laggingPieces : leadingPieces}}) {
+    for (const auto& [near, far] : list) {
+      const double a = fork + inward * near * radius;
+      const double b = fork + inward * far * radius;
+      pieces.emplace_back(std::min(a, b), std::max(a, b));
+    }
+  }
+  std::ranges::sort(pieces);
+  // Pieces that meet at a sealed origin are one strand.
+  std::vector<std::pair<double, double>> strands;
+  for (const auto& piece : pieces) {
+    if (!strands.empty() && piece.first <= strands.back().second + 1e-6) {
+      strands.back().second = std::max(strands.back().second, piece.second);
+    } else {
+      strands.push_back(piece);
+    }
+  }
+  for (const auto& [from, to] : strands) stretch(svg, daughter, from, to);
+
+  // The parent strand runs on unbroken where it lies flat, over the ends of the pieces paired with it.
+  const auto template_ = [&](double from, double to) {
+    Helix bare = daughter;
+    bare.from = std::max(parent.from, from);
+    bare.to = std::min(parent.to, to);
+    if (bare.from < bare.to) singleStrand(svg, bare, parentStrand);
+  };
+  if (shape.turns == 0) {
+    template_(bubble.from, bubble.to);
+  } else {
+    // It fades into the helix where that begins to wind, so that no seam shows.
+    const auto fading = [&](double opaque, double clear) {
+      return svg.linear({opaque, 0}, {clear, 0}, {{0, white}, {1, white.faded(0)}});
+    };
+    svg.masked(fading(shape.flatFrom - radius, shape.flatFrom),
+               [&] { template_(bubble.from, shape.flatFrom); });
+    svg.masked(fading(shape.flatTo + radius, shape.flatTo), [&] { template_(shape.flatTo, bubble.to); });
+  }
+
+  const auto polymeraseAt = [&](double x) {
+    svg.placed(daughter.bend({x, 0}), radius / fullRadius, [&] {
       enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
     });
-  }
+  };
+  const double leadingFork = left ? bubble.from : bubble.to;
+  const double laggingFork = left ? bubble.to : bubble.from;
+  const double towardsLeading = left ? 1 : -1;
+  if (arm.hasLeadingPolymerase()) polymeraseAt(leadingFork + towardsLeading * arm.leadingEnd() * radius);
+  if (arm.hasLaggingPolymerase()) polymeraseAt(laggingFork - towardsLeading * arm.laggingWork() * radius);
 }
 
 }  // namespace
 
+Helix daughterOf(const Helix& parent, const Bubble& bubble, double spread) {
+  const Shape shape(parent, bubble, spread);
+  const double radius = shape.radius;
+  const double upper = spread < 0 ? -1 : 1;
+  const double pairedAt = radius * ForkArm::pairing / 2;
+
+  Helix daughter = parent;
+  (spread < 0 ? daughter.second : daughter.first) = newDna;
+  daughter.from = bubble.from;
+  daughter.to = bubble.to;
+  daughter.twist = [=](double x) {
+    if (shape.turns == 0) return 0.0;
+    const double along =
+        easedArea(x, shape.flatFrom, shape.ramp) - easedArea(x, shape.flatTo - shape.ramp, shape.ramp);
+    return 360 * shape.turns * along / shape.wound;
+  };
+  daughter.groove = [=](double x) { return 180 - 40 * shape.windingAt(x); };
+  daughter.radius = [=](double x) { return pairedAt + (radius - pairedAt) * shape.windingAt(x); };
+  const double height = std::abs(spread) / radius;
+  const double armLength = shape.arm.length;
+  daughter.bend = [=](Point point) {
+    // The parent strand runs along the opening; the helix's axis lies inside it.
+    const double across = (point.y - upper * pairedAt) * -upper / radius;
+    const bool nearerFrom = point.x - bubble.from < bubble.to - point.x;
+    const double depth = (nearerFrom ? point.x - bubble.from : bubble.to - point.x) / radius;
+    const Point arm = armPoint(depth, across, armLength, height);
+    return Point{nearerFrom ? bubble.from + arm.x * radius : bubble.to - arm.x * radius,
+                 upper * arm.y * radius};
+  };
+  return daughter;
+}
+
+Point leadingPolymeraseAt(const Helix& parent, const Bubble& bubble, double spread) {
+  const Shape shape(parent, bubble, spread);
+  return daughterOf(parent, bubble, spread).bend({bubble.from + shape.arm.leadingEnd() * shape.radius, 0});
+}
+
 void replicatingHelix(Svg& svg, const Helix& parent, const std::vector<Bubble>& bubbles, double spread) {
-  const std::vector<Bubble> apart = merged(bubbles);
+  const std::vector<Bubble> apart = merged(parent, bubbles);
   double closedFrom = parent.from;
   for (const Bubble& bubble : apart) {
     stretch(svg, parent, closedFrom, bubble.from);

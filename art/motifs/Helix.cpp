@@ -95,6 +95,13 @@ void helix(Svg& svg, const Helix& helix) {
   }
 }
 
+void singleStrand(Svg& svg, const Helix& helix, int strand) {
+  const std::vector<Sample> samples = samplesOf(helix, strand);
+  const Color color = strand == 0 ? helix.first : helix.second;
+  const int last = static_cast<int>(samples.size()) - 1;
+  backbone(svg, samples, 0, last, color, helix.thickness);
+}
+
 Helix parentHelix() {
   return {.from = -295, .to = 295, .rise = closeUp::helixRise, .sequence = closeUp::helixSequence};
 }

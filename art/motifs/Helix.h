@@ -51,6 +51,9 @@ struct Helix {
 
 void helix(Svg& svg, const Helix& helix);
 
+/// One strand of `helix` alone, paling where it turns away as it does in the whole helix.
+void singleStrand(Svg& svg, const Helix& helix, int strand);
+
 /// The parent DNA that replication and transcription open, as the picture "DNA" shows it about its centre.
 [[nodiscard]] Helix parentHelix();
 

@@ -11,7 +11,7 @@ namespace corvalis::art {
 namespace {
 
 constexpr int moments = 11;
-constexpr double forkTravel = 5.4;  ///< From one moment to the next.
+constexpr double forkTravel = 4.3;  ///< From one moment to the next.
 
 /// The bubbles at the first moment. They are spaced to merge one pair after another, the last at the end.
 constexpr std::array<Bubble, 5> firstBubbles{{{-380, -294}, {-214, -140}, {-38, 42}, {112, 200}, {290, 380}}};
@@ -37,7 +37,7 @@ void nameBubble(Svg& svg, const Bubble& bubble) {
   }
   // The enzymes that build the new strands, named once, by the one above on the left: a human cell's own.
   const Point name{bubble.from - 56, -60};
-  leader(svg, name, {bubble.from + (parent.radius(bubble.from) * 1.1), -30});
+  leader(svg, name, leadingPolymeraseAt(parent, bubble, -spread));
   label(svg, name, "DNA polymerase");
 }
 
@@ -55,11 +55,11 @@ void showTravel(Svg& svg, const Bubble& left, const Bubble& right) {
 }
 
 /// Between the two finished molecules, pointing at that strand in each.
-void nameStrand(Svg& svg, double x, std::string_view name, int upperStrand) {
-  const auto pointAt = [&](int strand, double axisY) {
-    const Points course = sample(x - 35, x + 35, 71, [&](double along) {
-      return parent.strandAt(strand, along) + Point{0, axisY};
-    });
+void nameStrand(Svg& svg, const Bubble& bubble, double x, std::string_view name, int upperStrand) {
+  const auto pointAt = [&](int strand, double side) {
+    const Helix daughter = daughterOf(parent, bubble, side);
+    const Points course =
+        sample(x - 35, x + 35, 71, [&](double along) { return daughter.strandAt(strand, along); });
     const auto isNearer = [](Point a, Point b) { return std::abs(a.y) < std::abs(b.y); };
     const Point nearest = *std::min_element(course.begin(), course.end(), isNearer);
     leader(svg, {nearest.x, 0}, nearest);
@@ -80,8 +80,9 @@ void chromosomeAt(Svg& svg, int moment) {
   if (moment < 2) nameBubble(svg, bubbles[2]);
   if (moment == moments - 1) {
     svg.text({0, -namesY}, "Two identical DNA molecules", {.size = 13, .color = navy});
-    nameStrand(svg, -86, "parent strand", 0);
-    nameStrand(svg, 86, "new strand", 1);
+    const Bubble whole{bubbles.front().from, bubbles.back().to, true};
+    nameStrand(svg, whole, -86, "parent strand", 0);
+    nameStrand(svg, whole, 86, "new strand", 1);
   }
 }
 

@@ -1,0 +1,65 @@
+// Where the parts of a replication bubble lie along one of its arms, from its fork in towards its origin.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Geometry.h"
+
+namespace corvalis::art {
+
+/// Near its forks a bubble's side lies flat: the parent strand outside, its new partner inside, paired
+/// `pairing` apart. Lengths are in the parent helix's radius; distances are from the fork.
+struct ForkArm {
+  static constexpr double helicase = 20.0 / 27;    ///< Half of helicase's width, about the fork.
+  static constexpr double polymerase = 14.0 / 27;  ///< Half of a polymerase's width, about its 3' end.
+  static constexpr double pairing = 1.3;           ///< From the parent strand to its new partner.
+  static constexpr double nick = 0.25;             ///< The gap between one piece of new strand and the next.
+
+  double length;  ///< From the fork to the origin, or to the middle of bubbles that have merged.
+  bool sealed;    ///< Whether the new strands made from the origin have been joined there.
+
+  /// The leading strand's 3' end, where its polymerase works right behind helicase.
+  [[nodiscard]] constexpr double leadingEnd() const { return helicase + polymerase + 0.1; }
+  [[nodiscard]] constexpr bool hasLeadingPolymerase() const {
+    return leadingEnd() + polymerase + nick <= origin();
+  }
+
+  /// Where the newest Okazaki fragment begins, its 5' end: the lagging template lies bare from the fork to
+  /// here. A short arm shortens the bare stretch to leave the fragment some length.
+  [[nodiscard]] constexpr double laggingFrom() const {
+    return std::max(helicase + 0.6, std::min(helicase + 1.2, origin() - 0.6));
+  }
+  /// The newest fragment's 3' end, where the lagging strand's polymerase works, short of the piece before it.
+  [[nodiscard]] constexpr double laggingWork() const { return laggingFrom() + 0.6 + polymerase; }
+  /// The 5' end of the piece made before the newest fragment.
+  [[nodiscard]] constexpr double previousFrom() const { return laggingWork() + polymerase + nick; }
+  /// An arm too short to hold the lagging polymerase clear of the origin draws its one fragment without it.
+  [[nodiscard]] constexpr bool hasLaggingPolymerase() const { return previousFrom() + 0.3 <= origin(); }
+
+  /// Where the new strand made from the origin ends, by a nick, before bubbles have merged.
+  [[nodiscard]] constexpr double origin() const { return sealed ? length : length - nick / 2; }
+
+  /// How far in the arm lies flat, with all its parts and a stretch beyond them.
+  [[nodiscard]] constexpr double leadingFlat() const { return leadingEnd() + polymerase + 1; }
+  [[nodiscard]] constexpr double laggingFlat() const {
+    return (hasLaggingPolymerase() ? previousFrom() : laggingFrom()) + 1;
+  }
+};
+
+/// How far the parent strand of an arm lies from the helix's axis, `depth` in from its fork, for a side of
+/// `height` at most, all in radii: it opens steeply, so that the new strand clears the axis right behind
+/// helicase, and a short bubble is flatter.
+[[nodiscard]] inline double armOpening(double depth, double armLength, double height) {
+  const double flank = std::min(3.0, armLength);
+  return height * std::sqrt(flank / 3.0) * std::sin(radians(90 * std::min(1.0, depth / flank)));
+}
+
+/// The point `across` in from the parent strand at `depth` along the axis from its fork: as x along the axis
+/// from the fork and y away from the axis, in radii. The new strand keeps its distance from the parent
+/// across the axis, not square to it, so that on a short, steep arm it cannot fold over itself.
+[[nodiscard]] inline Point armPoint(double depth, double across, double armLength, double height) {
+  return {depth, armOpening(depth, armLength, height) - across};
+}
+
+}  // namespace corvalis::art

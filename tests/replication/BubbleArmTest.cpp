@@ -1,0 +1,109 @@
+// The parts of a replication bubble's arm, at each size that the lesson's and the exercise's bubbles reach.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "motifs/ForkArm.h"
+
+namespace corvalis::art {
+namespace {
+
+// As the bubbles are drawn, in radii of their helix: the arms' greatest height and a strand's thickness.
+constexpr double height = 42.0 / 15;
+constexpr double thickness = 4.8 / 15;
+// Half of a polymerase's height.
+constexpr double polymeraseReach = 23.0 / 27;
+
+struct Span {
+  std::string part;
+  double from;
+  double to;
+};
+
+/// The parts that lie along one arm from its fork, in order, as far as the origin.
+std::vector<Span> partsAlong(const ForkArm& arm, bool leading) {
+  std::vector<Span> parts{{"helicase", -ForkArm::helicase, ForkArm::helicase}};
+  if (leading) {
+    if (arm.hasLeadingPolymerase()) {
+      parts.push_back({"leading polymerase", arm.leadingEnd() - ForkArm::polymerase,
+                       arm.leadingEnd() + ForkArm::polymerase});
+    }
+  } else {
+    parts.push_back({"bare lagging template", ForkArm::helicase, arm.laggingFrom() - 0.4});
+    if (arm.hasLaggingPolymerase()) {
+      parts.push_back({"newest fragment", arm.laggingFrom(), arm.laggingWork() - ForkArm::polymerase});
+      parts.push_back({"lagging polymerase", arm.laggingWork() - ForkArm::polymerase,
+                       arm.laggingWork() + ForkArm::polymerase});
+      parts.push_back({"fragment before it", arm.previousFrom(), arm.origin()});
+    } else {
+      parts.push_back({"newest fragment", arm.laggingFrom(), arm.origin()});
+    }
+  }
+  parts.push_back({"origin", arm.length, arm.length});
+  return parts;
+}
+
+/// Where the arm's new strand lies: from its 3' end by the fork, or the newest fragment's 5' end, inwards.
+std::vector<Point> newStrandOf(const ForkArm& arm, bool leading) {
+  std::vector<Point> points;
+  const double from = leading ? arm.leadingEnd() : arm.laggingFrom();
+  for (double depth = from; depth <= arm.origin(); depth += 0.02) {
+    points.push_back(armPoint(depth, ForkArm::pairing, arm.length, height));
+  }
+  return points;
+}
+
+// From the smallest arm drawn, through the first that holds the lagging strand's polymerase, to merged
+// bubbles.
+const std::vector<ForkArm> arms{{2.47, false}, {3.0, false}, {3.7, false}, {4.2, false},
+                                {5.3, false},  {5.3, true},  {12, true},   {29, true}};
+
+TEST(BubbleArms, lieInOrderFromTheForkWithoutOverlapping) {
+  for (const ForkArm& arm : arms) {
+    for (const bool leading : {true, false}) {
+      SCOPED_TRACE(std::to_string(arm.length) + (arm.sealed ? " sealed" : "") +
+                   (leading ? " leading" : " lagging"));
+      const std::vector<Span> parts = partsAlong(arm, leading);
+      for (std::size_t i = 1; i < parts.size(); ++i) {
+        EXPECT_LE(parts[i - 1].to, parts[i].from) << parts[i - 1].part << " runs into the " << parts[i].part;
+        EXPECT_LE(parts[i].from, parts[i].to) << parts[i].part;
+      }
+    }
+    // Every arm draws its leading strand's polymerase, and a long one its lagging strand's too, each on its
+    // side of the axis.
+    EXPECT_TRUE(arm.hasLeadingPolymerase());
+    EXPECT_TRUE(arm.length < 5 || arm.hasLaggingPolymerase());
+    for (const double at : {arm.leadingEnd(), arm.laggingWork()}) {
+      EXPECT_GT(armPoint(at, ForkArm::pairing / 2, arm.length, height).y - polymeraseReach, 0) << at;
+    }
+  }
+}
+
+TEST(BubbleArms, keepTheNewStrandBesideItsParentAndClearOfTheOtherSide) {
+  for (const ForkArm& arm : arms) {
+    for (const bool leading : {true, false}) {
+      SCOPED_TRACE(std::to_string(arm.length) + (arm.sealed ? " sealed" : "") +
+                   (leading ? " leading" : " lagging"));
+      std::vector<Point> parent;
+      for (double depth = 0; depth <= arm.length; depth += 0.02) {
+        parent.push_back(armPoint(depth, 0, arm.length, height));
+      }
+      const std::vector<Point> strand = newStrandOf(arm, leading);
+      ASSERT_FALSE(strand.empty());
+      double nearestParent = 1e9;
+      double nearestAxis = 1e9;
+      for (const Point& point : strand) {
+        nearestAxis = std::min(nearestAxis, point.y);
+        for (const Point& other : parent) nearestParent = std::min(nearestParent, distance(point, other));
+      }
+      // The other side's new strand lies as far the other way.
+      EXPECT_GT(nearestAxis, thickness);
+      EXPECT_GT(nearestParent, 1.5 * thickness);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace corvalis::art
