@@ -26,9 +26,9 @@ struct ForkArm {
   }
 
   /// Where the newest Okazaki fragment begins, its 5' end: the lagging template lies bare from the fork to
-  /// here. A short arm shortens the bare stretch to leave the fragment some length.
+  /// here, for no more than a fragment's length. A short arm shares what it has between the two.
   [[nodiscard]] constexpr double laggingFrom() const {
-    return std::max(helicase + 0.6, std::min(helicase + 1.2, origin() - 0.6));
+    return helicase + std::min(1.0, (origin() - helicase) / 2);
   }
   /// The newest fragment's 3' end, where the lagging strand's polymerase works, short of the piece before it.
   [[nodiscard]] constexpr double laggingWork() const { return laggingFrom() + 0.6 + polymerase; }

@@ -71,6 +71,10 @@ TEST(BubbleArms, lieInOrderFromTheForkWithoutOverlapping) {
         EXPECT_LE(parts[i].from, parts[i].to) << parts[i].part;
       }
     }
+    // The lagging template lies bare behind helicase for no more than the newest fragment's length.
+    const double fragment =
+        (arm.hasLaggingPolymerase() ? arm.laggingWork() : arm.origin()) - arm.laggingFrom();
+    EXPECT_LE(arm.laggingFrom() - ForkArm::helicase, fragment + 1e-9) << arm.length;
     // Every arm draws its leading strand's polymerase, and a long one its lagging strand's too, each on its
     // side of the axis.
     EXPECT_TRUE(arm.hasLeadingPolymerase());
