@@ -63,8 +63,8 @@ struct Shape {
   Shape(const Helix& parent, const Bubble& bubble, double spread)
       : radius(parent.radius(bubble.from)),
         arm{.length = (bubble.to - bubble.from) / 2 / radius, .sealed = bubble.merged},
-        flatFrom(bubble.from + (leadsLeft(spread) ? arm.leadingFlat() : arm.laggingFlat()) * radius),
-        flatTo(bubble.to - (leadsLeft(spread) ? arm.laggingFlat() : arm.leadingFlat()) * radius),
+        flatFrom(bubble.from + (leadsLeft(spread) ? ForkArm::leadingFlat() : arm.laggingFlat()) * radius),
+        flatTo(bubble.to - (leadsLeft(spread) ? arm.laggingFlat() : ForkArm::leadingFlat()) * radius),
         ramp(std::max(0.0, std::min(2 * radius, (flatTo - flatFrom) / 2))),
         wound(flatTo - flatFrom - ramp),
         turns(wound > 0 ? std::round(wound / (360 / (parent.twist(1) - parent.twist(0)))) : 0) {
@@ -92,7 +92,7 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
   const int parentStrand = spread < 0 ? 0 : 1;
 
   // The new strand's pieces, each from 5' to 3' as the distances in from their fork.
-  const std::vector<std::pair<double, double>> leadingPieces{{arm.leadingEnd(), arm.origin()}};
+  const std::vector<std::pair<double, double>> leadingPieces{{ForkArm::leadingEnd(), arm.origin()}};
   std::vector<std::pair<double, double>> laggingPieces{{arm.laggingFrom(), arm.origin()}};
   if (arm.hasLaggingPolymerase()) {
     laggingPieces = {{arm.laggingFrom(), arm.laggingWork()}, {arm.previousFrom(), arm.origin()}};
@@ -147,7 +147,7 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
   const double leadingFork = left ? bubble.from : bubble.to;
   const double laggingFork = left ? bubble.to : bubble.from;
   const double towardsLeading = left ? 1 : -1;
-  if (arm.hasLeadingPolymerase()) polymeraseAt(leadingFork + towardsLeading * arm.leadingEnd() * radius);
+  if (arm.hasLeadingPolymerase()) polymeraseAt(leadingFork + towardsLeading * ForkArm::leadingEnd() * radius);
   if (arm.hasLaggingPolymerase()) polymeraseAt(laggingFork - towardsLeading * arm.laggingWork() * radius);
 }
 
@@ -187,7 +187,7 @@ Helix daughterOf(const Helix& parent, const Bubble& bubble, double spread) {
 
 Point leadingPolymeraseAt(const Helix& parent, const Bubble& bubble, double spread) {
   const Shape shape(parent, bubble, spread);
-  return daughterOf(parent, bubble, spread).bend({bubble.from + shape.arm.leadingEnd() * shape.radius, 0});
+  return daughterOf(parent, bubble, spread).bend({bubble.from + ForkArm::leadingEnd() * shape.radius, 0});
 }
 
 void replicatingHelix(Svg& svg, const Helix& parent, const std::vector<Bubble>& bubbles, double spread) {

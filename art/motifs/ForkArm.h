@@ -20,7 +20,7 @@ struct ForkArm {
   bool sealed;    ///< Whether the new strands made from the origin have been joined there.
 
   /// The leading strand's 3' end, where its polymerase works right behind helicase.
-  [[nodiscard]] constexpr double leadingEnd() const { return helicase + polymerase + 0.1; }
+  [[nodiscard]] static constexpr double leadingEnd() { return helicase + polymerase + 0.1; }
   [[nodiscard]] constexpr bool hasLeadingPolymerase() const {
     return leadingEnd() + polymerase + nick <= origin();
   }
@@ -41,7 +41,7 @@ struct ForkArm {
   [[nodiscard]] constexpr double origin() const { return sealed ? length : length - nick / 2; }
 
   /// How far in the arm lies flat, with all its parts and a stretch beyond them.
-  [[nodiscard]] constexpr double leadingFlat() const { return leadingEnd() + polymerase + 1; }
+  [[nodiscard]] static constexpr double leadingFlat() { return leadingEnd() + polymerase + 1; }
   [[nodiscard]] constexpr double laggingFlat() const {
     return (hasLaggingPolymerase() ? previousFrom() : laggingFrom()) + 1;
   }

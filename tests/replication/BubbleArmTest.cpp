@@ -27,8 +27,8 @@ std::vector<Span> partsAlong(const ForkArm& arm, bool leading) {
   std::vector<Span> parts{{"helicase", -ForkArm::helicase, ForkArm::helicase}};
   if (leading) {
     if (arm.hasLeadingPolymerase()) {
-      parts.push_back({"leading polymerase", arm.leadingEnd() - ForkArm::polymerase,
-                       arm.leadingEnd() + ForkArm::polymerase});
+      parts.push_back({"leading polymerase", ForkArm::leadingEnd() - ForkArm::polymerase,
+                       ForkArm::leadingEnd() + ForkArm::polymerase});
     }
   } else {
     parts.push_back({"bare lagging template", ForkArm::helicase, arm.laggingFrom() - 0.4});
@@ -48,7 +48,7 @@ std::vector<Span> partsAlong(const ForkArm& arm, bool leading) {
 /// Where the arm's new strand lies: from its 3' end by the fork, or the newest fragment's 5' end, inwards.
 std::vector<Point> newStrandOf(const ForkArm& arm, bool leading) {
   std::vector<Point> points;
-  const double from = leading ? arm.leadingEnd() : arm.laggingFrom();
+  const double from = leading ? ForkArm::leadingEnd() : arm.laggingFrom();
   for (double depth = from; depth <= arm.origin(); depth += 0.02) {
     points.push_back(armPoint(depth, ForkArm::pairing, arm.length, height));
   }
@@ -79,7 +79,7 @@ TEST(BubbleArms, lieInOrderFromTheForkWithoutOverlapping) {
     // side of the axis.
     EXPECT_TRUE(arm.hasLeadingPolymerase());
     EXPECT_TRUE(arm.length < 5 || arm.hasLaggingPolymerase());
-    for (const double at : {arm.leadingEnd(), arm.laggingWork()}) {
+    for (const double at : {ForkArm::leadingEnd(), arm.laggingWork()}) {
       EXPECT_GT(armPoint(at, ForkArm::pairing / 2, arm.length, height).y - polymeraseReach, 0) << at;
     }
   }
