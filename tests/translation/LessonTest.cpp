@@ -562,17 +562,25 @@ TEST_F(TranslationLessonStep, TheReleaseFactorCanBeLeftOnItsWay) {
 
 TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItDriftsOff) {
   reach(36);
-  const Point dock{learner.screen().left + 184, learner.screen().centerY - 31};
+  // Where it stands from the strand, which stays still while it docks and drifts off, in the units of the
+  // view before it draws back.
+  const double restWidth = learner.sightsOf("img/ribosomeDown.png").at(0).box.width();
+  const auto fromTheSubunit = [&] {
+    const double scale = learner.sightsOf("img/ribosomeDown.png").at(0).box.width() / restWidth;
+    return (learner.placeOf("img/releaseFactor.png") - learner.placeOf("img/mRNApart3.png")) * (1 / scale);
+  };
+  const Point dock = Point{learner.screen().left + 184, learner.screen().centerY - 31} -
+                     learner.placeOf("img/mRNApart3.png");
   tapNext(learner);
   learner.wait(200);
   tapNext(learner);
   learner.wait(200);
   tapNext(learner);
   learner.wait(1000);
-  EXPECT_EQ(learner.placeOf("img/releaseFactor.png"), dock);
+  EXPECT_LT(distance(fromTheSubunit(), dock), 1e-6);
   // From the dock it drifts to the right and a little up, not across the way it came.
   while (learner.opacityOf("img/releaseFactor.png") > 0) {
-    const Point offset = learner.placeOf("img/releaseFactor.png") - dock;
+    const Point offset = fromTheSubunit() - dock;
     EXPECT_NEAR(offset.y, offset.x * -8 / 50, 1e-6);
     EXPECT_GE(offset.x, 0);
     learner.wait(100);
@@ -628,39 +636,57 @@ TEST_F(TranslationLessonStep, WhatLeavesIsGoneBeforeItCrossesTheMenuButtonOrTheC
   }
 }
 
-// Over the stop codon the subunits part from each other and from the mRNA where they stand, the large one
-// lifting off it and the small one dropping away, and both are gone by the end of the step. The mRNA lies
-// whole where they left it, and stays.
-TEST_F(TranslationLessonStep, TheSubunitsPartOverTheStopCodonAndLeaveTheMrnaWholeWhereItLies) {
+// Over the stop codon the subunits part from each other and from the mRNA, the large one never coming down
+// toward the strand and the small one never rising toward it, while the view draws back to make room. At the
+// end both are still there, whole on the screen, apart from the strand, from each other and from the chain,
+// clear of the menu button and the caption; the mRNA stays, and the chain is wholly in view.
+TEST_F(TranslationLessonStep, TheSubunitsPartOverTheStopCodonAndStayInViewApart) {
   for (const Size display : displays::all) {
     Learner reader{display};
     openLesson(reader, translation);
     watchLessonUpTo(reader, 38);
-    const Point strandAtRest = reader.placeOf("img/mRNApart3.png");
-    const Point largeAtRest = reader.placeOf("img/ribosomeTop.png");
-    const Point smallAtRest = reader.placeOf("img/ribosomeDown.png");
+    // Where a piece stands from the strand, in the units of the view before it draws back.
+    const double restWidth = reader.sightsOf("img/ribosomeDown.png").at(0).box.width();
+    const auto fromTheStrand = [&](const char* picture) {
+      const double scale = reader.sightsOf("img/ribosomeDown.png").at(0).box.width() / restWidth;
+      return (reader.placeOf(picture) - reader.placeOf("img/mRNApart3.png")) * (1 / scale);
+    };
+    const Point largeAtRest = fromTheStrand("img/ribosomeTop.png");
+    const Point smallAtRest = fromTheStrand("img/ribosomeDown.png");
     tapNext(reader);
-    bool haveParted = false;
     while (!canGoBack(reader)) {
-      reader.wait(100);
-      EXPECT_EQ(reader.opacityOf("img/mRNApart3.png"), 1);
-      EXPECT_LT(distance(reader.placeOf("img/mRNApart3.png"), strandAtRest), 0.5);
-      const auto top = reader.sightsOf("img/ribosomeTop.png");
-      const auto down = reader.sightsOf("img/ribosomeDown.png");
-      if (top.empty() || down.empty()) continue;
-      const Point large = reader.placeOf("img/ribosomeTop.png");
-      const Point small = reader.placeOf("img/ribosomeDown.png");
-      EXPECT_EQ(large.x, largeAtRest.x);
-      EXPECT_EQ(small.x, smallAtRest.x);
-      EXPECT_LE(large.y, largeAtRest.y);
-      EXPECT_GE(small.y, smallAtRest.y);
-      if (top[0].opacity > 0.5 && down[0].opacity > 0.5 && top[0].box.bottom < down[0].box.top)
-        haveParted = true;
+      reader.wait(50);
+      ASSERT_EQ(reader.opacityOf("img/mRNApart3.png"), 1);
+      ASSERT_LE(fromTheStrand("img/ribosomeTop.png").y, largeAtRest.y + 0.01) << "the large subunit sinks";
+      ASSERT_GE(fromTheStrand("img/ribosomeDown.png").y, smallAtRest.y - 0.01) << "the small subunit rises";
     }
     watchStep(reader);
-    EXPECT_TRUE(haveParted) << "they fade before they are seen apart";
-    EXPECT_FALSE(reader.sees("img/ribosomeTop.png") || reader.sees("img/ribosomeDown.png"));
-    EXPECT_TRUE(reader.sees("img/mRNApart3.png"));
+    ASSERT_TRUE(reader.sees("img/ribosomeTop.png") && reader.sees("img/ribosomeDown.png"))
+        << "the subunits have gone";
+    const Box large = reader.sightsOf("img/ribosomeTop.png").at(0).box;
+    const Box small = reader.sightsOf("img/ribosomeDown.png").at(0).box;
+    EXPECT_EQ(reader.opacityOf("img/ribosomeTop.png"), 1);
+    EXPECT_EQ(reader.opacityOf("img/ribosomeDown.png"), 1);
+    const Box strand = reader.sightsOf("img/mRNApart3.png").at(0).box;
+    EXPECT_LT(large.bottom, strand.top) << "the large subunit still lies on the strand";
+    EXPECT_GT(small.top, strand.bottom) << "the small subunit still lies under the strand";
+    const Screen& screen = reader.screen();
+    const Box menuButton = reader.sightsOf("img/mainMenuButton.png").at(0).box;
+    const double barTop = reader.sightsOf("img/downBar.png").at(0).box.top;
+    for (const Box& part : {large, small}) {
+      EXPECT_GE(part.left, screen.left);
+      EXPECT_LE(part.right, screen.right);
+      EXPECT_LE(part.bottom, barTop);
+      EXPECT_TRUE(part.intersection(menuButton).isEmpty());
+    }
+    for (const char* acid :
+         {"met", "asn", "cys", "tyr", "glu", "leu", "gln", "ser", "ile", "thr", "val", "gly"}) {
+      for (const Sight& ball : reader.sightsOf("img/ball" + std::string(acid) + ".png")) {
+        if (ball.opacity == 0) continue;
+        EXPECT_GE(ball.box.top, screen.top) << acid;
+        EXPECT_TRUE(ball.box.intersection(large).isEmpty()) << acid;
+      }
+    }
   }
 }
 
@@ -728,19 +754,25 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
   reach(38);
   std::map<std::string, Point> atRest;
   std::map<std::string, int> seenMoving;
+  // Where each stands from the strand, in the units of the view before it draws back.
+  const double restWidth = learner.sightsOf("img/ribosomeDown.png").at(0).box.width();
+  const auto fromTheStrand = [&](const std::string& picture) {
+    const double scale = learner.sightsOf("img/ribosomeDown.png").at(0).box.width() / restWidth;
+    return (learner.placeOf(picture) - learner.placeOf("img/mRNApart3.png")) * (1 / scale);
+  };
   for (const std::string picture : {"img/releaseFactor.png", "img/trna22.png"}) {
-    atRest[picture] = learner.placeOf(picture);
+    atRest[picture] = fromTheStrand(picture);
   }
   tapNext(learner);
   while (!canGoBack(learner)) {
     learner.wait(100);
     for (const auto& [picture, place] : atRest) {
-      if (learner.opacityOf(picture) > 0 && distance(learner.placeOf(picture), place) > 1)
+      if (learner.opacityOf(picture) > 0 && distance(fromTheStrand(picture), place) > 1)
         seenMoving[picture] += 100;
     }
     if (learner.opacityOf("img/trna22.png") > 0) {
-      EXPECT_EQ(learner.placeOf("img/trna22.png").x, atRest["img/trna22.png"].x);
-      EXPECT_LE(learner.placeOf("img/trna22.png").y, atRest["img/trna22.png"].y);
+      EXPECT_NEAR(fromTheStrand("img/trna22.png").x, atRest["img/trna22.png"].x, 0.01);
+      EXPECT_LE(fromTheStrand("img/trna22.png").y, atRest["img/trna22.png"].y + 0.01);
     }
   }
   for (const auto& [picture, place] : atRest) EXPECT_GE(seenMoving[picture], 1000) << picture;
@@ -751,8 +783,13 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
 // release factor and the subunits begin to leave, and stays so while the tRNA lifts off its codon.
 TEST_F(TranslationLessonStep, TheChainComesFreeOfTheLastTrnaBeforeTheRibosomeComesApart) {
   reach(38);
-  const Point largeAtRest = learner.placeOf("img/ribosomeTop.png");
-  const Point factorAtRest = learner.placeOf("img/releaseFactor.png");
+  // Where each stands from the strand, in tRNA widths, however far the view has drawn back.
+  const auto fromTheStrand = [&](const char* picture) {
+    const double width = learner.sightsOf("img/trna22.png").at(0).box.width();
+    return (learner.placeOf(picture) - learner.placeOf("img/mRNApart3.png")) * (1 / width);
+  };
+  const Point largeAtRest = fromTheStrand("img/ribosomeTop.png");
+  const Point factorAtRest = fromTheStrand("img/releaseFactor.png");
   // The tRNA's 3' end, where the chain hangs, stands near the top of its picture. The gap is counted in
   // balls' widths.
   const auto gapFromTheTrnasEnd = [&] {
@@ -771,8 +808,8 @@ TEST_F(TranslationLessonStep, TheChainComesFreeOfTheLastTrnaBeforeTheRibosomeCom
   bool isApart = false;
   while (learner.opacityOf("img/trna22.png") > 0.5) {
     const double gap = gapFromTheTrnasEnd();
-    if (learner.placeOf("img/ribosomeTop.png") == largeAtRest &&
-        learner.placeOf("img/releaseFactor.png") == factorAtRest) {
+    if (distance(fromTheStrand("img/ribosomeTop.png"), largeAtRest) < 0.001 &&
+        distance(fromTheStrand("img/releaseFactor.png"), factorAtRest) < 0.001) {
       isApart = gap >= 1;
     } else {
       ASSERT_TRUE(isApart) << "the ribosome comes apart before the chain is clear of the tRNA";
