@@ -91,7 +91,7 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
   const Helix daughter = daughterOf(parent, bubble, spread);
   const int parentStrand = spread < 0 ? 0 : 1;
 
-  // The new strand's pieces, each from 5' to 3' as the distances in from their fork.
+  // The new strand's pieces, as distances in from their fork.
   const std::vector<std::pair<double, double>> leadingPieces{{ForkArm::leadingEnd(), arm.origin()}};
   std::vector<std::pair<double, double>> laggingPieces{{arm.laggingFrom(), arm.origin()}};
   if (arm.hasLaggingPolymerase()) {
@@ -146,9 +146,10 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
   };
   const double leadingFork = left ? bubble.from : bubble.to;
   const double laggingFork = left ? bubble.to : bubble.from;
-  const double towardsLeading = left ? 1 : -1;
-  if (arm.hasLeadingPolymerase()) polymeraseAt(leadingFork + towardsLeading * ForkArm::leadingEnd() * radius);
-  if (arm.hasLaggingPolymerase()) polymeraseAt(laggingFork - towardsLeading * arm.laggingWork() * radius);
+  const double inwardFromLeading = left ? 1 : -1;
+  if (arm.hasLeadingPolymerase())
+    polymeraseAt(leadingFork + inwardFromLeading * ForkArm::leadingEnd() * radius);
+  if (arm.hasLaggingPolymerase()) polymeraseAt(laggingFork - inwardFromLeading * arm.laggingWork() * radius);
 }
 
 }  // namespace
