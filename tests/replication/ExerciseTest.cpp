@@ -511,6 +511,28 @@ TEST_F(ReplicationExerciseSteps, TheBuiltStrandShowsAsTheCloseUpLeaves) {
   EXPECT_LT(boxOf("img/daughterStrand1.png").left, primerLeft - 100) << "six nucleotides";
 }
 
+// The close-ups of the pairs and of the nick come and go opaque: no frame shows the view through a card.
+TEST_F(ReplicationExerciseSteps, TheCloseUpsComeAndGoWithoutShowingTheViewThrough) {
+  learner.frameLength = 50;
+  const auto wholeOrGone = [this](const char* card) {
+    for (const Sight& sight : learner.sightsOf(card))
+      EXPECT_TRUE(sight.opacity == 0 || sight.opacity == 1)
+          << card << " at " << sight.opacity << " in step " << learner.step() << " at " << learner.now();
+  };
+  const auto workThrough = [this, &wholeOrGone](int step, const char* card) {
+    reach(step);
+    for (int waited = 0; waited < 12000 && learner.step() == step; waited += 50) {
+      if (!learner.targets().empty()) moveInReplication(learner, step);
+      learner.wait(50);
+      wholeOrGone(card);
+    }
+    EXPECT_GT(learner.step(), step);
+  };
+  workThrough(7, "img/framePrimed.png");
+  workThrough(9, "img/framePrimed.png");
+  workThrough(20, "img/LigaseWindow2.png");
+}
+
 TEST_F(ReplicationExerciseSteps, AGlidingPolymeraseLocksPrevAndCanBeCaught) {
   reach(5);
   learner.carry(learner.target(), {155, 151});

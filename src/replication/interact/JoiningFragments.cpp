@@ -119,9 +119,11 @@ void ReplicationInteract::showNewBond() {
   hide({ligaseWindow1, nick, endsAtPrimer(fragmentEnds, left)});
   show({ligaseWindow2, sealingStrand});
   fadeOut(circleLigaseWindow, {1, 500});
-  // Its work done, the close-up goes back into the nick that it enlarged.
+  // Its work done, the close-up goes back into the nick that it enlarged, opaque until it is gone, so that
+  // the view and the card never show through each other.
   fadeOut(nickPointer, {2000, 500});
-  tween(ligaseWindow2, {.at = places.nick, .scale = 0.01, .alpha = 0}, {2000, 1000})
+  tween(ligaseWindow2, {.at = places.nick, .scale = 0.01}, {2000, 1000})
+      .then([this] { hide(ligaseWindow2); })
       .then(unlock)
       .then(nextStep);
   fadeIn(namesOfTheTemplates(), {2600, 400});

@@ -32,13 +32,16 @@ void ReplicationInteract::tapPolymerase() {
 }
 
 // In a close-up, the learner gives six bases their partners. The marks of both forks, which the close-up
-// would cut, make way until it has gone.
+// would cut, make way until it has gone. The close-up opens out of polymerase III, whose work it enlarges,
+// opaque all the while, so that the view and the card never show through each other.
 void ReplicationInteract::matchNucleotides() {
   lock();
   fadeOut(leadingSite, {1, 1000});
   fadeOut(forkMarks(), {1000, 1000});
   bringToFront(pairingPanel);
-  fadeIn(pairingPanel, {1000, 1000}).then(unlock);
+  set(pairingPanel, {.at = polymerase3.position(), .scale = 0.1, .alpha = 0});
+  after(1000).then([this] { show(pairingPanel); });
+  tween(pairingPanel, {.at = Point{0, 0}, .scale = 1}, {1000, 1000}).then(unlock);
   pairingPanel.startPairing();
   listen(pairingPanel, PanelEvent::DAUGHTERSTRANDFIRST, nextStep);
 }
@@ -58,7 +61,10 @@ void ReplicationInteract::formHydrogenBonds() {
     lock();
     buildLeadingTo(places.leadingPauseX);
     shed(2, {1, 400});
-    fadeOut(pairingPanel, {1, 1000});
+    // It closes back into polymerase III, opaque until it is gone.
+    tween(pairingPanel, {.at = polymerase3.position(), .scale = 0.1}, {1, 1000}).then([this] {
+      hide(pairingPanel);
+    });
     fadeIn(forkMarks(), {1, 1000});
     after(3500).then(unlock).then(nextStep);
   });
