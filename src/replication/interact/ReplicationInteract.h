@@ -132,7 +132,11 @@ private:
 
   // The single strands, and the sites on them.
   Circle& leadingSite = circle(40, places.leadingStart, amber);
-  Nodes primerSites{circle(40, places.primers[right], amber), circle(40, places.primers[left], amber)};
+  /// Each takes a drop anywhere in its box, but is drawn smaller than that, so that on a narrow screen the
+  /// one by the origin stays clear of the other fork's name.
+  static constexpr double primerSiteLook = 0.7;
+  Nodes primerSites{circle(40, places.primers[right], amber, {.scale = primerSiteLook}),
+                    circle(40, places.primers[left], amber, {.scale = primerSiteLook})};
   Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
   /// The two templates' names, with their ends; where the fork that we follow has gone, where the other has,
