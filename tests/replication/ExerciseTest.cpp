@@ -308,6 +308,26 @@ TEST(ReplicationExercise, PolymeraseIIIRestsOnThePrimersThreePrimeEnd) {
 
 // While polymerase I works at a primer, no end's mark peeps out from under it; lifted off the DNA between the
 // primers, it stands clear of the upper strand and whole on the screen.
+// As the fragments are finished, the polymerase that goes on past the origin has faded before it reaches the
+// screen's right edge: no frame shows it cut there. (The one that comes in from the fork's side, at the left,
+// slides into view from beyond the edge, building as it comes.)
+TEST(ReplicationExercise, NoPolymeraseIsCutAtTheEdgeAsTheFragmentsAreFinished) {
+  atStepOnEachDisplay(14, [](Learner& learner) {
+    learner.frameLength = 50;
+    moveInReplication(learner, 14);
+    for (int waited = 0; waited < 3000; waited += 50) {
+      learner.wait(50);
+      ASSERT_EQ(learner.step(), 15);
+      for (const Sight& enzyme : learner.sightsOf("img/polymerase3.png")) {
+        if (enzyme.opacity == 0) continue;
+        const double edge = learner.screen().right;
+        EXPECT_FALSE(enzyme.box.left < edge && enzyme.box.right > edge)
+            << "cut at " << learner.now() << ", opacity " << enzyme.opacity;
+      }
+    }
+  });
+}
+
 TEST(ReplicationExercise, PolymeraseIHidesNoMarkAndLiftsClearOfTheDna) {
   atStepOnEachDisplay(16, [](Learner& learner) {
     for (const int step : {16, 17, 18}) {

@@ -12,9 +12,17 @@ void ReplicationInteract::bringPolymeraseI() {
   lock();
   if (isRevisited()) placeLaggingPolymerases();
   fadeOut(bindingProteins, {1, 500});
-  // The polymerase on the right primer fades as it goes on off the screen, rather than be cut at its edge.
-  fadeOut(laggingPolymerases[right], {1000, 1000});
-  buildFragmentsTo(fragmentRun, {1, 2000}).then([this] {
+  constexpr Timing building{1, 2000};
+  const double from = laggingPolymerases[right].x;
+  const double to = rightPolymeraseAfter(fragmentRun).at->x;
+  Cue built = buildFragmentsTo(fragmentRun, building);
+  // The polymerase on the right primer fades as it goes on off the screen, and is gone by the time it would
+  // reach the edge, rather than be cut there.
+  constexpr double halfWidth = 22;
+  const double toTheEdge = screen.right - halfWidth - from;
+  const double share = to > from ? std::clamp(toTheEdge / (to - from), 0.0, 1.0) : 0.0;
+  fadeOut(laggingPolymerases[right], {1, std::max(1, static_cast<int>(building.duration * share))});
+  built.then([this] {
     // Each lets go of the DNA where its fragment meets the next.
     const double lettingGo = places.primers[left].y + onPrimer.y - 30;
     tween(Nodes{polymerase3, laggingPolymerases[left]}, {.y = lettingGo, .alpha = 0}, {1, 1000});
