@@ -767,6 +767,24 @@ TEST_F(ReplicationLessonSteps, EachStrandShedsItsBindingProteinsAsItIsCopied) {
   EXPECT_FALSE(learner.sees("img/SSB.png"));
 }
 
+// Helicase comes up onto the origin from below, whole above the caption's bar on every display.
+TEST(ReplicationLesson, HelicaseComesUpClearOfTheCaptionsBar) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    learner.frameLength = 50;
+    openLesson(learner, replication);
+    watchLessonUpTo(learner, 11);
+    tapNext(learner);
+    const double bar = learner.screen().bottom - captionBarHeight;
+    while (!canGoOn(learner)) {
+      learner.wait(50);
+      for (const Sight& helicase : learner.sightsOf("img/helicase.png"))
+        EXPECT_TRUE(helicase.opacity == 0 || helicase.box.bottom < bar)
+            << display.width << " at " << learner.now() << ": " << helicase.box.bottom;
+    }
+  }
+}
+
 // Trying the lower template, polymerase III has no primer to bind to there: no frame shows it seated on the
 // template's bases, nor over the finished leading strand; it keeps between them with a clear gap to each.
 TEST(ReplicationLesson, PolymeraseTriesTheLowerTemplateWithoutSeatingOnIt) {
@@ -1287,6 +1305,30 @@ TEST_F(ReplicationLessonSteps, PolymeraseIStandsOnEachLaggingPrimerAsItGoes) {
   }
   EXPECT_TRUE(seenGoing[0] && seenGoing[1]) << "a primer goes all at once";
   EXPECT_TRUE(bothAtOnce) << "one primer is replaced while the other waits";
+}
+
+// On each lagging primer, polymerase I covers neither the template's letters below it nor the fragments' end
+// marks, which make way while it works there and come back where the fragments now end.
+TEST_F(ReplicationLessonSteps, PolymeraseIOnTheLaggingPrimersHidesNoLetterNorMark) {
+  begin(28);
+  const ForkPlaces places(learner.screen());
+  const double templateLetters = places.primers[0].y + 19;
+  while (!canGoOn(learner)) {
+    learner.wait(50);
+    for (const Sight& enzyme : learner.sightsOf("img/polymeraseINew.png")) {
+      if (enzyme.opacity == 0 || enzyme.box.center().y < places.primers[0].y - 20) continue;
+      // The enzyme as drawn, within its picture's margins.
+      const Box body = Box::around(enzyme.box.center(), {46, 50});
+      EXPECT_LT(body.bottom, templateLetters) << "over the template's letters at " << learner.now();
+      for (const char* const end : {"img/prime3.png", "img/prime5.png"})
+        for (const Sight& mark : learner.sightsOf(end))
+          // Those of the lower molecule's fragments, not the upper's.
+          EXPECT_TRUE(mark.opacity == 0 || mark.box.center().y < places.primers[0].y - 35 ||
+                      mark.box.intersection(body).isEmpty())
+              << end << " under it at " << learner.now();
+    }
+  }
+  for (const char* const end : {"img/prime3.png", "img/prime5.png"}) EXPECT_TRUE(learner.sees(end));
 }
 
 // Proofreading happens as each polymerase builds; none goes back over the finished strands.

@@ -158,10 +158,19 @@ void Replication::buildFragments() {
 void Replication::replacePrimers() {
   lock();
   constexpr double descent = 40;
-  set(largePolymeraseI, {.at = places.primers[0] - Point{0, descent}, .scale = 0.75, .alpha = 0});
-  set(leftPolymeraseI, {.at = places.primers[1] - Point{0, descent}, .scale = 0.75, .alpha = 0});
-  // Over the fragments' end marks, which they cover where they work.
+  // On a lagging primer each stands over the primer's own letters and the gap above, clear of the template's
+  // letters below.
+  const std::array<Point, 2> onThePrimers{places.primers[0] + overALaggingPrimer,
+                                          places.primers[1] + overALaggingPrimer};
+  set(largePolymeraseI, {.at = onThePrimers[0] - Point{0, descent}, .scale = 0.75, .alpha = 0});
+  set(leftPolymeraseI, {.at = onThePrimers[1] - Point{0, descent}, .scale = 0.75, .alpha = 0});
   bringToFront(Nodes{largePolymeraseI, leftPolymeraseI, captionsOtherFork});
+  // The fragments' end marks at each primer make way while it works there, and come back where the fragment
+  // now ends once it has lifted off.
+  for (int primer = 0; primer < 2; ++primer) {
+    fadeOut(endsAtPrimer(fragmentEnds, primer), {1, 400});
+    fadeIn(endsAtPrimer(fragmentEnds, primer), {3100, 400});
+  }
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
   fadeOut(Nodes{okazakiBrackets, upperOkazakiBracket}, {1, 1000});
   // The other fork's name goes back between the strands as the brackets go.
@@ -182,15 +191,15 @@ void Replication::replacePrimers() {
     return tween(largePolymeraseI, {.at = onto, .alpha = 1}, {at + 1, duration});
   };
   // Each stands on its primer while the primer gives way to DNA there.
-  tween(leftPolymeraseI, {.at = places.primers[1], .alpha = 1}, {1, 700});
-  tween(largePolymeraseI, {.at = places.primers[0], .alpha = 1}, {1, 700});
+  tween(leftPolymeraseI, {.at = onThePrimers[1], .alpha = 1}, {1, 700});
+  tween(largePolymeraseI, {.at = onThePrimers[0], .alpha = 1}, {1, 700});
   fadeOut(primers[1], {711, 1700}).then([this, replace] {
     replace(1);
     show(nick);
   });
   fadeOut(primers[0], {711, 1700}).then([replace] { replace(0); });
-  liftOff(leftPolymeraseI, places.primers[1], {2500, 600});
-  liftOff(largePolymeraseI, places.primers[0], {2500, 600});
+  liftOff(leftPolymeraseI, onThePrimers[1], {2500, 600});
+  liftOff(largePolymeraseI, onThePrimers[0], {2500, 600});
   // The leading strand's primer goes from its 5' end, and the other fork's fragment grows on from its 3' end
   // over the primer's place, the way that DNA grows there, until it meets the leading strand. Polymerase I
   // keeps over the growing end all the while, above the gap between the molecules, where that name stands.

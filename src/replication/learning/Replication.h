@@ -133,6 +133,9 @@ private:
   /// Once it has turned back, the cross stands beside where it was on the fork's side, and the way that it
   /// can build points from its other side, both at its height between the strands.
   static constexpr Point crossBeside{-34, 0};
+  /// Polymerase I on a lagging primer, a little above its middle: over the primer's letters, whose place it
+  /// fills, and the gap above, with the template's letters below in view.
+  static constexpr Point overALaggingPrimer{0, -7};
   static constexpr Point arrowBeside{40, 0};
   const ForkPlaces places{screen};
   /// Polymerase III at the primer's 3' end, its left nucleotide: over the template to its left, where the

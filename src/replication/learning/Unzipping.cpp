@@ -1,13 +1,17 @@
 // Helicase opens the DNA, and binding proteins keep it open.
+#include <algorithm>
+
 #include "replication/learning/Replication.h"
 
 namespace corvalis {
 
 // The parent DNA appears, and helicase comes up from below onto its origin, where it is loaded: it never
-// travels along the DNA that is still closed.
+// travels along the DNA that is still closed. It starts as low as lets it show whole above the caption's bar.
 void Replication::bringHelicase() {
   lock();
-  place(dna.helicase, places.origin + Point{0, 70});
+  constexpr double halfHeight = 90 * 0.75 / 2;
+  place(dna.helicase,
+        {places.origin.x, std::min(places.origin.y + 70, screen.bottom - captionBarHeight - halfHeight - 2)});
   fadeOut(tripleBind, {1, 500});
   fadeIn({parentEnds, dna.helix, dna.helicase, helicaseLabel}, {1, 1000});
   fadeIn(dna.origin, {1000, 1000});
