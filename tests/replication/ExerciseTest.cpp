@@ -365,6 +365,18 @@ TEST_F(ReplicationExerciseSteps, TheOtherForksNameShowsOverItsPolymerase) {
 
 // The polymerase III that she docks on the primer by the origin covers neither the origin's line nor its
 // name.
+// Docked on the lagging primers, neither polymerase III reaches down to the origin's name, at the foot of its
+// line, on any display.
+TEST(ReplicationExercise, TheDockedPolymerasesKeepAboveTheOriginsName) {
+  atStepOnEachDisplay(14, [](Learner& learner) {
+    learner.settle();
+    const Box origin = learner.sightsOf("img/labelOrigin.png").front().box;
+    constexpr double nameHeight = 15;
+    for (const Sight& enzyme : learner.sightsOf("img/polymerase3.png"))
+      EXPECT_LT(enzyme.box.bottom, origin.bottom - nameHeight);
+  });
+}
+
 TEST_F(ReplicationExerciseSteps, TheOriginsMarkShowsOverThePolymeraseDockedBesideIt) {
   reach(14);
   learner.settle();

@@ -24,7 +24,7 @@ void ReplicationInteract::bringPolymeraseI() {
   fadeOut(laggingPolymerases[right], {1, std::max(1, static_cast<int>(building.duration * share))});
   built.then([this] {
     // Each lets go of the DNA where its fragment meets the next.
-    const double lettingGo = places.primers[left].y + onPrimer.y - 30;
+    const double lettingGo = places.primers[left].y + onLaggingPrimer.y - 30;
     tween(Nodes{polymerase3, laggingPolymerases[left]}, {.y = lettingGo, .alpha = 0}, {1, 1000});
     tween(otherForkPolymerase, {.y = otherFork.polymeraseStart.y - liftOnLettingGo, .alpha = 0}, {1, 1000});
     hide({laggingPolymerases[right], primerSites[left]});

@@ -90,7 +90,7 @@ void ReplicationInteract::dockOnPrimers() {
   dockAll(laggingPolymerases, {.comesToFront = true}, [this](Node& polymerase) {
     Node* site = targetUnder(polymerase, primerSites);
     if (site == nullptr) return false;
-    set(polymerase, {.at = site->position() + onPrimer, .scale = 1});
+    set(polymerase, {.at = site->position() + onLaggingPrimer, .scale = 1});
     putOutSite(site == &primerSites[right] ? right : left);
     // The origin's mark and name stay in view over the polymerase that sits by the origin.
     bringToFront(templateNames[4]);
@@ -132,7 +132,7 @@ void ReplicationInteract::buildFragments() {
 }
 
 Change ReplicationInteract::rightPolymeraseAfter(double run) const {
-  return {.at = Point{otherFork.rightPolymeraseXAfter(run), places.primers[right].y + onPrimer.y},
+  return {.at = Point{otherFork.rightPolymeraseXAfter(run), places.primers[right].y + onLaggingPrimer.y},
           .alpha = 1};
 }
 
@@ -146,9 +146,9 @@ std::array<Change, 2> ReplicationInteract::otherForkStrandsAfter(double run) con
 }
 
 void ReplicationInteract::placeLaggingPolymerases() {
-  place(laggingPolymerases[right], places.primers[right] + onPrimer);
-  place(laggingPolymerases[left], places.primers[left] + onPrimer);
-  place(polymerase3, places.primers[left] + onPrimer - Point{fragmentSpacing, 0});
+  place(laggingPolymerases[right], places.primers[right] + onLaggingPrimer);
+  place(laggingPolymerases[left], places.primers[left] + onLaggingPrimer);
+  place(polymerase3, places.primers[left] + onLaggingPrimer - Point{fragmentSpacing, 0});
   buildFragmentsTo(0);
 }
 

@@ -26,6 +26,9 @@ private:
   static constexpr double sealedToNick = -320;
   /// The middle of the upper new strand's backbone, below where the leading strand begins.
   static constexpr double upperBackbone = 23.5;
+  /// A polymerase III on a lagging primer sits a little higher than on the leading one, so that the one by
+  /// the origin keeps clear of the origin's name below it.
+  static constexpr Point onLaggingPrimer{onPrimer.x, onPrimer.y - 9};
 
   static Captions captionList();
 
