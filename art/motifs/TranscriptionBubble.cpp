@@ -63,33 +63,34 @@ void openStrands(Svg& svg, double from, double to, double firstBase, double lett
              .shape = {.letterSize = letterSize}});
 }
 
-void polymerase(Svg& svg, double nameSize) {
+void polymerase(Svg& svg, double nameSize, const Box& opening) {
   const Color color = rnaPolymerase.color;
   constexpr double wall = modelGene::thinWall;
   constexpr double rimReach = 12;  ///< Of the rims, past the walls.
-  const double left = window.left;
-  const double right = window.right;
+  const Box frame{opening.left - 26, body.top, opening.right + 26, body.bottom};
+  const double left = opening.left;
+  const double right = opening.right;
   // The rims are as deep as the thick body's; the walls meet them in a short slope, above and below the DNA.
   // clang-format off
-  const Points corners{{left - rimReach, body.top}, {right + rimReach, body.top},
-                       {right + rimReach, window.top + 4}, {right + wall, window.top + 12},
-                       {right + wall, window.bottom - 12}, {right + rimReach, window.bottom - 4},
-                       {right + rimReach, body.bottom}, {left - rimReach, body.bottom},
-                       {left - rimReach, window.bottom - 4}, {left - wall, window.bottom - 12},
-                       {left - wall, window.top + 12}, {left - rimReach, window.top + 4}};
+  const Points corners{{left - rimReach, frame.top}, {right + rimReach, frame.top},
+                       {right + rimReach, opening.top + 4}, {right + wall, opening.top + 12},
+                       {right + wall, opening.bottom - 12}, {right + rimReach, opening.bottom - 4},
+                       {right + rimReach, frame.bottom}, {left - rimReach, frame.bottom},
+                       {left - rimReach, opening.bottom - 4}, {left - wall, opening.bottom - 12},
+                       {left - wall, opening.top + 12}, {left - rimReach, opening.top + 4}};
   // clang-format on
   Path outline = Path::roundedPolygon(corners, 5);
-  outline.add(hole(window, 8));
+  outline.add(hole(opening, 8));
   svg.fill(outline, svg.lit(color));
-  svg.fill(hole(window, 8), color.faded(0.2));
+  svg.fill(hole(opening, 8), color.faded(0.2));
   svg.clipped(outline, [&] {
-    svg.stroke(hole(window, 8), darker(color, 0.22), 2.4);
-    const Point glint{left - rimReach + 13, body.top + 7};
+    svg.stroke(hole(opening, 8), darker(color, 0.22), 2.4);
+    const Point glint{left - rimReach + 13, frame.top + 7};
     svg.fill(Path::ellipse(glint, 7, 2.5, -15), white.faded(0.42));
   });
   svg.stroke(outline, outlineOf(color), 1);
   if (nameSize > 0)
-    svg.text({body.center().x, (window.top + body.top) / 2 + 0.5}, "RNA polymerase", {.size = nameSize});
+    svg.text({frame.center().x, (opening.top + frame.top) / 2 + 0.5}, "RNA polymerase", {.size = nameSize});
 }
 
 Point leavingRna(Svg& svg, Point leaves, std::string_view letters, double letterSize) {

@@ -43,19 +43,19 @@ void capOnBackbone(Svg& svg) {
 /// Round the window of the polymerase, through which the bubble is seen: on its thin walls at the sides, and
 /// just inside it above and below, clear of the name on the rim.
 void bubbleHighlight(Svg& svg) {
-  const Box outline = Box::around({}, {bubble::window.width() + 6, bubble::window.height() - 4});
+  const Box outline = Box::around({}, {bubble::wideWindow.width() + 6, bubble::wideWindow.height() - 4});
   svg.draw(Path::rectangle(outline, 12), {.fill = amber.faded(0.1), .stroke = amber, .width = 3.4});
 }
 
 /// Free of the DNA: the same body as at work, its name on the upper rim as it is there, round an empty
 /// window, the channel that holds the DNA open once it binds.
-void freePolymerase(Svg& svg) {
+void freePolymerase(Svg& svg, const Box& body, const Box& window) {
   const Box room = svg.bounds();
-  const double scale = std::min(room.width() / bubble::body.width(), room.height() / bubble::body.height());
-  svg.placed({-bubble::body.center().x * scale, 0}, scale, [&] {
-    svg.fill(Path::rectangle(bubble::window, 8), white);
+  const double scale = std::min(room.width() / body.width(), room.height() / body.height());
+  svg.placed({-body.center().x * scale, 0}, scale, [&] {
+    svg.fill(Path::rectangle(window, 8), white);
     // A little larger than on the enzyme at work, which is drawn larger, so that it reads as well.
-    bubble::polymerase(svg, 11);
+    bubble::polymerase(svg, 11, window);
   });
 }
 
@@ -106,9 +106,13 @@ void farGene(Svg& svg) {
 }  // namespace
 
 void addPolymerase(Album& album) {
-  album.add("helicaseRNAalone", {98, 99}, freePolymerase);
-  for (const char* name : {"helicaseRNA", "helicaseRNAOld"})
-    album.add(name, {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
+  album.add("helicaseRNAalone", {98, 99},
+            [](Svg& svg) { freePolymerase(svg, bubble::body, bubble::window); });
+  album.add("helicaseRNAOld", {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
+  // The lesson's, whose window holds the longer bubble.
+  album.add("helicaseRNAaloneWide", {142, 99},
+            [](Svg& svg) { freePolymerase(svg, bubble::wideBody, bubble::wideWindow); });
+  album.add("helicaseRNA", {480, 182}, [](Svg& svg) { bubble::polymerase(svg, 10, bubble::wideWindow); });
   album.add("unwinded", {720, 177}, openDna);
   album.add("unwindedGene", {720, 177}, openGene);
   album.add("polymeraseRound", {436, 251}, aroundCloseUp);
@@ -117,8 +121,8 @@ void addPolymerase(Album& album) {
               [which](Svg& svg) { rnaNucleotide(svg, which); });
   }
   album.add("rnaCap", {23, 38}, capOnBackbone);
-  album.add("terminator", {84, 236}, terminator);
-  album.add("bubblehighlight", {130, 160}, bubbleHighlight);
+  album.add("terminator", {64, 236}, terminator);
+  album.add("bubblehighlight", {180, 160}, bubbleHighlight);
   album.add("DNATranscriptionLearn", {570, 40}, farGene);
   // Seen from afar, where its name would be too small to read on its rim.
   album.add("polymeraseUnnamed", {368, 182}, [](Svg& svg) { bubble::polymerase(svg, 0); });

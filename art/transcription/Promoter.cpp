@@ -80,8 +80,8 @@ void promoterName(Svg& svg) {
   svg.text({-80, 3}, "model of the gene", name);
 }
 
-/// A saddle that sits astride the helix, with two helper subunits.
-void transcriptionFactor(Svg& svg) {
+/// A saddle that sits astride the helix, with two helper subunits, about its middle.
+void factorShape(Svg& svg) {
   const Color helper = Color::hex(0x6CC3BE);
   protein(svg, {{-62, 2}, {-58, -13}, {-44, -21}, {-28, -14}, {-30, 6}, {-50, 14}}, helper);
   protein(svg, {{62, 0}, {56, -16}, {40, -23}, {26, -14}, {32, 6}, {52, 13}}, helper);
@@ -103,8 +103,21 @@ void transcriptionFactor(Svg& svg) {
            {-41, -12},
            {-22, -22}},
           Color::hex(0x9FDDD3));
+}
+
+void transcriptionFactor(Svg& svg) {
+  factorShape(svg);
   // Low, so that the polymerase that waits above it in the exercise leaves the name clear.
   svg.text({0, 2}, "transcription factor", {.size = 9.5});
+}
+
+/// The lesson's factor, narrow enough to sit on the TATA box beside the polymerase that holds the gene's
+/// start open: its name stands above it, where the saddle has no room for it.
+void narrowTranscriptionFactor(Svg& svg) {
+  const Box room = svg.bounds();
+  constexpr double scale = 0.6;
+  svg.placed({0, room.bottom - 26 * scale}, scale, [&] { factorShape(svg); });
+  svg.text({0, room.top + 15}, "transcription\nfactor", {.size = 10.5});
 }
 
 // The exercise's gene is the parent helix, placed so that the bubble closes into it, in two pictures that
@@ -246,6 +259,7 @@ void addPromoter(Album& album) {
   album.add("promoterDNA", {570, 65}, [](Svg& svg) { helix(svg, promoterHelix()); });
   album.add("promoterName", {380, 20}, promoterName);
   album.add("transcriptionFactor", {128, 54}, transcriptionFactor);
+  album.add("transcriptionFactorNarrow", {80, 66}, narrowTranscriptionFactor);
   album.add("DNATranscriptionInteract", {570, 58}, [](Svg& svg) { gene(svg, geneX); });
   album.add("DNATranscriptionInteractLeft", {570, 58}, [](Svg& svg) { gene(svg, leftGeneX); });
   album.add("AGCT", {570, 34}, lettersAndNames);

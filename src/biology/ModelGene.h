@@ -77,6 +77,18 @@ inline constexpr double thinWall = 3.5;
 /// five read before it.
 inline constexpr int basesInWindow = 7;
 
+/// The RNA stays paired with the template only for its newest `hybridLength` bases, from the one being read
+/// back; there it leaves the template.
+inline constexpr int hybridLength = 6;
+inline constexpr double hybridTo = readingX + (hybridLength - 0.5) * pitch;
+static_assert(hybridTo == openTo);
+
+/// The lesson's close-up holds the DNA open as a cell's polymerase does, well behind where the RNA has left
+/// the template: its window, from `openFrom` to `wideOpenTo`, shows `basesInWideWindow` template bases, the
+/// RNA paired with the newest six and the rest bare.
+inline constexpr int basesInWideWindow = 10;
+inline constexpr double wideOpenTo = openFrom + basesInWideWindow * pitch;
+
 /// The close-up of the three strands enlarges the bubble once the RNA is `closeUpLength` nucleotides long.
 inline constexpr int closeUpLength = 3;
 
@@ -91,5 +103,25 @@ inline constexpr int closeUpLength = 3;
 /// It bends up gently, so that the bases, which point into the bend, keep apart.
 inline constexpr std::array<Point, 9> exitCourse{
     {{0, 0}, {14, -1}, {28, -5}, {41, -12}, {53, -21}, {65, -31}, {79, -39}, {95, -44}, {420, -44}}};
+
+/// The same way out for the lesson's wider bubble, from where the RNA leaves the template: it draws away from
+/// the template inside the window, runs on to the enzyme's back wall, and out through it bends up over the
+/// DNA that has closed behind it. Its bends are gentle, so that the bases, which point up, keep apart.
+inline constexpr std::array<Point, 16> wideExitCourse{{{0, 0},
+                                                       {12, 3},
+                                                       {24, 8},
+                                                       {36, 11},
+                                                       {48, 12},
+                                                       {58, 11},
+                                                       {68, 8},
+                                                       {78, 3},
+                                                       {88, -4},
+                                                       {98, -12},
+                                                       {108, -21},
+                                                       {118, -29},
+                                                       {129, -36},
+                                                       {141, -41},
+                                                       {155, -44},
+                                                       {520, -44}}};
 
 }  // namespace corvalis::modelGene

@@ -14,15 +14,13 @@ constexpr double backboneDepth = 10;
 /// How far below its place in the row a nucleotide appears, in the open DNA, before it rises to pair: close
 /// under the template that it pairs with, far above the coding strand.
 constexpr double entryDepth = 22;
-/// How far down the way out the 5' end has come when it is clear of the polymerase's back.
-constexpr double clearOfEnzyme = 40;
 /// How far the RNA drops from the template once it is let go.
 constexpr double releasedDrop = 6;
 
 }  // namespace
 
 std::pair<Point, double> GrowingRna::alongExit(double along) const {
-  const auto& course = course_;
+  const auto& course = exit_.course;
   for (std::size_t leg = 1; leg < course.size(); ++leg) {
     const Point step = course[leg] - course[leg - 1];
     const double length = std::hypot(step.x, step.y);
@@ -34,9 +32,8 @@ std::pair<Point, double> GrowingRna::alongExit(double along) const {
   return {};
 }
 
-GrowingRna::GrowingRna(const Context& given, int length, Point first, bool isCapped,
-                       std::span<const Point> course)
-    : Content(given), first_(first), course_(course) {
+GrowingRna::GrowingRna(const Context& given, int length, Point first, bool isCapped, RnaExit exit)
+    : Content(given), first_(first), exit_(exit) {
   sticks = Nodes::of(length, [&](int i) -> Node& {
     const std::string path = std::string("img/nucleotideStick") + letterOf(modelGene::transcriptAt(i));
     return picture(path + ".png", {23, 38}, {rowX(i), first.y});
@@ -88,7 +85,10 @@ Cue GrowingRna::grow(int first, int end, int delay, int interval) {
     // in the time between two, lest it rise ahead of the bubble.
     const int rise = std::min(500, interval);
     const int rises = delay - interval + 1000 - rise;
-    set(stick, placeOf(index));
+    // It lands paired, as the newest always is, even where the polymerase, by the end of the moves already
+    // set going, will have carried it on past the template; those moves take it out in their time.
+    const bool leavesLater = alongOf(index) > 0;
+    set(stick, leavesLater ? Change{.at = Point{rowX(index), first_.y}, .rotation = 0} : placeOf(index));
     fadeIn(stick, {rises, std::min(200, rise)});
     landing = tweenFrom(stick, {.y = first_.y + entryDepth}, {rises, rise});
   }
@@ -97,7 +97,7 @@ Cue GrowingRna::grow(int first, int end, int delay, int interval) {
 
 Cue GrowingRna::follow(double polymeraseX, Timing timing) {
   const double fromBack = back_;
-  back_ = polymeraseX + modelGene::openTo;
+  back_ = polymeraseX + exit_.leavesAt;
   return moveOn(fromBack, slide_, timing);
 }
 
@@ -113,15 +113,15 @@ Cue GrowingRna::moveOn(double fromBack, double fromSlide, Timing timing) {
   const double fromAlong = rowX(0) - fromBack + fromSlide;
   // The cap appears when the 5' end comes out, which the tween reaches part of the way through.
   const double toAlong = alongOf(0);
-  if (cap.size() == 1 && cap[0].alpha == 0 && fromAlong < clearOfEnzyme && toAlong >= clearOfEnzyme) {
-    const double share = std::isfinite(fromAlong) ? (clearOfEnzyme - fromAlong) / (toAlong - fromAlong) : 0;
+  if (cap.size() == 1 && cap[0].alpha == 0 && fromAlong < exit_.clearAt && toAlong >= exit_.clearAt) {
+    const double share = std::isfinite(fromAlong) ? (exit_.clearAt - fromAlong) / (toAlong - fromAlong) : 0;
     fadeIn(cap, {timing.delay + static_cast<int>(share * timing.duration), 200});
   }
   return done;
 }
 
 void GrowingRna::keepUpWith(double polymeraseX) {
-  back_ = polymeraseX + modelGene::openTo;
+  back_ = polymeraseX + exit_.leavesAt;
   const double reading = polymeraseX + modelGene::readingX;
   for (int index = 0; index < sticks.size(); ++index) {
     Node& stick = sticks[index];
@@ -129,7 +129,7 @@ void GrowingRna::keepUpWith(double polymeraseX) {
     if (stick.alpha == 0 && rowX(index) >= reading) fadeIn(stick, {1, 150});
   }
   set(cap, placeOf(-1));
-  if (alongOf(0) >= clearOfEnzyme) set(cap, {.alpha = 1});
+  if (alongOf(0) >= exit_.clearAt) set(cap, {.alpha = 1});
 }
 
 Cue GrowingRna::leave(double polymeraseX, Timing timing) {
@@ -138,12 +138,12 @@ Cue GrowingRna::leave(double polymeraseX, Timing timing) {
   // wall.
   constexpr int legs = 25;
   const double fromSlide = slide_;
-  const double toSlide = modelGene::openTo - modelGene::readingX + 50;
+  const double toSlide = exit_.leavesAt - modelGene::readingX + exit_.clearAt + 10;
   Cue done;
   for (int leg = 0; leg < legs; ++leg) {
     const double legBack = back_;
     const double legSlide = slide_;
-    back_ = polymeraseX + modelGene::openTo;
+    back_ = polymeraseX + exit_.leavesAt;
     slide_ = fromSlide + (toSlide - fromSlide) * (leg + 1) / legs;
     const int from = timing.delay + timing.duration * leg / legs;
     const int to = timing.delay + timing.duration * (leg + 1) / legs;

@@ -12,12 +12,19 @@
 
 namespace corvalis {
 
+/// How the RNA leaves the polymerase: along `course`, from where it lets go of the template, `leavesAt` from
+/// the polymerase's place; `clearAt` down that way, it is out of the enzyme.
+struct RnaExit {
+  std::span<const Point> course = modelGene::exitCourse;
+  double leavesAt = modelGene::openTo;
+  double clearAt = 40;
+};
+
 class GrowingRna : public Content {
 public:
   /// The row has `length` nucleotides and its 5' end at `first`. With `isCapped`, that end shows its cap once
-  /// it is clear of the polymerase. Behind the polymerase the RNA leaves along `course`, from its back.
-  GrowingRna(const Context& given, int length, Point first, bool isCapped = false,
-             std::span<const Point> course = modelGene::exitCourse);
+  /// it is clear of the polymerase.
+  GrowingRna(const Context& given, int length, Point first, bool isCapped = false, RnaExit exit = {});
 
   /// Brings in the nucleotides from index `first` up to, but without, `end`. The first lands a second after
   /// `delay`, and the others follow `interval` apart; each rises for its last half second, or for the
@@ -60,7 +67,7 @@ private:
   [[nodiscard]] std::pair<Point, double> alongExit(double along) const;
 
   Point first_;
-  std::span<const Point> course_;
+  RnaExit exit_;
   double back_ = std::numeric_limits<double>::infinity();  ///< Where the RNA leaves the template.
   double slide_ = 0;  ///< How far the whole RNA has moved out along its way, once it is let go.
 };

@@ -14,9 +14,14 @@ inline constexpr double maskWidth = modelGene::openTo - modelGene::openFrom + 2 
 inline constexpr double bodyMiddle = (modelGene::openFrom + modelGene::openTo) / 2;
 inline constexpr double freeScale = 1.8;
 
-/// The mask offset of `dna` that opens it inside a polymerase at `polymeraseX`.
-[[nodiscard]] inline double maskFor(double polymeraseX, const Node& dna) {
-  return polymeraseX + bodyMiddle - dna.x;
+/// The same for the lesson's polymerase, whose window holds the longer bubble.
+inline constexpr double wideMaskWidth = modelGene::wideOpenTo - modelGene::openFrom + 2 * modelGene::thinWall;
+inline constexpr double wideBodyMiddle = (modelGene::openFrom + modelGene::wideOpenTo) / 2;
+
+/// The mask offset of `dna` that opens it inside a polymerase at `polymeraseX`, whose body's middle lies
+/// `middle` from its place.
+[[nodiscard]] inline double maskFor(double polymeraseX, const Node& dna, double middle = bodyMiddle) {
+  return polymeraseX + middle - dna.x;
 }
 
 }  // namespace corvalis::openDna

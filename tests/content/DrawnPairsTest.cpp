@@ -757,14 +757,15 @@ TEST(DrawnPairs, TheWideViewAfterTheExercisesCloseUpShowsTheSixPairsThatSheMade)
 }
 
 /// No base of the gene's helix, drawn in pictures whose names begin with `helix`, or of its open DNA lies
-/// under the walls of the polymerase at `x`, drawn at `scale`, and the open DNA shows only in its window. An
-/// empty `helix` looks at the open DNA alone.
+/// under the walls of the polymerase at `x`, drawn at `scale`, whose window ends at `openTo`, and the open
+/// DNA shows only in its window. An empty `helix` looks at the open DNA alone.
 void expectNoBaseUnderTheWalls(const std::vector<SeenBase>& seen, double x, double scale,
                                const std::string& when,
-                               std::string_view helix = "img/DNATranscriptionInteract") {
+                               std::string_view helix = "img/DNATranscriptionInteract",
+                               double openTo = modelGene::openTo) {
   const std::array<std::pair<double, double>, 2> walls{
       {{x + (modelGene::openFrom - modelGene::thinWall) * scale, x + modelGene::openFrom * scale},
-       {x + modelGene::openTo * scale, x + (modelGene::openTo + modelGene::thinWall) * scale}}};
+       {x + openTo * scale, x + (openTo + modelGene::thinWall) * scale}}};
   for (const SeenBase& base : seen) {
     const bool isOpen = base.picture.starts_with("img/unwinded");
     if (!isOpen && (helix.empty() || !base.picture.starts_with(helix))) continue;
@@ -923,9 +924,10 @@ TEST(DrawnPairs, TheExercisesRnaIsTheTranscriptOfTheOneGeneThatItShows) {
   EXPECT_EQ(rnaFromFivePrime(learner.frame(), "img/mRNANew.png"), transcript) << "laid out";
 }
 
-// The lesson's polymerase is the exercise's: wherever it stands on the gene, its walls hide no pair of the
-// open DNA, which shows only in its window, and its window shows the seven template bases it holds. The
-// lesson's helix is drawn finer than the open DNA, on its own spacing, so its pairs are not counted here.
+// The lesson's polymerase is the exercise's with a longer window: wherever it stands on the gene, its walls
+// hide no pair of the open DNA, which shows only in its window, and its window shows the ten template bases
+// it holds. The lesson's helix is drawn finer than the open DNA, on its own spacing, so its pairs are not
+// counted here.
 TEST(DrawnPairs, TheLessonsPolymeraseHidesNoPairUnderItsWalls) {
   Learner learner;
   openLesson(learner, transcription);
@@ -936,18 +938,65 @@ TEST(DrawnPairs, TheLessonsPolymeraseHidesNoPairUnderItsWalls) {
     const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNA.png");
     if (polymerase.size() != 1 || !learner.sees("img/unwinded.png")) continue;
     ++seenAt;
-    const double scale = polymerase.front().box.width() / 368;
+    const double scale = polymerase.front().box.width() / 480;
     const double x = polymerase.front().box.center().x;
     const std::string when = "lesson step " + std::to_string(step);
     const std::vector<SeenBase> seen = basesOn(learner.frame());
-    expectNoBaseUnderTheWalls(seen, x, scale, when, "");
+    expectNoBaseUnderTheWalls(seen, x, scale, when, "", modelGene::wideOpenTo);
     std::vector<SeenBase> window = pointing(from(seen, "img/unwinded.png"), 1);
     std::erase_if(window, [&](const SeenBase& base) {
-      return base.tip.x < x + modelGene::openFrom * scale || base.tip.x > x + modelGene::openTo * scale;
+      return base.tip.x < x + modelGene::openFrom * scale || base.tip.x > x + modelGene::wideOpenTo * scale;
     });
-    EXPECT_EQ(window.size(), modelGene::basesInWindow) << when;
+    EXPECT_EQ(window.size(), modelGene::basesInWideWindow) << when;
   }
   EXPECT_GE(seenAt, 3);
+}
+
+// In the lesson's bubble, as in a cell's, the DNA is held open well behind the RNA's paired stretch: while
+// the polymerase moves on, its window shows clearly more open template bases than RNA bases paired with
+// them, and once the RNA is longer than that stretch it leaves the template inside the window, where its
+// bases face none, before it goes out of the enzyme's back.
+TEST(DrawnPairs, TheLessonsBubbleIsLongerThanTheRnaPairedInIt) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 25);
+  int looked = 0;
+  int leftInside = 0;
+  for (const int step : {26, 27, 28}) {
+    tapNext(learner);
+    for (int waited = 0; waited <= 6500; waited += 250) {
+      const std::string when = "step " + std::to_string(step) + " at " + std::to_string(waited) + " ms";
+      const std::vector<SeenBase> seen = basesOn(learner.frame());
+      const std::vector<SeenBase> open = pointing(from(seen, "img/unwinded.png"), 1);
+      std::vector<SeenBase> rna;
+      std::ranges::copy_if(seen, std::back_inserter(rna), [](const SeenBase& base) {
+        return base.picture.starts_with("img/nucleotideStick");
+      });
+      learner.wait(250);
+      if (open.empty() || rna.empty()) continue;
+      ++looked;
+      const auto [first, last] =
+          std::ranges::minmax(open, {}, [](const SeenBase& base) { return base.tip.x; });
+      std::size_t paired = 0;
+      std::size_t apartInWindow = 0;
+      for (const SeenBase& base : rna) {
+        const bool faces =
+            std::ranges::any_of(open, [&](const SeenBase& other) { return face(base, other); });
+        paired += faces ? 1 : 0;
+        const bool inWindow = base.tip.x > first.tip.x && base.tip.x < last.tip.x + first.width / 2;
+        apartInWindow += !faces && inWindow ? 1 : 0;
+      }
+      EXPECT_GE(open.size(), paired + 3) << when;
+      EXPECT_LE(paired, static_cast<std::size_t>(modelGene::hybridLength)) << when;
+      if (rna.size() > static_cast<std::size_t>(modelGene::hybridLength) + 2) {
+        EXPECT_GE(apartInWindow, 1U) << when << ": the RNA leaves the template only outside the enzyme";
+        ++leftInside;
+      }
+    }
+    learner.settle();
+  }
+  EXPECT_GE(looked, 30);
+  EXPECT_GE(leftInside, 15);
 }
 
 TEST(DrawnPairs, TheSplicedExonsAreTheMRnaThatLeavesTheNucleusAndThatTheRibosomeReads) {
@@ -1207,14 +1256,14 @@ TEST(DrawnPairs, ThePolymeraseLandsClearOfTheTataBoxCloseUp) {
   int checked = 0;
   for (int waited = 0; waited <= 6000; waited += 100) {
     learner.wait(100);
-    const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAalone.png");
+    const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAaloneWide.png");
     const std::vector<SeenBase> enlarged = from(basesOn(learner.frame()), "img/tataBox.png");
     if (polymerase.empty() || enlarged.empty()) continue;
     // The enzyme is drawn to fit its body, 180 tall and 26 wider than its window on each side, into its
-    // picture, 98 by 99; its rims reach 12 past the window.
+    // picture, 145 by 99; its rims reach 12 past the window.
     const Box& seen = polymerase.front().box;
-    const double window = modelGene::openTo - modelGene::openFrom;
-    const double scale = std::min(98 / (window + 2 * 26), 99.0 / 180) * seen.width() / 98;
+    const double window = modelGene::wideOpenTo - modelGene::openFrom;
+    const double scale = std::min(145 / (window + 2 * 26), 99.0 / 180) * seen.width() / 145;
     const double drawnRight = seen.center().x + (window / 2 + 12) * scale;
     for (const SeenBase& base : enlarged) {
       const double left = std::min(base.root.x, base.tip.x) - base.width / 2;

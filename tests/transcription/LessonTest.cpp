@@ -196,8 +196,8 @@ TEST(TranscriptionLesson, ThePreMrnaKeepsItsCapTailAndEndsWhileItIsEnlarged) {
   }
 }
 
-// Only the newest few nucleotides pair inside the polymerase; the older ones have left from its back, and the
-// 5' end lies clear above the DNA that has closed again.
+// Only the newest few nucleotides pair inside the polymerase; the older ones have left the template, and from
+// the enzyme's back, and the 5' end lies above the DNA that has closed again.
 TEST(TranscriptionLesson, RnaComplementsTheTemplateAndOnlyItsNewestEndStaysPaired) {
   Learner learner;
   openLesson(learner, transcription);
@@ -215,16 +215,17 @@ TEST(TranscriptionLesson, RnaComplementsTheTemplateAndOnlyItsNewestEndStaysPaire
   EXPECT_EQ(fromLeft, "GACCAUCGACCAU");
   EXPECT_NEAR(heights.begin()->second, 114, 0.01);
   const auto paired = std::count_if(heights.begin(), heights.end(), [](auto at) { return at.second == 114; });
-  EXPECT_GE(paired, 3);
-  EXPECT_LE(paired, 7);
+  EXPECT_EQ(paired, modelGene::hybridLength);
   const std::vector<Sight> dna = learner.sightsOf("img/promoterDNA.png");
   ASSERT_THAT(dna, testing::SizeIs(1));
-  EXPECT_LT(heights.rbegin()->second + 19, dna.front().box.top);
-  // The 5' end, out of the enzyme, wears its cap.
+  // Its backbone, 10 below a nucleotide's middle, lies above the helix.
+  EXPECT_LT(heights.rbegin()->second + 10, dna.front().box.top);
+  // The 5' end, out of the enzyme, wears its cap, a nucleotide's width on along the strand.
   const std::vector<Sight> cap = learner.sightsOf("img/rnaCap.png");
   ASSERT_THAT(cap, testing::SizeIs(1));
-  EXPECT_NEAR(cap.front().box.center().x, letters.rbegin()->first + modelGene::pitch, 1);
-  EXPECT_NEAR(cap.front().box.center().y, heights.rbegin()->second, 1);
+  const Point fivePrimeEnd{letters.rbegin()->first, heights.rbegin()->second};
+  EXPECT_NEAR(distance(cap.front().box.center(), fivePrimeEnd), modelGene::pitch, 1.5);
+  EXPECT_GT(cap.front().box.center().x, fivePrimeEnd.x);
 }
 
 /// The RNA's nucleotides: those paired in the row, by their x, and those below it, on their way up to it.
@@ -235,12 +236,15 @@ struct RnaInBubble {
 
 RnaInBubble rnaInBubble(Learner& learner) {
   RnaInBubble rna;
+  // They rise to the template base being read; behind it, the RNA has only ever drawn away from the template.
+  const double behindReading =
+      learner.placeOf("img/helicaseRNA.png").x + modelGene::readingX + modelGene::pitch;
   for (const char letter : {'A', 'C', 'G', 'U'}) {
     for (const auto& sight : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png")) {
       const Point at = sight.box.center();
       if (std::abs(at.y - 114) < 0.01) rna.paired.insert(at.x);
-      // Those that have left the template lie higher, on their way out.
-      if (at.y > 114.01) rna.arriving.push_back(at);
+      // Those that have left the template lie lower too, behind the newest few, on their way out.
+      if (at.y > 114.01 && at.x < behindReading) rna.arriving.push_back(at);
     }
   }
   return rna;
@@ -376,9 +380,9 @@ TEST(TranscriptionLesson, TheFactorStaysOnTheTataBoxWhileThePolymeraseBindsAndOp
   tapNext(learner);
   learner.settle();
   EXPECT_EQ(log.take(), lockedFor(6000));
-  const Point factor = learner.placeOf("img/transcriptionFactor.png");
-  EXPECT_LT(distance(factor, learner.placeOf("img/tataBox.png") + Point{25, -40}), 0.5);
-  EXPECT_TRUE(learner.sees("img/helicaseRNAalone.png"));
+  const Point factor = learner.placeOf("img/transcriptionFactorNarrow.png");
+  EXPECT_LT(distance(factor, learner.placeOf("img/tataBox.png") + Point{38, -49}), 0.5);
+  EXPECT_TRUE(learner.sees("img/helicaseRNAaloneWide.png"));
   EXPECT_FALSE(learner.sees("img/unwinded.png"));
   EXPECT_FALSE(learner.sees("img/helicaseRNA.png"));
 
@@ -388,12 +392,12 @@ TEST(TranscriptionLesson, TheFactorStaysOnTheTataBoxWhileThePolymeraseBindsAndOp
   EXPECT_TRUE(learner.sees("img/unwinded.png"));
   EXPECT_TRUE(learner.sees("img/helicaseRNA.png"));
   EXPECT_FALSE(learner.sees("img/tataBox.png"));
-  EXPECT_LT(distance(learner.placeOf("img/transcriptionFactor.png"), factor), 0.01);
+  EXPECT_LT(distance(learner.placeOf("img/transcriptionFactorNarrow.png"), factor), 0.01);
   // The DNA is open only left of the factor, where the gene starts.
   const double polymerase = learner.placeOf("img/helicaseRNA.png").x;
-  const std::vector<Sight> factors = learner.sightsOf("img/transcriptionFactor.png");
+  const std::vector<Sight> factors = learner.sightsOf("img/transcriptionFactorNarrow.png");
   ASSERT_THAT(factors, testing::SizeIs(1));
-  EXPECT_LT(polymerase + modelGene::openTo, factors.front().box.left);
+  EXPECT_LT(polymerase + modelGene::wideOpenTo + modelGene::thinWall, factors.front().box.left);
 }
 
 // The polymerase opens the DNA where it starts to copy, and never runs ahead of the RNA: when a nucleotide
@@ -445,7 +449,7 @@ TEST(TranscriptionLesson, TheDnaClosesAndStaysWhenThePolymeraseLeavesIt) {
   const std::vector<Sight> dna = learner.sightsOf("img/promoterDNA.png");
   ASSERT_THAT(dna, testing::SizeIs(1));
   EXPECT_DOUBLE_EQ(dna.front().opacity, 1);
-  for (const char* gone : {"img/unwinded.png", "img/helicaseRNA.png", "img/helicaseRNAalone.png"})
+  for (const char* gone : {"img/unwinded.png", "img/helicaseRNA.png", "img/helicaseRNAaloneWide.png"})
     EXPECT_FALSE(learner.sees(gone)) << gone;
   for (const auto& sight : learner.sightsOf("img/nucleotideStickA.png"))
     EXPECT_LT(sight.box.bottom, dna.front().box.top);
@@ -464,7 +468,7 @@ TEST(TranscriptionLesson, TheDnaRunsOnThroughThePolymeraseAsItLetsGo) {
   for (int waited = 0; waited <= 3000; waited += 20) {
     const std::string when = "at " + std::to_string(waited) + " ms";
     EXPECT_FALSE(
-        std::ranges::any_of(learner.sightsOf("img/helicaseRNAalone.png"),
+        std::ranges::any_of(learner.sightsOf("img/helicaseRNAaloneWide.png"),
                             [&](const Sight& free) { return !free.box.intersection(dna).isEmpty(); }))
         << when << ": an empty polymerase on the DNA";
     for (const Sight& bound : learner.sightsOf("img/helicaseRNA.png")) {
@@ -685,7 +689,7 @@ void expectSlidesWhole(Learner& learner, const std::string& when) {
   for (const Sight& slide : learner.sightsOf("img/slide3.png")) {
     if (slide.opacity >= 0.99) slides.push_back(slide);
   }
-  for (const Sight& factor : learner.sightsOf("img/transcriptionFactor.png")) {
+  for (const Sight& factor : learner.sightsOf("img/transcriptionFactorNarrow.png")) {
     for (const Sight& slide : slides) {
       const bool isCut = overlap(slide.box, factor.box) && factor.opacity > 0.01 && slide.box.width() > 300;
       EXPECT_FALSE(isCut) << "the factor's name is cut, " << when;

@@ -44,7 +44,7 @@ public:
   /// Over the polymerase, as in the lesson, so that it is seen whole as it leaves from the enzyme's back.
   /// The transcript of the whole gene, and no more.
   GrowingRna& rna =
-      add<GrowingRna>(context, modelGene::geneLength, rnaStart, false, std::span<const Point>(exitCourse));
+      add<GrowingRna>(context, modelGene::geneLength, rnaStart, false, RnaExit{.course = exitCourse});
   /// It waits above the gene, left of the factor and of the frame where it is to go, clear of both.
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(-90, -104));
 

@@ -3,22 +3,22 @@
 
 namespace corvalis {
 
-// The polymerase moves on with its bubble, five nucleotides join inside it, and the oldest ones leave from
-// its back, where the DNA has closed again.
+// The polymerase moves on with its bubble and eight nucleotides join inside it; behind the newest six the RNA
+// leaves the template, and the oldest ones leave from the enzyme's back, where the DNA has closed again.
 void Transcription::elongate() {
   lock();
   hide({textTemplateStrand, textCodingStrand, threePrime, fivePrime, lowerThreePrime, lowerFivePrime,
         threeFiveText});
   fadeOut(bubbleHighlight, {1, 500});
-  transcribe(3, 8, 2001);
+  transcribe(3, 11, 2001);
   after(6502).then(unlock);
 }
 
-// The polymerase reaches the terminator, and the last five nucleotides join.
+// The polymerase reaches the terminator, and the last two nucleotides join.
 void Transcription::reachTerminator() {
   lock();
   fadeIn(terminator, {1, 500});
-  transcribe(8, 13, 1000).then(unlock);
+  transcribe(11, 13, 2500).then(unlock);
 }
 
 // The new RNA lets go of the template and rises out of the polymerase; the open strands behind it pair
@@ -31,7 +31,7 @@ void Transcription::releaseRna() {
   tween(rna, {.y = -20}, {1000, 1000});
   fadeOut(unwoundDna, {1400, 600});
   // Its body, right of its place, goes wholly past the screen's corner.
-  const Point offScreen{screen.left - openDna::bodyMiddle - 98, screen.top - 99};
+  const Point offScreen{screen.left - openDna::wideBodyMiddle - 145, screen.top - 99};
   moveTo(boundPolymerase, offScreen, {2000, 1000}).then(unlock).then([this] { hide(boundPolymerase); });
 }
 
@@ -56,7 +56,7 @@ void Transcription::showSeveralPolymerases() {
 
 Cue Transcription::movePolymeraseTo(int index, Timing timing) {
   const double to = rnaStart.x - modelGene::pitch * index - modelGene::readingX;
-  tween(unwoundDna, {.maskX = openDna::maskFor(to, unwoundDna)}, timing);
+  tween(unwoundDna, {.maskX = openDna::maskFor(to, unwoundDna, openDna::wideBodyMiddle)}, timing);
   rna.follow(to, timing);
   for (int name = 0; name < strandNames.size(); ++name) {
     const double nameX = strandNamesAtFirstBase[static_cast<std::size_t>(name)] - (bindsAt - to);

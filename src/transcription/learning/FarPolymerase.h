@@ -71,9 +71,8 @@ public:
   Text& name = with(add<Text>("RNA polymerase", Point{placeAfter(1) + openDna::bodyMiddle, nameY},
                               TextStyle{.font = {19}, .color = black}),
                     shown);
-  GrowingRna& rna =
-      with(add<GrowingRna>(context, length_, Point{0, rnaRowY}, true, std::span<const Point>(risingCourse)),
-           shown);
+  GrowingRna& rna = with(
+      add<GrowingRna>(context, length_, Point{0, rnaRowY}, true, RnaExit{.course = risingCourse}), shown);
 };
 
 }  // namespace corvalis

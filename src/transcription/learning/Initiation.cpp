@@ -44,7 +44,8 @@ void Transcription::bindPolymerase() {
 void Transcription::openBubble() {
   fadeOut(tataBox, {1, 1000});
   tween(freePolymerase,
-        {.x = bindsAt + openDna::bodyMiddle, .y = boundPolymerase.y, .scale = openDna::freeScale}, {1, 1000});
+        {.x = bindsAt + openDna::wideBodyMiddle, .y = boundPolymerase.y, .scale = openDna::freeScale},
+        {1, 1000});
   crossFade(freePolymerase, boundPolymerase, {1000, 0});
   fadeIn(unwoundDna, {1000, 250});
   tweenFrom(unwoundDna, {.yScale = closedShare}, {1000, 1000});

@@ -4,7 +4,7 @@
 namespace corvalis {
 
 Transcription::Transcription(const Context& given) : Lesson(given, captionList(), {360, 58}) {
-  set(unwoundDna, {.maskX = openDna::maskFor(bindsAt, unwoundDna)});
+  set(unwoundDna, {.maskX = openDna::maskFor(bindsAt, unwoundDna, openDna::wideBodyMiddle)});
   for (const Node& name : strandNames) strandNamesAtFirstBase.push_back(name.x);
   show(layout.insulinProtein);
   for (const insulin::Bead& bead : insulin::foldedChainA) {

@@ -145,52 +145,62 @@ private:
   Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(160, -10));
   Rectangle& promoterHighlight = rectangle({206, 61}, fromCenter(133, -11), yellow);
   Image& promoterName = picture("img/promoterName.png", {380, 20}, fromCenter(50, 34));
-  Image& terminator = picture("img/terminator.png", {84, 198}, fromCenter(-196, -15));
+  Image& terminator = picture("img/terminator.png", {64, 198}, fromCenter(-206, -15));
   Image& dna = picture("img/promoterDNA.png", {570, 65}, fromCenter(0, -10));
   Image& transcriptionFactor =
-      picture("img/transcriptionFactor.png", {128, 54}, {screen.right - 108, screen.top + 40});
-  Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(35, -10));
+      picture("img/transcriptionFactorNarrow.png", {80, 66}, {screen.right - 84, screen.top + 44});
+  Image& freePolymerase = picture("img/helicaseRNAaloneWide.png", {145, 99}, fromCenter(35, -10));
   /// The factor on the TATA box, which it keeps to while the polymerase opens the DNA beside it.
-  const Change onTataBox{.at = fromCenter(185, -50), .scale = 0.85};
+  /// Its saddle's foot lies where the helix's upper backbone crests.
+  const Change onTataBox{.at = fromCenter(198, -59)};
   // The polymerase binds beside the factor on the TATA box, over the first base of the gene, where the RNA
-  // starts, just past the promoter; it opens the DNA there, left of the factor, and reads that base first.
-  const Point rnaStart = fromCenter(22, -46);
+  // starts, just past the promoter; it opens the DNA there, from a base ahead of that one to the TATA box,
+  // and reads that base first. Its right end lies behind the factor.
+  static constexpr double geneStartX = 8;
+  const Point rnaStart = fromCenter(geneStartX, -46);
   const double bindsAt = rnaStart.x - modelGene::readingX;
-  const Change besideFactor{.at = fromCenter(62, -10), .scale = 1.25};
+  const Change besideFactor{.at = fromCenter(35, -10), .scale = 1.15};
   /// A short stretch of a chromatin thread, where the nucleus's name of its DNA points, from the nucleus's
   /// middle; the band that widens into the gene's DNA starts there, as short and thin as the thread.
   static constexpr Point onAThread{46, -58};
   Rectangle& zoomBand = rectangle({570, 61}, {}, yellow, {.xScale = 0.05, .yScale = 0.08});
   Image& unwoundDna = maskedPicture("img/unwinded.png", {720, 177},
                                     {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
-                                    openDna::maskWidth, {});
+                                    openDna::wideMaskWidth, {});
   /// The open strands, squeezed to this share of their height, lie as far apart as the helix's backbones.
   static constexpr double closedShare = 0.4;
-  Image& boundPolymerase = picture("img/helicaseRNA.png", {368, 182}, {bindsAt, screen.centerY - 10});
-  // Over the polymerase, so that the RNA is seen whole as it leaves from the enzyme's back.
-  GrowingRna& rna = add<GrowingRna>(context, 13, rnaStart, true);
+  Image& boundPolymerase = picture("img/helicaseRNA.png", {480, 182}, {bindsAt, screen.centerY - 10});
+  // Over the polymerase, so that the RNA is seen whole as it leaves the template and then the enzyme's back.
+  // Its 5' end gets its cap a nucleotide past the back wall.
+  static constexpr double rnaClearOfEnzyme =
+      modelGene::wideOpenTo - modelGene::hybridTo + modelGene::thinWall + 30;
+  GrowingRna& rna = add<GrowingRna>(
+      context, 13, rnaStart, true,
+      RnaExit{
+          .course = modelGene::wideExitCourse, .leavesAt = modelGene::hybridTo, .clearAt = rnaClearOfEnzyme});
   // The names of the strands' ends, over the polymerase while it reads the gene's first base. The lower
   // strand runs the other way: its ends are marked inside the window, over its bases. Each strand runs on
   // into the helix, so a short arrow points on to each end, its name at the tip.
-  static constexpr double atFirstBase = 2 * modelGene::pitch;
-  static constexpr double besideArrow = 8;
-  Image& threePrime =
-      picture("img/bubbleTo3Right.png", {34, 12}, fromCenter(74 + atFirstBase + besideArrow, -116));
-  Image& fivePrime =
-      picture("img/bubbleTo5Left.png", {34, 12}, fromCenter(-30 + atFirstBase - besideArrow, -116));
-  Image& lowerThreePrime =
-      picture("img/bubbleTo3Left.png", {34, 12}, fromCenter(-30 + atFirstBase - besideArrow, 27));
-  Image& lowerFivePrime =
-      picture("img/bubbleTo5Right.png", {34, 12}, fromCenter(74 + atFirstBase + besideArrow, 27));
-  Text& threeFiveText =
-      words("3'          5'", fromCenter(-23, -18), {.font = {13}, .color = black, .anchor = {0, 0.5}});
+  static constexpr double windowLeft = geneStartX + modelGene::openFrom - modelGene::readingX;
+  static constexpr double windowRight = geneStartX + modelGene::wideOpenTo - modelGene::readingX;
+  static constexpr double windowMiddle = (windowLeft + windowRight) / 2;
+  Image& threePrime = picture("img/bubbleTo3Right.png", {34, 12}, fromCenter(windowRight, -116));
+  Image& fivePrime = picture("img/bubbleTo5Left.png", {34, 12}, fromCenter(windowLeft, -116));
+  Image& lowerThreePrime = picture("img/bubbleTo3Left.png", {34, 12}, fromCenter(windowLeft, 27));
+  Image& lowerFivePrime = picture("img/bubbleTo5Right.png", {34, 12}, fromCenter(windowRight, 27));
+  Text& threeFiveText = words("3'          5'", fromCenter(geneStartX - 45, -18),
+                              {.font = {13}, .color = black, .anchor = {0, 0.5}});
   Text& textTemplateStrand =
-      words("template strand", fromCenter(22 + atFirstBase, -134), {.font = {12}, .color = darkGrey});
+      words("template strand", fromCenter(windowMiddle, -134), {.font = {12}, .color = darkGrey});
   const Nodes strandNames{threePrime, fivePrime, lowerThreePrime, lowerFivePrime, textTemplateStrand};
   std::vector<double> strandNamesAtFirstBase;  ///< Their x, each in the order of `strandNames`.
-  Text& textCodingStrand = words("coding strand", fromCenter(22, 20), {.font = {12}, .color = darkGrey});
-  Rectangle& slideTextTemplate = outline({120, 25}, fromCenter(22, -134), gold);
-  Rectangle& slideTextCoding = outline({90, 25}, fromCenter(22, 20), gold);
+  /// Where the window's middle lies once the first three nucleotides have joined and the polymerase has moved
+  /// on by two bases.
+  static constexpr double windowMiddleAtThree = windowMiddle - 2 * modelGene::pitch;
+  Text& textCodingStrand =
+      words("coding strand", fromCenter(windowMiddleAtThree, 20), {.font = {12}, .color = darkGrey});
+  Rectangle& slideTextTemplate = outline({120, 25}, fromCenter(windowMiddleAtThree, -134), gold);
+  Rectangle& slideTextCoding = outline({90, 25}, fromCenter(windowMiddleAtThree, 20), gold);
 
   // RNA beside DNA.
   Image& sugarSlide = picture("img/slide1.png", {380, 204}, fromCenter(6, -22));
@@ -249,7 +259,8 @@ private:
   Group& initiatorTrna = initiatorTrnaWithMet();
 
   // The pre-mRNA.
-  Image& bubbleHighlight = picture("img/bubblehighlight.png", {130, 160}, fromCenter(22, -10));
+  Image& bubbleHighlight =
+      picture("img/bubblehighlight.png", {180, 160}, fromCenter(windowMiddleAtThree, -10));
   // The RNA that the lesson made, its thirteen nucleotides on a backbone at the height of the cap and tail.
   Rectangle& rectangleHighlight1 = rectangle({50, 50}, fromCenter(114, -20), amber);
   Rectangle& rectangleHighlight2 = rectangle({50, 50}, fromCenter(-116, -20), amber);
@@ -275,9 +286,12 @@ private:
   Nodes sugarBoxes{outline({30, 25}, fromCenter(146, 22), gold),
                    outline({30, 25}, fromCenter(-66, 21), gold)};
   Rectangle& uracilBox = outline({100, 180}, fromCenter(80, -20), gold);
-  // What the slide of the three strands enlarges: the bubble's seven columns, from the template's backbone
-  // to the coding strand's, inside the polymerase's walls.
-  Rectangle& pairsBox = outline({116, 146}, fromCenter(22, -11), gold);
+  // What the slide of the three strands enlarges: the front seven columns of the bubble, where the RNA pairs,
+  // from the template's backbone to the coding strand's.
+  Rectangle& pairsBox = outline(
+      {116, 146},
+      fromCenter(windowLeft - 2 * modelGene::pitch + modelGene::basesInWindow * modelGene::pitch / 2, -11),
+      gold);
   Group& chainACircles = group();
   Group& chainBCircles = group();
 };
