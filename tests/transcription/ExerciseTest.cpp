@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <utility>
@@ -723,6 +724,38 @@ TEST(TranscriptionExercise, TheRnaPassesAboveTheFactor) {
       watcher.settle();
     }
   }
+}
+
+// Laid straight, the freed RNA turns over about its backbone to lie bases down: one strand shows at every
+// moment, never the nucleotides and the laid-out strand at once, and its backbone stays where it lay.
+TEST_F(TranscriptionStep, TheFreedRnaTurnsOverAboutItsOneBackbone) {
+  enter(11);
+  // Until then it is laid straight.
+  learner.wait(4000);
+  const auto backboneOf = [](const Sight& sight, double height, double belowMiddle) {
+    return sight.box.center().y + belowMiddle * sight.box.height() / height;
+  };
+  std::optional<double> lay;
+  bool turned = false;
+  for (int moment = 4000; moment <= 4700; moment += 10) {
+    std::vector<double> backbones;
+    for (const char letter : {'A', 'C', 'G', 'U'}) {
+      for (const Sight& stick : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png"))
+        backbones.push_back(backboneOf(stick, 38, 10));
+    }
+    const std::vector<Sight> laidOut = learner.sightsOf("img/mRNANew.png");
+    EXPECT_TRUE(backbones.empty() || laidOut.empty()) << "both at " << moment;
+    if (!laidOut.empty()) {
+      turned = true;
+      backbones.push_back(backboneOf(laidOut.front(), 36, -10));
+    }
+    for (const double backbone : backbones) {
+      if (!lay) lay = backbone;
+      EXPECT_NEAR(backbone, *lay, 0.5) << "at " << moment;
+    }
+    learner.wait(10);
+  }
+  EXPECT_TRUE(turned);
 }
 
 TEST_F(TranscriptionStep, ReleasedPolymeraseLeavesTheScreen) {

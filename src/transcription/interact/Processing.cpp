@@ -19,12 +19,23 @@ void TranscriptionInteract::addCapAndTail() {
     hide({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.veil});
   });
   // The view goes back only as the RNA lies down further left, so that it stays on the screen.
+  constexpr double drop = 20;
+  constexpr double shift = -82.1;
   tween(dna, {.x = wideView.x}, {3000, 1000});
-  dna.rna.straighten(20, {3000, 1000});
-  tween(dna.rna, {.x = -82.1}, {3000, 1000});
-  tween(newMrna, {.y = screen.centerY + 8, .xScale = 0.73, .yScale = 1.5, .alpha = 0.5}, {4000, 0});
-  crossFade(dna.rna, newMrna, {4001, 1000});
-  tween(newMrna, {.y = screen.centerY - 10, .scale = 1}, {5000, 1000}).then(unlock).then([this] {
+  dna.rna.straighten(drop, {3000, 1000});
+  tween(dna.rna, {.x = shift}, {3000, 1000});
+  // Laid straight, it turns over about its backbone, which stays where it lies: the bases, up while they
+  // paired, flatten onto it and come out below, as the strand is drawn from now on. Then it grows.
+  constexpr double scale = 0.7;
+  const double backbone = wideView.y + scale * (dna.rnaStart.y + drop + stickBackbone);
+  const double middle =
+      wideView.x + scale * (shift + dna.rnaStart.x - modelGene::pitch * (modelGene::geneLength - 1) / 2);
+  const double across = scale * modelGene::pitch / freshPitch;
+  tween(dna.rna.sticks, {.y = dna.rnaStart.y + drop + stickBackbone, .yScale = 0}, {4001, 250});
+  tween(newMrna, {.at = Point{middle, backbone}, .xScale = across, .yScale = 0, .alpha = 1}, {4251, 0});
+  fadeOut(dna.rna.sticks, {4250, 1});
+  tween(newMrna, {.y = backbone + freshBackbone * across, .yScale = across}, {4251, 250});
+  tween(newMrna, {.at = fromCenter(0, -10), .scale = 1}, {5000, 1000}).then(unlock).then([this] {
     show({threePrime, fivePrime});
     armEndPiece(tail, tailFrame);
     armEndPiece(cap, capFrame);

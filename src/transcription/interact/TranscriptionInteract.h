@@ -83,7 +83,12 @@ private:
   // From the pre-mRNA to the cytoplasm.
   Rectangle& tailFrame = outline({70, 30}, tailDock, gold);
   Rectangle& capFrame = outline({28, 22}, capDock, gold);
+  /// The RNA laid out, bases down: their pitch, and how far its backbone lies above its middle.
   Image& newMrna = picture("img/mRNANew.png", {341, 36}, fromCenter(0, -10));
+  static constexpr double freshPitch = 17;
+  static constexpr double freshBackbone = 10;
+  /// How far below a nucleotide's middle, as the polymerase left it, its backbone lies.
+  static constexpr double stickBackbone = 10;
   Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(148, -38));
   Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(-148, -38));
   Image& tail = picture("img/tail.png", {66, 30}, fromCenter(-50, 60));
