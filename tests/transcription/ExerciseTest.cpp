@@ -371,6 +371,29 @@ TEST_F(TranscriptionStep, TheCapAndTheTailStayOnTheRnaAsItIsEnlarged) {
   }
 }
 
+// Her RNA goes down to where the row will lie, and only there gives way to the different model RNA that is
+// divided into exons and introns: the two never show at once, laid over each other, and neither leaps.
+TEST_F(TranscriptionStep, HerRnaGivesWayToTheModelWhereTheRowLies) {
+  reach(11);
+  while (learner.step() == 11) move();
+  std::map<std::string, double> lastTop;
+  for (int moment = 0; moment <= 4000; moment += 20) {
+    int strands = 0;
+    for (const char* strand : {"img/mRNANew.png", "img/mRNAZoomed.png"}) {
+      const std::vector<Sight> sights = learner.sightsOf(strand);
+      if (sights.empty()) continue;
+      ++strands;
+      const double top = sights.front().box.top;
+      if (const auto last = lastTop.find(strand); last != lastTop.end()) {
+        EXPECT_NEAR(top, last->second, 3) << strand << " at " << moment;
+      }
+      lastTop[strand] = top;
+    }
+    EXPECT_LE(strands, 1) << "at " << moment;
+    learner.wait(20);
+  }
+}
+
 // The frame and the window that the dropped polymerase opens, out of which the close-up grows, are both on
 // the gene's first pairs.
 TEST_F(TranscriptionStep, ThePolymeraseOpensThePairsInItsFrame) {

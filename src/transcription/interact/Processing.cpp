@@ -56,28 +56,38 @@ void TranscriptionInteract::armEndPiece(Image& piece, Node& frame) {
   onDrag(piece, {.onDrop = judge});
 }
 
-// The strand is enlarged and divided up, and the learner drags the spliceosome to the first intron. The cap
-// and the tail stay on it throughout: the row's own end pieces take their places as it grows, and go with it.
+// Her capped, tailed RNA goes down to where the row of exons and introns will lie, its cap and its tail
+// staying on it; there it gives way to the model pre-mRNA, whose ends take their place, and the row is
+// divided up. The learner drags the spliceosome to the first intron.
 void TranscriptionInteract::cutFirstIntron() {
   lock();
-  // Beside the enlarged strand before it goes down to the row, the row's end pieces lie as they will in it,
-  // the tail and its 3' name on the screen.
-  const Point shift{0, zoomedMrna.y - row.rowY};
-  const std::pair<Node*, Node*> ends[] = {
-      {&cap, &row.cap}, {&tail, &row.tail}, {&threePrime, &row.threePrime}, {&fivePrime, &row.fivePrime}};
-  for (const auto& [old, inRow] : ends) {
-    const Point home = inRow->position();
-    place(*inRow, {home.x + shift.x, home.y + shift.y});
-    moveTo(*old, inRow->position(), {1000, 1000});
-    crossFade(*old, *inRow, {1000, 1000});
-    moveTo(*inRow, home, {2000, 1000});
+  const double down = row.cap.y - capDock.y;
+  // Where each end lay as step 11 left it, and the scale at which it is as wide as its counterpart.
+  struct End {
+    Image& old;
+    Image& inRow;
+    Point from;
+    double width;
+  };
+  const End ends[] = {{cap, row.cap, capDock, 1},
+                      {tail, row.tail, tailDock, SplicingRow::tailSize.width / tail.size.width},
+                      {threePrime, row.threePrime, threePrimeBeyondTail, 1},
+                      {fivePrime, row.fivePrime, fivePrime.position(), 1}};
+  for (const End& end : ends) {
+    const Point home = end.inRow.position();
+    const Point lowered{end.from.x, end.from.y + down};
+    const double rowScale = end.inRow.xScale;
+    moveTo(end.old, lowered, {1000, 1000});
+    set(end.inRow, {.at = lowered, .scale = rowScale / end.width});
+    tween(end.old, {.at = home, .scale = end.width}, {2400, 600});
+    tween(end.inRow, {.at = home, .scale = rowScale}, {2400, 600});
+    crossFade(end.old, end.inRow, {2400, 600});
   }
-  const Point breakHome = row.strandBreak.position();
-  place(row.strandBreak, {breakHome.x + shift.x, breakHome.y + shift.y});
-  fadeIn(row.strandBreak, {1000, 1000});
-  moveTo(row.strandBreak, breakHome, {2000, 1000});
-  tween(zoomedMrna, {.x = row.strandX, .scale = 1, .alpha = 1}, {1000, 1000}).then([this] { hide(newMrna); });
-  moveTo(zoomedMrna, {row.strandX, row.rowY}, {2000, 1000});
+  moveTo(newMrna, {newMrna.x, newMrna.y + down}, {1000, 1000});
+  // One strand shows at a time: hers is gone before the model comes in, letter over letter on the row.
+  fadeOut(newMrna, {2000, 400});
+  set(zoomedMrna, {.at = Point{row.strandX, row.rowY}, .scale = 1});
+  fadeIn({zoomedMrna, row.strandBreak}, {2400, 600});
   fadeIn({row.spliceosome, row.tiles}, {3001, 1000}).then(unlock).then([this] {
     hide(zoomedMrna);
     show(row.frameAt(2));
