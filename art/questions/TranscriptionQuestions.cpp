@@ -139,13 +139,17 @@ void geneInStretches(Svg& svg) {
   svg.placed({0, geneAxis}, geneScale, [&] {
     withSoftEnds(svg, geneReach / geneScale,
                  [&] { geneDna(svg, -geneReach / geneScale, geneReach / geneScale); });
+    // The stretches' outlines lie over the DNA and under the polymerase and its RNA.
+    for (const double middle : {-160, -97, -33, 32, 94, 157}) {
+      svg.stroke(Path::rectangle(Box::around({middle / geneScale, 0}, {56 / geneScale, 26 / geneScale}),
+                                 1.5 / geneScale),
+                 navy, 1.6 / geneScale);
+    }
     // Too small here to letter: the close-up letters its bases.
     fivePrimeEnd = transcribing(svg, polymeraseInStretch, 0, 0, leavingFarAlong);
   });
   const Point onScreen = Point{0, geneAxis} + fivePrimeEnd * geneScale;
   endMark(svg, onScreen + Point{-1, -8}, "5'", rna, 11);
-  for (const double middle : {-160, -97, -33, 32, 94, 157})
-    svg.stroke(Path::rectangle(Box::around({middle, geneAxis}, {56, 26}), 1.5), navy, 1.6);
 }
 
 /// The grey field over the stretch where RNA polymerase is at work, beside the polymerase alone, so that its
