@@ -394,6 +394,21 @@ TEST_F(TranscriptionStep, HerRnaGivesWayToTheModelWhereTheRowLies) {
   }
 }
 
+// The close-up enlarges the one polymerase at work: as it comes in, and as it goes, the polymerase on the
+// DNA and its enlargement never show at once, as though they were two enzymes.
+TEST_F(TranscriptionStep, ThePolymeraseAndItsCloseUpNeverShowTogether) {
+  int together = 0;
+  learner.onFrame = [&] {
+    // Whole, the close-up hides the polymerase behind it.
+    const std::vector<Sight> enlarged = learner.sightsOf("img/polymeraseRound.png");
+    const bool seeThrough = !enlarged.empty() && enlarged.front().opacity < 1;
+    if (seeThrough && learner.sees(boundPolymerase)) ++together;
+  };
+  reach(8);
+  learner.onFrame = {};
+  EXPECT_EQ(together, 0) << "frames";
+}
+
 // The frame and the window that the dropped polymerase opens, out of which the close-up grows, are both on
 // the gene's first pairs.
 TEST_F(TranscriptionStep, ThePolymeraseOpensThePairsInItsFrame) {

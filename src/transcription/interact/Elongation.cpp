@@ -19,7 +19,11 @@ void TranscriptionInteract::breakBonds() {
   set(dna.unwound, {.maskX = openDna::maskFor(framed, dna.unwound)});
   tween(dna.freePolymerase, dna.freeOnBody(), {1, 1000});
   crossFade(dna.freePolymerase, {dna.unwound, dna.largePolymerase}, {1000, 1});
-  fadeIn(daughterStrand, {2001, 1000}).then(unlock);
+  // The close-up is of this one polymerase: it fades away before its enlargement comes in, and is back when
+  // the close-up hides it.
+  fadeOut(dna.largePolymerase, {2001, 400});
+  fadeIn(daughterStrand, {2401, 600}).then(unlock);
+  fadeIn(dna.largePolymerase, {3001, 1});
   // The close-up's own strands are named; the row's names would lie beside its rim.
   fadeOut(codingRowEnds, {2001, 500});
   dna.movePolymerase(screen.centerX - 35, {3001, 1000});
@@ -47,7 +51,10 @@ void TranscriptionInteract::onDaughterstrandFinish() {
   set(dna, {.at = readingView, .scale = 0.7});
   show({dna.leftPiece, dna.extraBaseStrip, dna.rna.sticks.slice(3, closeUp::pairCount), codingRowEnds});
   dna.movePolymerase(dna.placeAfter(closeUp::pairCount));
-  fadeOut(daughterStrand, {1000, 2500}).then(unlock).then(nextStep);
+  // The close-up is gone before the polymerase that it enlarged shows again, at its place in the wider view.
+  hide(dna.largePolymerase);
+  fadeOut(daughterStrand, {1000, 2000});
+  fadeIn(dna.largePolymerase, {3000, 500}).then(unlock).then(nextStep);
 }
 
 // The learner drags the polymerase, which goes only leftwards, with the bubble inside it. The RNA grows at
