@@ -19,8 +19,9 @@ struct AminoAcidModel {
   Point carbonylOxygen;
   Point hydroxylOxygen;
   Point hydroxylHydrogen;
-  double radius = 0;       ///< Of a carbon atom.
-  bool isAlanine = false;  ///< Has a plain CH3 in place of the R that stands for any side chain.
+  double radius = 0;  ///< Of a carbon atom.
+  bool isAlanine =
+      false;  ///< Has its methyl group, drawn atom by atom, in place of the R that stands for any side chain.
 };
 
 void aminoAcidModel(Svg& svg, const AminoAcidModel& model);

@@ -27,7 +27,7 @@ void addAminoAcidParts(Album& album) {
   };
   addPart("aminoacidC", {97, 97}, {0, 10});
   addPart("aminoacidH", {79, 52}, {-2, -58});
-  addPart("aminoacidR", {64, 62}, {0, 80});
+  addPart("aminoacidR", {96, 74}, {-2, 95});
   addPart("aminoacidHN", {119, 126}, {-108, -28});
   addPart("aminoacidCOH", {145, 132}, {120, -24});
 }

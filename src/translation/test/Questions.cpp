@@ -24,10 +24,10 @@ const QuestionFactory Question002 = ask<ChoiceQuestion>({
     .prompt = {"2. This is alanine. Tap the part that differs between amino acids.", {358, 27}},
     .pictures = {{.centerpiece = {"img/aminoacidC.png", {97, 97}, {0, 20}},
                   .parts = {{"img/aminoacidH.png", {79, 52}, {-2, -48}},
-                            {"img/aminoacidR.png", {64, 62}, {0, 90}},
+                            {"img/aminoacidR.png", {96, 74}, {-2, 105}},
                             {"img/aminoacidHN.png", {119, 126}, {-108, -18}},
                             {"img/aminoacidCOH.png", {145, 132}, {120, -14}}},
-                  .frame = Box::around({-2, 90}, {48, 50})}},
+                  .frame = Box::around({-2, 107}, {100, 78})}},
     .correct = 'B'});
 
 const QuestionFactory Question003 = ask<ChoiceQuestion>({
