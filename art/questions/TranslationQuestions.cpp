@@ -43,6 +43,13 @@ void wholeRibosome(Svg& svg) {
   });
 }
 
+/// The mRNA's bare backbone, as the whole ribosome draws it, at the ribosome's larger size: long enough to
+/// run through it and on beyond both its sides.
+void strandThrough(Svg& svg) {
+  const double half = svg.bounds().width() / 2 - 2;
+  tube(svg, Path::polyline({{-half, 0}, {half, 0}}), rna, 3.4 * 219 / 181);
+}
+
 void addSiteLetters(Album& album) {
   for (const std::string site : {"E", "P", "A"}) {
     album.add(site + "Circle", {44, 44}, [site](Svg& svg) {
@@ -58,6 +65,7 @@ void addSiteLetters(Album& album) {
 void addTranslationQuestions(Album& album) {
   addAminoAcidParts(album);
   album.add("rybosome", {219, 214}, wholeRibosome);
+  album.add("strandThroughRibosome", {300, 8}, strandThrough);
   addSiteLetters(album);
 }
 

@@ -376,6 +376,26 @@ TEST(LabelDropQuestion, ATapOnALabelThatGlidesOverAnotherSiteDropsNothingThere) 
   EXPECT_EQ(learner.finalScore(), 5);
 }
 
+// The mRNA that the ribosome reads runs on through it and out beyond both its sides, with 5' and 3' at its
+// ends.
+TEST(LabelDropQuestion, TheMRNARunsThroughTheRibosomeAndOn) {
+  for (const Size display : displays::all) {
+    Candidate learner(translation, 7, display);
+    const Box ribosome = learner.sightsOf("img/rybosome.png").at(0).box;
+    const std::vector<Sight> strand = learner.sightsOf("img/strandThroughRibosome.png");
+    ASSERT_EQ(strand.size(), 1U);
+    const Box bar = strand[0].box;
+    EXPECT_LT(bar.left, ribosome.left - 20);
+    EXPECT_GT(bar.right, ribosome.right + 20);
+    const Box prime5 = learner.sightsOf("img/prime5.png").at(0).box;
+    const Box prime3 = learner.sightsOf("img/prime3.png").at(0).box;
+    EXPECT_LE(prime5.right, bar.left);
+    EXPECT_GT(prime5.right, bar.left - 8);
+    EXPECT_GE(prime3.left, bar.right);
+    EXPECT_LT(prime3.left, bar.right + 8);
+  }
+}
+
 TEST(SlideQuestion, NeitherATapNorASlideBackToTheStartIsAnAnswerAndTheRibosomeKeepsWithinReach) {
   const char* const ribosome = "img/rybosome.png";
   Candidate learner(translation, 8);

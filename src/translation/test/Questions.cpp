@@ -68,9 +68,11 @@ const QuestionFactory Question006 = ask<ChoiceQuestion>({
 const QuestionFactory Question007 = ask<LabelDropQuestion>({
     .prompt = {"7. Drag each site's letter into its tall pocket in the ribosome.", {358, 52}, -120},
     .ladder = Ladder::ThreeStep,
+    // The mRNA runs on through the ribosome and out beyond it, its ends marked.
     .scenery = {{"img/rybosome.png", {219, 214}, {0, 10}},
-                {"img/prime5.png", {11, 12}, {-120, 58}},
-                {"img/prime3.png", {11, 12}, {120, 58}}},
+                {"img/strandThroughRibosome.png", {300, 8}, {0, 58.6}},
+                {"img/prime5.png", {11, 12}, {-161, 58}},
+                {"img/prime3.png", {11, 12}, {161, 58}}},
     .pairs = {{.label = {"img/ACircle.png", {44, 44}, {-200, -60}},
                .box = {.size = {50, 100}, .at = {62, -4}, .opacity = 0},
                .snap = {62, 0}, .tick = {60, -70}, .cross = {60, -70}},
