@@ -237,17 +237,19 @@ TEST(RotateQuestion, ACancelledTouchPutsThePictureBackAndLetsGo) {
 }
 
 TEST(DragQuestions, ATapThatCatchesAPieceOnItsWayBackIsNoAnswer) {
-  for (const auto& [topic, number, score] :
-       {std::tuple{replication, 2, 6}, {replication, 4, 5}, {translation, 8, 0}}) {
+  // The ribosome springs back quicker than a tile glides home.
+  for (const auto& [topic, number, score, homeward] :
+       {std::tuple{replication, 2, 6, 300}, {replication, 4, 5, 300}, {translation, 8, 0, 100}}) {
     SCOPED_TRACE(number);
     Candidate learner(topic, number);
     const Target piece = learner.target();
     errInQuestion(learner, topic, number);
-    learner.wait(300);
+    learner.wait(homeward);
     const Point caught = learner.target().position;
     ASSERT_TRUE(caught != piece.position || piece.node->rotation != 0) << "on its way back";
     learner.tap(caught);
-    learner.wait(1250);
+    // Past the end of the mistake's cross, 1500 ms after it.
+    learner.wait(1550 - homeward);
     EXPECT_FALSE(learner.sees(cross)) << "shown again";
     learner.settle();
     EXPECT_EQ(learner.target().position, piece.position);
@@ -413,6 +415,20 @@ TEST(SlideQuestion, NeitherATapNorASlideBackToTheStartIsAnAnswerAndTheRibosomeKe
   learner.lift(learner.at(60, 60));
   EXPECT_EQ(learner.finalScore(), 10);
   EXPECT_EQ(learner.placeOf(ribosome), learner.at(44, 34));
+}
+
+// Let go on the side of the 5' end, the ribosome is back over its tRNAs, each in its site as before, while
+// the cross still shows.
+TEST(SlideQuestion, AWrongSlideSpringsBackOntoTheTransferRnasWhileTheCrossShows) {
+  const char* const ribosome = "img/rybosome.png";
+  Candidate learner(translation, 8);
+  const Point home = learner.placeOf(ribosome);
+  learner.press(learner.at(0, 34));
+  learner.slide(learner.at(-40, 34));
+  learner.lift(learner.at(-40, 34));
+  learner.wait(250);
+  EXPECT_EQ(learner.placeOf(ribosome), home);
+  EXPECT_EQ(learner.opacityOf(cross), 1);
 }
 
 // The cross of a move toward 5' and the tick of one toward 3' each show beside the ribosome, on the side of

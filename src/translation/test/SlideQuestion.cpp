@@ -37,9 +37,11 @@ void SlideQuestion::judge() {
   if (ribosome_.x == grabbedX_) {
     tween(ribosome_, {.x = startx_}, {1, 500});
   } else if (ribosome_.x < startx_) {
+    // Slid toward 5', its sites have left the tRNAs on their codons: it springs back onto them at once, so
+    // that the cross is seen beside a ribosome that holds them as before.
     countMistake();
     cross_.flash();
-    tween(ribosome_, {.x = startx_}, {1, 500});
+    tween(ribosome_, {.x = startx_}, {1, 200});
   } else if (ribosome_.x > startx_) {
     show(tick_);
     tween(ribosome_, {.x = screen.centerX + reach}, {1, 500});
