@@ -466,6 +466,22 @@ TEST(SnapshotQuestions, TheChainsAminoAcidsAreJoinedByPeptideBonds) {
   }
 }
 
+// The tick of the answer stands clear of every amino acid, so that none of their names is hidden.
+TEST(SnapshotQuestions, TheTickOfTheAminoAcidStandsClearOfEveryBall) {
+  Candidate learner(translation, 9);
+  learner.tap("img/ballgly.png");
+  learner.settle();
+  ASSERT_EQ(learner.finalScore(), 10);
+  const Box tick = learner.sightsOf("img/v.png").at(0).box;
+  for (const char* const ball : {"img/ballmet.png", "img/ballgly.png", "img/greyile.png"}) {
+    const Box seen = learner.sightsOf(ball).at(0).box;
+    const Point center = seen.center();
+    const Point nearest{std::clamp(center.x, tick.left, tick.right),
+                        std::clamp(center.y, tick.top, tick.bottom)};
+    EXPECT_GE(distance(nearest, center), seen.width() / 2 - 1) << ball;
+  }
+}
+
 TEST(SnapshotQuestions, TheSitesTakeTapsOnlyOnceACrossHasFaded) {
   Candidate learner(translation, 9);
   const auto tapPSite = [&learner] {

@@ -92,7 +92,7 @@ const QuestionFactory Question008 = ask<SlideQuestion>(
 using Site = SnapshotHotspotQuestion::Site;
 
 // The amino acid on the tRNA in the P site. Met, joined to it, stands straight above it, on the same tRNA;
-// a small tick stands on the right of Gly's ball, clear of the tRNAs, their ends' marks and the other balls' names.
+// a small tick stands just left of Gly's ball, clear of its name and of the tRNA in the E site below.
 const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
     .prompt = {"9. The next peptide bond is about to form. Tap the amino acid that must let go of its tRNA to make "
                "this bond. A spent tRNA may stay in the E site until the next one arrives.", {398, 52}, -120},
@@ -100,7 +100,7 @@ const QuestionFactory Question009 = ask<SnapshotHotspotQuestion>({
     .ribosome = {{"img/rybosome.png", {181, 177}, {0, 30}}},
     .sites = {{{.tRNA = 1, .at = {-31, 18}, .ball = {}, .mark = {-37, -50},
                 .zone = {{{50, 100}, {-40, 6}}}},
-               {.tRNA = 2, .at = {10, 18}, .ball = BallColor::Colored, .mark = {25, -37},
+               {.tRNA = 2, .at = {10, 18}, .ball = BallColor::Colored, .mark = {-12, -34},
                 .zone = {{{38, 65}, {9, 27}}}},
                {.tRNA = 3, .at = {51, 18}, .ball = BallColor::Grey, .mark = {60, -62},
                 .zone = {{{50, 100}, {62, 6}}}}}},
