@@ -88,7 +88,7 @@ Captions TranslationInteractNew::captionList() {
       "disulfide bridge.",
       // 31
       "Insulin has a second chain, the B chain (blue). Two more disulfide bridges join it to the A chain "
-      "(green): tap both yellow rings to make them.",
+      "(green): tap both yellow outlines to make them.",
       // 32
       "The beta cell's vesicles open at its membrane to release the insulin. Drag it, in the yellow ring, "
       "into the capillary magnified on the left. Both views draw it hundreds of times its size.",
