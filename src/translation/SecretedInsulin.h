@@ -20,8 +20,8 @@ public:
   static constexpr Size ringSize{28, 28};
   static constexpr Point nameAt{0, 36};
   /// Between the name's top and the bottom of the ring, as the islet draws it.
-  static constexpr Point pointerAt{0, 13.5};
-  static constexpr Size pointerSize{6, 30};
+  static constexpr Point pointerAt{0, 15.75};
+  static constexpr Size pointerSize{6, 25.5};
   /// Between the name's top and the bottom of the ring, as the lens on the capillary draws it.
   static constexpr Point shortPointerAt{0, 18};
   static constexpr Size shortPointerSize{6, 20};
@@ -34,8 +34,8 @@ public:
   /// Where the ring is drawn at its full size, the shorter line from the name's top to the ring's bottom.
   Image& shortPointer = picture("img/secretedInsulinShortPointer.png", shortPointerSize, shortPointerAt);
 
-  /// As the islet's lens draws it: the molecules at its scale, within a ring that fits inside one beta cell
-  /// between its nucleus and its edge.
+  /// As the islet's lens draws it: the molecules at its scale, within a ring round them large enough to be
+  /// seen and taken at a glance, over the edge of their beta cell.
   void drawInTheIslet() {
     set(ring, {.scale = ringInTheIslet});
     set(molecules, {.scale = 1 / closeUpOverIslet});
@@ -60,7 +60,7 @@ public:
   }
 
 private:
-  static constexpr double ringInTheIslet = 0.38;
+  static constexpr double ringInTheIslet = 0.65;
 };
 
 }  // namespace corvalis

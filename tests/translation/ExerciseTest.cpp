@@ -718,7 +718,8 @@ TEST(TranslationExercise, TheInsulinIsDrawnAtTheScaleOfEachView) {
   const Box ring = learner.sightsOf("img/secretedInsulin.png").at(0).box;
   const Point spotCenter = spot.center() + Point{93, -2};
   EXPECT_LT(distance(ring.center(), spotCenter) + ring.width() / 2, 27);
-  EXPECT_LT(ring.width(), 12);
+  // Large enough to be seen, and taken by a finger, at a glance.
+  EXPECT_GT(ring.width(), 16);
   const double inTheIslet = learner.sightsOf("img/insulinCluster.png").at(0).box.width();
   learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().fromCenter(-120, -20));
   ASSERT_EQ(learner.step(), 33);
