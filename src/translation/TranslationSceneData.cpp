@@ -137,13 +137,17 @@ Cue TranslationSceneData::leaveByTopLeft(int number, Timing timing) {
 }
 
 Cue TranslationSceneData::breakUp(int delay) {
+  return breakUp(delay, Parting{});
+}
+
+Cue TranslationSceneData::breakUp(int delay, Parting pace) {
   // The release factor drifts off the A site, out to the right and well below the chain.
   tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {delay, 1500});
   // Over the stop codon the subunits part from each other and from the mRNA, the large one lifting off it
   // behind the freed chain and the small one dropping away below, and fade once they are plainly apart. The
   // mRNA lies whole where they left it, its ends still marked.
-  const Timing parting{delay, 2000};
-  const Timing fading{delay + 800, 1200};
+  const Timing parting{delay, pace.parting};
+  const Timing fading{delay + pace.fadingFrom, pace.fading};
   // The last tRNA stays paired with its own codon until they are well on their way apart; then it lifts
   // straight off that codon, away from the strand, under the chain that it held, and fades with them, so
   // that it never passes over another codon.
@@ -162,7 +166,6 @@ Cue TranslationSceneData::cutOffMet(Timing timing) {
 }
 
 Cue TranslationSceneData::foldChain(Timing timing, Point chainAt) {
-  cutOffMet({timing.delay, timing.duration / 2});
   Cue folded;
   for (int number = 2; number <= chainLength; ++number) {
     const Point place = insulin::foldedChainA.at(static_cast<std::size_t>(number - 2)).at;

@@ -52,10 +52,17 @@ public:
   /// off the A site; over the stop codon the subunits part from each other and from the mRNA and fade,
   /// leaving the strand whole where it lies; and the last tRNA, paired with its codon until they are apart,
   /// then lifts off it. It begins `delay` ms from now.
+  /// How long the subunits take to part, and when and for how long they fade, from the start of the parting.
+  struct Parting {
+    int parting = 2000;
+    int fadingFrom = 800;
+    int fading = 1200;
+  };
   Cue breakUp(int delay = 1000);
+  Cue breakUp(int delay, Parting pace);
   /// Met, cut off, drifts away from the next amino acid as it fades.
   Cue cutOffMet(Timing timing);
-  /// Met is cut off, and the other amino acids move to their places in the folded A chain, as
+  /// The amino acids after Met, which has been cut off, move to their places in the folded A chain, as
   /// `InsulinAChainLayout` draws it at full size; the chain stands at `chainAt` when it folds.
   Cue foldChain(Timing timing, Point chainAt);
 

@@ -626,6 +626,41 @@ TEST(TranslationExercise, TheFreedChainStandsPlainlyApartFromTheLastTRNA) {
   }
 }
 
+// Once the chain is free, the subunits are seen plainly apart, the large one well off the mRNA, before they
+// fade; then Met is cut off, and has gone before the rest of the chain folds.
+TEST(TranslationExercise, TheSubunitsPartPlainlyAndMetGoesBeforeTheChainFolds) {
+  for (const Size display : displays::all) {
+    Student learner(28, display);
+    learner.frameLength = 50;
+    learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
+    ASSERT_EQ(learner.step(), 29);
+    const Point largeAtRest = learner.placeOf("img/ribosomeTop.png");
+    std::optional<Point> glyFreed;
+    const auto gapBetween = [&learner] {
+      return learner.sightsOf("img/ribosomeDown.png").at(0).box.top -
+             learner.sightsOf("img/ribosomeTop.png").at(0).box.bottom;
+    };
+    const double gapAtRest = gapBetween();
+    double largeApart = 0;
+    double widerApart = 0;
+    for (int time = 0; time < 4500; time += 50) {
+      learner.wait(50);
+      if (learner.opacityOf("img/ribosomeTop.png") >= 0.9 &&
+          learner.opacityOf("img/ribosomeDown.png") >= 0.9) {
+        largeApart = std::max(largeApart, distance(learner.placeOf("img/ribosomeTop.png"), largeAtRest));
+        widerApart = std::max(widerApart, gapBetween() - gapAtRest);
+      }
+      // Moved off the tRNA, the chain rests before it folds.
+      if (time == 2000) glyFreed = learner.placeOf("img/ballgly.png");
+      if (glyFreed && learner.sees("img/ballgly.png") && learner.placeOf("img/ballgly.png") != *glyFreed) {
+        EXPECT_THAT(shownPlacesOf(learner, "img/ballmet.png"), testing::IsEmpty()) << "as the chain folds";
+      }
+    }
+    EXPECT_GE(largeApart, 30);
+    EXPECT_GE(widerApart, 30);
+  }
+}
+
 TEST(TranslationExercise, TheFreedChainMovesIntoItsFoldWithoutAJump) {
   Student learner(28);
   learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});

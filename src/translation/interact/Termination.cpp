@@ -12,7 +12,7 @@ void TranslationInteractNew::bringReleaseFactor() {
 }
 
 // Seated in the A site on the stop codon, the release factor frees the chain from the last tRNA while the
-// ribosome is whole, as in the lesson; then it leaves, and the complex comes apart over the stop codon. Once
+// ribosome is whole; then it leaves, and the subunits plainly part over the stop codon before they fade. Once
 // the subunits have gone the strand fades, whole, the chain folds, and she taps the side chain of one
 // cysteine.
 void TranslationInteractNew::foldChain() {
@@ -20,13 +20,16 @@ void TranslationInteractNew::foldChain() {
   PolypeptideGroup& chain = scene.polypeptideGroup;
   const Point freed = chain.position() + chainFreeOfTheTRNA;
   moveTo(chain, freed, {1, 1200});
-  scene.breakUp(1400);
+  // The subunits are seen plainly apart, at full strength, before they fade.
+  scene.breakUp(1400, {.parting = 1000, .fadingFrom = 900, .fading = 700});
   fadeOut({scene.mRNAStrand, scene.runsOnRight, scene.prime5, scene.prime3, scene.wayTo5, scene.wayTo3},
           {3700, 800});
   // The chain folds as the ribosome goes out of its way, and the folded chain, drawn in the same places with
   // the same bonds, then takes its place.
   show(foldedChain);
   hide({foldedChain.balls, foldedChain.links});
+  // Met is cut off, and has gone before the rest folds, so that it never lies over the next amino acid.
+  scene.cutOffMet({2300, 600});
   scene.foldChain({2900, 1100}, freed).then([this] {
     hide(scene.polypeptideGroup);
     show({foldedChain.balls, foldedChain.links});
