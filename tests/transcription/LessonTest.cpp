@@ -309,6 +309,35 @@ TEST(TranscriptionLesson, TheRnaLeavesTheEnzymeAsAStrandThatIsSeen) {
   }
 }
 
+// As the polymerase moves on in the step that says so, the pair that it leaves behind is seen to close: its
+// template and coding bases come out of the enzyme's back still apart and draw together there, until the
+// helix alone shows behind the enzyme again.
+TEST(TranscriptionLesson, TheStrandsAreSeenToMeetAgainBehindThePolymerase) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 26);
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 27);
+  std::optional<double> widest;
+  std::optional<double> narrowest;
+  for (int waited = 0; waited <= 3000; waited += 50) {
+    const double back =
+        learner.placeOf("img/helicaseRNA.png").x + modelGene::wideOpenTo + modelGene::thinWall;
+    for (const Sight& open : learner.sightsOf("img/unwinded.png")) {
+      if (open.opacity < 0.5 || open.box.right <= back + 0.5) continue;
+      widest = std::max(widest.value_or(0), open.box.height());
+      narrowest = std::min(narrowest.value_or(1e9), open.box.height());
+    }
+    learner.wait(50);
+  }
+  ASSERT_TRUE(widest.has_value()) << "no open strands behind the enzyme";
+  EXPECT_LT(*narrowest, 0.6 * *widest);
+  learner.settle();
+  for (const Sight& open : learner.sightsOf("img/unwinded.png"))
+    EXPECT_LE(open.box.right,
+              learner.placeOf("img/helicaseRNA.png").x + modelGene::wideOpenTo + modelGene::thinWall + 0.5);
+}
+
 // The cap goes on the RNA's 5' end once that end has come out of the polymerase, and not before.
 TEST(TranscriptionLesson, RnaGetsItsCapOnceItsFivePrimeEndLeavesThePolymerase) {
   Learner learner;

@@ -42,8 +42,8 @@ Captions Transcription::captionList() {
       "and C.",
       // 11
       "After a meal, your blood glucose rises, and beta cells release the insulin they have stored. The "
-      "rise also sends a signal to each beta cell's nucleus: make more, transcribe the gene (neither is "
-      "drawn).",
+      "rise also sends a signal to each beta cell's nucleus: make more, transcribe the gene (the release "
+      "and the signal are not drawn).",
       // 12
       "In the nucleus, the signal activates transcription factors: proteins that bind to DNA and switch a "
       "gene on. Several work together at the insulin gene. The teal shape stands for them.",
@@ -58,12 +58,11 @@ Captions Transcription::captionList() {
       "Each A-T pair of the TATA box is held together by only two hydrogen bonds, the dotted lines in the "
       "close-up. So DNA that is rich in A-T pairs is easier to bend and pull apart.",
       // 16
-      "The transcription factors guide RNA polymerase into place. This is the enzyme that carries out "
-      "transcription: it reads the gene and builds an RNA copy of it.",
+      "The transcription factors guide RNA polymerase, drawn here cut open, into place. This is the enzyme "
+      "that carries out transcription: it reads the gene and builds an RNA copy of it.",
       // 17
-      "RNA polymerase, drawn here cut open, unwinds the double helix where the gene starts. It opens the "
-      "DNA by itself, breaking the hydrogen bonds between the paired bases. The factor stays on the TATA "
-      "box.",
+      "RNA polymerase unwinds the double helix where the gene starts. It opens the DNA by itself, breaking "
+      "the hydrogen bonds between the paired bases. The factor stays on the TATA box.",
       // 18
       "Now the bases of both strands are exposed. The strands run in opposite directions, as the 5' and 3' "
       "beside each show (named for carbons of the sugar, as we will see). Only the upper one, the template "

@@ -14,11 +14,25 @@ void Transcription::elongate() {
   after(6502).then(unlock);
 }
 
-// The polymerase reaches the terminator, and the last two nucleotides join.
+// The polymerase moves on by one more base, and the pair that it leaves at its back comes out still open;
+// there its two strands come together, their bases pair again, and the DNA is a helix once more. The learner
+// need not wait for that.
+void Transcription::closeHelixBehind() {
+  constexpr int reading = 10;  // The template base that the polymerase reads as the step begins.
+  const double polymeraseX = rnaStart.x - modelGene::pitch * reading - modelGene::readingX;
+  const double lastColumn = polymeraseX + modelGene::wideOpenTo - modelGene::pitch / 2;
+  set(closingPair, {.yScale = 1, .alpha = 1, .maskX = lastColumn - closingPair.x});
+  transcribe(reading + 1, reading + 2, 0);
+  tween(closingPair, {.yScale = closedShare}, {1200, 900});
+  fadeOut(closingPair, {1900, 500});
+}
+
+// The polymerase reaches the terminator, and the last nucleotide joins.
 void Transcription::reachTerminator() {
   lock();
+  hide(closingPair);
   fadeIn(terminator, {1, 500});
-  transcribe(11, 13, 2500).then(unlock);
+  transcribe(12, 13, 3000).then(unlock);
 }
 
 // The new RNA lets go of the template and rises out of the polymerase; the open strands behind it pair

@@ -39,7 +39,7 @@ Transcription::Transcription(const Context& given) : Lesson(given, captionList()
   addStep(&Transcription::nameCodingStrand);
   addStep(&Transcription::markBubble);  // 25
   addStep(&Transcription::elongate);
-  addCaptionOnlyStep();
+  addStep(&Transcription::closeHelixBehind);
   addStep(&Transcription::reachTerminator);
   addStep(&Transcription::releaseRna);
   addStep(&Transcription::showSeveralPolymerases);  // 30
