@@ -534,6 +534,23 @@ TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
 }
 
 // The caption that says the mRNA has a cap and a tail has both named; the names go as the mRNA leaves.
+// The marks of the strand's ends are pointed out where they stand and as large as they are drawn before and
+// after, so that they never seem to jump.
+TEST_F(TranslationLessonStep, TheMarksOfTheEndsKeepTheirSizeAsTheyArePointedOut) {
+  reach(32);
+  const Box left = learner.sightsOf("img/wayTo5.png").at(0).box;
+  const Box right = learner.sightsOf("img/wayTo3.png").at(0).box;
+  tapNext(learner);
+  bool blinked = false;
+  while (!canGoBack(learner)) {
+    learner.wait(50);
+    ASSERT_EQ(learner.sightsOf("img/wayTo5.png").at(0).box, left);
+    ASSERT_EQ(learner.sightsOf("img/wayTo3.png").at(0).box, right);
+    blinked = blinked || learner.opacityOf("img/wayTo5.png") < 0.5;
+  }
+  EXPECT_TRUE(blinked) << "the marks are not pointed out";
+}
+
 TEST_F(TranslationLessonStep, TheCapAndTheTailAreNamedWhileTheMrnaWaitsInTheNucleus) {
   reach(15);
   learner.settle();

@@ -70,8 +70,8 @@ Captions Translation::captionList() {
       "From there, the bases of the mRNA are read three at a time. Each group of three bases is called a "
       "codon.",
       // 21
-      "Each codon stands for one amino acid or for stop. Of the 64 possible codons, 61 stand for amino "
-      "acids and three mean stop, so most amino acids have more than one codon.",
+      "Each codon stands for one amino acid or for stop: the framed AUU stands for isoleucine. Of the 64 "
+      "possible codons, 61 stand for amino acids and three mean stop, so most have more than one codon.",
       // 22
       "Translation begins at the start codon, AUG. It stands for the amino acid methionine (Met), so a "
       "new chain begins with Met.",

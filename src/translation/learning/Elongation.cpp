@@ -52,11 +52,12 @@ void Translation::translocate() {
   fadeIn(scene.tRNA(3), {2400, 500}).then(unlock);
 }
 
-// The marks of the 5' and 3' ends pulse, and an arrow between them shows the way the ribosome moves.
+// The marks of the 5' and 3' ends blink, keeping their size, and an arrow between them shows the way the
+// ribosome moves.
 void Translation::pointOutEnds() {
   lock();
   fadeIn(ribosomeWay, {1, 500});
-  pulse({scene.wayTo5, scene.wayTo3}, {.scale = 1.6}, 2, {500, 500}).then(unlock);
+  pulse({scene.wayTo5, scene.wayTo3}, {.alpha = 0.25}, 2, {500, 500}).then(unlock);
 }
 
 // The empty tRNA leaves from the E site: it lets go of its codon and rises up the site, within its walls and
