@@ -78,11 +78,29 @@ void bed(Svg& svg, double x, double top, double bottom) {
 
 }  // namespace
 
-void largeSubunit(Svg& svg, const Box& box, double pSiteX) {
-  subunit(svg, largeOutline, box, largeSubunitColor, [&] {
-    for (const int site : {-1, 0, 1})
-      pocket(svg, pSiteX + site * insulin::codonShift, box.top + 21, box.bottom);
-  });
+void largeSubunit(Svg& svg, const Box& box, double pSiteX, bool exitOpen) {
+  const double pocketTop = box.top + 21;
+  const auto pockets = [&] {
+    for (const int site : {-1, 0, 1}) pocket(svg, pSiteX + site * insulin::codonShift, pocketTop, box.bottom);
+  };
+  if (!exitOpen) {
+    subunit(svg, largeOutline, box, largeSubunitColor, pockets);
+    return;
+  }
+  // The E site's pocket runs on up through the subunit's top, open there, the way the spent tRNAs leave: the
+  // subunit is drawn beside it, and the channel within the subunit's outline, unedged at its mouth.
+  const double exitX = pSiteX - insulin::codonShift;
+  const Box around{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2};
+  const Path besideTheChannel = Path::polygon({{around.left, around.top},
+                                               {exitX - 19, around.top},
+                                               {exitX - 19, pocketTop},
+                                               {exitX + 19, pocketTop},
+                                               {exitX + 19, around.top},
+                                               {around.right, around.top},
+                                               {around.right, around.bottom},
+                                               {around.left, around.bottom}});
+  svg.clipped(besideTheChannel, [&] { subunit(svg, largeOutline, box, largeSubunitColor, pockets); });
+  svg.clipped(Path::blob(fitted(largeOutline, box)), [&] { pocket(svg, exitX, box.top - 19, box.bottom); });
 }
 
 void smallSubunit(Svg& svg, const Box& box, double pSiteX) {

@@ -8,8 +8,9 @@ namespace corvalis::art {
 inline constexpr Color largeSubunitColor = Color::hex(0x8FBDE6);
 inline constexpr Color smallSubunitColor = Color::hex(0x86D5C0);
 
-/// Fills `box`. The three pockets for the tRNAs open downwards, the middle one at `pSiteX`.
-void largeSubunit(Svg& svg, const Box& box, double pSiteX);
+/// Fills `box`. The three pockets for the tRNAs open downwards, the middle one at `pSiteX`; with `exitOpen`,
+/// the E site's also opens through the subunit's top, where the spent tRNAs leave.
+void largeSubunit(Svg& svg, const Box& box, double pSiteX, bool exitOpen = false);
 
 /// Fills `box`. The mRNA lies along its top, over three beds, the middle one at `pSiteX`.
 void smallSubunit(Svg& svg, const Box& box, double pSiteX);

@@ -109,7 +109,7 @@ constexpr double largePSiteX = 5;
 constexpr double smallPSiteX = 10;
 
 void large(Svg& svg) {
-  largeSubunit(svg, {-95.5, -62.5, 95.5, 62.5}, largePSiteX);
+  largeSubunit(svg, {-95.5, -62.5, 95.5, 62.5}, largePSiteX, true);
 }
 
 void namedLargeWithoutSites(Svg& svg) {

@@ -604,27 +604,25 @@ TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItDriftsOff) {
   }
 }
 
-// The spent tRNA lets go of its codon and rises up the E site, and is gone before it would cross the large
-// subunit's roof over the site: for as long as it shows, it stays within the site, under the outline of the
-// subunit, and while it still shows plainly its anticodon has come clear of the codon.
-TEST_F(TranslationLessonStep, TheSpentTrnaLeavesUpTheESiteUnderTheLargeSubunitsRoof) {
+// The spent tRNA leaves by the E site's own channel, straight up through the large subunit's top, never
+// across the subunit's body; and it is seen out of the ribosome, above the subunit, before it fades.
+TEST_F(TranslationLessonStep, TheSpentTrnaLeavesUpTheESitesChannel) {
   reach(33);
   const Box inSiteE = learner.sightsOf("img/trna1.png").at(0).box;
   const Box large = learner.sightsOf("img/ribosomeTop.png").at(0).box;
-  const double roof = large.top + opaqueFrom("ribosomeTop@2x.png", inSiteE.center().x - large.left);
-  const double trnaTop = opaqueFrom("trna1@2x.png", inSiteE.width() / 2);
+  const double top = large.top + opaqueFrom("ribosomeTop@2x.png", inSiteE.center().x - large.left);
+  const double anticodonTip = opaqueFrom("trna1@2x.png", inSiteE.width() / 2, true);
   tapNext(learner);
-  bool cameClear = false;
+  bool seenOut = false;
   while (!canGoBack(learner)) {
     learner.wait(20);
     const auto seen = learner.sightsOf("img/trna1.png");
     if (seen.empty() || seen.at(0).opacity < 0.02) continue;
     const Box now = seen.at(0).box;
     ASSERT_NEAR(now.center().x, inSiteE.center().x, 1) << "the tRNA leaves its site sideways";
-    ASSERT_GT(now.top + trnaTop, roof + 4) << "the tRNA crosses the large subunit's roof";
-    cameClear = cameClear || (seen.at(0).opacity >= 0.5 && inSiteE.bottom - now.bottom >= 8);
+    seenOut = seenOut || (seen.at(0).opacity >= 0.5 && now.bottom - anticodonTip < top);
   }
-  EXPECT_TRUE(cameClear) << "the anticodon is not seen to let go of its codon";
+  EXPECT_TRUE(seenOut) << "the tRNA fades within the ribosome";
 }
 
 TEST_F(TranslationLessonStep, WhatLeavesIsGoneBeforeItCrossesTheMenuButtonOrTheChain) {

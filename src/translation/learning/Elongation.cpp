@@ -60,16 +60,16 @@ void Translation::pointOutEnds() {
   pulse({scene.wayTo5, scene.wayTo3}, {.alpha = 0.25}, 2, {500, 500}).then(unlock);
 }
 
-// The empty tRNA leaves from the E site: it lets go of its codon and rises up the site, within its walls and
-// under the large subunit's roof, and fades as it goes, out of the open face of the cut ribosome. Unseen, it
-// then goes to the top left corner, where the spent tRNAs of the cycles that follow leave.
+// The empty tRNA leaves from the E site: it lets go of its codon and rises straight up the site's channel,
+// out through the large subunit's top, and fades only once it is out. Unseen, it then goes to the top left
+// corner, where the spent tRNAs of the cycles that follow leave.
 void Translation::releaseFirstTRNA() {
   lock();
   fadeOut(ribosomeWay, {1, 500});
   TRNAGroup& spent = scene.tRNA(1);
-  moveTo(spent, scene.siteE - Point{0, upTheESite}, {1, 700});
-  fadeOut(spent, {401, 550});
-  moveTo(spent, TRNAGroup::exitPoint(screen), {951, 550}).then(unlock);
+  moveTo(spent, scene.siteE - Point{0, upTheESite}, {1, 1000});
+  fadeOut(spent, {900, 300});
+  moveTo(spent, TRNAGroup::exitPoint(screen), {1201, 300}).then(unlock);
 }
 
 // The other twenty amino acids join.

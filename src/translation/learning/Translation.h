@@ -118,9 +118,9 @@ private:
   static constexpr Point largeSubunitDrifts{-113, -22};
   static constexpr Point smallSubunitDrifts{97, 17};
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
-  /// How far the spent tRNA rises up the E site as it leaves, its anticodon plainly apart from the codon that
-  /// it let go and its top still under the roof of the site.
-  static constexpr double upTheESite = 12;
+  /// How far the spent tRNA rises up the E site's channel as it leaves, until the whole of it is out of the
+  /// large subunit's top.
+  static constexpr double upTheESite = 110;
   /// How far the initiator tRNA's anticodon passes above the bases on its way to the start codon, clear of
   /// them.
   static constexpr double passingAboveTheStrand = 6;
