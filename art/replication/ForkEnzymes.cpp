@@ -35,8 +35,11 @@ void addForkEnzymes(Album& album) {
   addEnzyme(album, "primase", {57, 60}, primase, {57, 60}, 10);
   addEnzyme(album, "primaseNew", {74, 103}, primase, {73, 80}, 12);
   addEnzyme(album, "polymeraseI", {64, 71}, polymeraseI, {64, 71}, 11);
-  addEnzyme(album, "polymeraseINew", {104, 142}, polymeraseI, {64, 71}, 11);
+  // The lesson draws it at three quarters of its size, and its name as large as the other enzymes' names.
+  addEnzyme(album, "polymeraseINew", {104, 142}, polymeraseI, {64, 71}, 14);
   addEnzyme(album, "ligase", {80, 88}, ligase, {76, 80}, 12);
+  // The lesson draws it at half size between the two molecules, its name large enough to read there.
+  addEnzyme(album, "ligaseHalfSize", {80, 88}, ligase, {76, 80}, 19);
 }
 
 }  // namespace corvalis::art

@@ -32,6 +32,13 @@ void polymeraseLabel(Svg& svg) {
   label(svg, {-50, -13.5, 50, 4.5}, "DNA polymerase III", 9.5);
 }
 
+/// Beside polymerase III where it is drawn at half size between the strands, too small to hold its own name:
+/// the name on its right, at its height, with a short line to its side.
+void hoveringPolymeraseLabel(Svg& svg) {
+  leader(svg, {-13, 0}, {-29, 0});
+  label(svg, Point{9, 0}, "Pol III", 9.5);
+}
+
 /// Below the leading strand's primer, pointing up at its 3' nucleotide from the right of the name, which
 /// lies under polymerase III and so clear of the origin's line.
 void leadingPrimerLabel(Svg& svg) {
@@ -132,6 +139,7 @@ void addForkLabels(Album& album) {
     namePointingAt(svg, {0, -2.5}, "RNA primer", {0, 12.5});
   });
   album.add("labelPolymerase3", {100, 29}, polymeraseLabel);
+  album.add("labelPolymerase3Beside", {62, 18}, hoveringPolymeraseLabel);
   album.add("labelLeadingPrimer", {70, 40}, leadingPrimerLabel);
   album.add("okazakiBracketUpper", {160, 20}, upperOkazakiBracket);
   album.add("labelreplicationFork", {64, 18}, [](Svg& svg) { forkDirection(svg, "fork", -1); });

@@ -95,12 +95,12 @@ inline Nodes addOtherForkStrands(Group& owner, const Screen& screen) {
 /// 3' end, on their backbone, both unseen. Once polymerase I has replaced the primer, the fragment runs on to
 /// where the primer began, this far to the left, and the two ends meet there.
 ///
-/// The marks are drawn smaller than elsewhere, on the backbone just below its middle and clear of the site of
-/// the lagging primer below: the 5' mark hugs the joint, so that the primer's colour shows along both of its
-/// nucleotides, and the 3' mark stands a little apart from it, beyond the joint.
-/// Once the primer is gone, they stand evenly either side of the new joint.
-inline constexpr double leadingJointMarksScale = 0.8;
-inline constexpr std::array<double, 2> leadingJointMarksBesidePrimer{-2.5, 6};
+/// The marks are drawn nearly as large as the lagging strand's, on the backbone just below its middle and
+/// clear of the site of the lagging primer below: the 5' mark hugs the joint, so that the primer's colour
+/// shows along both of its nucleotides, and the 3' mark stands a little apart from it, beyond the joint. Once
+/// the primer is gone, they stand evenly either side of the new joint.
+inline constexpr double leadingJointMarksScale = 0.9;
+inline constexpr std::array<double, 2> leadingJointMarksBesidePrimer{-2.45, 7.5};
 inline constexpr std::array<double, 2> leadingJointMarksOnceReplaced{-5.5, 5.5};
 inline Nodes addLeadingJointEnds(Group& owner, const Screen& screen) {
   const ForkPlaces places(screen);

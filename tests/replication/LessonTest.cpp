@@ -664,7 +664,7 @@ TEST_F(ReplicationLessonSteps, TheOriginsNameStaysClearOfTheEnzymesByIt) {
     begin(step);
     do {
       learner.wait(100);
-      for (const char* enzyme : {"img/polymerase3.png", "img/ligase.png"}) {
+      for (const char* enzyme : {"img/polymerase3.png", "img/ligaseHalfSize.png"}) {
         if (layerOf(learner, enzyme) < layerOf(learner, "img/labelOrigin.png")) continue;
         EXPECT_TRUE(clearOfTheName(enzyme)) << enzyme << " " << learner.now();
       }
@@ -787,6 +787,8 @@ TEST(ReplicationLesson, HelicaseComesUpClearOfTheCaptionsBar) {
 
 // Trying the lower template, polymerase III has no primer to bind to there: no frame shows it seated on the
 // template's bases, nor over the finished leading strand; it keeps between them with a clear gap to each.
+// Drawn small there, it has its name beside it, at its height and touching its side wherever it goes, also
+// clear of the letters of both strands.
 TEST(ReplicationLesson, PolymeraseTriesTheLowerTemplateWithoutSeatingOnIt) {
   for (const Size display : displays::all) {
     Learner learner(display);
@@ -806,6 +808,16 @@ TEST(ReplicationLesson, PolymeraseTriesTheLowerTemplateWithoutSeatingOnIt) {
         EXPECT_LT(polymerase.box.bottom, templateTips - 3) << "seated on the template at " << learner.now();
         EXPECT_GT(polymerase.box.top, leadingStrandBottom + 3)
             << "over the leading strand at " << learner.now();
+        const std::vector<Sight> names = learner.sightsOf("img/labelPolymerase3Beside.png");
+        ASSERT_EQ(names.size(), 1U) << "unnamed at " << learner.now();
+        const Sight& name = names.front();
+        EXPECT_NEAR(name.opacity, polymerase.opacity, 0.01) << learner.now();
+        EXPECT_NEAR(name.box.center().y, polymerase.box.center().y, 0.5) << learner.now();
+        EXPECT_LT(name.box.left, polymerase.box.right) << "its line stops short at " << learner.now();
+        EXPECT_GT(name.box.left, polymerase.box.right - 4) << "its name runs over it at " << learner.now();
+        EXPECT_LT(name.box.bottom, templateTips - 3) << "its name is on the template at " << learner.now();
+        EXPECT_GT(name.box.top, leadingStrandBottom + 3)
+            << "its name is on the leading strand at " << learner.now();
       }
     }
     EXPECT_TRUE(seen);
@@ -1414,7 +1426,7 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
   std::optional<Box> sealed;
   while (!canGoOn(learner)) {
     learner.wait(50);
-    for (const Sight& ligase : learner.sightsOf("img/ligase.png")) {
+    for (const Sight& ligase : learner.sightsOf("img/ligaseHalfSize.png")) {
       const Point at = ligase.box.center();
       EXPECT_FALSE(reachesOverTheUpperMoleculeAwayFromItsJoint(ligase, joints))
           << "a ligase reaches over the upper molecule at " << learner.now() << " ms";
@@ -1448,7 +1460,7 @@ TEST_F(ReplicationLessonSteps, LigaseSealsEachNickWhereItLiesAndLeaves) {
   }
   for (int which = 0; which < 3; ++which)
     EXPECT_TRUE(sealedUnderLigase[which]) << joints[which].name << " is sealed with no ligase at it";
-  EXPECT_FALSE(learner.sees("img/ligase.png"));
+  EXPECT_FALSE(learner.sees("img/ligaseHalfSize.png"));
   expectAllSealed(learner, places);
   watchLessonUpTo(learner, 30);
   expectAllSealed(learner, places);
@@ -1462,7 +1474,7 @@ TEST_F(ReplicationLessonSteps, LigaseStaysAWhileOnTheUpperJointByTheOrigin) {
   int inFull = 0;
   while (!canGoOn(learner)) {
     learner.wait(tick);
-    for (const Sight& ligase : learner.sightsOf("img/ligase.png"))
+    for (const Sight& ligase : learner.sightsOf("img/ligaseHalfSize.png"))
       if (ligase.opacity == 1 && distance(ligase.box.center(), upper.ligase) < 0.5) inFull += tick;
   }
   EXPECT_GE(inFull, 1000) << "ligase hardly shows at the upper joint";

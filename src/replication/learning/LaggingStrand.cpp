@@ -16,17 +16,23 @@ void Replication::tryOtherTemplate() {
   if (isRevisited()) show(leadingHighlight);
   fadeOut(leadingHighlight, {1, 500});
   const Point hovering = Point{fromCenter(betweenTheProteins, 0).x, hoverY()};
+  // Its name goes with it, beside it.
+  constexpr Point name = hoveringNameBeside;
   set(polymerase3, {.at = hovering + Point{approachFrom, 0}, .scale = hoverScale, .alpha = 0});
-  fadeIn(polymerase3, {500, 600});
+  set(hoveringPolymeraseName, {.at = hovering + Point{approachFrom, 0} + name, .alpha = 0});
+  fadeIn(Nodes{polymerase3, hoveringPolymeraseName}, {500, 600});
   moveTo(polymerase3, hovering, {500, 1500});
+  moveTo(hoveringPolymeraseName, hovering + name, {500, 1500});
   const Point stopped = hovering - Point{triedToward, 0};
   moveTo(polymerase3, stopped, {2100, 900});
+  moveTo(hoveringPolymeraseName, stopped + name, {2100, 900});
   set(polymerase3BadAnswer, {.at = stopped, .scale = 1.2, .alpha = 0});
   bringToFront(polymerase3BadAnswer);
   fadeIn(polymerase3BadAnswer, {3000, 200});
   // It drifts back the way that it could build, and is gone before the arrow shows that way.
   const Point waiting = hovering + Point{turnedBack, 0};
   tween(polymerase3, {.at = waiting, .alpha = 0}, {3700, 1400});
+  tween(hoveringPolymeraseName, {.at = waiting + name, .alpha = 0}, {3700, 1400});
   tween(polymerase3BadAnswer, {.at = waiting + crossBeside, .scale = 1}, {4700, 400});
   set(buildsAwayFromTheFork, {.at = waiting + arrowBeside, .alpha = 0});
   bringToFront(buildsAwayFromTheFork);
@@ -41,7 +47,7 @@ void Replication::layPrimers() {
   lock();
   // The polymerase that turned back makes way for them.
   tween(polymerase3, {.y = polymerase3.y + 30, .alpha = 0}, {1, 400});
-  fadeOut(Nodes{polymerase3BadAnswer, buildsAwayFromTheFork}, {1, 400});
+  fadeOut(Nodes{polymerase3BadAnswer, buildsAwayFromTheFork, hoveringPolymeraseName}, {1, 400});
   for (int which = 0; which < 2; ++which) {
     const Point primer = places.primers[which];
     const Point below{primer.x, primaseBelow(screen, primer.y)};

@@ -121,6 +121,8 @@ private:
   /// Unbound, it keeps between the leading strand and the tips of the lower template's bases, at a size
   /// that leaves a clear gap to both.
   static constexpr double hoverScale = 0.5;
+  /// There its name stands on its right, the line from the name touching its side.
+  static constexpr Point hoveringNameBeside{40, 0};
   /// The lower template's bases reach this far below a lagging primer's centre, and the leading strand's
   /// lower edge lies this far below the place where it begins.
   static constexpr double templateTipsBelowPrimer = 9;
@@ -230,6 +232,7 @@ private:
   /// Over the leading strand, on whose backbone two of them stand.
   EndMarks& newEnds = panel<EndMarks>(EndMarks::Of::LeadingStrandAndTemplate);
   Image& polymerase3 = picture("img/polymerase3.png", {44, 76}, places.polymeraseHome);
+  Image& hoveringPolymeraseName = picture("img/labelPolymerase3Beside.png", {62, 18}, places.polymeraseHome);
   /// Under the primer once polymerase III has landed beside it.
   Image& leadingPrimerName =
       picture("img/labelLeadingPrimer.png", {70, 40}, places.leadingPrimer + Point{-26.5, 31});
@@ -261,9 +264,10 @@ private:
   Image& originJoint = picture("img/originJoint.png", {24, 30}, fromCenter(154, 7));
   Nodes fragmentEnds = addFragmentEnds(*this, screen);
   Nodes leadingJointEnds = addLeadingJointEnds(*this, screen);
-  Image& ligase = picture("img/ligase.png", {80, 88}, places.supply);
+  /// Both drawn at half size, with a name large enough to read at that size.
+  Image& ligase = picture("img/ligaseHalfSize.png", {80, 88}, places.supply);
   /// Another, which seals the two joints by the origin, one after the other.
-  Image& originLigase = picture("img/ligase.png", {80, 88}, places.supply);
+  Image& originLigase = picture("img/ligaseHalfSize.png", {80, 88}, places.supply);
   Image& polymerase3BadAnswer = picture("img/x.png", {35, 25}, screen.center());
   /// Beside the polymerase that tried the lower template: the way that it can build there.
   Image& buildsAwayFromTheFork = picture("img/buildsThisWay.png", {46, 22}, screen.center());
