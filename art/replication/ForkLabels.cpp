@@ -163,6 +163,9 @@ void addForkLabels(Album& album) {
   // The way that a polymerase can build along a template: away from the fork, to the right.
   album.add("buildsThisWay", {46, 22},
             [](Svg& svg) { sign(svg, Path("M-17 0L15 0M6 -7L15 0L6 7"), Color::hex(0x1E9E50)); });
+  // The way that it cannot build: toward the fork, to the left, the cross laid over it.
+  album.add("cannotBuildThisWay", {46, 22},
+            [](Svg& svg) { sign(svg, Path("M17 0L-15 0M-6 -7L-15 0L-6 7"), Color::hex(0x5B6B86)); });
   album.add("v", {32, 31}, [](Svg& svg) { sign(svg, Path("M-11 1L-3.5 10L11 -10"), Color::hex(0x1E9E50)); });
 }
 

@@ -842,9 +842,9 @@ TEST_F(ReplicationLessonSteps, PolymeraseIsCrossedOutHeadingTowardTheFork) {
   EXPECT_LT(path.back(), path.front());
 }
 
-// Trying the lower template, polymerase III never passes over a binding protein. Plainly crossed out, it
-// stops, turns back away from the fork, and lets go of the template, fading out wholly: at the end no enzyme
-// sits on a template without a primer.
+// Trying the lower template, polymerase III never passes over a binding protein. Its way toward the fork
+// plainly crossed out, it stops and turns back away from the fork, and waits there in full view, unbound (the
+// test above keeps it off the template's bases).
 TEST_F(ReplicationLessonSteps, PolymeraseTurnsBackFromTheCrossClearOfTheProteins) {
   begin(24);
   std::optional<Point> crossedAt;
@@ -868,41 +868,42 @@ TEST_F(ReplicationLessonSteps, PolymeraseTurnsBackFromTheCrossClearOfTheProteins
   ASSERT_TRUE(crossedAt) << "never crossed out in full";
   ASSERT_TRUE(lastSeenAt);
   EXPECT_GT(lastSeenAt->x, crossedAt->x + 5) << "it never turned back";
-  EXPECT_EQ(learner.opacityOf("img/polymerase3.png"), 0)
-      << "it stays on the template with nothing to build on";
+  EXPECT_EQ(learner.opacityOf("img/polymerase3.png"), 1) << "the polymerase that the caption names is gone";
 }
 
-// Once it has let go, the end frame still says why: the cross stands beside where it was on the fork's side,
-// an arrow points from its other side, away from the fork, the way it can build. Both go as the primases
-// come.
+// The end frame says why: polymerase III waits in view, named, with an arrow from it toward the fork crossed
+// out on its fork's side, and on the other, past its name, an arrow pointing away from the fork, the way that
+// it can build. All go as the primases come.
 TEST_F(ReplicationLessonSteps, TheWaitingPolymeraseIsCrossedOutTowardTheForkAndPointsAway) {
   begin(24);
-  // Where it stood as it let go, before it had faded out.
-  std::optional<Box> enzyme;
-  while (!canGoOn(learner)) {
-    learner.wait(50);
-    const std::vector<Sight> polymerases = learner.sightsOf("img/polymerase3.png");
-    if (!polymerases.empty() && polymerases.front().opacity > 0) enzyme = polymerases.front().box;
-  }
-  ASSERT_TRUE(enzyme);
-  EXPECT_EQ(learner.opacityOf("img/polymerase3.png"), 0) << "its ghost stays over the template";
-  ASSERT_EQ(learner.opacityOf("img/x.png"), 1);
-  ASSERT_EQ(learner.opacityOf("img/buildsThisWay.png"), 1);
+  watchStep(learner);
+  ASSERT_EQ(learner.opacityOf("img/polymerase3.png"), 1);
+  ASSERT_EQ(learner.opacityOf("img/labelPolymerase3Beside.png"), 1);
+  for (const char* mark : {"img/x.png", "img/cannotBuildThisWay.png", "img/buildsThisWay.png"})
+    ASSERT_EQ(learner.opacityOf(mark), 1) << mark;
+  const Box enzyme = learner.sightsOf("img/polymerase3.png").back().box;
+  const Box name = learner.sightsOf("img/labelPolymerase3Beside.png").back().box;
   const Box cross = learner.sightsOf("img/x.png").back().box;
+  const Box crossedOut = learner.sightsOf("img/cannotBuildThisWay.png").back().box;
   const Box arrow = learner.sightsOf("img/buildsThisWay.png").back().box;
-  for (const Box& mark : {cross, arrow}) {
-    EXPECT_TRUE(mark.intersection(*enzyme).isEmpty());
-    EXPECT_NEAR(mark.center().y, enzyme->center().y, 3) << "not at its height, between the strands";
+  for (const Box& mark : {cross, crossedOut, arrow}) {
+    EXPECT_TRUE(mark.intersection(enzyme).isEmpty());
+    EXPECT_TRUE(mark.intersection(name).isEmpty());
+    EXPECT_NEAR(mark.center().y, enzyme.center().y, 3) << "not at its height, between the strands";
     for (const Sight& protein : learner.sightsOf("img/SSB.png"))
       EXPECT_TRUE(mark.intersection(protein.box).isEmpty());
   }
-  EXPECT_LT(cross.right, enzyme->left - 3) << "the cross is not clear of it on the fork's side";
-  EXPECT_NEAR(cross.right, enzyme->left, 12);
-  EXPECT_NEAR(arrow.left, enzyme->right, 12) << "the arrow starts beside it, away from the fork";
+  EXPECT_TRUE(crossedOut.strictlyContains(cross.center())) << "the cross is not on the arrow toward the fork";
+  EXPECT_GT(layerOf(learner, "img/x.png"), layerOf(learner, "img/cannotBuildThisWay.png"));
+  EXPECT_LT(crossedOut.right, enzyme.left + 1) << "the crossed-out way is not on the fork's side";
+  EXPECT_NEAR(crossedOut.right, enzyme.left, 8);
+  EXPECT_NEAR(arrow.left, name.right, 12) << "the arrow does not start beside it, away from the fork";
+  EXPECT_GT(arrow.left, enzyme.right);
   tapNext(learner);
   watchStep(learner);
-  EXPECT_FALSE(learner.sees("img/x.png"));
-  EXPECT_FALSE(learner.sees("img/buildsThisWay.png"));
+  for (const char* mark :
+       {"img/x.png", "img/cannotBuildThisWay.png", "img/buildsThisWay.png", "img/labelPolymerase3Beside.png"})
+    EXPECT_FALSE(learner.sees(mark)) << mark;
 }
 
 // Each lagging polymerase III lands at its primer's 3' end, on the right, from which its fragment grows: over

@@ -8,9 +8,10 @@ namespace corvalis {
 
 // Polymerase III tries to follow the fork along the lower template: it comes in between the two strands and
 // heads left toward the fork, close above the template's bases but never on them, since without a primer it
-// has nothing to bind to. It stops short of the fork and is crossed out: it could build only the other way.
-// It turns back away from the fork, the way that it would build the lagging strand's pieces, and fades: the
-// cross stands clear of it on the fork's side, and an arrow on the other points the way that it could build.
+// has nothing to bind to. It stops short of the fork: an arrow from it toward the fork is crossed out, since
+// it could build only the other way. It turns back away from the fork, the way that it would build the
+// lagging strand's pieces, and waits there, unbound: the crossed-out arrow stays beside it on the fork's
+// side, and on the other, past its name, an arrow points the way that it can build.
 void Replication::tryOtherTemplate() {
   lock();
   if (isRevisited()) show(leadingHighlight);
@@ -26,15 +27,22 @@ void Replication::tryOtherTemplate() {
   const Point stopped = hovering - Point{triedToward, 0};
   moveTo(polymerase3, stopped, {2100, 900});
   moveTo(hoveringPolymeraseName, stopped + name, {2100, 900});
-  set(polymerase3BadAnswer, {.at = stopped, .scale = 1.2, .alpha = 0});
-  bringToFront(polymerase3BadAnswer);
-  fadeIn(polymerase3BadAnswer, {3000, 200});
-  // It drifts back the way that it could build, and is gone before the arrow shows that way.
+  set(towardTheFork, {.at = stopped + crossBeside, .alpha = 0});
+  // The cross lies on the arrow's shaft, its head in view beyond it.
+  constexpr Point onTheShaft{4, 0};
+  set(polymerase3BadAnswer, {.at = stopped + crossBeside + onTheShaft, .scale = 1.2, .alpha = 0});
+  bringToFront(Nodes{towardTheFork, polymerase3BadAnswer});
+  fadeIn(towardTheFork, {3000, 300});
+  fadeIn(polymerase3BadAnswer, {3300, 200});
+  // It drifts back the way that it could build, the crossed-out arrow with it, and waits there.
   const Point waiting = hovering + Point{turnedBack, 0};
-  tween(polymerase3, {.at = waiting, .alpha = 0}, {3700, 1400});
-  tween(hoveringPolymeraseName, {.at = waiting + name, .alpha = 0}, {3700, 1400});
-  tween(polymerase3BadAnswer, {.at = waiting + crossBeside, .scale = 1}, {4700, 400});
-  set(buildsAwayFromTheFork, {.at = waiting + arrowBeside, .alpha = 0});
+  moveTo(polymerase3, waiting, {3700, 1400});
+  moveTo(hoveringPolymeraseName, waiting + name, {3700, 1400});
+  tween(towardTheFork, {.at = waiting + crossBeside}, {3700, 1400});
+  tween(polymerase3BadAnswer, {.at = waiting + crossBeside + onTheShaft}, {3700, 1400});
+  tween(polymerase3BadAnswer, {.scale = 0.8}, {4700, 400});
+  // The way that it can build points on from its name, on that side.
+  set(buildsAwayFromTheFork, {.at = waiting + name + arrowBeside, .alpha = 0});
   bringToFront(buildsAwayFromTheFork);
   fadeIn(buildsAwayFromTheFork, {5201, 600});
   after(7001).then(unlock);
@@ -47,7 +55,8 @@ void Replication::layPrimers() {
   lock();
   // The polymerase that turned back makes way for them.
   tween(polymerase3, {.y = polymerase3.y + 30, .alpha = 0}, {1, 400});
-  fadeOut(Nodes{polymerase3BadAnswer, buildsAwayFromTheFork, hoveringPolymeraseName}, {1, 400});
+  fadeOut(Nodes{towardTheFork, polymerase3BadAnswer, buildsAwayFromTheFork, hoveringPolymeraseName},
+          {1, 400});
   for (int which = 0; which < 2; ++which) {
     const Point primer = places.primers[which];
     const Point below{primer.x, primaseBelow(screen, primer.y)};

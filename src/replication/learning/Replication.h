@@ -132,13 +132,13 @@ private:
             leadingStrandBottomBelowStart) /
            2;
   }
-  /// Once it has turned back, the cross stands beside where it was on the fork's side, and the way that it
-  /// can build points from its other side, both at its height between the strands.
+  /// Once it has turned back, the crossed-out way stands beside it on the fork's side, and the way that it
+  /// can build points on from its name on the other side, all at its height between the strands.
   static constexpr Point crossBeside{-34, 0};
   /// Polymerase I on a lagging primer, a little above its middle: over the primer's letters, whose place it
   /// fills, and the gap above, with the template's letters below in view.
   static constexpr Point overALaggingPrimer{0, -7};
-  static constexpr Point arrowBeside{40, 0};
+  static constexpr Point arrowBeside{57, 0};
   const ForkPlaces places{screen};
   /// Polymerase III at the primer's 3' end, its left nucleotide: over the template to its left, where the
   /// strand will grow, with both of the primer's nucleotides in view beside it.
@@ -268,6 +268,9 @@ private:
   Image& ligase = picture("img/ligaseHalfSize.png", {80, 88}, places.supply);
   /// Another, which seals the two joints by the origin, one after the other.
   Image& originLigase = picture("img/ligaseHalfSize.png", {80, 88}, places.supply);
+  /// Beside the polymerase that tried the lower template, on the fork's side: the way that it cannot build,
+  /// crossed out.
+  Image& towardTheFork = picture("img/cannotBuildThisWay.png", {46, 22}, screen.center());
   Image& polymerase3BadAnswer = picture("img/x.png", {35, 25}, screen.center());
   /// Beside the polymerase that tried the lower template: the way that it can build there.
   Image& buildsAwayFromTheFork = picture("img/buildsThisWay.png", {46, 22}, screen.center());
