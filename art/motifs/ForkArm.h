@@ -48,18 +48,40 @@ struct ForkArm {
 };
 
 /// How far the parent strand of an arm lies from the helix's axis, `depth` in from its fork, for a side of
-/// `height` at most, all in radii: it opens steeply, so that the new strand clears the axis right behind
-/// helicase, and a short bubble is flatter.
-[[nodiscard]] inline double armOpening(double depth, double armLength, double height) {
+/// `height` at most, all in radii, with its slope. It leaves the fork steeply and turns over tightly, under
+/// helicase and the leading strand's polymerase, so that the new strand clears the axis right behind them,
+/// and from there bends on a wide arc, so that the new strand can follow it a rung's length inside and stay
+/// paired along its whole length. A short bubble is flatter.
+struct Opening {
+  double y;
+  double slope;
+};
+[[nodiscard]] inline Opening armOpening(double depth, double armLength, double height) {
+  constexpr double knee = 1.05;  // Where the tight turn gives way to the arc.
+  constexpr double arc = 3.5;
   const double flank = std::min(3.0, armLength);
-  return height * std::sqrt(flank / 3.0) * std::sin(radians(90 * std::min(1.0, depth / flank)));
+  const double top = height * std::sqrt(flank / 3.0);
+  if (depth >= flank) return {top, 0};
+  const auto onArc = [&](double at) {
+    const double short_ = flank - at;
+    const double rise = std::sqrt(arc * arc - short_ * short_);
+    return Opening{top - arc + rise, short_ / rise};
+  };
+  if (depth >= knee) return onArc(depth);
+  // A parabola from the fork that meets the arc at the knee, at its height and slope.
+  const Opening meet = onArc(knee);
+  const double bend = (meet.slope * knee - meet.y) / (knee * knee);
+  const double back = knee - depth;
+  return {meet.y - meet.slope * back + bend * back * back, meet.slope - 2 * bend * back};
 }
 
 /// The point `across` in from the parent strand at `depth` along the axis from its fork: as x along the axis
-/// from the fork and y away from the axis, in radii. The new strand keeps its distance from the parent
-/// across the axis, not square to it, so that on a short, steep arm it cannot fold over itself.
+/// from the fork and y away from the axis, in radii. The new strand keeps its distance square to the parent,
+/// so that every rung between them lies square to both and a piece's end is square with its parent.
 [[nodiscard]] inline Point armPoint(double depth, double across, double armLength, double height) {
-  return {depth, armOpening(depth, armLength, height) - across};
+  const Opening opening = armOpening(depth, armLength, height);
+  const double length = std::hypot(1.0, opening.slope);
+  return {depth + across * opening.slope / length, opening.y - across / length};
 }
 
 }  // namespace corvalis::art

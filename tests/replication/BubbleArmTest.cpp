@@ -91,20 +91,22 @@ TEST(BubbleArms, keepTheNewStrandBesideItsParentAndClearOfTheOtherSide) {
       SCOPED_TRACE(std::to_string(arm.length) + (arm.sealed ? " sealed" : "") +
                    (leading ? " leading" : " lagging"));
       std::vector<Point> parent;
-      for (double depth = 0; depth <= arm.length; depth += 0.02) {
+      for (double depth = 0; depth <= arm.length; depth += 0.005) {
         parent.push_back(armPoint(depth, 0, arm.length, height));
       }
       const std::vector<Point> strand = newStrandOf(arm, leading);
       ASSERT_FALSE(strand.empty());
-      double nearestParent = 1e9;
       double nearestAxis = 1e9;
       for (const Point& point : strand) {
         nearestAxis = std::min(nearestAxis, point.y);
+        // Paired over its whole length, right to its ends: a rung's length from its parent wherever it is,
+        // not drawn off it into the bubble nor pressed against it where the arm is steep.
+        double nearestParent = 1e9;
         for (const Point& other : parent) nearestParent = std::min(nearestParent, distance(point, other));
+        EXPECT_NEAR(nearestParent, ForkArm::pairing, 0.02) << point.x;
       }
       // The other side's new strand lies as far the other way.
       EXPECT_GT(nearestAxis, thickness);
-      EXPECT_GT(nearestParent, 1.5 * thickness);
     }
   }
 }
