@@ -136,25 +136,42 @@ Cue TranslationSceneData::leaveByTopLeft(int number, Timing timing) {
   return moveTo(tRNA(number), TRNAGroup::exitPoint(screen), timing);
 }
 
-Cue TranslationSceneData::breakUp(int delay) {
-  return breakUp(delay, Parting{});
+Point TranslationSceneData::viewDrawnBack() const {
+  // What must show, in the view's own units, runs from the left end of the drifted large subunit to the
+  // chain's far end, and from the top of the lifted chain to the bottom of the small subunit. Its left end
+  // comes a little in from the screen's left edge, and its middle to the middle of the room between the top
+  // of a wide screen and its caption.
+  const Point shownFrom{screen.left - 70, screen.centerY - 201};
+  const Point shownTo{screen.left + 472, screen.centerY + 97.5};
+  const double middle = (shownFrom.y + shownTo.y) / 2;
+  return {screen.left + 8 - drawnBack * shownFrom.x, screen.centerY - 35.5 - drawnBack * middle};
 }
 
-Cue TranslationSceneData::breakUp(int delay, Parting pace) {
-  // The release factor drifts off the A site, out to the right and well below the chain.
-  tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {delay, 1500});
-  // Over the stop codon the subunits part from each other and from the mRNA, the large one lifting off it
-  // behind the freed chain and the small one dropping away below, and fade once they are plainly apart. The
-  // mRNA lies whole where they left it, its ends still marked.
-  const Timing parting{delay, pace.parting};
-  const Timing fading{delay + pace.fadingFrom, pace.fading};
-  // The last tRNA stays paired with its own codon until they are well on their way apart; then it lifts
-  // straight off that codon, away from the strand, under the chain that it held, and fades with them, so
-  // that it never passes over another codon.
+Cue TranslationSceneData::drawBack(Timing timing) {
+  const Point at = viewDrawnBack();
+  moveTo(wayTo5, {(wayTo5.x - at.x) / drawnBack, wayTo5.y}, timing);
+  return tween(*this, {.at = at, .scale = drawnBack}, timing);
+}
+
+Cue TranslationSceneData::comeClose(Timing timing) {
+  moveTo(wayTo5, wayTo5AtRest, timing);
+  return tween(*this, {.at = Point{0, 0}, .scale = 1}, timing);
+}
+
+Cue TranslationSceneData::breakUp(int delay) {
+  // The last tRNA lets go of its codon, lifting straight off it, away from the strand and under the chain
+  // that it held, and has gone before the subunits move, so that it never passes over another codon.
   TRNAGroup& last = tRNA(chainLength);
-  tween(last, {.at = last.position() - Point{0, tRNALiftsOff}, .alpha = 0}, {delay + 500, 1500});
-  tween(ribosomeTop, {.y = ribosomeTop.y - largeSubunitLiftsOff}, parting);
-  tween(ribosomeDown, {.y = ribosomeDown.y + smallSubunitDropsAway}, parting);
+  tween(last, {.at = last.position() - Point{0, tRNALiftsOff}, .alpha = 0}, {delay, 900});
+  // The release factor drifts off the A site, out to the right and well below the chain.
+  tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {delay + 600, 1100});
+  // The large subunit goes back before it rises, so that its top passes under the chain's end.
+  const Point largeTo = ribosomeTop.position() + largeSubunitDrifts;
+  tween(ribosomeTop, {.x = largeTo.x}, {delay + 900, 700});
+  tween(ribosomeTop, {.y = largeTo.y}, {delay + 1100, 500});
+  moveTo(ribosomeDown, ribosomeDown.position() + smallSubunitDrifts, {delay + 900, 700});
+  // They are seen plainly apart, at full strength, before they fade.
+  const Timing fading{delay + 1600, 600};
   fadeOut(ribosomeTop, fading);
   return fadeOut(ribosomeDown, fading);
 }

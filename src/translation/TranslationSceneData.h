@@ -48,18 +48,24 @@ public:
   /// of the last shift.
   void elongateFrom(int first, const Listener& onEnd);
 
-  /// The complex comes apart where it stands, and the chain is left on its own: the release factor drifts
-  /// off the A site; over the stop codon the subunits part from each other and from the mRNA and fade,
-  /// leaving the strand whole where it lies; and the last tRNA, paired with its codon until they are apart,
-  /// then lifts off it. It begins `delay` ms from now.
-  /// How long the subunits take to part, and when and for how long they fade, from the start of the parting.
-  struct Parting {
-    int parting = 2000;
-    int fadingFrom = 800;
-    int fading = 1200;
-  };
-  Cue breakUp(int delay = 1000);
-  Cue breakUp(int delay, Parting pace);
+  /// How far the view draws back as the ribosome comes apart, to make room for its parts.
+  static constexpr double drawnBack = 0.78;
+  /// Where the view stands once it has drawn back, with room for the chain lifted free and for the subunits
+  /// drifted apart.
+  [[nodiscard]] Point viewDrawnBack() const;
+  /// The view draws back, or comes close again, the mark of the way to the 5' end keeping to the left edge.
+  Cue drawBack(Timing timing);
+  Cue comeClose(Timing timing);
+  /// How far the freed chain lifts off the last tRNA's 3' end before the ribosome comes apart, straight up
+  /// from above the P site, the way it grew, until more than a ball's width lies between Asn and that end,
+  /// even once the tRNA has lifted off its codon.
+  static constexpr double chainLiftsFree = 34;
+  /// The complex comes apart, the chain already free of it: the release factor drifts off the A site, and the
+  /// last tRNA lifts off its codon and fades; then the subunits part from the mRNA and from each other, the
+  /// large one up and back over the 5' side, clear of the chain, and the small one down and on, below the
+  /// strand, and fade once they are plainly apart. The strand stays whole where it lies. It begins `delay` ms
+  /// from now.
+  Cue breakUp(int delay);
   /// Met, cut off, drifts away from the next amino acid as it fades.
   Cue cutOffMet(Timing timing);
   /// The amino acids after Met, which has been cut off, move to their places in the folded A chain, as
@@ -135,10 +141,14 @@ public:
 private:
   struct Pace;
 
-  /// How far the subunits move apart as they part over the stop codon: the large one clear of the strand's
-  /// letters, the small one only a little, for on a wide screen it stands just above the caption.
-  static constexpr double largeSubunitLiftsOff = 40;
-  static constexpr double smallSubunitDropsAway = 4;
+  /// Where the mark of the way to the 5' end stands while the view is close.
+  const Point wayTo5AtRest = wayTo5.position();
+
+  /// Where the subunits drift to, from their docks, as they part over the stop codon: the large one up and
+  /// back over the 5' side, left of the lifted chain and clear of the strand, and the small one down and on,
+  /// below the strand.
+  static constexpr Point largeSubunitDrifts{-113, -22};
+  static constexpr Point smallSubunitDrifts{97, 17};
   /// How far below its dock the exercise's small subunit waits, so that it is seen to be not yet bound; on a
   /// wide screen, only as far as the caption's bar, 74 high along the screen's bottom, leaves it room.
   [[nodiscard]] double smallSubunitWaitsBelow() const {

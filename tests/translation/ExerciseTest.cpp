@@ -78,6 +78,25 @@ bool seesAt(Learner& learner, const std::string& picture, Point at) {
   return std::any_of(places.begin(), places.end(), [at](Point place) { return distance(place, at) < 0.5; });
 }
 
+/// The ribosome's view as she sees it while it draws back and comes close again: where a picture stands from
+/// the strand, in the units of the view close up.
+class RibosomeView {
+public:
+  explicit RibosomeView(Learner& learner) : learner_(learner), widthClose_(strandWidth()) {}
+
+  [[nodiscard]] Point placeOf(const std::string& picture) {
+    return (learner_.placeOf(picture) - learner_.placeOf(strand)) * (widthClose_ / strandWidth());
+  }
+
+private:
+  static constexpr const char* strand = "img/mRNApart3.png";
+
+  double strandWidth() { return learner_.sightsOf(strand).at(0).box.width(); }
+
+  Learner& learner_;
+  double widthClose_;
+};
+
 // In each cycle she drags in the tRNA that carries what the named codon stands for; the chain's newest amino
 // acid lets go of its tRNA and joins the new one. So the chain grows from its amino end: Met, then A1 to A3.
 TEST(TranslationExercise, HerThreeCyclesAddTheAChainFromItsAminoEnd) {
@@ -281,10 +300,14 @@ TEST(TranslationExercise, APieceDocksOnlyInsideItsBox) {
   struct Case {
     int step;
     Point dock, miss, hit;
+    /// How long it takes to reach its dock: the small subunit slides there from the cap, and the release
+    /// factor is there at once, before the view draws back.
+    int docking = 1;
   };
   Student learner(3);
-  for (const Case& each : {Case{3, {133, 205}, {94, 0}, {93, -36}}, Case{4, {143, 124}, {20.5, 0}, {20, -40}},
-                           Case{5, {138, 110}, {0, 64}, {96, 63}}, Case{28, {184, 129}, {0, 41}, {0, 40}}}) {
+  for (const Case& each :
+       {Case{3, {133, 205}, {94, 0}, {93, -36}, 601}, Case{4, {143, 124}, {20.5, 0}, {20, -40}},
+        Case{5, {138, 110}, {0, 64}, {96, 63}}, Case{28, {184, 129}, {0, 41}, {0, 40}}}) {
     SCOPED_TRACE(each.step);
     learner.reach(each.step);
     const Target piece = learner.target();
@@ -295,7 +318,7 @@ TEST(TranslationExercise, APieceDocksOnlyInsideItsBox) {
     EXPECT_TRUE(canGoBack(learner));
     learner.carry(piece, each.dock + each.hit);
     EXPECT_EQ(learner.step(), each.step + 1);
-    learner.wait(601);  // The small subunit slides there from the cap.
+    learner.wait(each.docking);
     EXPECT_EQ(learner.placeOf(piece.picture), each.dock);
   }
 }
@@ -506,12 +529,12 @@ TEST(TranslationExercise, TheWhiteCircleTakesTapsWithinItsRoundOnly) {
 TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
   for (const Size display : displays::all) {
     Student learner(28, display);
-    const Point lastTRNAAtRest = learner.placeOf("img/trna22.png");
-    const Point largeAtRest = learner.placeOf("img/ribosomeTop.png");
-    const Point smallAtRest = learner.placeOf("img/ribosomeDown.png");
+    RibosomeView view(learner);
+    const Point lastTRNAAtRest = view.placeOf("img/trna22.png");
+    const Point largeAtRest = view.placeOf("img/ribosomeTop.png");
+    const Point smallAtRest = view.placeOf("img/ribosomeDown.png");
     learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
     ASSERT_EQ(learner.step(), 29);
-    const Point strandAtRest = learner.placeOf("img/mRNApart3.png");
     const auto inSight = [&learner](const char* picture) {
       const std::vector<Sight> sights = learner.sightsOf(picture);
       return !sights.empty() && sights[0].opacity > 0;
@@ -521,19 +544,14 @@ TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
     for (int time = 0; time < 4000 && !bothHaveGone; time += 100) {
       learner.wait(100);
       if (inSight("img/trna22.png")) {
-        EXPECT_EQ(learner.placeOf("img/trna22.png").x, lastTRNAAtRest.x) << time;
-        EXPECT_LE(learner.placeOf("img/trna22.png").y, lastTRNAAtRest.y) << time;
+        EXPECT_NEAR(view.placeOf("img/trna22.png").x, lastTRNAAtRest.x, 0.01) << time;
+        EXPECT_LE(view.placeOf("img/trna22.png").y, lastTRNAAtRest.y + 0.01) << time;
       }
       bothHaveGone = !inSight("img/ribosomeDown.png") && !inSight("img/ribosomeTop.png");
       if (bothHaveGone) break;
       EXPECT_EQ(learner.opacityOf("img/mRNApart3.png"), 1) << time;
-      EXPECT_LT(distance(learner.placeOf("img/mRNApart3.png"), strandAtRest), 0.5) << time;
-      const Point large = learner.placeOf("img/ribosomeTop.png");
-      const Point small = learner.placeOf("img/ribosomeDown.png");
-      EXPECT_EQ(large.x, largeAtRest.x) << time;
-      EXPECT_EQ(small.x, smallAtRest.x) << time;
-      EXPECT_LE(large.y, largeAtRest.y) << time;
-      EXPECT_GE(small.y, smallAtRest.y) << time;
+      EXPECT_LE(view.placeOf("img/ribosomeTop.png").y, largeAtRest.y + 0.01) << time;
+      EXPECT_GE(view.placeOf("img/ribosomeDown.png").y, smallAtRest.y - 0.01) << time;
       const auto top = learner.sightsOf("img/ribosomeTop.png");
       const auto down = learner.sightsOf("img/ribosomeDown.png");
       if (top[0].opacity > 0.5 && down[0].opacity > 0.5 && top[0].box.bottom < down[0].box.top)
@@ -551,9 +569,10 @@ TEST(TranslationExercise, TheReleaseFactorStaysOnTheStopCodonUntilTheChainIsFree
     Student learner(28, display);
     learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
     ASSERT_EQ(learner.step(), 29);
-    const Point seated = learner.placeOf("img/releaseFactor.png");
-    const Point held = learner.placeOf("img/ballmet.png");
-    const double largeAtRest = learner.placeOf("img/ribosomeTop.png").y;
+    RibosomeView view(learner);
+    const Point seated = view.placeOf("img/releaseFactor.png");
+    const Point held = view.placeOf("img/ballmet.png");
+    const Point largeAtRest = view.placeOf("img/ribosomeTop.png");
     std::optional<int> chainFree;
     std::optional<int> factorLeaves;
     std::optional<int> subunitsPart;
@@ -562,14 +581,15 @@ TEST(TranslationExercise, TheReleaseFactorStaysOnTheStopCodonUntilTheChainIsFree
       learner.wait(100);
       const std::vector<Sight> met = learner.sightsOf("img/ballmet.png");
       if (!chainFree && !met.empty() && met[0].opacity == 1) {
-        const Point chain = learner.placeOf("img/ballmet.png");
-        if (distance(chain, held) > 8 && chain == chainBefore) chainFree = time;
+        const Point chain = view.placeOf("img/ballmet.png");
+        if (distance(chain, held) > 8 && distance(chain, chainBefore) < 0.01) chainFree = time;
         chainBefore = chain;
       }
-      if (!factorLeaves && (learner.placeOf("img/releaseFactor.png") != seated ||
+      if (!factorLeaves && (distance(view.placeOf("img/releaseFactor.png"), seated) > 0.01 ||
                             learner.opacityOf("img/releaseFactor.png") < 1))
         factorLeaves = time;
-      if (!subunitsPart && learner.placeOf("img/ribosomeTop.png").y != largeAtRest) subunitsPart = time;
+      if (!subunitsPart && distance(view.placeOf("img/ribosomeTop.png"), largeAtRest) > 0.01)
+        subunitsPart = time;
     }
     ASSERT_TRUE(chainFree) << "the chain never moves off the tRNA";
     ASSERT_TRUE(factorLeaves && subunitsPart);
@@ -580,16 +600,18 @@ TEST(TranslationExercise, TheReleaseFactorStaysOnTheStopCodonUntilTheChainIsFree
 
 // Freed by the release factor, the chain's last amino acid, Asn, stands plainly apart from the last tRNA's 3'
 // end, by more than a ball's width, before the release factor and the subunits begin to leave, and stays so
-// while the tRNA lifts off its codon and fades; and the whole chain stays in view, clear of the screen's
-// edges, until it has folded.
+// while the tRNA lifts off its codon and fades. The chain leaves up and out from above the P site, the way it
+// grew: Asn never passes into the E site's channel, the way the spent tRNAs leave. The whole chain stays in
+// view, clear of the screen's edges, until it has folded.
 TEST(TranslationExercise, TheFreedChainStandsPlainlyApartFromTheLastTRNA) {
   for (const Size display : displays::all) {
     Student learner(28, display);
     learner.frameLength = 50;
     learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
     ASSERT_EQ(learner.step(), 29);
-    const Point largeAtRest = learner.placeOf("img/ribosomeTop.png");
-    const Point factorAtRest = learner.placeOf("img/releaseFactor.png");
+    RibosomeView view(learner);
+    const Point largeAtRest = view.placeOf("img/ribosomeTop.png");
+    const Point factorAtRest = view.placeOf("img/releaseFactor.png");
     // The tRNA's 3' end, where the chain hangs, stands near the top of its picture. The gap is counted in
     // balls' widths.
     const auto gapFromTheTrnasEnd = [&] {
@@ -603,18 +625,33 @@ TEST(TranslationExercise, TheFreedChainStandsPlainlyApartFromTheLastTRNA) {
       }
       return gap;
     };
+    // The E site's channel runs the whole height of the large subunit, 193 by 127, from 41.5 to 79.5 of its
+    // width.
+    const auto asnInTheExitChannel = [&] {
+      const std::vector<Sight> large = learner.sightsOf("img/ribosomeTop.png");
+      if (large.empty() || large[0].opacity < 0.1) return false;
+      const Box subunit = large[0].box;
+      const double perUnit = subunit.width() / 193;
+      const Box channel{subunit.left + 41.5 * perUnit, subunit.top, subunit.left + 79.5 * perUnit,
+                        subunit.bottom};
+      const std::vector<Sight> asns = learner.sightsOf("img/ballasn.png");
+      return std::any_of(asns.begin(), asns.end(), [&channel](const Sight& asn) {
+        return asn.opacity > 0.3 && !asn.box.intersection(channel).isEmpty();
+      });
+    };
     EXPECT_LT(gapFromTheTrnasEnd(), 0.5);
     bool isApart = false;
     for (int time = 0; time < 4500; time += 50) {
       // The whole chain stays in view as it moves off and folds.
       expectChainOnTheScreen(learner);
+      ASSERT_FALSE(asnInTheExitChannel()) << "at " << time << " ms";
       if (learner.opacityOf("img/trna22.png") <= 0.5) {
         learner.wait(50);
         continue;
       }
       const double gap = gapFromTheTrnasEnd();
-      if (learner.placeOf("img/ribosomeTop.png") == largeAtRest &&
-          learner.placeOf("img/releaseFactor.png") == factorAtRest) {
+      if (distance(view.placeOf("img/ribosomeTop.png"), largeAtRest) < 0.01 &&
+          distance(view.placeOf("img/releaseFactor.png"), factorAtRest) < 0.01) {
         isApart = gap >= 1;
       } else {
         ASSERT_TRUE(isApart) << "the ribosome comes apart before the chain is clear of the tRNA";
@@ -634,11 +671,12 @@ TEST(TranslationExercise, TheSubunitsPartPlainlyAndMetGoesBeforeTheChainFolds) {
     learner.frameLength = 50;
     learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
     ASSERT_EQ(learner.step(), 29);
-    const Point largeAtRest = learner.placeOf("img/ribosomeTop.png");
+    // In the units of the view close up, however far it has drawn back.
+    RibosomeView view(learner);
+    const Point largeAtRest = view.placeOf("img/ribosomeTop.png");
     std::optional<Point> glyFreed;
-    const auto gapBetween = [&learner] {
-      return learner.sightsOf("img/ribosomeDown.png").at(0).box.top -
-             learner.sightsOf("img/ribosomeTop.png").at(0).box.bottom;
+    const auto gapBetween = [&view] {
+      return view.placeOf("img/ribosomeDown.png").y - view.placeOf("img/ribosomeTop.png").y;
     };
     const double gapAtRest = gapBetween();
     double largeApart = 0;
@@ -647,7 +685,7 @@ TEST(TranslationExercise, TheSubunitsPartPlainlyAndMetGoesBeforeTheChainFolds) {
       learner.wait(50);
       if (learner.opacityOf("img/ribosomeTop.png") >= 0.9 &&
           learner.opacityOf("img/ribosomeDown.png") >= 0.9) {
-        largeApart = std::max(largeApart, distance(learner.placeOf("img/ribosomeTop.png"), largeAtRest));
+        largeApart = std::max(largeApart, distance(view.placeOf("img/ribosomeTop.png"), largeAtRest));
         widerApart = std::max(widerApart, gapBetween() - gapAtRest);
       }
       // Moved off the tRNA, the chain rests before it folds.

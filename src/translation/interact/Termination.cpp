@@ -12,16 +12,17 @@ void TranslationInteractNew::bringReleaseFactor() {
 }
 
 // Seated in the A site on the stop codon, the release factor frees the chain from the last tRNA while the
-// ribosome is whole; then it leaves, and the subunits plainly part over the stop codon before they fade. Once
-// the subunits have gone the strand fades, whole, the chain folds, and she taps the side chain of one
-// cysteine.
+// ribosome is whole, and the view draws back, as in the lesson, to make room for what comes apart: the chain
+// lifts straight up from above the P site, the way it grew; then the tRNA and the release factor leave, and
+// the subunits plainly part over the stop codon before they fade. As the view comes close again the chain
+// folds, and the strand fades, whole; she taps the side chain of one cysteine.
 void TranslationInteractNew::foldChain() {
   lock();
+  scene.drawBack({1, 900});
   PolypeptideGroup& chain = scene.polypeptideGroup;
-  const Point freed = chain.position() + chainFreeOfTheTRNA;
-  moveTo(chain, freed, {1, 1200});
-  // The subunits are seen plainly apart, at full strength, before they fade.
-  scene.breakUp(1400, {.parting = 1000, .fadingFrom = 900, .fading = 700});
+  const Point freed = chain.position() - Point{0, TranslationSceneData::chainLiftsFree};
+  moveTo(chain, freed, {300, 800});
+  scene.breakUp(800);
   fadeOut({scene.mRNAStrand, scene.runsOnRight, scene.prime5, scene.prime3, scene.wayTo5, scene.wayTo3},
           {3700, 800});
   // The chain folds as the ribosome goes out of its way, and the folded chain, drawn in the same places with
@@ -30,6 +31,7 @@ void TranslationInteractNew::foldChain() {
   hide({foldedChain.balls, foldedChain.links});
   // Met is cut off, and has gone before the rest folds, so that it never lies over the next amino acid.
   scene.cutOffMet({2300, 600});
+  scene.comeClose({2900, 1100});
   scene.foldChain({2900, 1100}, freed).then([this] {
     hide(scene.polypeptideGroup);
     show({foldedChain.balls, foldedChain.links});

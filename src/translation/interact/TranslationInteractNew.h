@@ -110,11 +110,6 @@ private:
   /// Where the ring in the islet closes round it: within a beta cell, at its edge above the capillary that
   /// the lens on the left magnifies.
   static constexpr Point insulinInTheIslet{-44.4, 2};
-  /// How far the chain moves off the last tRNA's 3' end as the release factor frees it: back over the E site
-  /// and a little down, for its top row already stands near the top of a wide screen and its far end near the
-  /// right edge of a narrow one, until more than a ball's width lies between Asn and that end, even once the
-  /// tRNA has lifted off its codon.
-  static constexpr Point chainFreeOfTheTRNA{-44, 2};
 };
 
 }  // namespace corvalis
