@@ -125,7 +125,8 @@ void addPolymerase(Album& album) {
   album.add("bubblehighlight", {180, 160}, bubbleHighlight);
   album.add("DNATranscriptionLearn", {570, 40}, farGene);
   // Seen from afar, where its name would be too small to read on its rim.
-  album.add("polymeraseUnnamed", {368, 182}, [](Svg& svg) { bubble::polymerase(svg, 0); });
+  album.add("polymeraseUnnamed", {480, 182},
+            [](Svg& svg) { bubble::polymerase(svg, 0, bubble::wideWindow); });
 }
 
 }  // namespace corvalis::art

@@ -126,7 +126,8 @@ void GrowingRna::keepUpWith(double polymeraseX) {
   for (int index = 0; index < sticks.size(); ++index) {
     Node& stick = sticks[index];
     set(stick, placeOf(index));
-    if (stick.alpha == 0 && rowX(index) >= reading) fadeIn(stick, {1, 150});
+    // Half a base's leeway, lest the one being read stay unseen for a rounding error in its place.
+    if (stick.alpha == 0 && rowX(index) >= reading - modelGene::pitch / 2) fadeIn(stick, {1, 150});
   }
   set(cap, placeOf(-1));
   if (alongOf(0) >= exit_.clearAt) set(cap, {.alpha = 1});

@@ -561,7 +561,7 @@ std::vector<Point> expectBubblesInTheirWindows(Learner& learner, const std::stri
         [&open](double place) {
           constexpr double wall = modelGene::thinWall + 0.01;
           return open.left >= place + (modelGene::openFrom - wall) * modelGene::farScale &&
-                 open.right <= place + (modelGene::openTo + wall) * modelGene::farScale;
+                 open.right <= place + (modelGene::wideOpenTo + wall) * modelGene::farScale;
         }))
         << when << ": open strands outside a polymerase's window";
   }
@@ -598,6 +598,54 @@ TEST(TranscriptionLesson, PolymerasesAlongOneGeneEachOpenTheirOwnBubbleAndGrowTh
     const double moved = (before.places[i] - after.places[i]) / farPitch;
     EXPECT_GT(moved, 3) << i;
     EXPECT_EQ(after.made[i] - before.made[i], std::lround(moved)) << i << ": a nucleotide for each base read";
+  }
+}
+
+// Seen from afar, each bubble keeps the close-up's proportions: it is open well behind the RNA's paired
+// stretch, and the RNA of the one that has read more than that leaves the template inside the window, before
+// it leaves the enzyme.
+TEST(TranscriptionLesson, EachFarBubbleIsOpenBehindItsRnasPairedStretch) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 29);
+  learner.settle();
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 30);
+  int elapsed = 0;
+  for (const int waited : {1100, 2500, 4000}) {
+    learner.wait(waited - elapsed);
+    elapsed = waited;
+    const std::string when = "at " + std::to_string(waited) + " ms";
+    const FarPolymerases far = lookAtFarPolymerases(learner);
+    std::vector<Box> open;
+    for (const Mark& mark : learner.frame().marks) {
+      if (mark.kind == Mark::Kind::Picture && mark.content == "img/unwinded.png")
+        open.push_back(mark.transform(mark.box));
+    }
+    ASSERT_EQ(open.size(), far.places.size()) << when;
+    std::ranges::sort(open, {}, &Box::left);
+    for (std::size_t i = 0; i < far.places.size(); ++i) {
+      // Its RNA's nucleotides in its window, from the newest, which pairs with the base being read.
+      std::vector<Point> inWindow;
+      for (const char letter : {'A', 'C', 'G', 'U'}) {
+        for (const Sight& stick : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png")) {
+          const Point at = stick.box.center();
+          if (stick.opacity > 0.99 && at.x > open[i].left && at.x < open[i].right) inWindow.push_back(at);
+        }
+      }
+      ASSERT_FALSE(inWindow.empty()) << when << ", " << i;
+      std::ranges::sort(inWindow, {}, &Point::x);
+      const double rowY = inWindow.front().y;
+      const auto paired =
+          std::ranges::count_if(inWindow, [rowY](const Point& at) { return std::abs(at.y - rowY) < 0.5; });
+      EXPECT_LE(paired, modelGene::hybridLength) << when << ", " << i;
+      EXPECT_GE(open[i].width(), (static_cast<double>(paired) + 3) * farPitch)
+          << when << ", " << i << ": a bubble little longer than its RNA's paired stretch";
+      if (far.made[i] > modelGene::hybridLength) {
+        EXPECT_TRUE(std::ranges::any_of(inWindow, [rowY](const Point& at) { return at.y > rowY + 1; }))
+            << when << ", " << i << ": no RNA drawn away from the template inside the window";
+      }
+    }
   }
 }
 

@@ -26,8 +26,8 @@ public:
   void standAt(int made) {
     const double to = placeAfter(made);
     set(polymerase, {.at = Point{to, 0}});
-    set(name, {.at = Point{to + openDna::bodyMiddle, nameY}});
-    set(strands, {.maskX = openDna::maskFor(to, strands)});
+    set(name, {.at = Point{to + openDna::wideBodyMiddle, nameY}});
+    set(strands, {.maskX = openDna::maskFor(to, strands, openDna::wideBodyMiddle)});
     rna.keepUpWith(to);
   }
 
@@ -39,18 +39,36 @@ public:
       const Timing step{lands - interval, interval};
       const double to = placeAfter(count);
       tween(polymerase, {.x = to}, step);
-      tween(name, {.x = to + openDna::bodyMiddle}, step);
-      tween(strands, {.maskX = openDna::maskFor(to, strands)}, step);
+      tween(name, {.x = to + openDna::wideBodyMiddle}, step);
+      tween(strands, {.maskX = openDna::maskFor(to, strands, openDna::wideBodyMiddle)}, step);
       rna.follow(to, step);
     }
     return rna.grow(from, made, delay, interval);
   }
 
 private:
-  /// Leaves the polymerase's template at its back and rises steeply, so that a long RNA stands clear of the
-  /// polymerase that follows close behind.
-  static constexpr std::array<Point, 8> risingCourse{
-      {{0, 0}, {14, -1}, {26, -5}, {36, -12}, {43, -22}, {47, -34}, {49, -48}, {50, -300}}};
+  /// As in the close-up, the RNA leaves the template behind its newest six nucleotides, still inside the
+  /// window, and draws away from it there; past the enzyme's back wall it rises steeply, so that a long RNA
+  /// stands clear of the polymerase that follows behind.
+  static constexpr std::array<Point, 16> risingCourse{{{0, 0},
+                                                       {11, 5},
+                                                       {22, 10},
+                                                       {34, 13},
+                                                       {46, 13},
+                                                       {57, 10},
+                                                       {67, 4},
+                                                       {77, -3},
+                                                       {86, -12},
+                                                       {93, -22},
+                                                       {99, -33},
+                                                       {103, -45},
+                                                       {106, -58},
+                                                       {107, -72},
+                                                       {108, -86},
+                                                       {108, -300}}};
+  /// Its 5' end gets its cap once it has come out past the back wall.
+  static constexpr double clearOfEnzyme =
+      modelGene::wideOpenTo - modelGene::hybridTo + modelGene::thinWall + 30;
   static constexpr double nameY = 104;
   /// The RNA's nucleotides pair with the template in a row so far above the axis.
   static constexpr double rnaRowY = -36;
@@ -65,14 +83,17 @@ private:
 public:
   /// The open strands, seen only through the polymerase's window, with the first base read at the start.
   Image& strands = maskedPicture("img/unwinded.png", {720, 177}, {-modelGene::firstBaseInPicture, 0},
-                                 openDna::maskWidth, shown);
-  Image& polymerase = picture("img/polymeraseUnnamed.png", {368, 182}, {placeAfter(1), 0}, shown);
+                                 openDna::wideMaskWidth, shown);
+  Image& polymerase = picture("img/polymeraseUnnamed.png", {480, 182}, {placeAfter(1), 0}, shown);
   /// Below it, clear of its RNA, which rises above it.
-  Text& name = with(add<Text>("RNA polymerase", Point{placeAfter(1) + openDna::bodyMiddle, nameY},
+  Text& name = with(add<Text>("RNA polymerase", Point{placeAfter(1) + openDna::wideBodyMiddle, nameY},
                               TextStyle{.font = {19}, .color = black}),
                     shown);
-  GrowingRna& rna = with(
-      add<GrowingRna>(context, length_, Point{0, rnaRowY}, true, RnaExit{.course = risingCourse}), shown);
+  GrowingRna& rna =
+      with(add<GrowingRna>(
+               context, length_, Point{0, rnaRowY}, true,
+               RnaExit{.course = risingCourse, .leavesAt = modelGene::hybridTo, .clearAt = clearOfEnzyme}),
+           shown);
 };
 
 }  // namespace corvalis

@@ -221,8 +221,8 @@ private:
   /// as much more RNA as the way between them.
   const Point farGeneStart = fromCenter(modelGene::farGeneStartX, 5);
   const Change farView{.at = farGeneStart, .scale = modelGene::farScale};
-  static constexpr int leadingMade = 18;
-  static constexpr int followingMade = 6;
+  static constexpr int leadingMade = 22;
+  static constexpr int followingMade = 7;
   static constexpr int farStrideMade = 5;  ///< The bases that each reads while the step shows them.
   FarPolymerase& leftEnzyme = with(panel<FarPolymerase>(leadingMade), farView);
   FarPolymerase& rightEnzyme = with(panel<FarPolymerase>(followingMade), farView);
