@@ -750,7 +750,9 @@ TEST(TranscriptionLesson, TheRibosomeIsBuiltOnTheMrnaFromItsCap) {
     return std::abs(at.y - small.back().y) < 0.5 && distance(at, next) < 0.01;
   });
   ASSERT_NE(onStrand, small.end());
-  EXPECT_LT(std::abs(onStrand->x - capX), 30);
+  // The cap lies over the left half of the subunit, which is 187 units wide at half size.
+  EXPECT_GT(onStrand->x, capX);
+  EXPECT_LT(onStrand->x - capX, 187 * 0.5 / 2);
   EXPECT_GE(static_cast<std::size_t>(*largeFrom), static_cast<std::size_t>(onStrand - small.begin()));
 }
 
@@ -859,10 +861,10 @@ Assembly watchTheRibosomeAssemble(Learner& learner) {
 }
 
 // The mRNA leaves the cell's view lying on its side, as it passed through the pore, and turns only once
-// the cell has gone. The small subunit brings the initiator tRNA with it, in its P site, the subunit below
-// the strand and the tRNA above it, never floating clear of it: the tRNA's anticodon passes just clear of the
-// bases and comes down onto them only where the subunit stops, on the start codon, and the large subunit
-// joins then.
+// the cell has gone. The small subunit brings the initiator tRNA with it, seated in its P site: the strand
+// runs across the subunit and the tRNA stands on the subunit above it, never floating clear of it. The tRNA's
+// anticodon passes just clear of the bases and comes down onto them only where the subunit stops, on the
+// start codon, and the large subunit joins then.
 TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) {
   for (const Size display : displays::all) {
     SCOPED_TRACE(display.width);
@@ -886,9 +888,11 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
       SCOPED_TRACE(i);
       // In its P site, 5 units right of its middle at half size, with the strand between them.
       EXPECT_NEAR(now.trna.center().x, now.small.center().x + 5, 0.5);
-      EXPECT_GT(now.small.top, assembly.strand.center().y) << "the small subunit is not below the strand";
-      EXPECT_LT(now.trna.bottom, now.small.top) << "the tRNA is not above the strand";
-      EXPECT_LE(now.small.top - now.trna.bottom, 15) << "the tRNA floats clear of its subunit";
+      EXPECT_LT(now.small.top, assembly.strand.top) << "the strand does not run across the small subunit";
+      EXPECT_GT(now.small.bottom, assembly.strand.bottom)
+          << "the strand does not run across the small subunit";
+      EXPECT_LT(now.trna.bottom, assembly.strand.center().y) << "the tRNA is not above the strand";
+      EXPECT_LE(now.small.top - now.trna.bottom, 1) << "the tRNA floats clear of its subunit";
       // Held clear of the bases that it passes, their teeth and its own apart, until the start codon.
       EXPECT_TRUE(isOnStartCodon(now) || now.trna.bottom < last.trna.bottom - 4)
           << "paired off the start codon";

@@ -235,16 +235,21 @@ private:
   Image& ribosomeOnMrna = picture("img/ribosomeOnMrna.png", {300, 184}, *shrunkMrna.at, {.scale = 0.5});
   Group& ribosomeStrandGroup = group({}, shown);
   // The small subunit binds the mRNA beside its cap, at the left, and moves along it to the start codon,
-  // which follows the cap; there the large subunit joins it.
+  // which follows the cap; there the large subunit joins it. The strand runs across the subunit's upper part,
+  // in front of it, so that the tRNA's anticodon sits in its P site as it rests on the strand.
+  /// So far up the small subunit lies, its top a little above the tRNA's anticodon as the tRNA passes.
+  static constexpr double smallSubunitY = -18;
+  Image& ribosomeDownLast1 =
+      ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(-104, smallSubunitY), 0.5);
   Image& stripe = ribosomePart("img/stripesmall.png", {300, 25}, fromCenter(0, -21), 1);
   /// The P site of each subunit, at half size, lies so far right of its middle.
   static constexpr double smallPSiteX = 5;
   static constexpr double largePSiteX = 2.5;
   /// Where the small subunit, its P site over the start codon, lies.
-  const Point onStartCodon = fromCenter(modelPreMrna::exportedStartCodonX - smallPSiteX, 0);
-  Image& ribosomeTopLast1 = ribosomePart("img/ribosomeUP.png", {193, 127},
-                                         onStartCodon + Point{smallPSiteX - largePSiteX, -60}, 0.5);
-  Image& ribosomeDownLast1 = ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(-112, 0), 0.5);
+  const Point onStartCodon = fromCenter(modelPreMrna::exportedStartCodonX - smallPSiteX, smallSubunitY);
+  Image& ribosomeTopLast1 =
+      ribosomePart("img/ribosomeUP.png", {193, 127},
+                   onStartCodon + Point{smallPSiteX - largePSiteX, -60 - smallSubunitY}, 0.5);
   // The strand's ends, and its start codon in a yellow frame, named below the small subunit that stops there.
   Image& stripeFivePrime = ribosomePart("img/prime5.png", {11, 12}, fromCenter(-157, -31), 1);
   Image& stripeThreePrime = ribosomePart("img/prime3.png", {11, 12}, fromCenter(157, -31), 1);
@@ -260,7 +265,7 @@ private:
   /// Its middle, from the small subunit's, once its anticodon pairs with the start codon; while the subunit
   /// carries it along the strand it is held a little higher in the site, its anticodon just clear of the
   /// bases that it passes, so that none seems to pair with it before the start codon.
-  const Point trnaOnCodon{smallPSiteX, -21 - 5.4 - 38.5 * trnaScale};
+  const Point trnaOnCodon{smallPSiteX, -21 - smallSubunitY - 5.4 - 38.5 * trnaScale};
   const Point trnaLifted = trnaOnCodon - Point{0, 6};
   Group& initiatorTrna = initiatorTrnaWithMet();
 
