@@ -83,6 +83,13 @@ inline constexpr int hybridLength = 6;
 inline constexpr double hybridTo = readingX + (hybridLength - 0.5) * pitch;
 static_assert(hybridTo == openTo);
 
+/// The exercise's polymerase, whose window is the narrower, holds the RNA paired with the template only for
+/// its newest `shortHybridLength` bases; behind them the RNA draws away from the template inside the window,
+/// whose last bases lie bare.
+inline constexpr int shortHybridLength = 4;
+inline constexpr double shortHybridTo = readingX + (shortHybridLength - 0.5) * pitch;
+static_assert(basesInWindow >= shortHybridLength + 3);
+
 /// The lesson's close-up holds the DNA open as a cell's polymerase does, well behind where the RNA has left
 /// the template: its window, from `openFrom` to `wideOpenTo`, shows `basesInWideWindow` template bases, the
 /// RNA paired with the newest six and the rest bare.

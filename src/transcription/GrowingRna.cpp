@@ -95,6 +95,17 @@ Cue GrowingRna::grow(int first, int end, int delay, int interval) {
   return landing;
 }
 
+Cue GrowingRna::peelOff(Timing timing) {
+  Cue done = tween(*this, {}, timing);
+  for (int index = 0; index < sticks.size(); ++index) {
+    if (alongOf(index) <= 0) continue;
+    Node& stick = sticks[index];
+    set(stick, {.at = Point{rowX(index), first_.y}, .rotation = 0});
+    tween(stick, placeOf(index), timing);
+  }
+  return done;
+}
+
 Cue GrowingRna::follow(double polymeraseX, Timing timing) {
   const double fromBack = back_;
   back_ = polymeraseX + exit_.leavesAt;

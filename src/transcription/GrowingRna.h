@@ -26,6 +26,10 @@ public:
   /// it is clear of the polymerase.
   GrowingRna(const Context& given, int length, Point first, bool isCapped = false, RnaExit exit = {});
 
+  /// Shows the nucleotides that lie past where the RNA leaves the template still paired in the row, as a
+  /// close-up of the bubble drew them, and takes them off the template along the way out in `timing`.
+  Cue peelOff(Timing timing);
+
   /// Brings in the nucleotides from index `first` up to, but without, `end`. The first lands a second after
   /// `delay`, and the others follow `interval` apart; each rises for its last half second, or for the
   /// interval if that is shorter, and lands where the polymerase leaves it. The cue is the last one's

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -740,20 +741,46 @@ std::string lettersDrawnIn(const std::string& picture) {
 }
 
 // The exercise's close-up of the bubble, where she pairs and links six nucleotides, gives way to the wider
-// view of the same bubble: the same six pairs, and the base read next still open.
+// view of the same bubble: under the fading close-up, the same six pairs, and the base read next still open.
+// Once the polymerase shows there again, the RNA pairs only with its newest four; the oldest two have drawn
+// away from the template, whose bases there lie bare.
 TEST(DrawnPairs, TheWideViewAfterTheExercisesCloseUpShowsTheSixPairsThatSheMade) {
   Learner learner;
   openExercise(learner, transcription);
-  doExerciseUpTo(learner, transcription, 8);
+  doExerciseUpTo(learner, transcription, 7);
+  const std::string closeUpTemplate{closeUp::templateStrand};
+  const std::string template_ = letterOf(modelGene::templateAt(closeUp::pairCount)) + closeUpTemplate;
+  const std::string partners = partnersOf(closeUpTemplate, NucleicAcid::RNA);
+  // The polymerase's window, from where it stands once the close-up is gone.
+  const auto windowIn = [&](const std::vector<SeenBase>& seen, const Sight& polymerase) {
+    const double scale = polymerase.box.width() / 368;
+    const double x = polymerase.box.center().x;
+    return pairedRowOf(seen, "img/unwindedGene.png", x + modelGene::openFrom * scale,
+                       x + modelGene::openTo * scale);
+  };
+  int underTheCloseUp = 0;
+  while (learner.step() == 7) {
+    if (!learner.targets().empty()) moveInExercise(learner, transcription);
+    learner.wait(100);
+    if (learner.sees("img/helicaseRNAOld.png") || !learner.sees("img/unwindedGene.png")) continue;
+    for (; learner.step() == 7 && !learner.sees("img/helicaseRNAOld.png"); learner.wait(100)) {
+      ++underTheCloseUp;
+      // The open DNA shows only in the window.
+      const PairedRow bubble =
+          pairedRowOf(basesOn(learner.frame()), "img/unwindedGene.png",
+                      -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+      EXPECT_EQ(bubble.template_, template_) << underTheCloseUp;
+      EXPECT_EQ(bubble.partners, "." + partners) << underTheCloseUp;
+    }
+  }
+  EXPECT_GE(underTheCloseUp, 10);
+  learner.settle();
+  ASSERT_EQ(learner.step(), 8);
   const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAOld.png");
   ASSERT_THAT(polymerase, testing::SizeIs(1));
-  const double scale = polymerase.front().box.width() / 368;
-  const double x = polymerase.front().box.center().x;
-  const PairedRow bubble = pairedRowOf(basesOn(learner.frame()), "img/unwindedGene.png",
-                                       x + modelGene::openFrom * scale, x + modelGene::openTo * scale);
-  const std::string closeUpTemplate{closeUp::templateStrand};
-  EXPECT_EQ(bubble.template_, letterOf(modelGene::templateAt(closeUp::pairCount)) + closeUpTemplate);
-  EXPECT_EQ(bubble.partners, "." + partnersOf(closeUpTemplate, NucleicAcid::RNA));
+  const PairedRow bubble = windowIn(basesOn(learner.frame()), polymerase.front());
+  EXPECT_EQ(bubble.template_, template_);
+  EXPECT_EQ(bubble.partners, "." + partners.substr(0, modelGene::shortHybridLength) + "..");
 }
 
 /// No base of the gene's helix, drawn in pictures whose names begin with `helix`, or of its open DNA lies
@@ -952,51 +979,107 @@ TEST(DrawnPairs, TheLessonsPolymeraseHidesNoPairUnderItsWalls) {
   EXPECT_GE(seenAt, 3);
 }
 
+/// What a frame shows of a polymerase's bubble: its open template bases, the RNA's bases, how many of those
+/// face an open base, and how many lie inside the window facing none.
+struct Bubble {
+  std::size_t open = 0;
+  std::size_t rna = 0;
+  std::size_t paired = 0;
+  std::size_t apartInWindow = 0;
+};
+
+Bubble bubbleOn(const std::vector<SeenBase>& seen, const std::string& openDna) {
+  const std::vector<SeenBase> open = pointing(from(seen, openDna), 1);
+  Bubble bubble{.open = open.size()};
+  if (open.empty()) return bubble;
+  const auto [first, last] = std::ranges::minmax(open, {}, [](const SeenBase& base) { return base.tip.x; });
+  for (const SeenBase& base : seen) {
+    if (!base.picture.starts_with("img/nucleotideStick")) continue;
+    ++bubble.rna;
+    const bool faces = std::ranges::any_of(open, [&](const SeenBase& other) { return face(base, other); });
+    bubble.paired += faces ? 1 : 0;
+    const bool inWindow = base.tip.x > first.tip.x && base.tip.x < last.tip.x + first.width / 2;
+    bubble.apartInWindow += !faces && inWindow ? 1 : 0;
+  }
+  return bubble;
+}
+
+/// What a frame showed of the bubble, in a test that looks at many.
+struct Looked {
+  int bubbles = 0;  ///< Frames that showed both the open DNA and the RNA.
+  int leaving = 0;  ///< Of those, frames in which the RNA was long enough to have left the template.
+};
+
+/// In a frame that shows both the bubble, drawn in `openDna`, and the RNA, the window shows clearly more
+/// open template bases than RNA bases paired with them, no more than `hybridLength` pair, and once the RNA
+/// is well longer than that, it leaves the template inside the window, where its bases face none, before
+/// it goes out of the enzyme's back.
+void expectBubbleLongerThanTheHybrid(Learner& learner, const std::string& openDna, int hybridLength,
+                                     const std::string& when, Looked& looked) {
+  const Bubble bubble = bubbleOn(basesOn(learner.frame()), openDna);
+  if (bubble.open == 0 || bubble.rna == 0) return;
+  ++looked.bubbles;
+  const auto hybrid = static_cast<std::size_t>(hybridLength);
+  EXPECT_GE(bubble.open, bubble.paired + 3) << when;
+  EXPECT_LE(bubble.paired, hybrid) << when;
+  if (bubble.rna > hybrid + 2) {
+    EXPECT_GE(bubble.apartInWindow, 1U) << when << ": the RNA leaves the template only outside the enzyme";
+    ++looked.leaving;
+  }
+}
+
 // In the lesson's bubble, as in a cell's, the DNA is held open well behind the RNA's paired stretch: while
 // the polymerase moves on, its window shows clearly more open template bases than RNA bases paired with
-// them, and once the RNA is longer than that stretch it leaves the template inside the window, where its
-// bases face none, before it goes out of the enzyme's back.
+// them, and once the RNA is longer than that stretch it leaves the template inside the window.
 TEST(DrawnPairs, TheLessonsBubbleIsLongerThanTheRnaPairedInIt) {
   Learner learner;
   openLesson(learner, transcription);
   watchLessonUpTo(learner, 25);
-  int looked = 0;
-  int leftInside = 0;
+  Looked looked;
   for (const int step : {26, 27, 28}) {
     tapNext(learner);
     for (int waited = 0; waited <= 6500; waited += 250) {
       const std::string when = "step " + std::to_string(step) + " at " + std::to_string(waited) + " ms";
-      const std::vector<SeenBase> seen = basesOn(learner.frame());
-      const std::vector<SeenBase> open = pointing(from(seen, "img/unwinded.png"), 1);
-      std::vector<SeenBase> rna;
-      std::ranges::copy_if(seen, std::back_inserter(rna), [](const SeenBase& base) {
-        return base.picture.starts_with("img/nucleotideStick");
-      });
+      expectBubbleLongerThanTheHybrid(learner, "img/unwinded.png", modelGene::hybridLength, when, looked);
       learner.wait(250);
-      if (open.empty() || rna.empty()) continue;
-      ++looked;
-      const auto [first, last] =
-          std::ranges::minmax(open, {}, [](const SeenBase& base) { return base.tip.x; });
-      std::size_t paired = 0;
-      std::size_t apartInWindow = 0;
-      for (const SeenBase& base : rna) {
-        const bool faces =
-            std::ranges::any_of(open, [&](const SeenBase& other) { return face(base, other); });
-        paired += faces ? 1 : 0;
-        const bool inWindow = base.tip.x > first.tip.x && base.tip.x < last.tip.x + first.width / 2;
-        apartInWindow += !faces && inWindow ? 1 : 0;
-      }
-      EXPECT_GE(open.size(), paired + 3) << when;
-      EXPECT_LE(paired, static_cast<std::size_t>(modelGene::hybridLength)) << when;
-      if (rna.size() > static_cast<std::size_t>(modelGene::hybridLength) + 2) {
-        EXPECT_GE(apartInWindow, 1U) << when << ": the RNA leaves the template only outside the enzyme";
-        ++leftInside;
-      }
     }
     learner.settle();
   }
-  EXPECT_GE(looked, 30);
-  EXPECT_GE(leftInside, 15);
+  EXPECT_GE(looked.bubbles, 30);
+  EXPECT_GE(looked.leaving, 15);
+}
+
+// The exercise's narrower window holds the same truth: the RNA pairs there only with its newest few bases,
+// and behind them draws away from the template inside the window. So it is where the close-up gives way to
+// it, while she drags the polymerase along the gene, as it reads on to the terminator, and as the RNA
+// leaves.
+TEST(DrawnPairs, TheExercisesBubbleIsLongerThanTheRnaPairedInIt) {
+  Learner learner;
+  openExercise(learner, transcription);
+  doExerciseUpTo(learner, transcription, 8);
+  Looked looked;
+  const auto look = [&](const std::string& when) {
+    expectBubbleLongerThanTheHybrid(learner, "img/unwindedGene.png", modelGene::shortHybridLength, when,
+                                    looked);
+  };
+  look("at the start");
+  // Of the six that she made, the oldest two have left the template, and lie apart from it in the window.
+  EXPECT_EQ(bubbleOn(basesOn(learner.frame()), "img/unwindedGene.png").apartInWindow, 2U);
+  const Point start = learner.placeOf("img/helicaseRNAOld.png");
+  learner.press(start);
+  for (double by = 5; by <= 195; by += 10) {
+    learner.slide(start - Point{by, 0});
+    learner.wait(20);
+    look("dragged by " + std::to_string(by));
+  }
+  learner.lift(start - Point{195, 0});
+  ASSERT_EQ(learner.step(), 9);
+  for (int waited = 0; waited <= 2000; waited += 100) {
+    look("reading on, at " + std::to_string(waited) + " ms");
+    learner.wait(100);
+  }
+  EXPECT_GE(looked.bubbles, 35);
+  EXPECT_GE(looked.leaving, 25);
 }
 
 TEST(DrawnPairs, TheSplicedExonsAreTheMRnaThatLeavesTheNucleusAndThatTheRibosomeReads) {

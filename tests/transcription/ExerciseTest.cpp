@@ -698,9 +698,9 @@ TEST_F(TranscriptionStep, TheReleasedRnaKeepsToItsWayOut) {
   const std::vector<Sight> polymerase = learner.sightsOf(boundPolymerase);
   ASSERT_THAT(polymerase, SizeIs(1));
   const double scale = polymerase.front().box.width() / 368;
-  // Where the backbone leaves the template, from the polymerase's middle: the RNA's row lies 36 units above
-  // it, and the backbone 10 below the row's middle.
-  const Point leaves = polymerase.front().box.center() + Point{modelGene::openTo, -26} * scale;
+  // Where the backbone leaves the template, behind the newest bases that pair with it, from the polymerase's
+  // middle: the RNA's row lies 36 units above it, and the backbone 10 below the row's middle.
+  const Point leaves = polymerase.front().box.center() + Point{modelGene::shortHybridTo, -26} * scale;
   // The middles of the nucleotides along the way out, a tenth of a unit apart, in the polymerase's units.
   std::vector<Point> way;
   const auto& course = DnaGroup::exitCourse;

@@ -28,23 +28,21 @@ public:
   /// Where the RNA's first nucleotide pairs.
   const Point rnaStart = fromCenter(-45 + modelGene::firstBaseInPicture, -46);
   Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
-  /// The RNA's way out of the enzyme's back. It bends up as the lesson's does, then on higher, so that
-  /// where it runs on over the DNA it passes clear above the factor on the promoter.
-  static constexpr std::array<Point, 11> exitCourse{{{0, 0},
-                                                     {14, -1},
-                                                     {28, -5},
-                                                     {41, -12},
-                                                     {53, -21},
-                                                     {65, -31},
-                                                     {77, -41},
-                                                     {90, -50},
-                                                     {104, -56},
-                                                     {119, -59},
-                                                     {420, -59}}};
+  /// The RNA's way out, from where it leaves the template: it draws away from the template inside the window,
+  /// passes the enzyme's back wall, and bends up as the lesson's does, then on higher, so that where it runs
+  /// on over the DNA it passes clear above the factor on the promoter.
+  static constexpr std::array<Point, 27> exitCourse{
+      {{0, 0},         {5, 0.5},       {9.9, 1.6},     {14.6, 3.1},  {23.2, 5.7},    {32.1, 7.5},
+       {41, 8.2},      {50, 8.1},      {59, 7},        {67.7, 5},    {76.2, 2},      {84.4, -1.8},
+       {92.1, -6.4},   {99.4, -11.7},  {106.7, -17},   {114, -22.3}, {121.2, -27.6}, {128.5, -32.9},
+       {135.8, -38.1}, {143.1, -43.4}, {150.4, -48.7}, {157.6, -54}, {165.7, -58.1}, {174.2, -60.9},
+       {183.1, -62.3}, {192.1, -62.8}, {420, -62.8}}};
   /// Over the polymerase, as in the lesson, so that it is seen whole as it leaves from the enzyme's back.
   /// The transcript of the whole gene, and no more.
-  GrowingRna& rna =
-      add<GrowingRna>(context, modelGene::geneLength, rnaStart, false, RnaExit{.course = exitCourse});
+  GrowingRna& rna = add<GrowingRna>(context, modelGene::geneLength, rnaStart, false,
+                                    RnaExit{.course = exitCourse,
+                                            .leavesAt = modelGene::shortHybridTo,
+                                            .clearAt = modelGene::openTo - modelGene::shortHybridTo + 60});
   /// It waits above the gene, left of the factor and of the frame where it is to go, clear of both.
   Image& freePolymerase = picture("img/helicaseRNAalone.png", {98, 99}, fromCenter(-90, -104));
 

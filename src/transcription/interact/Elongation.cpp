@@ -44,8 +44,9 @@ void TranscriptionInteract::linkNucleotides() {
   listen(daughterStrand, PanelEvent::DAUGHTERSTRANDFINISH, [this] { onDaughterstrandFinish(); });
 }
 
-// The close-up fades to a wider view of the same bubble: the polymerase holds the six pairs that she made,
-// and reads the next base.
+// The close-up fades to a wider view of the same bubble: the six pairs that she made, and the next base
+// open. As the polymerase that it enlarged shows again, the RNA keeps to the template only with its newest
+// four; its oldest two draw away from it inside the window, whose last bases are left bare.
 void TranscriptionInteract::onDaughterstrandFinish() {
   lock();
   set(dna, {.at = readingView, .scale = 0.7});
@@ -54,6 +55,7 @@ void TranscriptionInteract::onDaughterstrandFinish() {
   // The close-up is gone before the polymerase that it enlarged shows again, at its place in the wider view.
   hide(dna.largePolymerase);
   fadeOut(daughterStrand, {1000, 2000});
+  dna.rna.peelOff({3000, 500});
   fadeIn(dna.largePolymerase, {3000, 500}).then(unlock).then(nextStep);
 }
 
