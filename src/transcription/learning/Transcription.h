@@ -256,7 +256,7 @@ private:
   Rectangle& startCodonFrame = startCodonMark();
   Text& startCodonName =
       with(ribosomeStrandGroup.add<Text>("start codon " + std::string(insulin::codons.front()),
-                                         fromCenter(modelPreMrna::exportedStartCodonX, 28),
+                                         fromCenter(modelPreMrna::exportedStartCodonX, 28 + smallSubunitY),
                                          TextStyle{.font = {9}, .color = darkGrey}),
            {.alpha = 0});
   /// The initiator tRNA, with its methionine, stands in the small subunit's P site: so much smaller than the
