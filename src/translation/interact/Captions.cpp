@@ -78,8 +78,8 @@ Captions TranslationInteractNew::captionList() {
       "Now watch the ribosome repeat this cycle 18 more times, adding one amino acid for each codon. The "
       "growing chain leaves the ribosome through its large subunit.",
       // 28
-      "UAG is a stop codon, and no tRNA matches it. Drag the release factor into the blue pocket "
-      "marked A, to set the chain free.",
+      "UAG is a stop codon: no tRNA has an anticodon that pairs with it. Drag the release factor into the "
+      "blue pocket marked A, to set the chain free.",
       // 29
       "The chain is set free, and the subunits part from each other and from the mRNA. Met is cut off and "
       "the chain folds; the side chain of cysteine (Cys) ends in SH. Tap the SH in the yellow circle.",

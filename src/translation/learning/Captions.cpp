@@ -32,7 +32,8 @@ Captions Translation::captionList() {
       "is called a peptide bond.",
       // 9
       "More amino acids are added one at a time, each by a peptide bond. A chain of many amino acids is "
-      "called a polypeptide. Here we show only the net result; in the cell, a ribosome adds them.",
+      "called a polypeptide. Here we show only the net result, insulin's finished A chain; in the cell, a "
+      "ribosome adds them, starting with a Met that is later cut off.",
       // 10
       "Side chains along a polypeptide can attract or bond to each other. These two belong to cysteine "
       "(Cys), and each ends in SH: a sulfur atom (S) with a hydrogen (H).",
@@ -71,7 +72,8 @@ Captions Translation::captionList() {
       "codon.",
       // 21
       "Each codon stands for one amino acid or for stop: the framed AUU stands for isoleucine. Of the 64 "
-      "possible codons, 61 stand for amino acids and three mean stop, so most have more than one codon.",
+      "possible codons, 61 stand for amino acids and three mean stop, so most amino acids have more than one "
+      "codon.",
       // 22
       "Translation begins at the start codon, AUG. It stands for the amino acid methionine (Met), so a "
       "new chain begins with Met.",
