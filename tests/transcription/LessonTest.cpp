@@ -863,8 +863,9 @@ Assembly watchTheRibosomeAssemble(Learner& learner) {
 // The mRNA leaves the cell's view lying on its side, as it passed through the pore, and turns only once
 // the cell has gone. The small subunit brings the initiator tRNA with it, seated in its P site: the strand
 // runs across the subunit and the tRNA stands on the subunit above it, never floating clear of it. The tRNA's
-// anticodon passes just clear of the bases and comes down onto them only where the subunit stops, on the
-// start codon, and the large subunit joins then.
+// anticodon passes plainly apart from the bases, by more than half a base's height, so that no letter of it
+// seems to pair with the one below, and comes down onto them only where the subunit stops, on the start
+// codon, and the large subunit joins then.
 TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) {
   for (const Size display : displays::all) {
     SCOPED_TRACE(display.width);
@@ -892,9 +893,10 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
       EXPECT_GT(now.small.bottom, assembly.strand.bottom)
           << "the strand does not run across the small subunit";
       EXPECT_LT(now.trna.bottom, assembly.strand.center().y) << "the tRNA is not above the strand";
-      EXPECT_LE(now.small.top - now.trna.bottom, 1) << "the tRNA floats clear of its subunit";
-      // Held clear of the bases that it passes, their teeth and its own apart, until the start codon.
-      EXPECT_TRUE(isOnStartCodon(now) || now.trna.bottom < last.trna.bottom - 4)
+      EXPECT_LE(now.small.top - now.trna.bottom, 3) << "the tRNA floats clear of its subunit";
+      // Held apart from the bases that it passes until the start codon: on it the anticodon's bases rest on
+      // the codon's, and off it they stand higher than that by more than half a base (5 units).
+      EXPECT_TRUE(isOnStartCodon(now) || now.trna.bottom < last.trna.bottom - 7.5)
           << "paired off the start codon";
       EXPECT_TRUE(i < largeFrom || isOnStartCodon(now)) << "the large subunit came early";
     }

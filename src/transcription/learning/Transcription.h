@@ -263,10 +263,11 @@ private:
   /// translation topic draws it that its anticodon's bases lie as far apart as the strand's.
   static constexpr double trnaScale = modelPreMrna::exportedPitch / 12;
   /// Its middle, from the small subunit's, once its anticodon pairs with the start codon; while the subunit
-  /// carries it along the strand it is held a little higher in the site, its anticodon just clear of the
-  /// bases that it passes, so that none seems to pair with it before the start codon.
+  /// carries it along the strand it is held higher in the site, its anticodon plainly apart from the bases
+  /// that it passes, by more than half a base's height, so that none seems to pair with it before the start
+  /// codon.
   const Point trnaOnCodon{smallPSiteX, -21 - smallSubunitY - 5.4 - 38.5 * trnaScale};
-  const Point trnaLifted = trnaOnCodon - Point{0, 6};
+  const Point trnaLifted = trnaOnCodon - Point{0, 8};
   Group& initiatorTrna = initiatorTrnaWithMet();
 
   // The pre-mRNA.
