@@ -41,8 +41,17 @@ std::string transcriptFromLeft(int count) {
 }
 
 void openStrands(Svg& svg, double from, double to, double firstBase, double letterSize, double groundChange,
-                 Color otherGround) {
-  const std::string fromLeft(modelGene::templateRepeat.rbegin(), modelGene::templateRepeat.rend());
+                 Color otherGround, std::string_view beyondFirst) {
+  const std::string repeat(modelGene::templateRepeat.rbegin(), modelGene::templateRepeat.rend());
+  // The repeat runs on leftwards from the first base, as many times as reach the left end, and only then
+  // does the upper strand start again with the letters beyond the first base.
+  std::string fromLeft = repeat;
+  if (!beyondFirst.empty()) {
+    const auto turns = static_cast<std::size_t>((firstBase - from) / (pitch * repeat.size())) + 2;
+    fromLeft.clear();
+    for (std::size_t turn = 0; turn < turns; ++turn) fromLeft += repeat;
+    fromLeft += beyondFirst;
+  }
   Helix closed = parentHelix();
   closed.from = from;
   closed.to = to;
@@ -58,7 +67,7 @@ void openStrands(Svg& svg, double from, double to, double firstBase, double lett
              .shoulder = to + 100,
              .neck = to + 139,
              .sequence = fromLeft,
-             .lastBase = firstBase,
+             .lastBase = firstBase + pitch * static_cast<double>(beyondFirst.size()),
              .pitch = pitch,
              .shape = {.letterSize = letterSize}});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "biology/ModelGene.h"
 #include "kit/Svg.h"
@@ -24,9 +25,10 @@ inline constexpr Box wideWindow{window.left, window.top, modelGene::wideOpenTo, 
 [[nodiscard]] std::string transcriptFromLeft(int count);
 
 /// The two strands held apart from `from` to `to` on a white ground, with the first base to be read at
-/// `firstBase`. Left of `groundChange`, if it lies within, the ground is `otherGround`.
+/// `firstBase`. Left of `groundChange`, if it lies within, the ground is `otherGround`. Right of the first
+/// base the upper strand reads `beyondFirst`, from the left, where it is given; elsewhere the gene's repeat.
 void openStrands(Svg& svg, double from, double to, double firstBase, double letterSize = 9,
-                 double groundChange = -1e9, Color otherGround = white);
+                 double groundChange = -1e9, Color otherGround = white, std::string_view beyondFirst = {});
 
 /// RNA polymerase about its place: a body with a window over the open DNA, and walls beside the window so
 /// thin that they lie between pairs and hide none, so that every pair it stands on shows, in its window or

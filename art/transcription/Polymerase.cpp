@@ -20,11 +20,12 @@ void openDna(Svg& svg) {
 
 /// The exercise's gene held open in the same way. Beyond its last base, to the left, lies the terminator, on
 /// the ground of its own colour: a polymerase that has read the whole gene holds its first pair open next.
+/// Beyond its first, to the right, lies the promoter, which the polymerase's window shows as it binds.
 void openGene(Svg& svg) {
   const Box room = svg.bounds();
   constexpr double geneEnd = modelGene::firstBaseInPicture - (modelGene::geneLength - 0.5) * modelGene::pitch;
   bubble::openStrands(svg, room.left, room.right, modelGene::firstBaseInPicture, 9, geneEnd,
-                      lighter(amber, 0.62));
+                      lighter(amber, 0.62), partnersOf(modelGene::promoterCoding));
 }
 
 /// A base on its share of the backbone.

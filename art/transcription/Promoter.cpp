@@ -139,13 +139,11 @@ constexpr int lastPair = 22;           ///< The open DNA covers the letters up t
 /// gene's last, which the polymerase that has read the whole gene holds open next in its window.
 constexpr int terminatorEndPair = rnaStartPair - modelGene::geneLength;
 constexpr int terminatorPair = -23;
-/// The coding strand from the pair after the RNA's first nucleotide on: the promoter, with its TATA box.
-constexpr std::string_view promoterLetters = "GTATATATGCGCAGCTG";
 
 /// The gene has the template that the polymerase reads, in the lesson and the panel alike.
 Base codingAt(int pair) {
   if (pair <= rnaStartPair) return partnerOf(modelGene::templateAt(rnaStartPair - pair));
-  return baseOf(promoterLetters.at(static_cast<std::size_t>(pair - rnaStartPair - 1)));
+  return baseOf(modelGene::promoterCoding.at(static_cast<std::size_t>(pair - rnaStartPair - 1)));
 }
 
 /// The pairs that either picture of the helix shows, each with its own letters.

@@ -41,6 +41,10 @@ static_assert([] {
   return baseOf(templateRepeat[static_cast<std::size_t>((index % size + size) % size)]);
 }
 
+/// The exercise's coding strand from the pair after the gene's first, to the right: the promoter, with its
+/// TATA box. The open DNA shows it there too, where the polymerase first stands.
+inline constexpr std::string_view promoterCoding = "GTATATATGCGCAGCTG";
+
 /// The base of the RNA that lies `index` places from its 5' end.
 [[nodiscard]] inline Base transcriptAt(int index) {
   return partnerOf(templateAt(index), NucleicAcid::RNA);

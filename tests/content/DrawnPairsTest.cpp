@@ -874,6 +874,33 @@ TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
   expectWindowOnTheGene("as the RNA leaves");
 }
 
+// As the polymerase binds, its window grows out of the frame over the DNA there and opens it: each base
+// of the window, on either strand, stands over the letter of the row that it opens, or its partner, up to
+// the promoter's first at the right.
+TEST(DrawnPairs, TheWindowOfTheBindingPolymeraseOpensTheLettersOfTheRowUnderIt) {
+  Learner learner;
+  openExercise(learner, transcription);
+  doExerciseUpTo(learner, transcription, 5);
+  for (const int wait : {1200, 700}) {
+    learner.wait(wait);
+    const std::string when = "at step 5, " + std::to_string(learner.now()) + " ms";
+    const std::vector<SeenBase> seen = basesOn(learner.frame());
+    const double pitch = modelGene::pitch * learner.sightsOf("img/AGCT.png").at(0).box.width() / 570;
+    const std::vector<SeenBase> row = pointing(from(seen, "img/AGCT.png"), -1);
+    std::set<long> columns;
+    for (const SeenBase& base : from(seen, "img/unwindedGene.png")) {
+      const auto under = std::ranges::find_if(
+          row, [&](const SeenBase& letter) { return std::abs(letter.tip.x - base.tip.x) < 0.3 * pitch; });
+      ASSERT_NE(under, row.end()) << when;
+      const bool isCoding = direction(base).y < 0;
+      EXPECT_EQ(base.letter, isCoding ? under->letter : letterOf(partnerOf(baseOf(under->letter))))
+          << when << (isCoding ? ", coding" : ", template") << " strand, over the row's " << under->letter;
+      columns.insert(std::lround(base.tip.x / pitch));
+    }
+    EXPECT_GE(columns.size(), modelGene::basesInWindow) << when;
+  }
+}
+
 /// The exercise's coding strand as the screen spells it, by the place of each base counted leftwards from the
 /// first that the RNA copies: the row of letters, except where the polymerase's window covers it, and the
 /// lower strand in that window. Two letters seen at one place are both kept.
