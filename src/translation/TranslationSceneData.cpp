@@ -88,16 +88,16 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
   moveTo(polypeptideGroup.ball(newest),
          PolypeptideGroup::ballPlace(newest, newest, PolypeptideGroup::Newest::InPSite), timing);
   tween(prime3, {.x = prime3X(shift)}, timing);
-  // The cap slides off the left edge, and the mark of the 5' end gives way to the way to it. As the 3' end
-  // comes in, its mark takes the place of the way to it, and in the exercise the strand stops fading out at
-  // the right edge. Each mark has gone before the one in its place shows, so that the two are never read as
-  // one. The way to the 5' end is whole by the time the cap has slid off.
+  // The cap slides off the left edge, and the mark of the 5' end gives way to the way to it, which shows only
+  // once the cap has gone: an arrow to an end that is still on the screen would be false. As the 3' end comes
+  // in, its mark takes the place of the way to it, and in the exercise the strand stops fading out at the
+  // right edge. Each mark has gone before the one in its place shows, so that the two are never read as one.
   const auto part = [&timing](int from, int to) {
     return Timing{timing.delay + timing.duration * from / 10, timing.duration * (to - from) / 10};
   };
   if (shift == 1) {
     fadeOut(prime5, part(0, 3));
-    fadeIn(wayTo5, part(3, 6));
+    fadeIn(wayTo5, part(10, 13));
   }
   if (showsThreePrimeEnd(shift) && !showsThreePrimeEnd(shift - 1)) {
     fadeOut(wayTo3, part(0, 5));

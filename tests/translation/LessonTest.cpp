@@ -551,6 +551,33 @@ TEST_F(TranslationLessonStep, TheMarksOfTheEndsKeepTheirSizeAsTheyArePointedOut)
   EXPECT_TRUE(blinked) << "the marks are not pointed out";
 }
 
+// As the view follows the ribosome, the cap slides off the left edge with the strand, and only then does
+// the arrow to the 5' end show: never while the end it points to is on the screen.
+TEST_F(TranslationLessonStep, TheWayToTheFivePrimeEndShowsOnlyOnceTheCapHasGone) {
+  reach(31);
+  learner.frameLength = 20;
+  learner.settle();
+  // The cap's outer side is the strand's left end; its flat side, on the backbone, lies 25 further on.
+  constexpr double capRightInTheStrand = 25;
+  constexpr double firstPartWidth = 327;
+  tapNext(learner);
+  bool capWasShown = false;
+  bool capWent = false;
+  while (!canGoBack(learner)) {
+    learner.wait(20);
+    const Box part = learner.sightsOf("img/mRNApart1.png").at(0).box;
+    const bool capShows =
+        part.left + capRightInTheStrand * part.width() / firstPartWidth > learner.screen().left;
+    capWasShown = capWasShown || capShows;
+    capWent = capWent || !capShows;
+    if (capShows) {
+      ASSERT_EQ(learner.opacityOf("img/wayTo5.png"), 0) << "the arrow points off the screen at the cap";
+    }
+  }
+  EXPECT_TRUE(capWasShown && capWent);
+  EXPECT_EQ(learner.opacityOf("img/wayTo5.png"), 1);
+}
+
 TEST_F(TranslationLessonStep, TheCapAndTheTailAreNamedWhileTheMrnaWaitsInTheNucleus) {
   reach(15);
   learner.settle();
