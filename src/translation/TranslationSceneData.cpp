@@ -1,5 +1,7 @@
 #include "translation/TranslationSceneData.h"
 
+#include <cmath>
+
 #include "biology/Insulin.h"
 
 namespace corvalis {
@@ -89,7 +91,7 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
          PolypeptideGroup::ballPlace(newest, newest, PolypeptideGroup::Newest::InPSite), timing);
   tween(prime3, {.x = prime3X(shift)}, timing);
   // The cap slides off the left edge, and the mark of the 5' end gives way to the way to it, which shows only
-  // once the cap has gone: an arrow to an end that is still on the screen would be false. As the 3' end comes
+  // as the cap goes: an arrow to an end that is still on the screen would be false. As the 3' end comes
   // in, its mark takes the place of the way to it, and in the exercise the strand stops fading out at the
   // right edge. Each mark has gone before the one in its place shows, so that the two are never read as one.
   const auto part = [&timing](int from, int to) {
@@ -97,7 +99,11 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
   };
   if (shift == 1) {
     fadeOut(prime5, part(0, 3));
-    fadeIn(wayTo5, part(10, 13));
+    // The strand slides at an even pace, so the cap's flat side reaches the edge this far into the slide; the
+    // arrow takes the cap's place there at once.
+    const double travel = strandX(shift - 1) - strandX(shift);
+    const int capGone = static_cast<int>(std::ceil(timing.duration * capOnTheStrand / travel));
+    fadeIn(wayTo5, {timing.delay + capGone, 0});
   }
   if (showsThreePrimeEnd(shift) && !showsThreePrimeEnd(shift - 1)) {
     fadeOut(wayTo3, part(0, 5));

@@ -92,6 +92,8 @@ public:
   const Point ringOnTheRoughER = fromCenter(-19.5, -121.06);
   /// So small the mRNA is drawn in the cell, out of the pore, as a thin strand.
   static constexpr double mRNAScaleInTheCell = 0.1;
+  /// From the strand's 5' end, the cap's outer side, to its flat side on the backbone.
+  static constexpr double capOnTheStrand = 25;
   /// How far the lesson's mRNA grows along its length as it stretches into the strand.
   static constexpr double mRNAStretched = 3.5;
   /// Where the mRNA stands as the view passes into the lens, its cap beside the ribosome's cleft.
