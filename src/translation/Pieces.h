@@ -20,6 +20,9 @@ inline constexpr Size ballSize{25, 24};
 inline constexpr Point insulinInTheCapillary{10, -9};
 /// Where it leaves the vesicle that has opened at the beta cell's membrane, at the top of that lens.
 inline constexpr Point insulinOutOfTheVesicle{18, -30};
+/// Just inside the capillary, through its wall on the side of that beta cell; the blood carries it on from
+/// there.
+inline constexpr Point insulinThroughTheWall{20, -10};
 
 /// An amino acid is grey while it waits on its tRNA, and coloured in the chain.
 enum class BallColor { Grey, Colored };

@@ -834,11 +834,17 @@ TEST(TranslationExercise, TheInsulinsNameStaysTiedToItsRingInTheCapillary) {
   ASSERT_EQ(learner.step(), 33);
   for (int time = 0; time <= 1000; time += 50) {
     SCOPED_TRACE(time);
-    ASSERT_EQ(learner.opacityOf("img/secretedInsulinName.png"), 1);
+    // It fades as it leaves her finger for the open vesicle, name and all.
+    const double shown = learner.opacityOf("img/secretedInsulin.png");
+    ASSERT_EQ(learner.opacityOf("img/secretedInsulinName.png"), shown);
+    if (shown == 0) {
+      learner.wait(50);
+      continue;
+    }
     const bool isShort = learner.opacityOf("img/secretedInsulinShortPointer.png") > 0;
     const std::string line =
         isShort ? "img/secretedInsulinShortPointer.png" : "img/secretedInsulinPointer.png";
-    ASSERT_EQ(learner.opacityOf(line), 1);
+    ASSERT_EQ(learner.opacityOf(line), shown);
     const Box ring = learner.sightsOf("img/secretedInsulin.png").at(0).box;
     const Box pointer = learner.sightsOf(line).at(0).box;
     const Box name = learner.sightsOf("img/secretedInsulinName.png").at(0).box;
@@ -852,6 +858,39 @@ TEST(TranslationExercise, TheInsulinsNameStaysTiedToItsRingInTheCapillary) {
   }
   EXPECT_GT(learner.opacityOf("img/secretedInsulinShortPointer.png"), 0);
   EXPECT_EQ(learner.opacityOf("img/secretedInsulinPointer.png"), 0);
+}
+
+// Wherever she drops it in the lens, the insulin is seen to leave the vesicle open at the beta cell above the
+// capillary, to cross the gap below it, and to enter the blood through the vessel's wall on the cell's side:
+// it never shows on the far side of the vessel, nor passes through its other wall.
+TEST(TranslationExercise, TheInsulinEntersTheCapillaryFromTheCellThatReleasedIt) {
+  for (const Point drop : {Point{-120, -20}, Point{-150, 20}, Point{-110, -60}}) {
+    Student learner(32);
+    learner.settle();
+    learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().fromCenter(drop.x, drop.y));
+    ASSERT_EQ(learner.step(), 33);
+    const Box lens = learner.sightsOf("img/capillaryWindow.png").at(0).box;
+    // In the lens's units, from its centre: the vessel's wall on the cell's side lies above -31, and the
+    // middle of its plasma at about -15.
+    const auto ringIn = [&] {
+      const Box ring = learner.sightsOf("img/secretedInsulin.png").at(0).box;
+      return (ring.center() - lens.center()) * (168 / lens.width());
+    };
+    // It shows again, once it has left her finger, by the vesicle.
+    bool hasLeftHerFinger = false;
+    bool leftTheCell = false;
+    for (int time = 0; time <= 2000; time += 20) {
+      learner.wait(20);
+      hasLeftHerFinger = hasLeftHerFinger || learner.opacityOf("img/secretedInsulin.png") < 0.1;
+      if (!hasLeftHerFinger || learner.opacityOf("img/secretedInsulin.png") < 0.5) continue;
+      const Point ring = ringIn();
+      leftTheCell = leftTheCell || ring.y < -31;
+      ASSERT_LT(ring.y, -14) << "at " << time << " ms, from " << drop.x << ", " << drop.y;
+      ASSERT_TRUE(leftTheCell) << "in the blood at " << time << " ms before it crossed the gap";
+    }
+    EXPECT_TRUE(leftTheCell);
+    EXPECT_LT(distance(ringIn(), insulinInTheCapillary + SecretedInsulin::ringAt), 0.5);
+  }
 }
 
 TEST(TranslationExercise, TheInsulinStaysWhereItIsDropped) {

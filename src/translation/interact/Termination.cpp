@@ -124,11 +124,18 @@ void TranslationInteractNew::secreteInsulin() {
   });
 }
 
-// The blood carries it off, and the exercise is over. As it goes into the lens on the capillary, it grows
-// by as much as the cells there are drawn larger than in the islet.
+// The blood carries it off, and the exercise is over. The lens on the capillary shows how: the insulin leaves
+// her finger for the vesicle that has opened at the beta cell's membrane, growing to the size at which the
+// lens draws it; it crosses the narrow gap below, enters the capillary through the wall on the cell's side,
+// and rides a little way along in the blood.
 void TranslationInteractNew::finish() {
-  moveTo(secretedInsulin, capillary.position() + insulinInTheCapillary, {1, 600});
+  const Timing leavingHerFinger{1, 250};
+  fadeOut(secretedInsulin, leavingHerFinger);
   secretedInsulin.enterTheCloseUp({1, 600});
+  moveTo(secretedInsulin, capillary.position() + insulinOutOfTheVesicle, {leavingHerFinger.duration, 0});
+  fadeIn(secretedInsulin, {250, 300});
+  moveTo(secretedInsulin, capillary.position() + insulinThroughTheWall, {600, 700});
+  moveTo(secretedInsulin, capillary.position() + insulinInTheCapillary, {1300, 600});
   dispatch(ContentEvent::LEARNFINISH);
 }
 
