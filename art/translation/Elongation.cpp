@@ -13,8 +13,6 @@ namespace {
 
 constexpr double backboneY = 5.2;
 constexpr double rootY = backboneY - 0.2;
-/// From the flat side of the cap to the root of the first base.
-constexpr double capGap = 22;
 constexpr double tailPitch = 11;
 constexpr int tailLength = static_cast<int>(insulin::polyATail.size());
 
@@ -56,7 +54,8 @@ void modelMrna(Svg& svg, const std::function<double(int)>& codonAt, const BaseSh
   const double leaderStart = leaderEnd - tripletPitch * static_cast<double>(leader.size() - 1);
   const double trailerStart = codonAt(static_cast<int>(last)) + tripletPitch + gap;
   const double tailStart = trailerStart + tripletPitch * static_cast<double>(trailer.size());
-  const double capEnd = leaderStart - capGap;
+  // The cap stands against the first base, with no bare backbone between them.
+  const double capEnd = leaderStart - bases.width / 2;
   tube(svg, Path::polyline({{capEnd - 2, backboneY}, {tailStart + tailPitch * (tailLength - 1), backboneY}}),
        rna, 3.4);
   untranslatedBases(svg, leader, leaderStart, bases);

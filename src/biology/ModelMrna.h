@@ -1,5 +1,5 @@
-// Where the codons of `insulin::codons` lie on the strand that the ribosome reads. Lengths run from the
-// strand's left end, which is its 5' end.
+// Where the codons of `insulin::codons` lie on the strand that the ribosome reads. Lengths run from the left
+// edge of the strand's picture, a little short of its 5' end, the cap's outer side.
 #pragma once
 
 #include <algorithm>
@@ -26,9 +26,15 @@ namespace corvalis::insulin {
 /// The poly-A tail as it is drawn, in both topics: eight adenines stand for its couple of hundred.
 inline constexpr std::string_view polyATail = "AAAAAAAA";
 
-/// From the cap to the end of the tail.
+/// From the left edge of the strand's picture to the end of the tail.
 inline constexpr double strandLength = 1213;
 inline constexpr double startCodonX = 143;
+
+/// The 5' cap sits on the strand right against its first base: its flat side there, and its outer side, the
+/// strand's 5' end, a cap's width to the left.
+inline constexpr double capFlatSideX = 41.25;
+inline constexpr double capWidth = 25;
+inline constexpr double fivePrimeEndX = capFlatSideX - capWidth;
 
 /// From one site of the ribosome to the next: how far the tRNAs and the chain move at each shift.
 inline constexpr double codonShift = 41;

@@ -99,10 +99,12 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
   };
   if (shift == 1) {
     fadeOut(prime5, part(0, 3));
-    // The strand slides at an even pace, so the cap's flat side reaches the edge this far into the slide; the
-    // arrow takes the cap's place there at once.
+    // The strand slides at an even pace, so the cap's flat side comes within a hair of the edge this far into
+    // the slide, the first base standing at the edge; the arrow takes the cap's place there at once.
+    constexpr double hair = 1;
     const double travel = strandX(shift - 1) - strandX(shift);
-    const int capGone = static_cast<int>(std::ceil(timing.duration * capOnTheStrand / travel));
+    const int capGone =
+        static_cast<int>(std::ceil(timing.duration * (insulin::capFlatSideX - hair) / travel));
     fadeIn(wayTo5, {timing.delay + capGone, 0});
   }
   if (showsThreePrimeEnd(shift) && !showsThreePrimeEnd(shift - 1)) {

@@ -79,8 +79,9 @@ public:
   /// Lower than the tRNAs wait, so that the finished chain, above, leaves it room.
   const Point releaseFactorSpot = fromCenter(210, -45);
   const Point smallSubunitDock = fromLeft(133, 45);
-  /// Where the small subunit first binds the strand: its end lies on the cap.
-  const Point smallSubunitAtCap = smallSubunitDock - Point{35, 0};
+  /// Where the small subunit first binds the strand: its end lies on the cap, a little in from its outer
+  /// side.
+  const Point smallSubunitAtCap = smallSubunitDock - Point{35 - insulin::fivePrimeEndX, 0};
   const Point largeSubunitDock = fromLeft(138, -50);
   const Point releaseFactorDock = siteA + Point{0, 5};
   /// In the nucleus, on its side in line with the nuclear pore, its cap just inside it.
@@ -92,8 +93,6 @@ public:
   const Point ringOnTheRoughER = fromCenter(-19.5, -121.06);
   /// So small the mRNA is drawn in the cell, out of the pore, as a thin strand.
   static constexpr double mRNAScaleInTheCell = 0.1;
-  /// From the strand's 5' end, the cap's outer side, to its flat side on the backbone.
-  static constexpr double capOnTheStrand = 25;
   /// How far the lesson's mRNA grows along its length as it stretches into the strand.
   static constexpr double mRNAStretched = 3.5;
   /// Where the mRNA stands as the view passes into the lens, its cap beside the ribosome's cleft.
@@ -130,7 +129,7 @@ public:
       hidden(add<StrandRunsOn>(StrandRunsOn::Edge::Right,
                                StrandRunsOn::onEdge(screen, StrandRunsOn::Edge::Right, screen.centerY + 11)));
   /// The marks of the strand's ends while they are drawn; the 3' mark follows its end once it comes in.
-  Image& prime5 = picture("img/prime5.png", {11, 12}, fromLeft(11, 29));
+  Image& prime5 = picture("img/prime5.png", {11, 12}, fromLeft(insulin::fivePrimeEndX + 11, 29));
   Image& prime3 = picture("img/prime3.png", {11, 12}, {prime3X(0), prime5.y});
   /// While an end lies beyond an edge, the way to it.
   WayToEnd& wayTo5 = hidden(add<WayToEnd>(StrandRunsOn::Edge::Left, screen, prime5.y));

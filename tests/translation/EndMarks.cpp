@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "biology/Insulin.h"
+#include "biology/ModelMrna.h"
 #include "content/Colors.h"
 #include "translation/Pieces.h"
 
@@ -46,7 +47,12 @@ void expectEndsMarkedTruly(Learner& learner, const std::string& when) {
     marks = std::max(marks, opacityOf(learner, mark));
   const double wayShown = marks > plain ? 0.5 : -1;
   const Screen& screen = learner.screen();
-  const double fivePrimeEnd = first.empty() ? -infinity : first.front().box.left;
+  // The 5' end is the cap's outer side, a little in from the left edge of the first part's picture.
+  constexpr double firstPartWidth = 327;
+  const double fivePrimeEnd =
+      first.empty()
+          ? -infinity
+          : first.front().box.left + insulin::fivePrimeEndX * first.front().box.width() / firstPartWidth;
   const double threePrimeEnd = last.empty() ? infinity : last.front().box.right;
   if (fivePrimeEnd < screen.left - wellPast) {
     EXPECT_LT(opacityOf(learner, "img/prime5.png"), plain) << when;

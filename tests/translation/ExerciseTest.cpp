@@ -428,7 +428,9 @@ TEST(TranslationExercise, TheMRNATurnsRoundVisiblyBeforeItIsDrawnStraight) {
 TEST(TranslationExercise, TheSmallSubunitGoesFromWhereItIsDroppedToTheCapAndSlidesToTheStartCodon) {
   for (const double fromCap : {0.0, 75.0, -40.0}) {
     Student learner(3);
-    const Point dropped{learner.screen().left + 98 + fromCap, learner.screen().centerY + 45};
+    // Where the subunit's end lies on the cap, a little in from its outer side.
+    const double atCap = learner.screen().left + 98 + insulin::fivePrimeEndX;
+    const Point dropped{atCap + fromCap, learner.screen().centerY + 45};
     learner.carry(learner.target(), dropped);
     ASSERT_EQ(learner.step(), 4) << fromCap;
     double lastX = learner.placeOf("img/ribosomeDown.png").x;
@@ -440,7 +442,7 @@ TEST(TranslationExercise, TheSmallSubunitGoesFromWhereItIsDroppedToTheCapAndSlid
       ASSERT_LE(std::abs(x - lastX), 7) << fromCap << " at " << t;
       leftmost = std::min(leftmost, lastX = x);
     }
-    EXPECT_NEAR(leftmost, std::min(dropped.x, learner.screen().left + 98), 1) << fromCap;
+    EXPECT_NEAR(leftmost, std::min(dropped.x, atCap), 1) << fromCap;
     EXPECT_EQ(lastX, learner.screen().left + 133) << fromCap;
   }
 }

@@ -329,6 +329,27 @@ double opaqueFrom(const char* picture, double x, bool fromTheBottom = false) {
   return drawn->h / perUnit;
 }
 
+// The cap sits on the strand right against its first base, with no bare backbone between them: across the
+// cap's middle, the strand is solid from the cap's outer side, its 5' end, through the first base.
+TEST(TranslationLesson, TheCapSitsAgainstTheFirstBase) {
+  std::string failure;
+  const Surface strand = readPng(std::filesystem::path(RELEASE_FOLDER) / "img/mRNApart1@2x.png", failure);
+  ASSERT_TRUE(strand) << failure;
+  constexpr double perUnit = 4;
+  // The cap's middle lies on the middle line of the picture, 20 units high, level with the bases.
+  const int row = strand->h / 2;
+  const auto opaque = [&](int column) { return pixelOf(strand, column, row) >> 24 >= 128; };
+  int column = 0;
+  while (column < strand->w && !opaque(column)) ++column;
+  const double outerSide = column / perUnit;
+  while (column < strand->w && opaque(column)) ++column;
+  const double solidTo = column / perUnit;
+  EXPECT_NEAR(outerSide, insulin::fivePrimeEndX, 1);
+  // The first base, 11.5 wide, runs on from the cap's flat side.
+  EXPECT_GE(solidTo - outerSide, insulin::capWidth + 11)
+      << "bare backbone between the cap and the first base";
+}
+
 // The small subunit waits with its tRNA beyond the strand's capped end, the tRNA bound in its P site, the
 // anticodon resting on the site's bed. The tRNA lifts just clear of the bed and the strand passes into the
 // gap between them: the subunit stays below the strand and the tRNA above it, never across it, and the tRNA
@@ -340,7 +361,8 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
   const auto subunit = [&] { return learner.sightsOf("img/ribosomeDown.png").at(0).box; };
   const auto trna = [&] { return learner.sightsOf("img/trna1.png").at(0).box; };
   const double inSiteP = trna().center().x - subunit().center().x;
-  ASSERT_LT(subunit().right, strand().left) << "the small subunit does not wait beyond the 5' end";
+  ASSERT_LT(subunit().right, strand().left + insulin::fivePrimeEndX)
+      << "the small subunit does not wait beyond the 5' end";
   // Where the anticodon's middle base ends and, under it, where the subunit's bed begins.
   const Box waiting = subunit();
   const double anticodonTip = trna().bottom - opaqueFrom("trna1@2x.png", trna().width() / 2, true);
@@ -557,9 +579,10 @@ TEST_F(TranslationLessonStep, TheWayToTheFivePrimeEndShowsOnlyOnceTheCapHasGone)
   reach(31);
   learner.frameLength = 20;
   learner.settle();
-  // The cap's outer side is the strand's left end; its flat side, on the backbone, lies 25 further on.
-  constexpr double capRightInTheStrand = 25;
+  // The cap's flat side stands against the first base; once it is within a hair of the edge, the first base
+  // stands at the edge and the cap is gone.
   constexpr double firstPartWidth = 327;
+  constexpr double hair = 1;
   tapNext(learner);
   bool capWasShown = false;
   bool capWent = false;
@@ -567,11 +590,13 @@ TEST_F(TranslationLessonStep, TheWayToTheFivePrimeEndShowsOnlyOnceTheCapHasGone)
     learner.wait(20);
     const Box part = learner.sightsOf("img/mRNApart1.png").at(0).box;
     const bool capShows =
-        part.left + capRightInTheStrand * part.width() / firstPartWidth > learner.screen().left;
+        part.left + insulin::capFlatSideX * part.width() / firstPartWidth > learner.screen().left + hair;
     capWasShown = capWasShown || capShows;
     capWent = capWent || !capShows;
     if (capShows) {
       ASSERT_EQ(learner.opacityOf("img/wayTo5.png"), 0) << "the arrow points off the screen at the cap";
+    } else {
+      ASSERT_EQ(learner.opacityOf("img/wayTo5.png"), 1) << "the first base is drawn without its cap";
     }
   }
   EXPECT_TRUE(capWasShown && capWent);

@@ -25,8 +25,9 @@ void Translation::bringSubunits() {
   for (Node* piece : std::initializer_list<Node*>{&scene.mRNAStrand, &scene.prime5})
     place(*piece, piece->position() + aside);
   place(scene.stripe,
-        {scene.mRNAStrand.x + firstBaseOnTheStrand + scene.stripe.size.width / 2, scene.stripe.y});
-  scene.stretchMRNA(scene.mRNAStrand.x + capWidth / 2 + stretchedCapFromTheMiddle);
+        {scene.mRNAStrand.x + insulin::capFlatSideX + scene.stripe.size.width / 2, scene.stripe.y});
+  scene.stretchMRNA(scene.mRNAStrand.x + insulin::fivePrimeEndX + insulin::capWidth / 2 +
+                    stretchedCapFromTheMiddle);
   place(scene.ribosomeDown, waitingSubunit());
   place(scene.tRNA(1), waitingSubunit() + seatedInSiteP());
   fadeIn({scene.ribosomeTop, scene.ribosomeDown, scene.tRNA(1)}, {6000, 1000}).then(unlock);
@@ -46,8 +47,8 @@ Point Translation::passingInSiteP() const {
 }
 
 double Translation::strandWaitingShift() const {
-  // The strand's left end is the cap's outer side; the subunit's right end keeps a little clear of it.
-  return waitingSubunit().x + scene.ribosomeDown.size.width / 2 + 4 - screen.left;
+  // The strand's 5' end is the cap's outer side; the subunit's right end keeps a little clear of it.
+  return waitingSubunit().x + scene.ribosomeDown.size.width / 2 + 4 - insulin::fivePrimeEndX - screen.left;
 }
 
 // Both subunits pulse.

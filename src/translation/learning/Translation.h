@@ -97,10 +97,6 @@ private:
 
   /// How far the cap of the exported mRNA lies from its picture's middle, at full size.
   static constexpr double capFromTheMiddle = 79;
-  /// The cap at the strand's left end, as wide as it is drawn there.
-  static constexpr double capWidth = 26;
-  /// How far from the strand's left end its bases begin, past the cap.
-  static constexpr double firstBaseOnTheStrand = 35;
   /// How far the exported mRNA's cap lies left of its middle once it is stretched into a strand.
   static constexpr double stretchedCapFromTheMiddle = capFromTheMiddle * TranslationSceneData::mRNAStretched;
   /// How far the cap stops from the middle of the ringed dot on the rough ER: just outside the ring.

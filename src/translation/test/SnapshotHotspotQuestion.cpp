@@ -70,7 +70,8 @@ void SnapshotHotspotQuestion::addStrand(const Entry& entry) {
     runsOn.push_back(StrandRunsOn::Edge::Left);
     marksY = placeOf({0, *entry.endMarks}).y;
   } else {
-    picture("img/prime5.png", {11, 12}, placeOf(entry.strand + Point{5, marksBelowStrand}), shown);
+    picture("img/prime5.png", {11, 12},
+            placeOf(entry.strand + Point{insulin::fivePrimeEndX + 5, marksBelowStrand}), shown);
   }
   for (const auto edge : runsOn) {
     add<StrandRunsOn>(edge, StrandRunsOn::onEdge(screen, edge, placeOf(entry.strand).y));
