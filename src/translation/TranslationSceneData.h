@@ -66,6 +66,14 @@ public:
   /// strand, and fade once they are plainly apart. The strand stays whole where it lies. It begins `delay` ms
   /// from now.
   Cue breakUp(int delay);
+  /// Where the subunits drift to, from their docks, as they part over the stop codon: the large one up and
+  /// back over the 5' side, left of the lifted chain and clear of the strand, and the small one down and on,
+  /// below the strand.
+  static constexpr Point largeSubunitDrifts{-113, -22};
+  static constexpr Point smallSubunitDrifts{97, 17};
+  /// How far the last tRNA lifts off its codon as it lets go, no farther than the freed chain above it
+  /// allows.
+  static constexpr double tRNALiftsOff = 6;
   /// Met, cut off, drifts away from the next amino acid as it fades.
   Cue cutOffMet(Timing timing);
   /// The amino acids after Met, which has been cut off, move to their places in the folded A chain, as
@@ -145,11 +153,6 @@ private:
   /// Where the mark of the way to the 5' end stands while the view is close.
   const Point wayTo5AtRest = wayTo5.position();
 
-  /// Where the subunits drift to, from their docks, as they part over the stop codon: the large one up and
-  /// back over the 5' side, left of the lifted chain and clear of the strand, and the small one down and on,
-  /// below the strand.
-  static constexpr Point largeSubunitDrifts{-113, -22};
-  static constexpr Point smallSubunitDrifts{97, 17};
   /// How far below its dock the exercise's small subunit waits, so that it is seen to be not yet bound; on a
   /// wide screen, only as far as the caption's bar, 74 high along the screen's bottom, leaves it room.
   [[nodiscard]] double smallSubunitWaitsBelow() const {
@@ -158,9 +161,6 @@ private:
     const double docked = smallSubunitDock.y + ribosomeDown.size.height / 2;
     return std::min(10.0, screen.bottom - captionBar - aboveTheCaption - docked);
   }
-  /// How far the last tRNA lifts off its codon as it fades, no farther than the freed chain above it allows.
-  static constexpr double tRNALiftsOff = 6;
-
   template <typename Kind>
   static Kind& hidden(Kind& node) {
     return with(node, {.alpha = 0});

@@ -31,33 +31,20 @@ void Translation::releaseChain() {
     stop(factor);
     tween(factor, {.at = scene.releaseFactorDock, .alpha = 1}, {1, 900});
   }
-  const Timing drawingBack{1, 900};
-  const Point at = viewDrawnBack();
-  tween(scene, {.at = at, .scale = drawnBack}, drawingBack);
-  // The mark of the way to the 5' end keeps to the left edge of the screen.
-  moveTo(scene.wayTo5, {(scene.wayTo5.x - at.x) / drawnBack, scene.wayTo5.y}, drawingBack);
+  scene.drawBack({1, 900});
   PolypeptideGroup& chain = scene.polypeptideGroup;
-  moveTo(chain, chain.position() - Point{0, chainLiftsFree}, {300, 900});
+  moveTo(chain, chain.position() - Point{0, TranslationSceneData::chainLiftsFree}, {300, 900});
   tween(factor, {.at = scene.releaseFactorDock + Point{50, -8}, .alpha = 0}, {1200, 1100});
   // The last tRNA lets go of its codon, and has gone before the subunits move.
   TRNAGroup& last = scene.tRNA(chainLength);
-  tween(last, {.at = last.position() - Point{0, 6}, .alpha = 0}, {700, 1400});
+  tween(last, {.at = last.position() - Point{0, TranslationSceneData::tRNALiftsOff}, .alpha = 0},
+        {700, 1400});
   // The large one goes back before it rises, so that its top passes under the chain's end.
-  const Point largeTo = scene.largeSubunitDock + largeSubunitDrifts;
+  const Point largeTo = scene.largeSubunitDock + TranslationSceneData::largeSubunitDrifts;
   tween(scene.ribosomeTop, {.x = largeTo.x}, {2100, 900});
   tween(scene.ribosomeTop, {.y = largeTo.y}, {2400, 600});
-  moveTo(scene.ribosomeDown, scene.smallSubunitDock + smallSubunitDrifts, {2100, 900}).then(unlock);
-}
-
-Point Translation::viewDrawnBack() const {
-  // What must show, in the view's own units, runs from the left end of the drifted large subunit to the
-  // chain's far end, and from the top of the lifted chain to the bottom of the small subunit. Its left end
-  // comes a little in from the screen's left edge, and its middle to the middle of the room between the top
-  // of a wide screen and its caption.
-  const Point shownFrom{screen.left - 70, screen.centerY - 201};
-  const Point shownTo{screen.left + 472, screen.centerY + 97.5};
-  const double middle = (shownFrom.y + shownTo.y) / 2;
-  return {screen.left + 8 - drawnBack * shownFrom.x, screen.centerY - 35.5 - drawnBack * middle};
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock + TranslationSceneData::smallSubunitDrifts, {2100, 900})
+      .then(unlock);
 }
 
 // Two ribosomes at work on one mRNA are joined by a third, at the 5' end. The parted subunits go first; then
@@ -70,7 +57,8 @@ void Translation::showPolysome() {
   // above where the ribosome stood and back over its 5' side.
   after(2000).then([this] {
     set(scene, {.at = Point{0, 0}, .scale = 1});
-    place(scene.wayTo5, {scene.wayTo5.x * drawnBack + viewDrawnBack().x, scene.wayTo5.y});
+    place(scene.wayTo5,
+          {scene.wayTo5.x * TranslationSceneData::drawnBack + scene.viewDrawnBack().x, scene.wayTo5.y});
     place(scene.polypeptideGroup, scene.polypeptideGroup.position() + chainReturns);
   });
   fadeOut({scene.mRNAStrand, scene.prime5, scene.prime3, scene.wayTo5, scene.wayTo3}, {1000, 1000});

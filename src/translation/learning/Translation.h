@@ -76,8 +76,6 @@ private:
   void pointOutStopCodon();
   void bindReleaseFactor();
   void releaseChain();
-  /// Where the view stands once it has drawn back as the ribosome comes apart.
-  [[nodiscard]] Point viewDrawnBack() const;
   void showPolysome();
   void joinChains();
   void secreteInsulin();
@@ -101,18 +99,8 @@ private:
   static constexpr double stretchedCapFromTheMiddle = capFromTheMiddle * TranslationSceneData::mRNAStretched;
   /// How far the cap stops from the middle of the ringed dot on the rough ER: just outside the ring.
   static constexpr double capClearOfTheRing = 5;
-  /// How far the freed chain lifts off the last tRNA's 3' end before the ribosome comes apart, straight up
-  /// from above the P site, until more than a ball's width lies between Asn and that end, even once the tRNA
-  /// has lifted off its codon.
-  static constexpr double chainLiftsFree = 34;
   /// Where the freed chain comes back, at full size, from where it was lifted.
   static constexpr Point chainReturns{-38, 25};
-  /// How far the view draws back as the ribosome comes apart, to make room for its parts.
-  static constexpr double drawnBack = 0.78;
-  /// Where the subunits drift to, from their docks, as they part: the large one up and back over the 5'
-  /// side, left of the lifted chain and clear of the strand, and the small one down and on, below the strand.
-  static constexpr Point largeSubunitDrifts{-113, -22};
-  static constexpr Point smallSubunitDrifts{97, 17};
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
   /// How far the spent tRNA rises up the E site's channel as it leaves, until the whole of it is out of the
   /// large subunit's top.
