@@ -11,7 +11,7 @@ namespace corvalis::art {
 namespace {
 
 constexpr double tileHeight = 50;
-constexpr double pitch = 13.2;
+constexpr double pitch = modelPreMrna::rowPitch;
 
 struct Segment {
   std::string_view name;
@@ -35,25 +35,36 @@ Segment exonTile(int number) {
           .letters = fromTheLeft(modelPreMrna::exon(fromFivePrime)),
           .color = rna,
           .baseOpacity = 1,
-          .nameSize = fromFivePrime == 1 ? 9.0 : 10.0};
+          .nameSize = fromFivePrime == 1 ? 7.5 : 10.0};
 }
 
 const Segment exon1 = exonTile(1);
 const Segment exon2 = exonTile(2);
 const Segment exon3 = exonTile(3);
 const Segment exon4 = exonTile(4);
-const Segment intron{"intron", fromTheLeft(modelPreMrna::intron), Color::hex(0x5D6878), 0.45};
+/// Its two ends, with a gap for the long stretch between them that is not drawn.
+std::string intronEnds() {
+  std::string ends{modelPreMrna::intron};
+  ends.insert(modelPreMrna::intronBreakAfter, " ");
+  return fromTheLeft(ends);
+}
+
+const Segment intron{"intron", intronEnds(), Color::hex(0x5D6878), 0.45};
 const std::array<const Segment*, 7> preMrna{&exon1, &intron, &exon2, &intron, &exon3, &intron, &exon4};
 
 /// Runs on past the tile's edges, so that tiles join without a seam.
 void stretchOf(Svg& svg, const Segment& segment, double left, Color color, double baseOpacity) {
   const double middle = left + segment.width() / 2;
-  const Strand stretch{segment.letters, {left + pitch / 2, -15}, pointingDown, color, pitch, {11.5, 21, 9.5}};
+  const Strand stretch{segment.letters, {left + pitch / 2, -15}, pointingDown, color, pitch, {9.6, 21, 9.5}};
   bases(svg, stretch);
   svg.fill(Path::rectangle(Box::around({middle, -3}, {segment.width(), 26})),
            white.faded((1 - baseOpacity) * 0.6));
   tube(svg, Path::polyline({{left - 20, stretch.first.y}, {left + segment.width() + 20, stretch.first.y}}),
        color, stretch.thickness);
+  for (std::size_t at = 0; at < segment.letters.size(); ++at) {
+    if (segment.letters[at] == ' ')
+      breakStrokes(svg, {left + pitch * (static_cast<double>(at) + 0.5), stretch.first.y}, 0.8);
+  }
 }
 
 void segmentTile(Svg& svg, const Segment& segment) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "biology/ModelPreMrna.h"
 #include "content/Content.h"
 
 namespace corvalis {
@@ -17,9 +18,11 @@ public:
   explicit SplicingRow(const Context& given) : Content(given) {}
 
   static constexpr double height = 50;
-  static constexpr double exonWidth = 66;
-  static constexpr double intronWidth = 52.8;
-  static constexpr double endExonWidth = 26.4;
+  /// Each stretch is as wide as its bases.
+  static constexpr double exonWidth = 5 * modelPreMrna::rowPitch;
+  static constexpr double intronWidth =
+      static_cast<double>(modelPreMrna::intron.size() + 1) * modelPreMrna::rowPitch;
+  static constexpr double endExonWidth = 2 * modelPreMrna::rowPitch;
   static constexpr double tilesWidth = 3 * exonWidth + 3 * intronWidth + endExonWidth;
   static constexpr Size tailSize{43, 34};
   /// Once the last intron is out there is room for the tail to grow, so that its letters read as the exons'

@@ -1150,6 +1150,38 @@ TEST(DrawnPairs, TheSplicedExonsAreTheMRnaThatLeavesTheNucleusAndThatTheRibosome
   EXPECT_NEAR(small.front().box.center().x + 5, startCodonX, 1.5);
 }
 
+// The row lies with its cap at the right, so the screen reads it from its 3' end: left to right no AUG may
+// show, and read from the cap only the exons' own start codon, which the captions name, none in an intron or
+// across its ends.
+TEST(DrawnPairs, TheSplicingRowShowsNoStartCodonButTheExonsOwn) {
+  const auto check = [](const Frame& frame, const std::string& where) {
+    std::string fromTheCap;
+    std::string inExon;
+    for (const auto& [picture, letters] : splicingRowIn(frame)) {
+      fromTheCap += letters;
+      inExon += std::string(letters.size(), picture == "img/intron.png" ? '-' : 'e');
+    }
+    const std::string onScreen{fromTheCap.rbegin(), fromTheCap.rend()};
+    EXPECT_EQ(onScreen.find("AUG"), std::string::npos) << where << ": " << onScreen;
+    const std::size_t start = fromTheCap.find("AUG");
+    ASSERT_NE(start, std::string::npos) << where;
+    EXPECT_EQ(fromTheCap.find("AUG", start + 1), std::string::npos) << where << ": " << fromTheCap;
+    EXPECT_EQ(inExon.substr(start, 3), "eee") << where;
+  };
+  Learner lesson;
+  openLesson(lesson, transcription);
+  for (const int step : {36, 37}) {
+    watchLessonUpTo(lesson, step);
+    check(lesson.frame(), "lesson step " + std::to_string(step));
+  }
+  Learner exercise;
+  openExercise(exercise, transcription);
+  for (const int step : {12, 13, 14}) {
+    doExerciseUpTo(exercise, transcription, step);
+    check(exercise.frame(), "exercise step " + std::to_string(step));
+  }
+}
+
 // The mRNA that the lesson's opening steps show whole is drawn with every base in view, from the spliced
 // exons beside its cap to the last adenine of its tail, none cut off at the picture's edge.
 TEST(DrawnPairs, TheOpeningStepsShowTheMrnaFromItsCapToTheEndOfItsTail) {

@@ -45,9 +45,9 @@ Captions TranscriptionInteract::captionList() {
       "the blue cap into the frame at the 5' end, and the poly-A tail into the frame at the 3' end. Both "
       "protect the RNA; the cap also helps a ribosome find it.",
       // 12
-      "This is a different model RNA from the one you made. Read from the cap, right to left, its exons "
-      "spell a few leading bases, the start codon AUG, then the A chain's first codons, GGC AUU. Drag the "
-      "spliceosome onto the gray intron in the yellow frame to cut it out.",
+      "A different model RNA from yours, its long introns cut short at //. From the cap, right to left, its "
+      "exons spell a few leading bases, the start codon AUG, then the A chain's first codons, GGC AUU. Drag "
+      "the spliceosome onto the gray intron in the yellow frame.",
       // 13
       "The intron nearest the 3' end is gone, and the exons on either side are joined. Now drag the "
       "spliceosome onto the next intron, in the yellow frame.",

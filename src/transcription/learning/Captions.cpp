@@ -124,9 +124,9 @@ Captions Transcription::captionList() {
       "The 3' end gets a poly-A tail: a chain of about 200 adenine nucleotides. The tail protects this end, "
       "so that the message lasts long enough to be read many times.",
       // 36
-      "A gene holds exons (violet), which stay in the mRNA, and between them introns (gray), which are "
-      "copied but do not code for protein. This model pre-mRNA is not the stretch we copied: it is the "
-      "start of the mRNA that a ribosome reads. At // the rest is left out.",
+      "A gene holds exons (violet), which stay in the mRNA, and between them long introns (gray, cut short "
+      "at //), copied but not coding for protein. This model pre-mRNA is not the stretch we copied but the "
+      "start of the mRNA that a ribosome reads; its end is left out.",
       // 37
       "A spliceosome, a machine made of RNA and proteins, cuts out each intron and joins the exons "
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
