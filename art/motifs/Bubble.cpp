@@ -78,6 +78,23 @@ struct Shape {
   }
 };
 
+/// The polymerase that works at the fork `forkX` of `bubble`, on the side that lies `spread` from the axis,
+/// if the arm there is long enough to hold it: the leading strand's right behind helicase, the lagging
+/// strand's at the 3' end of its newest fragment.
+void polymerasesAt(Svg& svg, const Helix& parent, const Bubble& bubble, double spread, double forkX) {
+  const Shape shape(parent, bubble, spread);
+  const ForkArm& arm = shape.arm;
+  const bool left = leadsLeft(spread);
+  const bool leads = (forkX == bubble.from) == left;
+  const double inward = forkX == bubble.from ? 1 : -1;
+  if (!(leads ? arm.hasLeadingPolymerase() : arm.hasLaggingPolymerase())) return;
+  const double depth = leads ? ForkArm::leadingEnd() : arm.laggingWork();
+  svg.placed(daughterOf(parent, bubble, spread).bend({forkX + inward * depth * shape.radius, 0}),
+             shape.radius / fullRadius, [&] {
+               enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
+             });
+}
+
 /// A side of a bubble, from its fork in: the parent strand bare as far as its new partner reaches, then the
 /// two paired. Every new strand grows 5' to 3', along its template from 3' to 5'. At the leading strand's
 /// fork, which it follows, it runs continuous from the origin to its 3' end right behind helicase, where its
@@ -139,17 +156,13 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
     svg.masked(fading(shape.flatTo + radius, shape.flatTo), [&] { template_(shape.flatTo, bubble.to); });
   }
 
-  const auto polymeraseAt = [&](double x) {
-    svg.placed(daughter.bend({x, 0}), radius / fullRadius, [&] {
-      enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
-    });
-  };
-  const double leadingFork = left ? bubble.from : bubble.to;
-  const double laggingFork = left ? bubble.to : bubble.from;
-  const double inwardFromLeading = left ? 1 : -1;
-  if (arm.hasLeadingPolymerase())
-    polymeraseAt(leadingFork + inwardFromLeading * ForkArm::leadingEnd() * radius);
-  if (arm.hasLaggingPolymerase()) polymeraseAt(laggingFork - inwardFromLeading * arm.laggingWork() * radius);
+  polymerasesAt(svg, parent, bubble, spread, left ? bubble.from : bubble.to);
+  polymerasesAt(svg, parent, bubble, spread, left ? bubble.to : bubble.from);
+}
+
+/// The helicase that opens the fork at `x`.
+void helicaseAt(Svg& svg, const Helix& parent, double x) {
+  svg.placed({x, 0}, parent.radius(x) / fullRadius, [&] { helicase(svg, Box::around({}, {40, 72})); });
 }
 
 }  // namespace
@@ -202,9 +215,16 @@ void replicatingHelix(Svg& svg, const Helix& parent, const std::vector<Bubble>& 
   }
   stretch(svg, parent, closedFrom, parent.to);
   for (const Bubble& bubble : apart) {
-    for (const double x : {bubble.from, bubble.to}) {
-      svg.placed({x, 0}, parent.radius(x) / fullRadius, [&] { helicase(svg, Box::around({}, {40, 72})); });
-    }
+    for (const double x : {bubble.from, bubble.to}) helicaseAt(svg, parent, x);
+  }
+}
+
+void forkEnzymes(Svg& svg, const Helix& parent, const std::vector<Bubble>& bubbles, double spread, double x,
+                 bool withHelicase) {
+  for (const Bubble& bubble : merged(parent, bubbles)) {
+    if (bubble.from != x && bubble.to != x) continue;
+    polymerasesAt(svg, parent, bubble, spread, x);
+    if (withHelicase) helicaseAt(svg, parent, x);
   }
 }
 

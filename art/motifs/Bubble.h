@@ -18,6 +18,11 @@ struct Bubble {
 /// helices lie up to `spread` above and below the axis.
 void replicatingHelix(Svg& svg, const Helix& parent, const std::vector<Bubble>& bubbles, double spread);
 
+/// What `replicatingHelix` draws at the fork that lies at `x`, and nothing else: the polymerases there on the
+/// side that lies `spread` from the axis, and its helicase if `withHelicase`.
+void forkEnzymes(Svg& svg, const Helix& parent, const std::vector<Bubble>& bubbles, double spread, double x,
+                 bool withHelicase);
+
 /// The side of `bubble` that lies `spread` below the axis (above it, where `spread` is negative), as one
 /// helix: the parent strand outside, the new strand inside it. Where it has a gap, it is drawn in pieces.
 [[nodiscard]] Helix daughterOf(const Helix& parent, const Bubble& bubble, double spread);

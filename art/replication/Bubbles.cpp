@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "biology/Origins.h"
 #include "motifs/Bubble.h"
 #include "motifs/Label.h"
 #include "replication/Chapters.h"
@@ -10,11 +11,7 @@
 namespace corvalis::art {
 namespace {
 
-constexpr int moments = 11;
-constexpr double forkTravel = 4.3;  ///< From one moment to the next.
-
-/// The bubbles at the first moment. They are spaced to merge one pair after another, the last at the end.
-constexpr std::array<Bubble, 5> firstBubbles{{{-380, -294}, {-214, -140}, {-38, 42}, {112, 200}, {290, 380}}};
+using origins::moments;
 
 constexpr double spread = 42;  ///< Of the two daughter helices from the axis.
 constexpr double namesY = 76;  ///< How far above and below the axis a name is clear of them.
@@ -69,12 +66,19 @@ void nameStrand(Svg& svg, const Bubble& bubble, double x, std::string_view name,
   label(svg, Box::around({x, 0}, {88, 20}), name, 11);
 }
 
-void chromosomeAt(Svg& svg, int moment) {
-  std::vector<Bubble> bubbles(firstBubbles.begin(), firstBubbles.end());
-  for (Bubble& bubble : bubbles) {
-    bubble.from -= forkTravel * moment;
-    bubble.to += forkTravel * moment;
+std::vector<Bubble> bubblesAt(int moment) {
+  std::vector<Bubble> bubbles;
+  for (int bubble = 0; bubble < static_cast<int>(origins::firstBubbles.size()); ++bubble) {
+    const origins::Forks forks = origins::bubbleAt(bubble, moment);
+    bubbles.push_back({forks.from, forks.to});
   }
+  return bubbles;
+}
+
+void chromosomeAt(Svg& svg, int moment) {
+  // Opaque, so that where the next moment is shown over it, it alone shows.
+  svg.fill(Path::rectangle(svg.bounds()), white);
+  const std::vector<Bubble> bubbles = bubblesAt(moment);
   replicatingHelix(svg, parent, bubbles, spread);
   for (std::size_t i = 1; i < bubbles.size(); ++i) showTravel(svg, bubbles[i - 1], bubbles[i]);
   if (moment < 2) nameBubble(svg, bubbles[2]);
@@ -92,6 +96,26 @@ void addBubbles(Album& album) {
   for (int moment = 0; moment < moments; ++moment) {
     album.add("buuble" + std::to_string(moment + 1), {570, 180},
               [moment](Svg& svg) { chromosomeAt(svg, moment); });
+  }
+  // The enzymes of two forks that meet, as they stood the moment before: once the bubbles are one, they
+  // leave. Those above the axis, with both helicases, and those below it.
+  for (std::size_t i = 0; i < origins::meetings().size(); ++i) {
+    const origins::Meeting meeting = origins::meetings().at(i);
+    const std::vector<Bubble> before = bubblesAt(meeting.moment - 1);
+    for (const auto& [half, offset] : {std::pair{"Upper", -spread}, {"Lower", spread}}) {
+      const double side = offset;
+      album.add("bubbleLeavers" + std::string(half) + std::to_string(i + 1), {origins::leaversWidth, 180},
+                [=](Svg& svg) {
+                  svg.placed({-meeting.x, 0}, 1, [&] {
+                    for (const Bubble& bubble : before) {
+                      for (const double x : {bubble.from, bubble.to}) {
+                        if (std::abs(x - meeting.x) > origins::helicaseWidth) continue;
+                        forkEnzymes(svg, parent, before, side, x, side < 0);
+                      }
+                    }
+                  });
+                });
+    }
   }
 }
 

@@ -44,7 +44,8 @@ Cue Animator::tweenFrom(const Nodes& nodes, const Change& origin, Timing timing)
                       .yScale = keep(origin.scale || origin.yScale, node.yScale),
                       .rotation = keep(origin.rotation.has_value(), node.rotation),
                       .alpha = keep(origin.alpha.has_value(), node.alpha),
-                      .maskX = keep(origin.maskX.has_value(), node.maskX)};
+                      .maskX = keep(origin.maskX.has_value(), node.maskX),
+                      .maskWidth = keep(origin.maskWidth.has_value(), node.maskWidth)};
     set(node, origin);
     last = tween(node, home, timing);
   }

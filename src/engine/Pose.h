@@ -1,6 +1,7 @@
 // How a node stands, and a change to some of that.
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "platform/Geometry.h"
@@ -18,6 +19,7 @@ struct Change {
   std::optional<double> rotation{};
   std::optional<double> alpha{};
   std::optional<double> maskX{};
+  std::optional<double> maskWidth{};
 };
 
 struct Pose {
@@ -30,7 +32,9 @@ struct Pose {
   bool isVisible = true;
 
   /// A picture with a mask shows only through an upright window of this width, `maskX` right of its centre.
-  std::optional<double> maskWidth;
+  /// The window may open or close over time; a picture without one shows whole.
+  double maskWidth = unmasked;
+  static constexpr double unmasked = std::numeric_limits<double>::infinity();
   double maskX = 0;
 
   [[nodiscard]] Point position() const { return {x, y}; }
@@ -57,6 +61,7 @@ struct Pose {
     if (change.rotation) visit(&Pose::rotation, *change.rotation);
     if (change.alpha) visit(&Pose::alpha, *change.alpha);
     if (change.maskX) visit(&Pose::maskX, *change.maskX);
+    if (change.maskWidth) visit(&Pose::maskWidth, *change.maskWidth);
   }
 };
 

@@ -1,10 +1,13 @@
 #include "engine/Shapes.h"
 
+#include <cmath>
+
 namespace corvalis {
 
 Box Image::bounds() const {
   const Box whole = Shape::bounds();
-  return maskWidth ? whole.intersection(Box::around({maskX, 0}, {*maskWidth, size.height})) : whole;
+  return std::isinf(maskWidth) ? whole
+                               : whole.intersection(Box::around({maskX, 0}, {maskWidth, size.height}));
 }
 
 void Image::paint(std::vector<Mark>& marks, const Transform& placement, double opacity) const {

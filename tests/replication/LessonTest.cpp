@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "biology/Origins.h"
 #include "content/ActivityChecks.h"
 #include "content/BasePairingPanel.h"
 #include "learner/PanelMoves.h"
@@ -1519,6 +1520,56 @@ TEST_F(ReplicationLessonSteps, LateLabelsFollowTheLearnerOnButNotBack) {
   leaveAtOnce(tapNext);
   EXPECT_EQ(learner.opacityOf("img/leadingTemplateOurFork.png"), 1);
   EXPECT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
+}
+
+// Where two forks meet, the picture in which their bubbles are one opens out from there over the one before,
+// hiding it: the new molecules never show through the open arms. The enzymes of those forks, done, move off
+// as they fade, above the axis up and below it down.
+TEST_F(ReplicationLessonSteps, BubblesMergeInOnePictureAndTheirEnzymesLeave) {
+  learner.frameLength = 20;
+  begin(32);
+  const auto strip = [](int moment) { return "img/buuble" + std::to_string(moment + 1) + ".png"; };
+  struct Leaving {
+    std::string picture;
+    double away;
+    std::optional<Sight> first;
+    std::optional<Sight> last;
+  };
+  std::vector<Leaving> leavers;
+  for (std::size_t i = 1; i <= origins::meetings().size(); ++i) {
+    leavers.push_back({"img/bubbleLeaversUpper" + std::to_string(i) + ".png", -1, {}, {}});
+    leavers.push_back({"img/bubbleLeaversLower" + std::to_string(i) + ".png", 1, {}, {}});
+  }
+  while (!canGoOn(learner)) {
+    learner.wait(20);
+    for (const origins::Meeting& meeting : origins::meetings()) {
+      for (const Sight& merged : learner.sightsOf(strip(meeting.moment))) {
+        for (const Sight& open : learner.sightsOf(strip(meeting.moment - 1))) {
+          if (merged.box.intersection(open.box).isEmpty()) continue;
+          EXPECT_EQ(merged.opacity, 1) << strip(meeting.moment) << " shows through at " << learner.now();
+        }
+      }
+    }
+    for (Leaving& leaving : leavers) {
+      const std::vector<Sight> sights = learner.sightsOf(leaving.picture);
+      if (sights.empty()) continue;
+      ASSERT_THAT(sights, SizeIs(1));
+      if (leaving.last) {
+        EXPECT_LE(sights[0].opacity, leaving.last->opacity) << leaving.picture;
+        EXPECT_GE((sights[0].box.center().y - leaving.last->box.center().y) * leaving.away, 0)
+            << leaving.picture;
+      }
+      if (!leaving.first) leaving.first = sights[0];
+      leaving.last = sights[0];
+    }
+  }
+  for (const Leaving& leaving : leavers) {
+    ASSERT_TRUE(leaving.first) << leaving.picture << " never shows";
+    EXPECT_EQ(leaving.first->opacity, 1) << leaving.picture;
+    EXPECT_GT((leaving.last->box.center().y - leaving.first->box.center().y) * leaving.away, 20)
+        << leaving.picture;
+    EXPECT_FALSE(learner.sees(leaving.picture)) << leaving.picture << " stays";
+  }
 }
 
 }  // namespace

@@ -299,6 +299,7 @@ private:
   }
 
   Nodes bubbles = addBubbleStrips(*this, screen);
+  Nodes bubbleLeavers = addBubbleLeavers(*this, screen);
 };
 
 }  // namespace corvalis
