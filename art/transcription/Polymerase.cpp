@@ -110,9 +110,6 @@ void addPolymerase(Album& album) {
   album.add("helicaseRNAalone", {98, 99},
             [](Svg& svg) { freePolymerase(svg, bubble::body, bubble::window); });
   album.add("helicaseRNAOld", {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
-  // The lesson's, whose window holds the longer bubble.
-  album.add("helicaseRNAaloneWide", {142, 99},
-            [](Svg& svg) { freePolymerase(svg, bubble::wideBody, bubble::wideWindow); });
   album.add("helicaseRNA", {480, 182}, [](Svg& svg) { bubble::polymerase(svg, 10, bubble::wideWindow); });
   album.add("unwinded", {720, 177}, openDna);
   album.add("unwindedGene", {720, 177}, openGene);

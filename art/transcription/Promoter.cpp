@@ -71,6 +71,17 @@ void tataBox(Svg& svg) {
   svg.text({55, 63.7}, "TATA\nbox", {.size = 11});
 }
 
+/// The TATA box named while the polymerase works beside it, in the frame of the picture above: a line from
+/// under the middle of its pairs down to its name, which keeps to the right of the polymerase, whose body
+/// covers the box's first pair.
+void tataName(Svg& svg) {
+  const double rise = parentHelix().rise;
+  const double first = modelGene::tataFirstPair * rise - tataBoxX;
+  const double middle = first + rise * static_cast<double>(modelGene::tataUpper.size() - 1) / 2;
+  svg.line({middle, 30}, {middle, 41}, amber, 1.6);
+  svg.text({middle - 5, 48}, "TATA box", {.size = 11, .align = Align::Left});
+}
+
 /// Lies below the helix: the promoter at the right, and the gene running on from it to the left.
 void promoterName(Svg& svg) {
   constexpr Lettering name{.size = 11.5, .color = navy};
@@ -247,6 +258,7 @@ void codingRowLeft(Svg& svg) {
 
 void addPromoter(Album& album) {
   album.add("tataBox", {150, 181}, tataBox);
+  album.add("tataName", {150, 181}, tataName);
   // The ends of the DNA's strands, which run on into the helix on either side of the bubble.
   album.add("bubbleTo5Left", {34, 12}, [](Svg& svg) { towardEnd(svg, "5'", -1); });
   album.add("bubbleTo3Right", {34, 12}, [](Svg& svg) { towardEnd(svg, "3'", 1); });

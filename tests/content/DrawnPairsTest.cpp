@@ -1364,7 +1364,7 @@ TEST(DrawnPairs, EachCodonFrameHoldsItsThreeBasesAndNoOther) {
 TEST(DrawnPairs, TheTataBoxStripCoversOnlyTheATPairsThatItsCloseUpEnlarges) {
   Learner learner;
   openLesson(learner, transcription);
-  for (const int step : {14, 15, 16}) {
+  for (const int step : {14, 15}) {
     watchLessonUpTo(learner, step);
     const std::vector<Sight> strip = learner.sightsOf("img/tataBox.png");
     ASSERT_THAT(strip, testing::SizeIs(1)) << "at step " << step;
@@ -1388,33 +1388,56 @@ TEST(DrawnPairs, TheTataBoxStripCoversOnlyTheATPairsThatItsCloseUpEnlarges) {
   }
 }
 
-// As RNA polymerase flies in and lands over the start of the gene, it leaves clear every base of the TATA
-// box's close-up below the factor.
-TEST(DrawnPairs, ThePolymeraseLandsClearOfTheTataBoxCloseUp) {
-  Learner learner;
-  openLesson(learner, transcription);
-  watchLessonUpTo(learner, 15);
-  tapNext(learner);
-  int checked = 0;
-  for (int waited = 0; waited <= 6000; waited += 100) {
-    learner.wait(100);
-    const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAaloneWide.png");
-    const std::vector<SeenBase> enlarged = from(basesOn(learner.frame()), "img/tataBox.png");
-    if (polymerase.empty() || enlarged.empty()) continue;
-    // The enzyme is drawn to fit its body, 180 tall and 26 wider than its window on each side, into its
-    // picture, 145 by 99; its rims reach 12 past the window.
-    const Box& seen = polymerase.front().box;
-    const double window = modelGene::wideOpenTo - modelGene::openFrom;
-    const double scale = std::min(145 / (window + 2 * 26), 99.0 / 180) * seen.width() / 145;
-    const double drawnRight = seen.center().x + (window / 2 + 12) * scale;
-    for (const SeenBase& base : enlarged) {
-      const double left = std::min(base.root.x, base.tip.x) - base.width / 2;
-      const double top = std::min(base.root.y, base.tip.y);
-      EXPECT_TRUE(drawnRight < left || seen.bottom < top) << base.letter << " at " << waited << " ms";
+// The polymerase comes down clear of the TATA box's close-up, which gives way to the box's name; that stands
+// below the box for as long as the factor does: its line rises to the box's A-T pairs, right of the
+// polymerase, whose body and window keep clear of the line and of the name, which starts just left of it.
+TEST(DrawnPairs, TheTataBoxIsNamedBelowItsPairsClearOfThePolymerase) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(testing::Message() << display.width << "x" << display.height);
+    Learner learner(display);
+    openLesson(learner, transcription);
+    watchLessonUpTo(learner, 15);
+    tapNext(learner);
+    int named = 0;
+    for (int step = 16; step <= 30; ++step) {
+      for (int waited = 0; waited < 6000; waited += 100) {
+        learner.wait(100);
+        const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNA.png");
+        const std::vector<SeenBase> enlarged = from(basesOn(learner.frame()), "img/tataBox.png");
+        for (const Sight& enzyme : polymerase) {
+          for (const SeenBase& base : enlarged) {
+            const double left = std::min(base.root.x, base.tip.x) - base.width / 2;
+            const double top = std::min(base.root.y, base.tip.y);
+            EXPECT_TRUE(enzyme.box.center().x + modelGene::wideOpenTo + 12 < left || enzyme.box.bottom < top)
+                << "the close-up's " << base.letter << " under the polymerase, step " << step;
+          }
+        }
+        const std::vector<Sight> name = learner.sightsOf("img/tataName.png");
+        const bool factor = learner.sees("img/transcriptionFactorNarrow.png");
+        if (step < 30) {
+          EXPECT_EQ(factor, !name.empty() || !enlarged.empty())
+              << "step " << step << " at " << waited << " ms";
+        }
+        if (name.empty() || name.front().opacity < 1) continue;
+        // The line lies 97.7 units from the left of its picture, 150 wide; the name starts 5 left of it.
+        const Box& box = name.front().box;
+        const double lineX = box.left + 97.7 * box.width() / 150;
+        const std::vector<std::string> above =
+            helixPairs(from(basesOn(learner.frame()), "img/promoterDNA.png"), lineX - 10, lineX + 10);
+        EXPECT_THAT(above, testing::Not(testing::IsEmpty())) << "step " << step;
+        for (const std::string& pair : above) EXPECT_EQ(pair, "AT") << "step " << step;
+        for (const Sight& enzyme : polymerase) {
+          // Its rims reach 12 past its window.
+          const double right = enzyme.box.center().x + modelGene::wideOpenTo + 12;
+          EXPECT_LT(right, lineX - 5) << "step " << step << " at " << waited << " ms";
+        }
+        ++named;
+      }
+      learner.settle();
+      if (step < 30) tapNext(learner);
     }
-    ++checked;
+    EXPECT_GT(named, 200);
   }
-  EXPECT_GT(checked, 30);
 }
 
 TEST(DrawnPairs, TheChainThatTranslationBuildsIsInsulinsAChainFromItsAminoEnd) {

@@ -338,16 +338,18 @@ TEST(TranscriptionLesson, TheStrandsAreSeenToMeetAgainBehindThePolymerase) {
               learner.placeOf("img/helicaseRNA.png").x + modelGene::wideOpenTo + modelGene::thinWall + 0.5);
 }
 
-// The cap goes on the RNA's 5' end once that end has come out of the polymerase, and not before.
+// The cap goes on the RNA's 5' end once that end has come out of the polymerase, and not before the step
+// whose caption first names it, 28.
 TEST(TranscriptionLesson, RnaGetsItsCapOnceItsFivePrimeEndLeavesThePolymerase) {
   Learner learner;
   openLesson(learner, transcription);
-  watchLessonUpTo(learner, 25);
+  watchLessonUpTo(learner, 27);
+  learner.settle();
   EXPECT_THAT(learner.sightsOf("img/rnaCap.png"), testing::IsEmpty());
   watchLessonUpTo(learner, 29);
   ASSERT_THAT(learner.sightsOf("img/rnaCap.png"), testing::SizeIs(1));
   // Going back takes it off again.
-  for (int step = 28; step >= 26; --step) {
+  for (int step = 28; step >= 27; --step) {
     tapPrev(learner);
     watchStep(learner);
   }
@@ -395,8 +397,10 @@ TEST(TranscriptionLesson, TheRnaNamesItsFivePrimeEndByTheCapAndItsThreePrimeEndO
   }
 }
 
-// The factor guides the polymerase into place and stays on the TATA box while it binds; only then is the DNA
-// opened, left of the factor, which stays. Hurrying past the TATA box changes none of that.
+// The factor guides the polymerase into place and stays on the TATA box, named beside it, while it binds;
+// only then is the DNA opened, left of the factor, which stays. The polymerase lands cut open, at the size
+// and place at which it opens the DNA, the closed helix seen through its window; it keeps them while the
+// strands part inside it. Hurrying past the TATA box changes none of that.
 TEST(TranscriptionLesson, TheFactorStaysOnTheTataBoxWhileThePolymeraseBindsAndOpensTheDnaBesideIt) {
   Learner learner;
   openLesson(learner, transcription);
@@ -410,17 +414,25 @@ TEST(TranscriptionLesson, TheFactorStaysOnTheTataBoxWhileThePolymeraseBindsAndOp
   learner.settle();
   EXPECT_EQ(log.take(), lockedFor(6000));
   const Point factor = learner.placeOf("img/transcriptionFactorNarrow.png");
-  EXPECT_LT(distance(factor, learner.placeOf("img/tataBox.png") + Point{38, -49}), 0.5);
-  EXPECT_TRUE(learner.sees("img/helicaseRNAaloneWide.png"));
+  EXPECT_LT(distance(factor, learner.placeOf("img/tataName.png") + Point{38, -49}), 0.5);
+  EXPECT_FALSE(learner.sees("img/tataBox.png"));
   EXPECT_FALSE(learner.sees("img/unwinded.png"));
-  EXPECT_FALSE(learner.sees("img/helicaseRNA.png"));
+  const std::vector<Sight> landed = learner.sightsOf("img/helicaseRNA.png");
+  ASSERT_THAT(landed, testing::SizeIs(1));
+  EXPECT_TRUE(learner.sees("img/promoterDNA.png"));
 
   tapNext(learner);
+  for (int waited = 0; waited <= 3000; waited += 50) {
+    const std::vector<Sight> bound = learner.sightsOf("img/helicaseRNA.png");
+    ASSERT_THAT(bound, testing::SizeIs(1)) << "at " << waited << " ms";
+    EXPECT_LT(distance(bound.front().box.center(), landed.front().box.center()), 0.01) << "at " << waited;
+    EXPECT_NEAR(bound.front().box.width(), landed.front().box.width(), 0.01) << "at " << waited << " ms";
+    EXPECT_TRUE(learner.sees("img/tataName.png")) << "at " << waited << " ms";
+    learner.wait(50);
+  }
   learner.settle();
   EXPECT_EQ(log.take(), "");
   EXPECT_TRUE(learner.sees("img/unwinded.png"));
-  EXPECT_TRUE(learner.sees("img/helicaseRNA.png"));
-  EXPECT_FALSE(learner.sees("img/tataBox.png"));
   EXPECT_LT(distance(learner.placeOf("img/transcriptionFactorNarrow.png"), factor), 0.01);
   // The DNA is open only left of the factor, where the gene starts.
   const double polymerase = learner.placeOf("img/helicaseRNA.png").x;
@@ -478,7 +490,7 @@ TEST(TranscriptionLesson, TheDnaClosesAndStaysWhenThePolymeraseLeavesIt) {
   const std::vector<Sight> dna = learner.sightsOf("img/promoterDNA.png");
   ASSERT_THAT(dna, testing::SizeIs(1));
   EXPECT_DOUBLE_EQ(dna.front().opacity, 1);
-  for (const char* gone : {"img/unwinded.png", "img/helicaseRNA.png", "img/helicaseRNAaloneWide.png"})
+  for (const char* gone : {"img/unwinded.png", "img/helicaseRNA.png"})
     EXPECT_FALSE(learner.sees(gone)) << gone;
   for (const auto& sight : learner.sightsOf("img/nucleotideStickA.png"))
     EXPECT_LT(sight.box.bottom, dna.front().box.top);
@@ -496,10 +508,6 @@ TEST(TranscriptionLesson, TheDnaRunsOnThroughThePolymeraseAsItLetsGo) {
   const Box dna = learner.sightsOf("img/promoterDNA.png").at(0).box;
   for (int waited = 0; waited <= 3000; waited += 20) {
     const std::string when = "at " + std::to_string(waited) + " ms";
-    EXPECT_FALSE(
-        std::ranges::any_of(learner.sightsOf("img/helicaseRNAaloneWide.png"),
-                            [&](const Sight& free) { return !free.box.intersection(dna).isEmpty(); }))
-        << when << ": an empty polymerase on the DNA";
     for (const Sight& bound : learner.sightsOf("img/helicaseRNA.png")) {
       if (bound.box.intersection(dna).isEmpty()) continue;
       EXPECT_EQ(bound.opacity, 1) << when << ": the DNA through a fading polymerase";

@@ -53,7 +53,7 @@ void Transcription::releaseRna() {
 // closes behind it, and each grows its RNA as it goes: the one further along carries the longer.
 void Transcription::showSeveralPolymerases() {
   lock();
-  fadeOut({dna, terminator, transcriptionFactor}, {1, 1000});
+  fadeOut({dna, terminator, transcriptionFactor, tataName}, {1, 1000});
   crossFade({rna.sticks, rna.cap, rna.threePrimeEnd}, distantDna, {1, 1000});
   constexpr int startsMade = leadingMade - farStrideMade;
   constexpr int followerStartsMade = followingMade - farStrideMade;

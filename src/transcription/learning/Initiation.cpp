@@ -28,27 +28,27 @@ void Transcription::bindFactor() {
   tween(transcriptionFactor, onTataBox, {2000, 1000}).then(unlock);
 }
 
-// RNA polymerase flies in and settles on the DNA over the start of the gene, beside the factor, which stays
-// on the TATA box. The DNA is still closed.
+// The TATA box's close-up gives way to its name, clear of where the polymerase will sit. RNA polymerase,
+// drawn cut open so that the closed helix shows through its window, comes down and settles on the DNA over
+// the start of the gene, beside the factor, which stays on the TATA box. It keeps that size and place while
+// it opens the DNA.
 void Transcription::bindPolymerase() {
   lock();
-  show(freePolymerase);
-  tweenFrom(freePolymerase, {.x = screen.right + 98, .y = screen.top - 99}, {1000, 2000});
-  tween(freePolymerase, besideFactor, {3000, 2000});
+  // The close-up goes once it has come in, however soon the learner went on, and before the polymerase comes
+  // near it; the name comes in as it has nearly gone, lest their letters cross.
+  fadeOut(tataBox, {2000, 600});
+  fadeIn(tataName, {2400, 500});
+  show(boundPolymerase);
+  // It comes straight down from wholly above the screen, never passing over the factor or the TATA box.
+  tweenFrom(boundPolymerase, {.y = screen.top - 92}, {1000, 3500});
   after(6000).then(unlock);
 }
 
-// Where it sits, the polymerase is shown cut open, with the DNA parting inside it, left of the factor, which
-// stays on the TATA box: the strands come apart from the helix's width to the window's. The learner need not
-// wait for that.
+// Inside the polymerase, left of the factor, which stays on the TATA box, the helix parts: the strands come
+// apart from the helix's width to the window's. The learner need not wait for that.
 void Transcription::openBubble() {
-  fadeOut(tataBox, {1, 1000});
-  tween(freePolymerase,
-        {.x = bindsAt + openDna::wideBodyMiddle, .y = boundPolymerase.y, .scale = openDna::freeScale},
-        {1, 1000});
-  crossFade(freePolymerase, boundPolymerase, {1000, 0});
-  fadeIn(unwoundDna, {1000, 250});
-  tweenFrom(unwoundDna, {.yScale = closedShare}, {1000, 1000});
+  fadeIn(unwoundDna, {500, 250});
+  tweenFrom(unwoundDna, {.yScale = closedShare}, {500, 1000});
 }
 
 // The strands and their ends are named where the polymerase holds them open.

@@ -4,11 +4,11 @@
 namespace corvalis {
 
 // A slide of ribose beside deoxyribose grows out of the bubble, opaque, so that nothing of the scene shows
-// through it. The template's name gives way, lest it be read as the slide's title, and so does the factor,
-// which the slide would cut in two.
+// through it. The template's name gives way, lest it be read as the slide's title, and so do the factor,
+// which the slide would cut in two, and the TATA box's name.
 void Transcription::compareSugars() {
   lock();
-  fadeOut({textTemplateStrand, transcriptionFactor}, {1, 500});
+  fadeOut({textTemplateStrand, transcriptionFactor, tataName}, {1, 500});
   show(sugarSlide);
   tweenFrom(sugarSlide, slideOrigin, {1, 1000}).then([this] {
     show(sugarBoxes);
@@ -32,7 +32,7 @@ void Transcription::nameTemplateStrand() {
   lock();
   hide(uracilBox);
   tween({sugarSlide, baseSlide}, slideOrigin, {1, 1000}).then([this] { hide({sugarSlide, baseSlide}); });
-  fadeIn(transcriptionFactor, {500, 500});
+  fadeIn({transcriptionFactor, tataName}, {500, 500});
   show(textTemplateStrand);
   blinkThrice(slideTextTemplate, 0).then(unlock);
 }
@@ -44,7 +44,7 @@ void Transcription::nameCodingStrand() {
   blinkThrice(slideTextCoding, 0);
   blinkThrice(pairsBox, 3000);
   tweenFrom(strandSlide, {.at = fromCenter(54, -61), .scale = 0.01}, {6000, 500});
-  fadeOut(transcriptionFactor, {6000, 500});
+  fadeOut({transcriptionFactor, tataName}, {6000, 500});
   crossFade(textTemplateStrand, strandSlide, {6000, 500}).then(unlock);
 }
 
@@ -52,7 +52,7 @@ void Transcription::nameCodingStrand() {
 void Transcription::markBubble() {
   lock();
   tween(strandSlide, {.at = fromCenter(54, -61), .scale = 0.01, .alpha = 0}, {1, 500});
-  fadeIn({textTemplateStrand, transcriptionFactor}, {1, 500});
+  fadeIn({textTemplateStrand, transcriptionFactor, tataName}, {1, 500});
   blink(bubbleHighlight, {1, 0, 1, 0, 1, 0, 1}, {0, 500}).then(unlock);
 }
 

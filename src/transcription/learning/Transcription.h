@@ -144,13 +144,14 @@ private:
 
   // The gene and its polymerase.
   Image& tataBox = picture("img/tataBox.png", {150, 181}, fromCenter(160, -10));
+  /// Names the TATA box under the factor for as long as the factor is drawn, once the close-up has gone.
+  Image& tataName = picture("img/tataName.png", {150, 181}, fromCenter(160, -10));
   Rectangle& promoterHighlight = rectangle({206, 61}, fromCenter(133, -11), yellow);
   Image& promoterName = picture("img/promoterName.png", {380, 20}, fromCenter(50, 34));
   Image& terminator = picture("img/terminator.png", {64, 198}, fromCenter(-206, -15));
   Image& dna = picture("img/promoterDNA.png", {570, 65}, fromCenter(0, -10));
   Image& transcriptionFactor =
       picture("img/transcriptionFactorNarrow.png", {80, 66}, {screen.right - 84, screen.top + 44});
-  Image& freePolymerase = picture("img/helicaseRNAaloneWide.png", {145, 99}, fromCenter(35, -10));
   /// The factor on the TATA box, which it keeps to while the polymerase opens the DNA beside it.
   /// Its saddle's foot lies where the helix's upper backbone crests.
   const Change onTataBox{.at = fromCenter(198, -59)};
@@ -160,7 +161,6 @@ private:
   static constexpr double geneStartX = 8;
   const Point rnaStart = fromCenter(geneStartX, -46);
   const double bindsAt = rnaStart.x - modelGene::readingX;
-  const Change besideFactor{.at = fromCenter(35, -10), .scale = 1.15};
   /// A short stretch of a chromatin thread, where the nucleus's name of its DNA points, from the nucleus's
   /// middle; the band that widens into the gene's DNA starts there, as short and thin as the thread.
   static constexpr Point onAThread{46, -58};
@@ -177,9 +177,10 @@ private:
   static constexpr double closedShare = 0.4;
   Image& boundPolymerase = picture("img/helicaseRNA.png", {480, 182}, {bindsAt, screen.centerY - 10});
   // Over the polymerase, so that the RNA is seen whole as it leaves the template and then the enzyme's back.
-  // Its 5' end gets its cap a nucleotide past the back wall.
+  // Its 5' end gets its cap two nucleotides past the back wall, as the last nucleotide joins at the
+  // terminator, where the cap is first named.
   static constexpr double rnaClearOfEnzyme =
-      modelGene::wideOpenTo - modelGene::hybridTo + modelGene::thinWall + 30;
+      modelGene::wideOpenTo - modelGene::hybridTo + modelGene::thinWall + 30 + modelGene::pitch;
   GrowingRna& rna = add<GrowingRna>(
       context, 13, rnaStart, true,
       RnaExit{
