@@ -52,7 +52,7 @@ void triplet(Svg& svg, std::string_view letters, Point root, double pointing, co
               .shape = shape});
 }
 
-void transferRna(Svg& svg, std::string_view codon, const BaseShape& anticodon) {
+void transferRna(Svg& svg, std::string_view codon, const BaseShape& anticodon, bool marksEnds) {
   const auto wholeStrand = [](double threePrimeTop) {
     Points course = half(-1, threePrimeTop);
     const Points right = half(1, -31);
@@ -65,7 +65,7 @@ void transferRna(Svg& svg, std::string_view codon, const BaseShape& anticodon) {
   triplet(svg, partnersOf(codon, NucleicAcid::RNA), {0, footY + 0.6}, pointingDown, anticodon);
   // The strand's own ends, beside the tops of the acceptor stem: the 3' end, longer, carries the amino acid.
   // Marked there, they cannot be taken for the ends of the anticodon or of the mRNA below it.
-  if (anticodon.letterSize > 0) {
+  if (marksEnds && anticodon.letterSize > 0) {
     svg.text({-10.4, -34.5}, "3'", {.size = 7.5, .color = rna});
     svg.text({10.4, -29.5}, "5'", {.size = 7.5, .color = rna});
   }

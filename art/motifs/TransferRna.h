@@ -27,7 +27,9 @@ void triplet(Svg& svg, std::string_view letters, Point root, double pointing,
              const BaseShape& shape = tripletBase);
 
 /// The cloverleaf that reads `codon`, upright about the origin. Its 3' end is on top, where the amino acid
-/// rides, and its anticodon runs 3' to 5' from the left, so that each letter stands over its partner.
-void transferRna(Svg& svg, std::string_view codon, const BaseShape& anticodon = tripletBase);
+/// rides, and its anticodon runs 3' to 5' from the left, so that each letter stands over its partner. With
+/// `marksEnds`, its ends are named beside the top of its acceptor stem.
+void transferRna(Svg& svg, std::string_view codon, const BaseShape& anticodon = tripletBase,
+                 bool marksEnds = true);
 
 }  // namespace corvalis::art

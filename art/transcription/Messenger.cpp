@@ -10,6 +10,7 @@
 #include "motifs/Label.h"
 #include "motifs/Ribosome.h"
 #include "motifs/TranscriptionBubble.h"
+#include "motifs/TransferRna.h"
 #include "motifs/WindingStrand.h"
 #include "transcription/Chapters.h"
 
@@ -195,6 +196,10 @@ void addMessenger(Album& album) {
   album.add("mRNALast2", {126, 206}, namedMessenger);
   album.add("ribosomeOnMrna", {300, 184}, ribosomeOnMessenger);
   album.add("stripesmall", {300, 25}, wholeMessenger);
+  // The initiator tRNA, drawn small on the strand that has left the nucleus: its ends are named beside it, in
+  // letters larger than its own would be.
+  album.add("initiatorTrna", transferRnaSize,
+            [](Svg& svg) { transferRna(svg, insulin::codons.front(), tripletBase, false); });
   album.add("stripe", {579, 17}, [](Svg& svg) { stretchedMessenger(svg, 0, 292, repeatedCodons(42)); });
 }
 

@@ -856,7 +856,7 @@ Assembly watchTheRibosomeAssemble(Learner& learner) {
     }
     const std::vector<Sight> small = learner.sightsOf("img/ribosomeBOTTOM.png");
     if (small.empty() || small.front().box.left < learner.screen().left) continue;
-    const std::vector<Sight> trna = learner.sightsOf("img/trna1.png");
+    const std::vector<Sight> trna = learner.sightsOf("img/initiatorTrna.png");
     EXPECT_THAT(trna, testing::SizeIs(1)) << "at " << waited;
     EXPECT_TRUE(learner.sees("img/ballmet.png")) << waited;
     if (trna.empty()) continue;
@@ -897,11 +897,12 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
       SCOPED_TRACE(i);
       // In its P site, 5 units right of its middle at half size, with the strand between them.
       EXPECT_NEAR(now.trna.center().x, now.small.center().x + 5, 0.5);
-      EXPECT_LT(now.small.top, assembly.strand.top) << "the strand does not run across the small subunit";
-      EXPECT_GT(now.small.bottom, assembly.strand.bottom)
-          << "the strand does not run across the small subunit";
+      // The subunit shows plainly below the strand, its top along the strand's backbone, near its foot.
+      EXPECT_GT(now.small.top, assembly.strand.center().y) << "the small subunit hides under the strand";
+      EXPECT_LT(now.small.top, assembly.strand.bottom) << "the small subunit hangs clear of the strand";
       EXPECT_LT(now.trna.bottom, assembly.strand.center().y) << "the tRNA is not above the strand";
-      EXPECT_LE(now.small.top - now.trna.bottom, 3) << "the tRNA floats clear of its subunit";
+      EXPECT_LE(now.small.top - now.trna.bottom, assembly.strand.height())
+          << "the tRNA floats clear of its subunit";
       // Held apart from the bases that it passes until the start codon: on it the anticodon's bases rest on
       // the codon's, and off it they stand higher than that by more than half a base (5 units).
       EXPECT_TRUE(isOnStartCodon(now) || now.trna.bottom < last.trna.bottom - 7.5)
@@ -924,7 +925,7 @@ TEST(TranscriptionLesson, TheSmallSubunitBindsAtTheCapWithTheFivePrimeEndInView)
     for (int waited = 0; waited < 10500; waited += 20) {
       learner.wait(20);
       const std::vector<Sight> small = learner.sightsOf("img/ribosomeBOTTOM.png");
-      const std::vector<Sight> trna = learner.sightsOf("img/trna1.png");
+      const std::vector<Sight> trna = learner.sightsOf("img/initiatorTrna.png");
       if (small.empty() || trna.empty()) continue;
       wasSeen = true;
       const std::vector<Sight> fivePrime = learner.sightsOf("img/prime5.png");
@@ -948,7 +949,7 @@ TEST(TranscriptionLesson, TheLastStepEndsOnTheMrnaAndItsRibosome) {
     ASSERT_EQ(learner.step(), 38);
     learner.settle();
     for (const char* part : {"img/stripesmall.png", "img/ribosomeUP.png", "img/ribosomeBOTTOM.png",
-                             "img/trna1.png", "img/ballmet.png"}) {
+                             "img/initiatorTrna.png", "img/ballmet.png"}) {
       const std::vector<Sight> sights = learner.sightsOf(part);
       ASSERT_EQ(sights.size(), 1) << part << " at " << display.width;
       EXPECT_EQ(sights.front().opacity, 1) << part << " at " << display.width;
@@ -958,6 +959,20 @@ TEST(TranscriptionLesson, TheLastStepEndsOnTheMrnaAndItsRibosome) {
           << part << " at " << display.width;
     }
     EXPECT_FALSE(learner.sees("img/organ.png")) << display.width;
+    // The tRNA's ends are named beside the top of its stem, in letters large enough to read.
+    const Box trna = learner.sightsOf("img/initiatorTrna.png").at(0).box;
+    for (const std::string end : {"3'", "5'"}) {
+      int named = 0;
+      for (const Mark& mark : learner.frame().marks) {
+        if (mark.kind != Mark::Kind::Text || mark.content != end) continue;
+        const Box box = mark.transform(mark.box);
+        if (box.center().y > trna.center().y || std::abs(box.center().x - trna.center().x) > trna.width())
+          continue;
+        EXPECT_GE(box.height(), 9) << end << " at " << display.width;
+        ++named;
+      }
+      EXPECT_EQ(named, 1) << end << " at " << display.width;
+    }
   }
 }
 

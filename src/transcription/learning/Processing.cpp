@@ -88,10 +88,9 @@ void Transcription::splice() {
 
 // The mRNA goes out cap first through a pore. Once the cell has faded it turns visibly round, its 5' end to
 // the left, and is laid out straight, its ends marked: the small subunit of a ribosome, carrying the
-// initiator tRNA in its P site, binds at the cap, the strand across its upper part and the tRNA's anticodon
-// resting in the site just over the bases, and moves along to the start codon, where the anticodon sits down
-// and pairs and the large subunit joins. The step ends on that
-// ribosome and its mRNA, which the caption speaks of.
+// initiator tRNA over its P site, binds at the cap, below the strand, the tRNA's anticodon held just over
+// the bases, and moves along to the start codon, where the anticodon sits down and pairs and the large
+// subunit joins. The step ends on that ribosome and its mRNA, which the caption speaks of.
 void Transcription::leaveNucleus() {
   lock();
   dispatch(ContentEvent::SHOWENDBUTTON);
@@ -104,8 +103,8 @@ void Transcription::leaveNucleus() {
   tween(mRNA, {.xScale = 0.3, .yScale = 1.7, .alpha = 0}, {5200, 800});
   fadeIn({stripe, stripeThreePrime, stripeFivePrime}, {5400, 800});
 
-  // The pair bind as one at the cap, right of the 5' end's mark: the tRNA in the subunit's P site, held just
-  // above the bases, the strand across the subunit.
+  // The pair bind as one at the cap, right of the 5' end's mark: the subunit below the strand, the tRNA over
+  // its P site, held just above the bases.
   fadeIn({ribosomeDownLast1, initiatorTrna}, {6200, 700});
   fadeIn({startCodonFrame, startCodonName}, {6900, 300});
   moveTo(ribosomeDownLast1, onStartCodon, {7200, 800});

@@ -94,8 +94,13 @@ private:
   }
   Group& initiatorTrnaWithMet() {
     auto& trna = ribosomeStrandGroup.add<Group>(Point{ribosomeDownLast1.x, ribosomeDownLast1.y} + trnaLifted);
-    trna.add<Image>("img/trna1.png", Size{41, 82}, Point{});
+    trna.add<Image>("img/initiatorTrna.png", Size{41, 82}, Point{});
     trna.add<Image>("img/ballmet.png", Size{25, 24}, Point{0, -50});
+    // Its ends, named beside the top of its acceptor stem, the 3' end under the methionine that it carries,
+    // in letters as large as the strand's names, clear of the ball.
+    const TextStyle endName{.font = {endNameSize / trnaScale}, .color = Color{0.541, 0.247, 0.710}};
+    trna.add<Text>("3'", Point{-19, -31}, endName);
+    trna.add<Text>("5'", Point{19, -26}, endName);
     return with(trna, {.scale = trnaScale, .alpha = 0});
   }
   Cue blinkThrice(Node& highlight, int delay) { return blink(highlight, {1, 0, 1, 0, 1, 0}, {delay, 500}); }
@@ -236,10 +241,11 @@ private:
   Image& ribosomeOnMrna = picture("img/ribosomeOnMrna.png", {300, 184}, *shrunkMrna.at, {.scale = 0.5});
   Group& ribosomeStrandGroup = group({}, shown);
   // The small subunit binds the mRNA beside its cap, at the left, and moves along it to the start codon,
-  // which follows the cap; there the large subunit joins it. The strand runs across the subunit's upper part,
-  // in front of it, so that the tRNA's anticodon sits in its P site as it rests on the strand.
-  /// So far up the small subunit lies, its top a little above the tRNA's anticodon as the tRNA passes.
-  static constexpr double smallSubunitY = -18;
+  // which follows the cap; there the large subunit joins it. The strand runs along the subunit's top, over
+  // its P site, and the tRNA's anticodon sits on the strand's bases above it.
+  /// So far down the small subunit lies: plainly below the strand, its top along the strand's backbone, as
+  /// the translation topic shows it.
+  static constexpr double smallSubunitY = -2;
   Image& ribosomeDownLast1 =
       ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(-104, smallSubunitY), 0.5);
   Image& stripe = ribosomePart("img/stripesmall.png", {300, 25}, fromCenter(0, -21), 1);
@@ -263,6 +269,7 @@ private:
   /// The initiator tRNA, with its methionine, stands in the small subunit's P site: so much smaller than the
   /// translation topic draws it that its anticodon's bases lie as far apart as the strand's.
   static constexpr double trnaScale = modelPreMrna::exportedPitch / 12;
+  static constexpr double endNameSize = 10;
   /// Its middle, from the small subunit's, once its anticodon pairs with the start codon; while the subunit
   /// carries it along the strand it is held higher in the site, its anticodon plainly apart from the bases
   /// that it passes, by more than half a base's height, so that none seems to pair with it before the start
