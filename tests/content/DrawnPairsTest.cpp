@@ -1388,6 +1388,39 @@ TEST(DrawnPairs, TheTataBoxStripCoversOnlyTheATPairsThatItsCloseUpEnlarges) {
   }
 }
 
+/// Where the polymerase's rims end on the right: 12 past its window.
+double polymeraseRight(const Sight& enzyme) {
+  return enzyme.box.center().x + modelGene::wideOpenTo + 12;
+}
+
+/// Checks the TATA box's close-up and name against the polymerase in one frame of `step`; true if the name
+/// was there to check.
+bool checkTataBoxMarks(Learner& learner, int step) {
+  const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNA.png");
+  const std::vector<SeenBase> enlarged = from(basesOn(learner.frame()), "img/tataBox.png");
+  for (const Sight& enzyme : polymerase) {
+    for (const SeenBase& base : enlarged) {
+      const double left = std::min(base.root.x, base.tip.x) - base.width / 2;
+      EXPECT_TRUE(polymeraseRight(enzyme) < left || enzyme.box.bottom < std::min(base.root.y, base.tip.y))
+          << "the close-up's " << base.letter << " under the polymerase";
+    }
+  }
+  const std::vector<Sight> name = learner.sightsOf("img/tataName.png");
+  if (step < 30) {
+    EXPECT_EQ(learner.sees("img/transcriptionFactorNarrow.png"), !name.empty() || !enlarged.empty());
+  }
+  if (name.empty() || name.front().opacity < 1) return false;
+  // The line lies 97.7 units from the left of its picture, 150 wide; the name starts 5 left of it.
+  const Box& box = name.front().box;
+  const double lineX = box.left + 97.7 * box.width() / 150;
+  const std::vector<std::string> above =
+      helixPairs(from(basesOn(learner.frame()), "img/promoterDNA.png"), lineX - 10, lineX + 10);
+  EXPECT_THAT(above, testing::Not(testing::IsEmpty()));
+  for (const std::string& pair : above) EXPECT_EQ(pair, "AT");
+  for (const Sight& enzyme : polymerase) EXPECT_LT(polymeraseRight(enzyme), lineX - 5);
+  return true;
+}
+
 // The polymerase comes down clear of the TATA box's close-up, which gives way to the box's name; that stands
 // below the box for as long as the factor does: its line rises to the box's A-T pairs, right of the
 // polymerase, whose body and window keep clear of the line and of the name, which starts just left of it.
@@ -1402,36 +1435,8 @@ TEST(DrawnPairs, TheTataBoxIsNamedBelowItsPairsClearOfThePolymerase) {
     for (int step = 16; step <= 30; ++step) {
       for (int waited = 0; waited < 6000; waited += 100) {
         learner.wait(100);
-        const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNA.png");
-        const std::vector<SeenBase> enlarged = from(basesOn(learner.frame()), "img/tataBox.png");
-        for (const Sight& enzyme : polymerase) {
-          for (const SeenBase& base : enlarged) {
-            const double left = std::min(base.root.x, base.tip.x) - base.width / 2;
-            const double top = std::min(base.root.y, base.tip.y);
-            EXPECT_TRUE(enzyme.box.center().x + modelGene::wideOpenTo + 12 < left || enzyme.box.bottom < top)
-                << "the close-up's " << base.letter << " under the polymerase, step " << step;
-          }
-        }
-        const std::vector<Sight> name = learner.sightsOf("img/tataName.png");
-        const bool factor = learner.sees("img/transcriptionFactorNarrow.png");
-        if (step < 30) {
-          EXPECT_EQ(factor, !name.empty() || !enlarged.empty())
-              << "step " << step << " at " << waited << " ms";
-        }
-        if (name.empty() || name.front().opacity < 1) continue;
-        // The line lies 97.7 units from the left of its picture, 150 wide; the name starts 5 left of it.
-        const Box& box = name.front().box;
-        const double lineX = box.left + 97.7 * box.width() / 150;
-        const std::vector<std::string> above =
-            helixPairs(from(basesOn(learner.frame()), "img/promoterDNA.png"), lineX - 10, lineX + 10);
-        EXPECT_THAT(above, testing::Not(testing::IsEmpty())) << "step " << step;
-        for (const std::string& pair : above) EXPECT_EQ(pair, "AT") << "step " << step;
-        for (const Sight& enzyme : polymerase) {
-          // Its rims reach 12 past its window.
-          const double right = enzyme.box.center().x + modelGene::wideOpenTo + 12;
-          EXPECT_LT(right, lineX - 5) << "step " << step << " at " << waited << " ms";
-        }
-        ++named;
+        SCOPED_TRACE(testing::Message() << "step " << step << " at " << waited << " ms");
+        if (checkTataBoxMarks(learner, step)) ++named;
       }
       learner.settle();
       if (step < 30) tapNext(learner);
