@@ -1,7 +1,9 @@
 #include "translation/test/SnapshotHotspotQuestion.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "biology/ModelMrna.h"
 #include "content/PeptideLink.h"
 
 namespace corvalis {
@@ -74,7 +76,13 @@ void SnapshotHotspotQuestion::addStrand(const Entry& entry) {
             placeOf(entry.strand + Point{insulin::fivePrimeEndX + 5, marksBelowStrand}), shown);
   }
   for (const auto edge : runsOn) {
-    add<StrandRunsOn>(edge, StrandRunsOn::onEdge(screen, edge, placeOf(entry.strand).y));
+    Point fadesAt = StrandRunsOn::onEdge(screen, edge, placeOf(entry.strand).y);
+    // On a wide screen the strand's 5' end can stand just inside the left edge: the strand fades out from
+    // its first base, where the cap's flat side sits, so that no part of the cap shows and it plainly runs
+    // on past the edge.
+    if (edge == StrandRunsOn::Edge::Left)
+      fadesAt.x = std::max(fadesAt.x, placeOf(entry.strand).x + insulin::capFlatSideX);
+    add<StrandRunsOn>(edge, fadesAt);
     add<WayToEnd>(edge, screen, marksY);
   }
 }
