@@ -768,14 +768,14 @@ TEST(TranscriptionExercise, TheRnaPassesAboveTheFactor) {
 // moment, never the nucleotides and the laid-out strand at once, and its backbone stays where it lay.
 TEST_F(TranscriptionStep, TheFreedRnaTurnsOverAboutItsOneBackbone) {
   enter(11);
-  // Until then it is laid straight.
-  learner.wait(4000);
+  // Until then it is laid straight and grows.
+  learner.wait(5250);
   const auto backboneOf = [](const Sight& sight, double height, double belowMiddle) {
     return sight.box.center().y + belowMiddle * sight.box.height() / height;
   };
   std::optional<double> lay;
   bool turned = false;
-  for (int moment = 4000; moment <= 4700; moment += 10) {
+  for (int moment = 5250; moment <= 5950; moment += 10) {
     std::vector<double> backbones;
     for (const char letter : {'A', 'C', 'G', 'U'}) {
       for (const Sight& stick : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png"))
@@ -794,6 +794,41 @@ TEST_F(TranscriptionStep, TheFreedRnaTurnsOverAboutItsOneBackbone) {
     learner.wait(10);
   }
   EXPECT_TRUE(turned);
+}
+
+// It turns over only once it is as large as it then lies for the cap and the tail, so that its letters read
+// all through the turn: its bases stand as far apart as there, and no further, from the moment they begin to
+// flatten until the strand lies open bases down.
+TEST_F(TranscriptionStep, TheFreedRnaTurnsOverAtTheSizeAtWhichItLies) {
+  constexpr Size stick{23, 38};
+  constexpr Size laidOut{341, 36};
+  constexpr double lyingPitch = 17;
+  enter(11);
+  int turning = 0;
+  for (int moment = 0; moment <= 6500; moment += 10) {
+    std::vector<Sight> sticks;
+    for (const char letter : {'A', 'C', 'G', 'U'}) {
+      for (const Sight& one : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png"))
+        sticks.push_back(one);
+    }
+    std::ranges::sort(sticks, {}, [](const Sight& one) { return one.box.center().x; });
+    // Once they lie in a row, a stick flattened below its width has begun to turn.
+    const bool inARow =
+        sticks.size() > 1 && std::abs(sticks.front().box.center().y - sticks.back().box.center().y) < 0.5;
+    if (inARow &&
+        sticks.front().box.height() / stick.height < 0.95 * sticks.front().box.width() / stick.width) {
+      ++turning;
+      const double pitch = sticks.at(1).box.center().x - sticks.at(0).box.center().x;
+      EXPECT_NEAR(pitch, lyingPitch, 0.5) << "at " << moment;
+    }
+    for (const Sight& strand : learner.sightsOf("img/mRNANew.png")) {
+      if (strand.box.height() / laidOut.height > 0.95 * strand.box.width() / laidOut.width) continue;
+      ++turning;
+      EXPECT_NEAR(strand.box.width(), laidOut.width, 1) << "at " << moment;
+    }
+    learner.wait(10);
+  }
+  EXPECT_GT(turning, 10);
 }
 
 TEST_F(TranscriptionStep, ReleasedPolymeraseLeavesTheScreen) {

@@ -24,18 +24,20 @@ void TranscriptionInteract::addCapAndTail() {
   tween(dna, {.x = wideView.x}, {3000, 1000});
   dna.rna.straighten(drop, {3000, 1000});
   tween(dna.rna, {.x = shift}, {3000, 1000});
-  // Laid straight, it turns over about its backbone, which stays where it lies: the bases, up while they
-  // paired, flatten onto it and come out below, as the strand is drawn from now on. Then it grows.
-  constexpr double scale = 0.7;
-  const double backbone = wideView.y + scale * (dna.rnaStart.y + drop + stickBackbone);
-  const double middle =
-      wideView.x + scale * (shift + dna.rnaStart.x - modelGene::pitch * (modelGene::geneLength - 1) / 2);
-  const double across = scale * modelGene::pitch / freshPitch;
-  tween(dna.rna.sticks, {.y = dna.rnaStart.y + drop + stickBackbone, .yScale = 0}, {4001, 250});
-  tween(newMrna, {.at = Point{middle, backbone}, .xScale = across, .yScale = 0, .alpha = 1}, {4251, 0});
-  fadeOut(dna.rna.sticks, {4250, 1});
-  tween(newMrna, {.y = backbone + freshBackbone * across, .yScale = across}, {4251, 250});
-  tween(newMrna, {.at = fromCenter(0, -10), .scale = 1}, {5000, 1000}).then(unlock).then([this] {
+  // Laid straight, it grows to the size at which it lies for the cap and the tail, so that its letters read
+  // as well as they will there. Then it turns over about its backbone, which stays where it lies: the bases,
+  // up while they paired, flatten onto it and come out below, as the strand is drawn from now on.
+  const double grown = freshPitch / modelGene::pitch;
+  const Point backbone = fromCenter(0, -10 - freshBackbone);
+  const Point grownView{
+      backbone.x - grown * (shift + dna.rnaStart.x - modelGene::pitch * (modelGene::geneLength - 1) / 2),
+      backbone.y - grown * (dna.rnaStart.y + drop + stickBackbone)};
+  tween(dna, {.at = grownView, .scale = grown}, {4001, 1200});
+  tween(dna.rna.sticks, {.y = dna.rnaStart.y + drop + stickBackbone, .yScale = 0}, {5301, 250});
+  tween(newMrna, {.at = backbone, .xScale = 1, .yScale = 0, .alpha = 1}, {5551, 0});
+  fadeOut(dna.rna.sticks, {5550, 1});
+  tween(newMrna, {.y = backbone.y + freshBackbone, .yScale = 1}, {5551, 250});
+  after(6000).then(unlock).then([this] {
     show({threePrime, fivePrime});
     armEndPiece(tail, tailFrame);
     armEndPiece(cap, capFrame);
