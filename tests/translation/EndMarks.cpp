@@ -148,4 +148,49 @@ void expectChainBonded(Learner& learner, const std::string& when) {
   EXPECT_LE(*std::max_element(bondsAt.begin(), bondsAt.end()), 2) << when;
 }
 
+namespace {
+
+constexpr const char* lastTrna = "img/trna22.png";
+constexpr const char* lastStrandPart = "img/mRNApart3.png";
+
+}  // namespace
+
+FreedChain::FreedChain(Learner& learner)
+    : learner_(learner),
+      strandWidthClose_(learner.sightsOf(lastStrandPart).at(0).box.width()),
+      largeAtRest_(fromTheStrand("img/ribosomeTop.png")),
+      factorAtRest_(fromTheStrand("img/releaseFactor.png")) {}
+
+Point FreedChain::fromTheStrand(const std::string& picture) const {
+  const double strandWidth = learner_.sightsOf(lastStrandPart).at(0).box.width();
+  return (learner_.placeOf(picture) - learner_.placeOf(lastStrandPart)) * (strandWidthClose_ / strandWidth);
+}
+
+double FreedChain::gapFromTheTrnasEnd() const {
+  // The tRNA's 3' end, where the chain hangs, stands near the top of its picture, 41 wide.
+  const Box tRNA = learner_.sightsOf(lastTrna).at(0).box;
+  const double perUnit = tRNA.width() / 41;
+  const Point end = tRNA.center() + Point{-0.6, -39.4} * perUnit;
+  double gap = infinity;
+  for (const Sight& asn : learner_.sightsOf("img/ballasn.png")) {
+    if (asn.opacity > 0.5)
+      gap = std::min(gap, (distance(asn.box.center(), end) - asn.box.width() / 2) / asn.box.width());
+  }
+  return gap;
+}
+
+bool FreedChain::holds(const std::string& when) {
+  if (opacityOf(learner_, lastTrna) <= 0.5) return true;
+  const double gap = gapFromTheTrnasEnd();
+  constexpr double still = 0.01;
+  if (distance(fromTheStrand("img/ribosomeTop.png"), largeAtRest_) < still &&
+      distance(fromTheStrand("img/releaseFactor.png"), factorAtRest_) < still) {
+    isApart_ = gap >= 1;
+    return true;
+  }
+  EXPECT_TRUE(isApart_) << "the ribosome comes apart before the chain is clear of the tRNA " << when;
+  EXPECT_GE(gap, 1) << when;
+  return isApart_ && gap >= 1;
+}
+
 }  // namespace corvalis

@@ -611,22 +611,7 @@ TEST(TranslationExercise, TheFreedChainStandsPlainlyApartFromTheLastTRNA) {
     learner.frameLength = 50;
     learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
     ASSERT_EQ(learner.step(), 29);
-    RibosomeView view(learner);
-    const Point largeAtRest = view.placeOf("img/ribosomeTop.png");
-    const Point factorAtRest = view.placeOf("img/releaseFactor.png");
-    // The tRNA's 3' end, where the chain hangs, stands near the top of its picture. The gap is counted in
-    // balls' widths.
-    const auto gapFromTheTrnasEnd = [&] {
-      const Box tRNA = learner.sightsOf("img/trna22.png").at(0).box;
-      const double perUnit = tRNA.width() / 41;
-      const Point end = tRNA.center() + Point{-0.6, -39.4} * perUnit;
-      double gap = 1e9;
-      for (const Sight& asn : learner.sightsOf("img/ballasn.png")) {
-        if (asn.opacity > 0.5)
-          gap = std::min(gap, (distance(asn.box.center(), end) - asn.box.width() / 2) / asn.box.width());
-      }
-      return gap;
-    };
+    FreedChain freed(learner);
     // The E site's channel runs the whole height of the large subunit, 193 by 127, from 41.5 to 79.5 of its
     // width.
     const auto asnInTheExitChannel = [&] {
@@ -641,27 +626,15 @@ TEST(TranslationExercise, TheFreedChainStandsPlainlyApartFromTheLastTRNA) {
         return asn.opacity > 0.3 && !asn.box.intersection(channel).isEmpty();
       });
     };
-    EXPECT_LT(gapFromTheTrnasEnd(), 0.5);
-    bool isApart = false;
+    EXPECT_LT(freed.gapFromTheTrnasEnd(), 0.5);
     for (int time = 0; time < 4500; time += 50) {
       // The whole chain stays in view as it moves off and folds.
       expectChainOnTheScreen(learner);
       ASSERT_FALSE(asnInTheExitChannel()) << "at " << time << " ms";
-      if (learner.opacityOf("img/trna22.png") <= 0.5) {
-        learner.wait(50);
-        continue;
-      }
-      const double gap = gapFromTheTrnasEnd();
-      if (distance(view.placeOf("img/ribosomeTop.png"), largeAtRest) < 0.01 &&
-          distance(view.placeOf("img/releaseFactor.png"), factorAtRest) < 0.01) {
-        isApart = gap >= 1;
-      } else {
-        ASSERT_TRUE(isApart) << "the ribosome comes apart before the chain is clear of the tRNA";
-        ASSERT_GE(gap, 1);
-      }
+      ASSERT_TRUE(freed.holds("at " + std::to_string(time) + " ms"));
       learner.wait(50);
     }
-    EXPECT_TRUE(isApart);
+    EXPECT_TRUE(freed.wasApart());
   }
 }
 

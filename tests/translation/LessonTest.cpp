@@ -850,41 +850,14 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
 // release factor and the subunits begin to leave, and stays so while the tRNA lifts off its codon.
 TEST_F(TranslationLessonStep, TheChainComesFreeOfTheLastTrnaBeforeTheRibosomeComesApart) {
   reach(38);
-  // Where each stands from the strand, in tRNA widths, however far the view has drawn back.
-  const auto fromTheStrand = [&](const char* picture) {
-    const double width = learner.sightsOf("img/trna22.png").at(0).box.width();
-    return (learner.placeOf(picture) - learner.placeOf("img/mRNApart3.png")) * (1 / width);
-  };
-  const Point largeAtRest = fromTheStrand("img/ribosomeTop.png");
-  const Point factorAtRest = fromTheStrand("img/releaseFactor.png");
-  // The tRNA's 3' end, where the chain hangs, stands near the top of its picture. The gap is counted in
-  // balls' widths.
-  const auto gapFromTheTrnasEnd = [&] {
-    const Box tRNA = learner.sightsOf("img/trna22.png").at(0).box;
-    const double perUnit = tRNA.width() / 41;
-    const Point end = tRNA.center() + Point{-0.6, -39.4} * perUnit;
-    double gap = 1e9;
-    for (const Sight& asn : learner.sightsOf("img/ballasn.png")) {
-      if (asn.opacity > 0.5)
-        gap = std::min(gap, (distance(asn.box.center(), end) - asn.box.width() / 2) / asn.box.width());
-    }
-    return gap;
-  };
-  EXPECT_LT(gapFromTheTrnasEnd(), 0);
+  FreedChain freed(learner);
+  EXPECT_LT(freed.gapFromTheTrnasEnd(), 0);
   tapNext(learner);
-  bool isApart = false;
-  while (learner.opacityOf("img/trna22.png") > 0.5) {
-    const double gap = gapFromTheTrnasEnd();
-    if (distance(fromTheStrand("img/ribosomeTop.png"), largeAtRest) < 0.001 &&
-        distance(fromTheStrand("img/releaseFactor.png"), factorAtRest) < 0.001) {
-      isApart = gap >= 1;
-    } else {
-      ASSERT_TRUE(isApart) << "the ribosome comes apart before the chain is clear of the tRNA";
-      ASSERT_GE(gap, 1);
-    }
+  for (int time = 0; learner.opacityOf("img/trna22.png") > 0.5; time += 50) {
+    ASSERT_TRUE(freed.holds("at " + std::to_string(time) + " ms"));
     learner.wait(50);
   }
-  EXPECT_TRUE(isApart);
+  EXPECT_TRUE(freed.wasApart());
 }
 
 TEST_F(TranslationLessonStep, TheRibosomeMovesAlongTheMrnaWhileItStaysStill) {
