@@ -647,10 +647,10 @@ TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItDriftsOff) {
   tapNext(learner);
   learner.wait(1000);
   EXPECT_LT(distance(fromTheSubunit(), dock), 1e-6);
-  // From the dock it drifts to the right and a little up, not across the way it came.
+  // From the dock it drifts to the right and up, not across the way it came.
   while (learner.opacityOf("img/releaseFactor.png") > 0) {
     const Point offset = fromTheSubunit() - dock;
-    EXPECT_NEAR(offset.y, offset.x * -8 / 50, 1e-6);
+    EXPECT_NEAR(offset.y, offset.x * -30 / 100, 1e-6);
     EXPECT_GE(offset.x, 0);
     learner.wait(100);
   }
@@ -848,6 +848,26 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
 // The release factor has the chain cut from the last tRNA while the ribosome is whole: the chain's last
 // amino acid, Asn, stands plainly apart from the tRNA's 3' end, by more than a ball's width, before the
 // release factor and the subunits begin to leave, and stays so while the tRNA lifts off its codon.
+// The release factor leaves the ribosome as it fades, past the large subunit's side where it stood whole:
+// it never fades out where it stood.
+TEST_F(TranslationLessonStep, TheReleaseFactorLeavesTheRibosomeAsItFades) {
+  reach(38);
+  // Across from the strand, which stays still, in the units of the view before it draws back.
+  const double restWidth = learner.sightsOf("img/ribosomeDown.png").at(0).box.width();
+  const auto fromTheStrand = [&](double x) {
+    const double scale = learner.sightsOf("img/ribosomeDown.png").at(0).box.width() / restWidth;
+    return (x - learner.placeOf("img/mRNApart3.png").x) / scale;
+  };
+  const double largeRight = fromTheStrand(learner.sightsOf("img/ribosomeTop.png").at(0).box.right);
+  tapNext(learner);
+  double lastSeen = 0;
+  while (learner.opacityOf("img/releaseFactor.png") > 0.1) {
+    lastSeen = fromTheStrand(learner.placeOf("img/releaseFactor.png").x);
+    learner.wait(20);
+  }
+  EXPECT_GT(lastSeen, largeRight) << "the release factor fades inside the ribosome";
+}
+
 TEST_F(TranslationLessonStep, TheChainComesFreeOfTheLastTrnaBeforeTheRibosomeComesApart) {
   reach(38);
   FreedChain freed(learner);

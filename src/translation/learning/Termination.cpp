@@ -20,7 +20,8 @@ void Translation::bindReleaseFactor() {
 
 // The view draws back, so that there is room for what comes apart. The chain is cut from the last tRNA while
 // the ribosome is still whole, and lifts straight up from above the P site, the way it grew; the release
-// factor drifts off the A site and the tRNA off its codon, and both fade; then the subunits part from the
+// factor drifts up and out of the A site, past the large subunit's side, fading once it is on its way out,
+// and the tRNA lifts off its codon and fades; then the subunits part from the
 // mRNA and from each other, the large one up and back over the 5' side, clear of the chain, and the small one
 // down and on, below the strand. They stay in view, apart, free to build another chain. A release factor that
 // the learner hurried past reaches the A site first, so that it leaves from there.
@@ -34,7 +35,9 @@ void Translation::releaseChain() {
   scene.drawBack({1, 900});
   PolypeptideGroup& chain = scene.polypeptideGroup;
   moveTo(chain, chain.position() - Point{0, TranslationSceneData::chainLiftsFree}, {300, 900});
-  tween(factor, {.at = scene.releaseFactorDock + Point{50, -8}, .alpha = 0}, {1200, 1100});
+  // Up and out past the large subunit's side, over the strand's letters and under the chain.
+  moveTo(factor, scene.releaseFactorDock + Point{100, -30}, {1200, 1100});
+  fadeOut(factor, {1700, 600});
   // The last tRNA lets go of its codon, and has gone before the subunits move.
   TRNAGroup& last = scene.tRNA(chainLength);
   tween(last, {.at = last.position() - Point{0, TranslationSceneData::tRNALiftsOff}, .alpha = 0},
