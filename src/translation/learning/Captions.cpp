@@ -38,7 +38,7 @@ Captions Translation::captionList() {
       "Side chains along a polypeptide can attract or bond to each other. These two belong to cysteine "
       "(Cys), and each ends in SH: a sulfur atom (S) with a hydrogen (H).",
       // 11
-      "Such links fold the chain and hold it in shape. Here each sulfur atom loses its hydrogen, and the two "
+      "Such links hold the folded chain in its shape. Here each sulfur atom loses its hydrogen, and the two "
       "form a strong bond called a disulfide bridge.",
       // 12
       "A protein's shape decides what it can do. Insulin's shape fits receptors, "
