@@ -126,10 +126,12 @@ void capillaryCallout(Svg& svg) {
 /// vessel; the islet's lens draws it smaller. A white rim keeps it plain against the cells about it, however
 /// small it is drawn.
 void insulinRing(Svg& svg) {
+  // Thin and broken, so that it reads as a mark round the molecules, not as the membrane of a vesicle.
   constexpr double radius = 10.5;
-  svg.stroke(Path::circle({}, radius), white, 6.4);
-  svg.stroke(Path::circle({}, radius), darker(amber, 0.3), 4.2);
-  svg.stroke(Path::circle({}, radius), amber, 2.8);
+  constexpr double dash = 66.0 / 20;
+  svg.draw(Path::circle({}, radius), {.stroke = white, .width = 5, .dash = dash});
+  svg.draw(Path::circle({}, radius), {.stroke = darker(amber, 0.3), .width = 3.2, .dash = dash});
+  svg.draw(Path::circle({}, radius), {.stroke = amber, .width = 1.8, .dash = dash});
 }
 
 /// The line from the insulin's name up to its ring, as small as the islet's lens draws it, so that the name
