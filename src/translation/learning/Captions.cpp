@@ -42,7 +42,8 @@ Captions Translation::captionList() {
       "form a strong bond called a disulfide bridge.",
       // 12
       "A protein's shape decides what it can do. Insulin's shape fits receptors, "
-      "proteins on the surface of your cells, and tells them to take in glucose, the sugar in your blood.",
+      "proteins on the surface of your cells, and tells them to take in glucose, the sugar in your blood. "
+      "From here on, insulin is drawn as small teal dots, as at its receptor.",
       // 13
       "Insulin is made in the pancreas, in small clusters of cells called islets. We will follow a simple "
       "model of how they build its shorter chain, the A chain.",
