@@ -1,6 +1,7 @@
 #include "motifs/Bubble.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -54,6 +55,7 @@ double easedArea(double x, double from, double length) {
 struct Shape {
   double radius;
   ForkArm arm;
+  double perArc;  ///< How far along the axis the daughter helix runs for each radius along the arm.
   double flatFrom;
   double flatTo;
   double ramp;
@@ -62,9 +64,13 @@ struct Shape {
 
   Shape(const Helix& parent, const Bubble& bubble, double spread)
       : radius(parent.radius(bubble.from)),
-        arm{.length = (bubble.to - bubble.from) / 2 / radius, .sealed = bubble.merged},
-        flatFrom(bubble.from + (leadsLeft(spread) ? ForkArm::leadingFlat() : arm.laggingFlat()) * radius),
-        flatTo(bubble.to - (leadsLeft(spread) ? arm.laggingFlat() : ForkArm::leadingFlat()) * radius),
+        arm{.length = armAlong((bubble.to - bubble.from) / 2 / radius, std::abs(spread) / radius),
+            .sealed = bubble.merged},
+        perArc((bubble.to - bubble.from) / 2 / radius / arm.length),
+        flatFrom(bubble.from +
+                 (leadsLeft(spread) ? ForkArm::leadingFlat() : arm.laggingFlat()) * radius * perArc),
+        flatTo(bubble.to -
+               (leadsLeft(spread) ? arm.laggingFlat() : ForkArm::leadingFlat()) * radius * perArc),
         ramp(std::max(0.0, std::min(2 * radius, (flatTo - flatFrom) / 2))),
         wound(flatTo - flatFrom - ramp),
         turns(wound > 0 ? std::round(wound / (360 / (parent.twist(1) - parent.twist(0)))) : 0) {
@@ -89,10 +95,11 @@ void polymerasesAt(Svg& svg, const Helix& parent, const Bubble& bubble, double s
   const double inward = forkX == bubble.from ? 1 : -1;
   if (!(leads ? arm.hasLeadingPolymerase() : arm.hasLaggingPolymerase())) return;
   const double depth = leads ? ForkArm::leadingEnd() : arm.laggingWork();
-  svg.placed(daughterOf(parent, bubble, spread).bend({forkX + inward * depth * shape.radius, 0}),
-             shape.radius / fullRadius, [&] {
-               enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
-             });
+  svg.placed(
+      daughterOf(parent, bubble, spread).bend({forkX + inward * depth * shape.radius * shape.perArc, 0}),
+      shape.radius / fullRadius, [&] {
+        enzyme(svg, polymeraseIII, Box::around({}, {28, 46}), 0);
+      });
 }
 
 /// A side of a bubble, from its fork in: the parent strand bare as far as its new partner reaches, then the
@@ -120,8 +127,8 @@ void side(Svg& svg, const Helix& parent, const Bubble& bubble, double spread) {
        {std::tuple{bubble.from, 1.0, left ? leadingPieces : laggingPieces},
         std::tuple{bubble.to, -1.0, left ? laggingPieces : leadingPieces}}) {
     for (const auto& [near, far] : list) {
-      const double a = fork + inward * near * radius;
-      const double b = fork + inward * far * radius;
+      const double a = fork + inward * near * radius * shape.perArc;
+      const double b = fork + inward * far * radius * shape.perArc;
       pieces.emplace_back(std::min(a, b), std::max(a, b));
     }
   }
@@ -191,7 +198,7 @@ Helix daughterOf(const Helix& parent, const Bubble& bubble, double spread) {
     // The parent strand runs along the opening; the helix's axis lies inside it.
     const double across = (point.y - upper * pairedAt) * -upper / radius;
     const bool nearerFrom = point.x - bubble.from < bubble.to - point.x;
-    const double depth = (nearerFrom ? point.x - bubble.from : bubble.to - point.x) / radius;
+    const double depth = (nearerFrom ? point.x - bubble.from : bubble.to - point.x) / radius / shape.perArc;
     const Point arm = armPoint(depth, across, armLength, height);
     return Point{nearerFrom ? bubble.from + arm.x * radius : bubble.to - arm.x * radius,
                  upper * arm.y * radius};
@@ -201,7 +208,8 @@ Helix daughterOf(const Helix& parent, const Bubble& bubble, double spread) {
 
 Point leadingPolymeraseAt(const Helix& parent, const Bubble& bubble, double spread) {
   const Shape shape(parent, bubble, spread);
-  return daughterOf(parent, bubble, spread).bend({bubble.from + ForkArm::leadingEnd() * shape.radius, 0});
+  return daughterOf(parent, bubble, spread)
+      .bend({bubble.from + ForkArm::leadingEnd() * shape.radius * shape.perArc, 0});
 }
 
 void replicatingHelix(Svg& svg, const Helix& parent, const std::vector<Bubble>& bubbles, double spread) {

@@ -3,13 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/Geometry.h"
 
 namespace corvalis::art {
 
 /// Near its forks a bubble's side lies flat: the parent strand outside, its new partner inside, paired
-/// `pairing` apart. Lengths are in the parent helix's radius; distances are from the fork.
+/// `pairing` apart. Lengths are in the parent helix's radius; distances are from the fork, along the parent
+/// strand.
 struct ForkArm {
   static constexpr double helicase = 20.0 / 27;    ///< Half of helicase's width, about the fork.
   static constexpr double polymerase = 14.0 / 27;  ///< Half of a polymerase's width, about its 3' end.
@@ -19,8 +21,9 @@ struct ForkArm {
   double length;  ///< From the fork to the origin, or to the middle of bubbles that have merged.
   bool sealed;    ///< Whether the new strands made from the origin have been joined there.
 
-  /// The leading strand's 3' end, where its polymerase works right behind helicase.
-  [[nodiscard]] static constexpr double leadingEnd() { return helicase + polymerase + 0.1; }
+  /// The leading strand's 3' end, where its polymerase works right behind helicase, clear of it where the arm
+  /// turns away from the fork.
+  [[nodiscard]] static constexpr double leadingEnd() { return helicase + polymerase + 0.4; }
   [[nodiscard]] constexpr bool hasLeadingPolymerase() const {
     return leadingEnd() + polymerase + nick <= origin();
   }
@@ -47,41 +50,26 @@ struct ForkArm {
   }
 };
 
-/// How far the parent strand of an arm lies from the helix's axis, `depth` in from its fork, for a side of
-/// `height` at most, all in radii, with its slope. It leaves the fork steeply and turns over tightly, under
-/// helicase and the leading strand's polymerase, so that the new strand clears the axis right behind them,
-/// and from there bends on a wide arc, so that the new strand can follow it a rung's length inside and stay
-/// paired along its whole length. A short bubble is flatter.
-struct Opening {
-  double y;
-  double slope;
-};
-[[nodiscard]] inline Opening armOpening(double depth, double armLength, double height) {
-  constexpr double knee = 1.05;  // Where the tight turn gives way to the arc.
-  constexpr double arc = 3.5;
-  const double flank = std::min(3.0, armLength);
-  const double top = height * std::sqrt(flank / 3.0);
-  if (depth >= flank) return {top, 0};
-  const auto onArc = [&](double at) {
-    const double short_ = flank - at;
-    const double rise = std::sqrt(arc * arc - short_ * short_);
-    return Opening{top - arc + rise, short_ / rise};
-  };
-  if (depth >= knee) return onArc(depth);
-  // A parabola from the fork that meets the arc at the knee, at its height and slope.
-  const Opening meet = onArc(knee);
-  const double bend = (meet.slope * knee - meet.y) / (knee * knee);
-  const double back = knee - depth;
-  return {meet.y - meet.slope * back + bend * back * back, meet.slope - 2 * bend * back};
+/// How long an arm is along its parent strand, from the fork to the middle of the bubble, for one that spans
+/// `xLength` along the axis with a side of `height` at most, all in radii. It leaves the fork square to the
+/// axis and turns on a quarter circle, as high as the side or, in a bubble too short for that, as the arm is
+/// long, so that it meets the other half of the side level; from there it runs straight.
+[[nodiscard]] inline double armAlong(double xLength, double height) {
+  return xLength <= height ? std::numbers::pi / 2 * xLength
+                           : xLength - height + std::numbers::pi / 2 * height;
 }
 
-/// The point `across` in from the parent strand at `depth` along the axis from its fork: as x along the axis
-/// from the fork and y away from the axis, in radii. The new strand keeps its distance square to the parent,
-/// so that every rung between them lies square to both and a piece's end is square with its parent.
+/// The point `across` in from the parent strand `depth` along it from its fork, for an arm `armLength` long
+/// along its parent with a side of `height` at most: as x along the axis from the fork and y away from the
+/// axis, in radii. The new strand keeps its distance square to the parent, so that every rung between them
+/// lies square to both and a piece's end is square with its parent.
 [[nodiscard]] inline Point armPoint(double depth, double across, double armLength, double height) {
-  const Opening opening = armOpening(depth, armLength, height);
-  const double length = std::hypot(1.0, opening.slope);
-  return {depth + across * opening.slope / length, opening.y - across / length};
+  const double radius = std::min(height, 2 * armLength / std::numbers::pi);
+  const double turn = std::numbers::pi / 2 * radius;
+  if (depth >= turn) return {radius + depth - turn, radius - across};
+  const double angle = depth / radius;
+  return {radius * (1 - std::cos(angle)) + across * std::cos(angle),
+          radius * std::sin(angle) - across * std::sin(angle)};
 }
 
 }  // namespace corvalis::art

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -56,9 +58,21 @@ std::vector<Point> newStrandOf(const ForkArm& arm, bool leading) {
 }
 
 // From the smallest arm drawn, through the first that holds the lagging strand's polymerase, to merged
-// bubbles.
-const std::vector<ForkArm> arms{{2.47, false}, {3.0, false}, {3.7, false}, {4.2, false},
-                                {5.3, false},  {5.3, true},  {12, true},   {29, true}};
+// bubbles: half as long as the bubbles are wide, and as long along the parent strand.
+const std::vector<ForkArm> arms = [] {
+  std::vector<ForkArm> along;
+  for (const auto& [across, sealed] : std::vector<std::pair<double, bool>>{{2.47, false},
+                                                                           {3.0, false},
+                                                                           {3.7, false},
+                                                                           {4.2, false},
+                                                                           {5.3, false},
+                                                                           {5.3, true},
+                                                                           {12, true},
+                                                                           {29, true}}) {
+    along.push_back({armAlong(across, height), sealed});
+  }
+  return along;
+}();
 
 TEST(BubbleArms, lieInOrderFromTheForkWithoutOverlapping) {
   for (const ForkArm& arm : arms) {
@@ -108,6 +122,23 @@ TEST(BubbleArms, keepTheNewStrandBesideItsParentAndClearOfTheOtherSide) {
       // The other side's new strand lies as far the other way.
       EXPECT_GT(nearestAxis, thickness);
     }
+  }
+}
+
+// The arm turns smoothly from its fork to the middle, never so tightly that its rungs fan out, and the
+// leading strand's polymerase stands right behind helicase, not up the arm from it.
+TEST(BubbleArms, AreRoundAndHoldTheLeadingPolymeraseByItsHelicase) {
+  for (const ForkArm& arm : arms) {
+    SCOPED_TRACE(arm.length);
+    constexpr double step = 0.01;
+    for (double depth = step; depth + step <= arm.length; depth += step) {
+      const Point before = armPoint(depth - step, 0, arm.length, height);
+      const Point at = armPoint(depth, 0, arm.length, height);
+      const Point after = armPoint(depth + step, 0, arm.length, height);
+      const double turned = std::abs(std::remainder(bearing(at, after) - bearing(before, at), 360.0));
+      EXPECT_LE(turned, step / 2.4 * 180 / std::numbers::pi) << depth;
+    }
+    EXPECT_LE(distance(armPoint(ForkArm::leadingEnd(), ForkArm::pairing / 2, arm.length, height), {}), 1.7);
   }
 }
 
