@@ -1522,19 +1522,47 @@ TEST_F(ReplicationLessonSteps, LateLabelsFollowTheLearnerOnButNotBack) {
   EXPECT_EQ(learner.opacityOf("img/labelreplicationFork.png"), 1);
 }
 
+/// The enzymes of two forks that have met, followed as they leave.
+struct Leaving {
+  std::string picture;
+  double away;  ///< Up or down the screen.
+  std::optional<Sight> first;
+  std::optional<Sight> last;
+
+  /// Takes in where she sees them now, and says if they came back or turned.
+  void follow(Learner& learner) {
+    const std::vector<Sight> sights = learner.sightsOf(picture);
+    if (sights.empty()) return;
+    ASSERT_THAT(sights, SizeIs(1));
+    if (last) {
+      EXPECT_LE(sights[0].opacity, last->opacity) << picture;
+      EXPECT_GE((sights[0].box.center().y - last->box.center().y) * away, 0) << picture;
+    }
+    if (!first) first = sights[0];
+    last = sights[0];
+  }
+};
+
+/// Whether the picture in which the bubbles that meet are one hides the one before wherever the two lie over
+/// each other.
+void expectMergedPicturesHideTheOpenOnes(Learner& learner) {
+  const auto strip = [](int moment) { return "img/buuble" + std::to_string(moment + 1) + ".png"; };
+  for (const origins::Meeting& meeting : origins::meetings()) {
+    for (const Sight& merged : learner.sightsOf(strip(meeting.moment))) {
+      for (const Sight& open : learner.sightsOf(strip(meeting.moment - 1))) {
+        if (merged.box.intersection(open.box).isEmpty()) continue;
+        EXPECT_EQ(merged.opacity, 1) << strip(meeting.moment) << " shows through at " << learner.now();
+      }
+    }
+  }
+}
+
 // Where two forks meet, the picture in which their bubbles are one opens out from there over the one before,
 // hiding it: the new molecules never show through the open arms. The enzymes of those forks, done, move off
 // as they fade, above the axis up and below it down.
 TEST_F(ReplicationLessonSteps, BubblesMergeInOnePictureAndTheirEnzymesLeave) {
   learner.frameLength = 20;
   begin(32);
-  const auto strip = [](int moment) { return "img/buuble" + std::to_string(moment + 1) + ".png"; };
-  struct Leaving {
-    std::string picture;
-    double away;
-    std::optional<Sight> first;
-    std::optional<Sight> last;
-  };
   std::vector<Leaving> leavers;
   for (std::size_t i = 1; i <= origins::meetings().size(); ++i) {
     leavers.push_back({"img/bubbleLeaversUpper" + std::to_string(i) + ".png", -1, {}, {}});
@@ -1542,26 +1570,8 @@ TEST_F(ReplicationLessonSteps, BubblesMergeInOnePictureAndTheirEnzymesLeave) {
   }
   while (!canGoOn(learner)) {
     learner.wait(20);
-    for (const origins::Meeting& meeting : origins::meetings()) {
-      for (const Sight& merged : learner.sightsOf(strip(meeting.moment))) {
-        for (const Sight& open : learner.sightsOf(strip(meeting.moment - 1))) {
-          if (merged.box.intersection(open.box).isEmpty()) continue;
-          EXPECT_EQ(merged.opacity, 1) << strip(meeting.moment) << " shows through at " << learner.now();
-        }
-      }
-    }
-    for (Leaving& leaving : leavers) {
-      const std::vector<Sight> sights = learner.sightsOf(leaving.picture);
-      if (sights.empty()) continue;
-      ASSERT_THAT(sights, SizeIs(1));
-      if (leaving.last) {
-        EXPECT_LE(sights[0].opacity, leaving.last->opacity) << leaving.picture;
-        EXPECT_GE((sights[0].box.center().y - leaving.last->box.center().y) * leaving.away, 0)
-            << leaving.picture;
-      }
-      if (!leaving.first) leaving.first = sights[0];
-      leaving.last = sights[0];
-    }
+    expectMergedPicturesHideTheOpenOnes(learner);
+    for (Leaving& leaving : leavers) leaving.follow(learner);
   }
   for (const Leaving& leaving : leavers) {
     ASSERT_TRUE(leaving.first) << leaving.picture << " never shows";
