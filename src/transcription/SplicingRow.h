@@ -51,9 +51,10 @@ public:
   Cue closeUp(int intron, Timing timing);
 
   // Where the spliceosome waits, where it makes its three cuts, how high it lifts, and where it leaves. On
-  // an intron, its arch spans it, its feet on the ends of the exons beside it and its blades on the intron.
+  // an intron, its arch spans it, its feet on the backbone of the exons beside it, above their letters, and
+  // its blades on the borders.
   const Point home = fromCenter(170, -100);
-  [[nodiscard]] Point cutOver(int intron) const { return {placeOf(2 * intron).x, rowY - 42}; }
+  [[nodiscard]] Point cutOver(int intron) const { return {placeOf(2 * intron).x, rowY - 58}; }
   const Change lifted{.y = screen.centerY - 74};
   const Point exit{screen.right + 125, screen.top + 104};
 
