@@ -97,6 +97,9 @@ void Transcription::leaveNucleus() {
   fadeOut(row.exons, {1, 500});
   fadeIn({transcription.backdrop, transcription.names, transcription.mRNAlast}, {1, 1500});
   Node& mRNA = transcription.mRNAlast;
+  // Its strand and bases pass through the middle of the pore's opening, where the pore's name points, clear
+  // of the envelope's ends on either side.
+  set(mRNA, {.y = mRNA.y + poreDrop});
   tween(mRNA, {.x = screen.centerX + 40}, {1500, 2500});
   fadeOut({transcription.backdrop, transcription.names}, {4000, 600});
   tween(mRNA, {.x = screen.centerX - 4, .rotation = -90}, {4600, 800});

@@ -235,6 +235,8 @@ private:
 
   // The finished mRNA.
   NuclearExport& transcription = add<NuclearExport>(context);
+  /// So far below its place the mRNA leaves the nucleus.
+  static constexpr double poreDrop = 10;
   Image& mRNAlast2 = picture("img/mRNALast2.png", {126, 206}, {screen.right - 126, screen.centerY - 30});
   // Where the mRNA lies once it has shrunk beside its gene, with the ribosome that reads it.
   const Change shrunkMrna{.at = fromCenter(-6, -106), .scale = 0.5};
