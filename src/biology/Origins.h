@@ -2,8 +2,8 @@
 // and where their forks meet.
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace corvalis::origins {
 
@@ -55,7 +55,11 @@ inline constexpr double leaversWidth = 160;
     found.at(static_cast<std::size_t>(gap)) = {
         moment, (bubbleAt(gap, moment).to + bubbleAt(gap + 1, moment).from) / 2};
   }
-  std::ranges::sort(found, {}, &Meeting::moment);
+  // In order of time, by insertion: the few meetings need no more, and it stays constexpr everywhere.
+  for (std::size_t i = 1; i < found.size(); ++i) {
+    for (std::size_t j = i; j > 0 && found.at(j).moment < found.at(j - 1).moment; --j)
+      std::swap(found.at(j), found.at(j - 1));
+  }
   return found;
 }
 

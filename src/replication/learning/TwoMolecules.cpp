@@ -37,7 +37,9 @@ void Replication::mergeBubbles() {
     Node& before = bubbles[moment - 1];
     Node& now = bubbles[moment];
     const auto meetings = origins::meetings();
-    const auto* meeting = std::ranges::find(meetings, moment, &origins::Meeting::moment);
+    const auto* meeting =
+        std::find_if(meetings.begin(), meetings.end(),
+                     [moment](const origins::Meeting& each) { return each.moment == moment; });
     if (meeting == meetings.end()) {
       set(now, {.maskWidth = Pose::unmasked});
       fadeIn(now, {comesIn, 1000});
