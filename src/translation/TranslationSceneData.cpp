@@ -1,6 +1,8 @@
 #include "translation/TranslationSceneData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "biology/Insulin.h"
 
@@ -191,10 +193,40 @@ Cue TranslationSceneData::cutOffMet(Timing timing) {
 }
 
 Cue TranslationSceneData::foldChain(Timing timing, Point chainAt) {
-  Cue folded;
+  // The newest end of the chain leads, and every amino acid follows in its track: along the chain as it lies,
+  // round its hairpin and down to its newest end, then on a loop over to where the first one folds and along
+  // the places of the folded chain. Each stays one place behind the one before it, so that no two pile up,
+  // however the chain turns round. First, in a tenth of the time, the chain moves, whole, to where that loop
+  // begins, and its hairpin opens a little, for the amino acids to pass round it.
+  const auto foldedAt = [chainAt](int number) {
+    return insulin::foldedChainA.at(static_cast<std::size_t>(number - 2)).at - chainAt;
+  };
+  const Point shift = foldedAt(2) + newestFromTheFirstFolded - polypeptideGroup.ball(chainLength).position();
+  std::vector<Point> track;
   for (int number = 2; number <= chainLength; ++number) {
-    const Point place = insulin::foldedChainA.at(static_cast<std::size_t>(number - 2)).at;
-    folded = moveTo(polypeptideGroup.ball(number), place - chainAt, timing);
+    const Point opened =
+        number >= 7 && number <= 9 ? hairpinOpens.at(static_cast<std::size_t>(number - 7)) : Point{};
+    track.push_back(polypeptideGroup.ball(number).position() + shift + opened);
+  }
+  const Point newest = track.back();
+  for (const Point step : wayToTheFold) track.push_back(newest + step);
+  for (int number = 2; number <= chainLength; ++number) track.push_back(foldedAt(number));
+  const int opening = timing.duration / 10;
+  for (int number = 2; number <= chainLength; ++number)
+    moveTo(polypeptideGroup.ball(number), track.at(static_cast<std::size_t>(number - 2)),
+           {timing.delay, opening});
+  // How many places along the track each one moves, one place in each share of the time left.
+  const int places = static_cast<int>(track.size()) - (chainLength - 1);
+  const int sliding = timing.duration - opening;
+  Cue folded;
+  for (int place = 1; place <= places; ++place) {
+    const int start = timing.delay + opening + sliding * (place - 1) / places;
+    const int end = timing.delay + opening + sliding * place / places;
+    for (int number = 2; number <= chainLength; ++number) {
+      const int at = number - 2 + place;
+      folded =
+          moveTo(polypeptideGroup.ball(number), track.at(static_cast<std::size_t>(at)), {start, end - start});
+    }
   }
   return folded;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "content/Content.h"
@@ -77,8 +78,19 @@ public:
   /// Met, cut off, drifts away from the next amino acid as it fades.
   Cue cutOffMet(Timing timing);
   /// The amino acids after Met, which has been cut off, move to their places in the folded A chain, as
-  /// `InsulinAChainLayout` draws it at full size; the chain stands at `chainAt` when it folds.
+  /// `InsulinAChainLayout` draws it at full size, one after another in the track of the chain's newest end;
+  /// the chain stands at `chainAt` when it folds.
   Cue foldChain(Timing timing, Point chainAt);
+  /// Where the chain's newest end stands as it sets out on its loop to the fold, from where the first amino
+  /// acid folds.
+  static constexpr Point newestFromTheFirstFolded{76, -6};
+  /// How far the three amino acids round the chain's hairpin, the sixth to the eighth of the A chain, move
+  /// out as it opens.
+  static constexpr std::array<Point, 3> hairpinOpens{{{2, 0}, {6, 6.5}, {2, 20}}};
+  /// The newest end's loop, a place at a time, over to where the first amino acid folds: it comes down into
+  /// the fold along the folded chain's line.
+  static constexpr std::array<Point, 4> wayToTheFold{
+      {{-19.76, -14.44}, {-41.07, -26.9}, {-64.95, -31.43}, {-79.67, -16.92}}};
 
   const Point siteP = fromLeft(143, -36);
   const Point siteA = siteP + Point{insulin::codonShift, 0};

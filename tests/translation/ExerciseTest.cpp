@@ -628,6 +628,7 @@ TEST(TranslationExercise, TheFreedChainStandsPlainlyApartFromTheLastTRNA) {
     };
     EXPECT_LT(freed.gapFromTheTrnasEnd(), 0.5);
     for (int time = 0; time < 4500; time += 50) {
+      SCOPED_TRACE(time);
       // The whole chain stays in view as it moves off and folds.
       expectChainOnTheScreen(learner);
       ASSERT_FALSE(asnInTheExitChannel()) << "at " << time << " ms";
@@ -703,6 +704,32 @@ TEST(TranslationExercise, TheFreedChainMovesIntoItsFoldWithoutAJump) {
   }
   EXPECT_FALSE(learner.sees("img/ballmet.png"));
   EXPECT_EQ(before.size(), 21U);
+}
+
+// However the freed chain turns round as it folds, its amino acids never pile up: no two overlap by more than
+// a quarter of a ball's width, at any frame, on any display.
+TEST(TranslationExercise, TheChainFoldsWithoutItsBallsPilingUp) {
+  for (const Size display : displays::all) {
+    Student learner(28, display);
+    learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
+    ASSERT_EQ(learner.step(), 29);
+    learner.frameLength = 20;
+    for (int time = 0; time < 4500; time += 20) {
+      learner.wait(20);
+      std::vector<Box> balls;
+      for (const Mark& mark : learner.frame().marks) {
+        if (mark.kind == Mark::Kind::Picture && mark.content.starts_with("img/ball") &&
+            mark.color.alpha > 0.3)
+          balls.push_back(mark.transform(mark.box));
+      }
+      for (std::size_t i = 0; i < balls.size(); ++i) {
+        for (std::size_t j = i + 1; j < balls.size(); ++j) {
+          ASSERT_GE(distance(balls[i].center(), balls[j].center()), 0.75 * balls[i].width())
+              << display.width << " by " << display.height << ", at " << time << " ms";
+        }
+      }
+    }
+  }
 }
 
 // Let go beside the amino acid in the A site, the chain does not hang there on nothing: it glides back onto

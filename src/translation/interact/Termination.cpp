@@ -24,22 +24,22 @@ void TranslationInteractNew::foldChain() {
   moveTo(chain, freed, {300, 800});
   scene.breakUp(800);
   fadeOut({scene.mRNAStrand, scene.runsOnRight, scene.prime5, scene.prime3, scene.wayTo5, scene.wayTo3},
-          {3700, 800});
+          {2900, 800});
   // The chain folds as the ribosome goes out of its way, and the folded chain, drawn in the same places with
   // the same bonds, then takes its place.
   show(foldedChain);
   hide({foldedChain.balls, foldedChain.links});
   // Met is cut off, and has gone before the rest folds, so that it never lies over the next amino acid.
-  scene.cutOffMet({2300, 600});
-  scene.comeClose({2900, 1100});
-  scene.foldChain({2900, 1100}, freed).then([this] {
+  scene.cutOffMet({1200, 500});
+  scene.comeClose({2700, 1100});
+  scene.foldChain({1700, 2100}, freed).then([this] {
     hide(scene.polypeptideGroup);
     show({foldedChain.balls, foldedChain.links});
   });
   fadeIn({foldedChain.sideChainA6, foldedChain.sideChainA11, foldedChain.hydrogenOfA6,
           foldedChain.hydrogenOfA11, foldedChain.sideChainA7, foldedChain.sideChainA20,
           foldedChain.hydrogenOfA7, foldedChain.hydrogenOfA20},
-         {3500, 500});
+         {3800, 200});
   offerCysteine(foldedChain.circleRUp1, {3000, 1000});
 }
 
