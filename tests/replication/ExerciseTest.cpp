@@ -421,6 +421,27 @@ TEST(ReplicationExercise, APrimaseStandsAsideFromThePrimerThatItHasMade) {
   });
 }
 
+// Once they have made their primers, the primases lift off the template where they stand, each by its own
+// primer, rather than glide along the template over its bases, and are gone before polymerase III comes.
+TEST_F(ReplicationExerciseSteps, EachPrimaseLiftsOffByItsOwnPrimer) {
+  reach(12);
+  for (const Point site : ForkPlaces(learner.screen()).primers) {
+    learner.carry(learner.target("img/primer.png"), site);
+    learner.wait(700);
+  }
+  const std::vector<Sight> before = learner.sightsOf("img/primase.png");
+  ASSERT_THAT(before, SizeIs(2));
+  for (int moment = 50; moment <= 3000; moment += 50) {
+    learner.wait(50);
+    const std::vector<Sight> now = learner.sightsOf("img/primase.png");
+    if (now.empty()) break;
+    ASSERT_THAT(now, SizeIs(2));
+    for (std::size_t i = 0; i < now.size(); ++i)
+      EXPECT_LT(distance(now[i].box.center(), before[i].box.center()), 3) << moment << " ms into the step";
+  }
+  EXPECT_FALSE(learner.sees("img/primase.png"));
+}
+
 // The templates' names make way for the close-up of the nick before it shows, rather than run through it as
 // it fades in, and come back once it has gone.
 TEST(ReplicationExercise, TheNicksCloseUpComesInClearOfTheTemplatesNames) {

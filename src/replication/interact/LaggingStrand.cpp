@@ -74,13 +74,12 @@ void ReplicationInteract::layPrimers() {
   });
 }
 
-// The primases leave, passing behind the binding proteins on their way down, and the learner brings a
-// polymerase III to each primer.
+// The primases leave, each lifting off the template where it stands by the primer that it made, and the
+// learner brings a polymerase III to each primer.
 void ReplicationInteract::dockOnPrimers() {
   lock();
-  bringToFront(bindingProteins);
-  // They fade as they go, rather than slide across the strand's letters.
-  moveTo(primases, {screen.left - 70, screen.centerY + 80}, {1000, 2000}).then(unlock);
+  // Neither glides along the template: a primase's work ends at its primer.
+  tween(primases, {.scale = 1.15}, {1000, 2000}).then(unlock);
   fadeOut(primases, {1000, 1200});
   hide(primerSites);
   lightingUp = {fadeTo(primerSites[right], lit, {1000, 2000}), fadeTo(primerSites[left], lit, {1000, 2000})};
