@@ -409,6 +409,25 @@ TEST_F(TranscriptionStep, ThePolymeraseAndItsCloseUpNeverShowTogether) {
   EXPECT_EQ(together, 0) << "frames";
 }
 
+// Her taps open the pairs: until the close-up covers the polymerase's window whole, the DNA in it is seen
+// joined, never drawn apart.
+TEST_F(TranscriptionStep, TheDnaIsSeenOpenOnlyBehindTheWholeCloseUp) {
+  enter(5);
+  int openTooSoon = 0;
+  int frames = 0;
+  learner.onFrame = [&] {
+    ++frames;
+    const std::vector<Sight> enlarged = learner.sightsOf("img/polymeraseRound.png");
+    const bool whole = !enlarged.empty() && enlarged.front().opacity >= 1;
+    if (!whole && learner.sees("img/unwindedGene.png")) ++openTooSoon;
+  };
+  learner.wait(3500);
+  learner.onFrame = {};
+  ASSERT_GT(frames, 0);
+  EXPECT_EQ(openTooSoon, 0) << "frames";
+  EXPECT_TRUE(learner.sees("img/unwindedGene.png")) << "open behind the close-up, for when it fades";
+}
+
 // The frame and the window that the dropped polymerase opens, out of which the close-up grows, are both on
 // the gene's first pairs.
 TEST_F(TranscriptionStep, ThePolymeraseOpensThePairsInItsFrame) {

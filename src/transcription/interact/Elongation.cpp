@@ -12,13 +12,16 @@ namespace corvalis {
 void TranscriptionInteract::breakBonds() {
   lock();
   hide(polymeraseFrame);
-  // From where she let it go, it grows into the polymerase whose window opens the pairs in the frame, where
-  // the close-up then shows them. Behind the close-up it reads on to the third base.
+  // From where she let it go, it grows into the polymerase round the pairs in the frame, where the close-up
+  // then shows them. They are still joined, as in the close-up, until her taps part them: the helix shows
+  // through its window until the close-up covers it whole. Behind the close-up it opens them and reads on to
+  // the third base.
   const double framed = closeUpPairs.x - openDna::bodyMiddle;
   set(dna.largePolymerase, {.x = framed});
   set(dna.unwound, {.maskX = openDna::maskFor(framed, dna.unwound)});
   tween(dna.freePolymerase, dna.freeOnBody(), {1, 1000});
-  crossFade(dna.freePolymerase, {dna.unwound, dna.largePolymerase}, {1000, 1});
+  crossFade(dna.freePolymerase, dna.largePolymerase, {1000, 1});
+  fadeIn(dna.unwound, {3001, 1});
   // The close-up is of this one polymerase: it fades away before its enlargement comes in, and is back when
   // the close-up hides it.
   fadeOut(dna.largePolymerase, {2001, 400});
