@@ -382,6 +382,23 @@ void letTheMRNAGoFromThePore(Student& learner) {
   ASSERT_EQ(learner.step(), 3);
 }
 
+// In the nucleus the mRNA's ends are named, its cap and its tail, until she moves it off from under the
+// names; they do not come back once it is drawn straight.
+TEST(TranslationExercise, TheMRNAsEndsAreNamedUntilSheMovesIt) {
+  Student learner(2);
+  learner.settle();
+  for (const char* name : {"img/capName.png", "img/polyATailName.png"}) EXPECT_EQ(learner.opacityOf(name), 1);
+  const Point start = learner.placeOf("img/mRNAExported.png");
+  learner.press(start);
+  learner.slide(start + Point{10, 0});
+  learner.wait(300);
+  for (const char* name : {"img/capName.png", "img/polyATailName.png"}) EXPECT_EQ(learner.opacityOf(name), 0);
+  learner.lift(start + Point{10, 0});
+  learner.settle();
+  ASSERT_EQ(learner.step(), 3);
+  for (const char* name : {"img/capName.png", "img/polyATailName.png"}) EXPECT_FALSE(learner.sees(name));
+}
+
 // The mRNA goes on out of the pore as it lay, cap first: it never turns round, nor goes back.
 TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
   Student learner(2);

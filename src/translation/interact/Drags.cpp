@@ -34,9 +34,13 @@ void TranslationInteractNew::onDragTRNAFake(Node& tRNA) {
 }
 
 // The piece follows the finger to the right only. The step ends when it is let go, or passes `farEnough`.
-void TranslationInteractNew::armRightwardDrag(Node& piece, std::optional<double> farEnough) {
-  const auto follow = [this, &piece, farEnough](Point wanted) {
-    if (wanted.x > piece.x) set(piece, {.x = wanted.x});
+void TranslationInteractNew::armRightwardDrag(Node& piece, std::optional<double> farEnough,
+                                              const Callback& onMoving) {
+  const auto follow = [this, &piece, farEnough, onMoving](Point wanted) {
+    if (wanted.x > piece.x) {
+      if (onMoving) onMoving();
+      set(piece, {.x = wanted.x});
+    }
     if (farEnough && piece.x > *farEnough) nextStep();
   };
   onDrag(piece, {.onMove = follow, .onDrop = [this](Point) { nextStep(); }});

@@ -22,7 +22,13 @@ void TranslationInteractNew::leaveNucleus() {
              scene.roughERName, scene.mRNALast},
             {1, 1000})
       .then(unlock)
-      .then([this] { armRightwardDrag(scene.mRNALast); });
+      .then([this] {
+        // The names of its ends, cap and tail, go as soon as it moves off under them.
+        armRightwardDrag(scene.mRNALast, {}, [this] { fadeOut({scene.capName, scene.tailName}, {1, 300}); });
+      });
+  // The mRNA's ends are named, as in the lesson: the cap at its 5' end, and the run of adenines past the
+  // break at its 3' end, its tail.
+  fadeIn({scene.capName, scene.tailName}, {1000, 500});
 }
 
 // The mRNA becomes a strand of codons, and she drags the small subunit under it. Until the subunit shows, the
@@ -30,6 +36,7 @@ void TranslationInteractNew::leaveNucleus() {
 // it: it never rises higher than its dock, where the strand lies along its top.
 void TranslationInteractNew::bringSmallSubunit() {
   lock();
+  hide({scene.capName, scene.tailName});
   holdCaption(mRNAInCytoplasm);
   if (isRevisited()) place(scene.mRNALast, scene.mRNAStart);
   scene.stretchMRNA().then(unlock).then([this] {

@@ -45,7 +45,8 @@ private:
   void armSubunit(Image& subunit, Point dock, Docking docking = Docking::Snaps);
   void onDragTRNA(Node& piece, Point dock, const Callback& onDocked);
   void onDragTRNAFake(Node& tRNA);
-  void armRightwardDrag(Node& piece, std::optional<double> farEnough = {});
+  /// `onMoving` runs whenever the piece moves.
+  void armRightwardDrag(Node& piece, std::optional<double> farEnough = {}, const Callback& onMoving = {});
 
   // Initiation.cpp
   void startAnimate();
