@@ -442,6 +442,31 @@ TEST_F(ReplicationExerciseSteps, EachPrimaseLiftsOffByItsOwnPrimer) {
   EXPECT_FALSE(learner.sees("img/primase.png"));
 }
 
+// As the polymerases finish the fragments, the one that comes in from the left passes under the fork's name,
+// and the other fork's under its own, rather than cover them.
+TEST_F(ReplicationExerciseSteps, ThePolymerasesFinishingTheFragmentsPassUnderTheForksNames) {
+  reach(14);
+  moveInExercise(learner, replication);
+  int seenTogether = 0;
+  for (int moment = 0; moment < 2000; moment += 50, learner.wait(50)) {
+    const std::vector<Mark>& marks = learner.frame().marks;
+    const auto lastOf = [&marks](const std::string& picture) {
+      for (std::size_t i = marks.size(); i > 0; --i) {
+        if (marks[i - 1].content == picture) return static_cast<int>(i - 1);
+      }
+      return -1;
+    };
+    const int polymerase = lastOf("img/polymerase3.png");
+    for (const char* name : {"img/labelreplicationFork.png", "img/labelOtherFork.png"}) {
+      const int label = lastOf(name);
+      if (polymerase < 0 || label < 0) continue;
+      ++seenTogether;
+      EXPECT_GT(label, polymerase) << name << " at " << moment << " ms";
+    }
+  }
+  EXPECT_GT(seenTogether, 0);
+}
+
 // The templates' names make way for the close-up of the nick before it shows, rather than run through it as
 // it fades in, and come back once it has gone.
 TEST(ReplicationExercise, TheNicksCloseUpComesInClearOfTheTemplatesNames) {

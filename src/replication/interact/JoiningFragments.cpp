@@ -11,6 +11,8 @@ namespace corvalis {
 void ReplicationInteract::bringPolymeraseI() {
   lock();
   if (isRevisited()) placeLaggingPolymerases();
+  // The polymerases finishing the fragments pass under the forks' names, which stay readable.
+  bringToFront(forkMarks());
   fadeOut(bindingProteins, {1, 500});
   constexpr Timing building{1, 2000};
   const double from = laggingPolymerases[right].x;
