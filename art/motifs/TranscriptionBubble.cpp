@@ -105,6 +105,11 @@ void polymerase(Svg& svg, double nameSize, const Box& opening) {
 Point leavingRna(Svg& svg, Point leaves, std::string_view letters, double letterSize) {
   // The straight run at its end is laid in steps as long as those of the bend, so that the curve through
   // them stays straight where it leaves the bend.
+  // Its first base stands clear of the enzyme's back wall, not over it: the backbone runs on straight a
+  // little past the window before the bases begin.
+  constexpr double pastWall = 6;
+  tube(svg, Path::curve({leaves, leaves + Point{pastWall + 1, 0}}), rna, WindingStrand{}.thickness);
+  leaves.x += pastWall;
   const auto& way = modelGene::exitCourse;
   Points course;
   for (std::size_t i = 0; i + 1 < way.size(); ++i) course.push_back(leaves + way[i]);
