@@ -338,21 +338,20 @@ TEST(TranscriptionLesson, TheStrandsAreSeenToMeetAgainBehindThePolymerase) {
               learner.placeOf("img/helicaseRNA.png").x + modelGene::wideOpenTo + modelGene::thinWall + 0.5);
 }
 
-// The cap goes on the RNA's 5' end once that end has come out of the polymerase, and not before the step
-// whose caption first names it, 28.
+// The cap goes on the RNA's 5' end soon after that end has come out of the polymerase, in the step whose
+// caption first names it, 27, well before the terminator; not before.
 TEST(TranscriptionLesson, RnaGetsItsCapOnceItsFivePrimeEndLeavesThePolymerase) {
   Learner learner;
   openLesson(learner, transcription);
-  watchLessonUpTo(learner, 27);
+  watchLessonUpTo(learner, 26);
   learner.settle();
   EXPECT_THAT(learner.sightsOf("img/rnaCap.png"), testing::IsEmpty());
-  watchLessonUpTo(learner, 29);
+  watchLessonUpTo(learner, 27);
   ASSERT_THAT(learner.sightsOf("img/rnaCap.png"), testing::SizeIs(1));
+  EXPECT_EQ(learner.sightsOf("img/rnaCap.png").front().opacity, 1);
   // Going back takes it off again.
-  for (int step = 28; step >= 27; --step) {
-    tapPrev(learner);
-    watchStep(learner);
-  }
+  tapPrev(learner);
+  watchStep(learner);
   EXPECT_THAT(learner.sightsOf("img/rnaCap.png"), testing::IsEmpty());
 }
 

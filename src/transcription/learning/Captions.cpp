@@ -95,11 +95,10 @@ Captions Transcription::captionList() {
       "it, the RNA leaves the template and the enzyme, and the two DNA strands meet again,",
       // 27
       "so that the hydrogen bonds between their bases form again and the DNA winds back into a double "
-      "helix. The gene is unchanged.",
+      "helix. The gene is unchanged. The RNA's 5' end, out of the enzyme, is given a cap (blue).",
       // 28
       "The RNA keeps growing until RNA polymerase reaches the terminator, a stretch of DNA at the far end "
-      "of the gene that is the signal to stop. The RNA's 5' end, out of the enzyme, has been given a cap "
-      "(blue).",
+      "of the gene that is the signal to stop.",
       // 29
       "At the terminator, the new RNA strand is released and RNA polymerase leaves the DNA. The helix "
       "closes, and the enzyme is free to transcribe this gene again, or another one.",

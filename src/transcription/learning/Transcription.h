@@ -182,10 +182,10 @@ private:
   static constexpr double closedShare = 0.4;
   Image& boundPolymerase = picture("img/helicaseRNA.png", {480, 182}, {bindsAt, screen.centerY - 10});
   // Over the polymerase, so that the RNA is seen whole as it leaves the template and then the enzyme's back.
-  // Its 5' end gets its cap two nucleotides past the back wall, as the last nucleotide joins at the
-  // terminator, where the cap is first named.
+  // Its 5' end gets its cap a nucleotide past the back wall, soon after it is out and well before the
+  // terminator, as the helix closes behind the enzyme, where the cap is first named.
   static constexpr double rnaClearOfEnzyme =
-      modelGene::wideOpenTo - modelGene::hybridTo + modelGene::thinWall + 30 + modelGene::pitch;
+      modelGene::wideOpenTo - modelGene::hybridTo + modelGene::thinWall + 30;
   GrowingRna& rna = add<GrowingRna>(
       context, 13, rnaStart, true,
       RnaExit{
