@@ -152,6 +152,21 @@ TEST(TranslationLesson, TheThirdRibosomeAssemblesOnTheScreen) {
   });
 }
 
+// Each new ribosome of the polysome begins with its small subunit: no large subunit shows more than faintly
+// where no small subunit stands under it.
+TEST(TranslationLesson, NoLargeSubunitOfThePolysomeShowsWithoutItsSmallOne) {
+  watchLessonStepsOnEveryDisplay(translation, 40, 40, 50, [](Learner& learner, Size) {
+    const auto smalls = learner.sightsOf("img/ribosomeBOTTOM.png");
+    for (const Sight& large : learner.sightsOf("img/ribosomeUP.png")) {
+      if (large.opacity <= 0.2) continue;
+      const bool under = std::any_of(smalls.begin(), smalls.end(), [&](const Sight& small) {
+        return small.opacity > 0.2 && std::abs(small.box.center().x - large.box.center().x) < 20;
+      });
+      ASSERT_TRUE(under) << "a large subunit without its small one, at " << large.box.center().x;
+    }
+  });
+}
+
 // As the ribosome builds it, the chain stays wholly on the screen, clear of its top edge.
 TEST(TranslationLesson, TheGrowingChainStaysOnTheScreen) {
   watchLessonStepsOnEveryDisplay(translation, 35, 35, 50,
@@ -395,9 +410,14 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
   // on the start codon; and the anticodon touches the bases only there.
   const Sample& docked = samples.back();
   EXPECT_TRUE(std::ranges::any_of(samples, &Sample::overStrand));
+  // Until it sits down, the anticodon rides plainly above the bases, by half a base's height or more.
+  const double halfABase = strand().height() / 2;
   for (const Sample& sample : samples) {
     ASSERT_GE(sample.subunitTop, docked.subunitTop - 0.5) << "the small subunit crosses the strand";
     if (!sample.trnaOverStrand) continue;
+    if (std::abs(sample.trnaX - seated.center().x) > 1) {
+      ASSERT_GE(docked.trnaBottom - sample.trnaBottom, halfABase) << "the anticodon slides over the bases";
+    }
     ASSERT_LE(sample.trnaBottom, docked.trnaBottom + 0.5) << "the tRNA crosses the strand";
     if (sample.trnaBottom > 0) {
       EXPECT_NEAR(sample.trnaX, seated.center().x, 0.5);
@@ -648,7 +668,7 @@ TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItDriftsOff) {
   learner.wait(1000);
   EXPECT_LT(distance(fromTheSubunit(), dock), 1e-6);
   // From the dock it drifts to the right and up, not across the way it came.
-  while (learner.opacityOf("img/releaseFactor.png") > 0) {
+  while (!canGoBack(learner)) {
     const Point offset = fromTheSubunit() - dock;
     EXPECT_NEAR(offset.y, offset.x * -30 / 100, 1e-6);
     EXPECT_GE(offset.x, 0);
@@ -706,7 +726,8 @@ TEST_F(TranslationLessonStep, WhatLeavesIsGoneBeforeItCrossesTheMenuButtonOrTheC
 // Over the stop codon the subunits part from each other and from the mRNA, the large one never coming down
 // toward the strand and the small one never rising toward it, while the view draws back to make room. At the
 // end both are still there, whole on the screen, apart from the strand, from each other and from the chain,
-// clear of the menu button and the caption; the mRNA stays, and the chain is wholly in view.
+// clear of the menu button and the caption; the mRNA stays, and the chain is wholly in view. The release
+// factor, which the caption says can be used again, is still seen too, free of both subunits.
 TEST_F(TranslationLessonStep, TheSubunitsPartOverTheStopCodonAndStayInViewApart) {
   for (const Size display : displays::all) {
     Learner reader{display};
@@ -740,7 +761,13 @@ TEST_F(TranslationLessonStep, TheSubunitsPartOverTheStopCodonAndStayInViewApart)
     const Screen& screen = reader.screen();
     const Box menuButton = reader.sightsOf("img/mainMenuButton.png").at(0).box;
     const double barTop = reader.sightsOf("img/downBar.png").at(0).box.top;
-    for (const Box& part : {large, small}) {
+    ASSERT_TRUE(reader.sees("img/releaseFactor.png")) << "the release factor has vanished";
+    EXPECT_GE(reader.opacityOf("img/releaseFactor.png"), 0.9);
+    const Box factor = reader.sightsOf("img/releaseFactor.png").at(0).box;
+    EXPECT_TRUE(factor.intersection(large).isEmpty()) << "the release factor is still on the large subunit";
+    EXPECT_TRUE(factor.intersection(small).isEmpty()) << "the release factor is still on the small subunit";
+    EXPECT_LT(factor.bottom, strand.top);
+    for (const Box& part : {large, small, factor}) {
       EXPECT_GE(part.left, screen.left);
       EXPECT_LE(part.right, screen.right);
       EXPECT_LE(part.bottom, barTop);
@@ -848,9 +875,8 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
 // The release factor has the chain cut from the last tRNA while the ribosome is whole: the chain's last
 // amino acid, Asn, stands plainly apart from the tRNA's 3' end, by more than a ball's width, before the
 // release factor and the subunits begin to leave, and stays so while the tRNA lifts off its codon.
-// The release factor leaves the ribosome as it fades, past the large subunit's side where it stood whole:
-// it never fades out where it stood.
-TEST_F(TranslationLessonStep, TheReleaseFactorLeavesTheRibosomeAsItFades) {
+// The release factor leaves the ribosome past the large subunit's side where it stood whole.
+TEST_F(TranslationLessonStep, TheReleaseFactorLeavesTheRibosome) {
   reach(38);
   // Across from the strand, which stays still, in the units of the view before it draws back.
   const double restWidth = learner.sightsOf("img/ribosomeDown.png").at(0).box.width();
@@ -860,12 +886,9 @@ TEST_F(TranslationLessonStep, TheReleaseFactorLeavesTheRibosomeAsItFades) {
   };
   const double largeRight = fromTheStrand(learner.sightsOf("img/ribosomeTop.png").at(0).box.right);
   tapNext(learner);
-  double lastSeen = 0;
-  while (learner.opacityOf("img/releaseFactor.png") > 0.1) {
-    lastSeen = fromTheStrand(learner.placeOf("img/releaseFactor.png").x);
-    learner.wait(20);
-  }
-  EXPECT_GT(lastSeen, largeRight) << "the release factor fades inside the ribosome";
+  watchStep(learner);
+  EXPECT_GT(fromTheStrand(learner.placeOf("img/releaseFactor.png").x), largeRight)
+      << "the release factor stays in the ribosome";
 }
 
 TEST_F(TranslationLessonStep, TheChainComesFreeOfTheLastTrnaBeforeTheRibosomeComesApart) {

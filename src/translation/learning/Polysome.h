@@ -30,9 +30,10 @@ public:
     moveTo(ribosomeDownLast3, smallDock, {2000, 2500});
     moveTo(startChain, chainDock + Point{0, held.y}, {2000, 2500});
     moveTo(startChain, chainDock, {4500, 500});
-    // Its bottom above the Met until it comes down, its P site over the tRNA.
+    // Its bottom above the Met until it comes down, its P site over the tRNA. It shows only once the small
+    // subunit sits on the start codon, for the small subunit binds first.
     set(ribosomeTopLast3, {.at = Point{largeDock.x, waitingHighY}, .alpha = 0});
-    fadeIn(ribosomeTopLast3, {2000, 1000});
+    fadeIn(ribosomeTopLast3, {4500, 500});
     return moveTo(ribosomeTopLast3, largeDock, {5000, 2000});
   }
 

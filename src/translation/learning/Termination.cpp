@@ -20,7 +20,7 @@ void Translation::bindReleaseFactor() {
 
 // The view draws back, so that there is room for what comes apart. The chain is cut from the last tRNA while
 // the ribosome is still whole, and lifts straight up from above the P site, the way it grew; the release
-// factor drifts up and out of the A site, past the large subunit's side, fading once it is on its way out,
+// factor drifts up and out of the A site, past the large subunit's side, and stays in view, free of it;
 // and the tRNA lifts off its codon and fades; then the subunits part from the
 // mRNA and from each other, the large one up and back over the 5' side, clear of the chain, and the small one
 // down and on, below the strand. They stay in view, apart, free to build another chain. A release factor that
@@ -35,9 +35,9 @@ void Translation::releaseChain() {
   scene.drawBack({1, 900});
   PolypeptideGroup& chain = scene.polypeptideGroup;
   moveTo(chain, chain.position() - Point{0, TranslationSceneData::chainLiftsFree}, {300, 900});
-  // Up and out past the large subunit's side, over the strand's letters and under the chain.
-  moveTo(factor, scene.releaseFactorDock + Point{100, -30}, {1200, 1100});
-  fadeOut(factor, {1700, 600});
+  // Up and out past the large subunit's side, over the strand's letters and under the chain, to rest free
+  // beside where the ribosome stood, whole, ready for another stop codon.
+  moveTo(factor, scene.releaseFactorDock + releaseFactorDrifts, {1200, 1500});
   // The last tRNA lets go of its codon, and has gone before the subunits move.
   TRNAGroup& last = scene.tRNA(chainLength);
   tween(last, {.at = last.position() - Point{0, TranslationSceneData::tRNALiftsOff}, .alpha = 0},
@@ -55,7 +55,7 @@ void Translation::releaseChain() {
 void Translation::showPolysome() {
   lock();
   if (isRevisited()) set(foldedChain, InsulinAChainLayout::closeUp);
-  fadeOut({scene.ribosomeTop, scene.ribosomeDown}, {1, 1000});
+  fadeOut({scene.ribosomeTop, scene.ribosomeDown, scene.releaseFactor}, {1, 1000});
   // Once all of it has gone, the view comes close again, and the chain waits at full size for its return,
   // above where the ribosome stood and back over its 5' side.
   after(2000).then([this] {

@@ -101,13 +101,16 @@ private:
   static constexpr double capClearOfTheRing = 5;
   /// Where the freed chain comes back, at full size, from where it was lifted.
   static constexpr Point chainReturns{-38, 25};
+  /// Where the freed release factor comes to rest from the A site: up and right, clear of both parted
+  /// subunits, under the chain.
+  static constexpr Point releaseFactorDrifts{240, -72};
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
   /// How far the spent tRNA rises up the E site's channel as it leaves, until the whole of it is out of the
   /// large subunit's top.
   static constexpr double upTheESite = 110;
-  /// How far the initiator tRNA's anticodon passes above the bases on its way to the start codon, clear of
-  /// them.
-  static constexpr double passingAboveTheStrand = 6;
+  /// How far the initiator tRNA's anticodon passes above the bases on its way to the start codon, plainly
+  /// clear of them.
+  static constexpr double passingAboveTheStrand = 14;
   /// How far above its middle the small subunit's body begins, the top of its beds.
   static constexpr double smallSubunitTop = 28;
   /// How far below its middle a tRNA's anticodon ends, at the tips of its bases.
