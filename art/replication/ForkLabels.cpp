@@ -113,13 +113,14 @@ void okazakiBrackets(Svg& svg) {
 }
 
 /// The other fork's first fragment, on the upper template from the origin on past the right edge, under a
-/// bracket on the line of the two below, its end turned up at the fragment's 3' end. It runs on past the
-/// screen's edge with no end of its own.
+/// bracket that hugs that strand's backbone from below, well above the line of the two on the lower
+/// molecule, its end turned up onto the backbone at the fragment's 3' end. It runs on past the screen's edge
+/// with no end of its own.
 void upperOkazakiBracket(Svg& svg) {
   const Box bounds = svg.bounds();
-  constexpr double line = -4;
-  constexpr double depth = 3;
-  svg.stroke(Path::polyline({{bounds.left + 1, line - depth}, {bounds.left + 1, line}, {bounds.right, line}}),
+  constexpr double line = 1.5;
+  constexpr double rise = 4.5;
+  svg.stroke(Path::polyline({{bounds.left + 1, line - rise}, {bounds.left + 1, line}, {bounds.right, line}}),
              navy, 1.1);
 }
 
@@ -141,7 +142,7 @@ void addForkLabels(Album& album) {
   album.add("labelPolymerase3", {100, 29}, polymeraseLabel);
   album.add("labelPolymerase3Beside", {62, 18}, hoveringPolymeraseLabel);
   album.add("labelLeadingPrimer", {70, 40}, leadingPrimerLabel);
-  album.add("okazakiBracketUpper", {160, 20}, upperOkazakiBracket);
+  album.add("okazakiBracketUpper", {160, 8}, upperOkazakiBracket);
   album.add("labelreplicationFork", {64, 18}, [](Svg& svg) { forkDirection(svg, "fork", -1); });
   album.add("labelOtherFork", {72, 28}, [](Svg& svg) { forkDirection(svg, "other\nfork", 1); });
   album.add("labelOrigin", {40, 170}, originMark);

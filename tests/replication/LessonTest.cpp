@@ -1242,7 +1242,12 @@ TEST(ReplicationLesson, EachOfTheThreeOkazakiFragmentsIsBracketed) {
     const Box bracket = learner.sightsOf("img/okazakiBracketUpper.png").front().box;
     EXPECT_NEAR(bracket.left, OtherFork(learner.screen()).fragmentEndX(), 2);
     EXPECT_GT(bracket.right, learner.screen().right);
-    EXPECT_NEAR(bracket.center().y, learner.sightsOf("img/okazakiBrackets.png").front().box.center().y, 0.5);
+    // It hugs the upper molecule's new strand from below, its end turned up onto the backbone, and its line
+    // stands well clear of the lower molecule, whose new strand there is the other fork's leading strand.
+    const double upperBackbone = places.leadingStart.y + 21.5;
+    EXPECT_LT(bracket.top, upperBackbone + 4);
+    EXPECT_LT(bracket.bottom - upperBackbone, (places.nick.y - bracket.bottom) / 2);
+    EXPECT_LT(bracket.bottom, learner.sightsOf("img/okazakiBrackets.png").front().box.center().y - 4);
     ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
     const Box name = learner.sightsOf("img/labelOtherFork.png").front().box;
     EXPECT_TRUE(name.intersection(bracket).isEmpty());

@@ -290,9 +290,10 @@ private:
   Image& okazakiBrackets = maskedPicture("img/okazakiBrackets.png", bracketsSize, bracketsAt,
                                          bracketsSize.width, {.maskX = bracketsWindow()});
   /// Along the third, the other fork's, on the upper template from the origin on past the right edge, where
-  /// the other fork's name stands aside for it.
-  Image& upperOkazakiBracket =
-      picture("img/okazakiBracketUpper.png", {160, 20}, {otherFork.fragmentEndX() + 80, bracketsAt.y});
+  /// the other fork's name stands aside for it. It hugs that fragment's backbone from below, its line well
+  /// above the other two's, so that it reads as the upper molecule's and not the lower's.
+  Image& upperOkazakiBracket = picture("img/okazakiBracketUpper.png", {160, 8},
+                                       {otherFork.fragmentEndX() + 80, places.leadingStart.y + 27});
   /// There the other fork's name stands above the DNA at the right, over the mark of the strand's end.
   [[nodiscard]] Point otherForkNameAboveTheDna() const {
     return {places.otherForkName.x, screen.centerY - 126};
