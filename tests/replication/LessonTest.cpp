@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "biology/Origins.h"
 #include "content/ActivityChecks.h"
 #include "content/BasePairingPanel.h"
+#include "content/Colors.h"
 #include "learner/PanelMoves.h"
 #include "replication/ForkPlaces.h"
 #include "replication/OkazakiFragments.h"
@@ -169,6 +171,29 @@ TEST_F(ReplicationLessonSteps, HydrogenBondsBreakFromTheRight) {
   // Their name, which pointed at them, now says that they are broken.
   EXPECT_FALSE(learner.sees("img/labelHydrogen.png"));
   EXPECT_EQ(learner.opacityOf("img/labelHydrogenBroken.png"), 1);
+}
+
+// The origin's mark, wider than the helicase that the close-up enlarges, is gone once the close-up has
+// opened over it: none of it shows past the card's edge.
+TEST(ReplicationLesson, TheOriginsMarkShowsNowhereBesideTheCloseUp) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner(display);
+    learner.frameLength = 100;
+    openLesson(learner, replication);
+    watchLessonUpTo(learner, 12);
+    tapNext(learner);
+    const std::int64_t start = learner.now();
+    while (!canGoOn(learner)) {
+      learner.wait(100);
+      if (learner.now() - start < 3000) continue;
+      for (const Mark& mark : learner.frame().marks) {
+        const bool origin = mark.kind == Mark::Kind::Ellipse && mark.color.red == amber.red &&
+                            mark.color.green == amber.green && mark.color.blue == amber.blue;
+        EXPECT_FALSE(origin && mark.color.alpha > 0) << learner.now() - start << " ms into the step";
+      }
+    }
+  }
 }
 
 // In the close-up, helicase stands where the pairs come apart: it passes over each pair as its bonds go,

@@ -18,11 +18,13 @@ void Replication::bringHelicase() {
   moveTo(dna.helicase, places.origin, {2000, 2000}).then(unlock);
 }
 
-// In a close-up, the hydrogen bonds go pair by pair.
+// In a close-up, the hydrogen bonds go pair by pair. The origin's mark, wider than the helicase, fades as
+// the close-up opens over it, so that none of it shows beside the card.
 void Replication::breakHydrogenBonds() {
   lock();
   if (isRevisited()) show(zoomedDna);
   fadeOut(helicaseLabel, {1, 1000});
+  fadeOut(dna.origin, {1000, 1000});
   tweenFrom(zoomedDna, zoomedDna.shrunk(), {1000, 2000});
   fadeIn(zoomedDna, {1000, 2000}).then([this] { zoomedDna.startAnimate(); });
   listen(zoomedDna, PanelEvent::DNAZOOMEDFINISH, [this] { unlock(); });
