@@ -1116,17 +1116,9 @@ TEST_F(ReplicationLessonSteps, TheForkKeepsItsPlaceAtTheLeftEdge) {
     learner.wait(1100);
     EXPECT_FALSE(learner.sees("img/DNA.png"));
     EXPECT_EQ(learner.opacityOf("img/labelOrigin.png"), 1);
-    // The other fork's mark makes way for the close-up of polymerase III, which it would cover, and for the
-    // polymerase that lands by the origin, where that would cover the mark.
-    const Point otherFork = ForkPlaces(learner.screen()).otherForkName;
-    const Box otherForksMark{otherFork.x - 36, otherFork.y - 14, otherFork.x + 36, otherFork.y + 14};
-    const bool coveredByPolymerase =
-        std::ranges::any_of(learner.sightsOf("img/polymerase3.png"), [&otherForksMark](const Sight& enzyme) {
-          return !enzyme.box.intersection(otherForksMark).isEmpty();
-        });
-    if (step == 26 && coveredByPolymerase) {
-      EXPECT_FALSE(learner.sees("img/labelOtherFork.png"));
-    } else if (step < 18 || step > 21) {
+    // The other fork's mark makes way for the close-up of polymerase III, which it would cover; where the
+    // polymerase that lands by the origin would cover it, it stands aside above the DNA instead.
+    if (step < 18 || step > 21) {
       ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
       EXPECT_LT(rightEdge - learner.sightsOf("img/labelOtherFork.png").back().box.right, 5);
     }
@@ -1281,6 +1273,22 @@ TEST(ReplicationLesson, EachOfTheThreeOkazakiFragmentsIsBracketed) {
     watchLessonUpTo(learner, 28);
     EXPECT_FALSE(learner.sees("img/okazakiBracketUpper.png"));
     EXPECT_EQ(learner.placeOf("img/labelOtherFork.png"), places.otherForkName);
+  }
+}
+
+// While the polymerases land on the lagging primers, the other fork's name stays in view, clear of them all,
+// above the DNA at the right where the one at the origin would cover it between the strands.
+TEST(ReplicationLesson, TheOtherForksNameStaysInViewAsThePolymerasesLand) {
+  for (const Size display : displays::all) {
+    SCOPED_TRACE(display.width);
+    Learner learner(display);
+    openLesson(learner, replication);
+    watchLessonUpTo(learner, 26);
+    ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
+    const Box name = learner.sightsOf("img/labelOtherFork.png").front().box;
+    EXPECT_TRUE(learner.screen().right >= name.right && learner.screen().top <= name.top);
+    for (const Sight& polymerase : learner.sightsOf("img/polymerase3.png"))
+      EXPECT_TRUE(polymerase.opacity == 0 || name.intersection(polymerase.box).isEmpty());
   }
 }
 

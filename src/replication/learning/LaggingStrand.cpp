@@ -74,15 +74,20 @@ void Replication::layPrimers() {
 }
 
 // A polymerase III lands at the 3' end of each primer. The lagging template's name makes way for them as they
-// come up past it, and so does the other fork's, where the one by the origin would cover it: it comes back in
-// the next step, once that polymerase has gone on off the screen.
+// come up past it, and so does the other fork's, where the one by the origin would cover it: it goes above
+// the DNA at the right, where it stands in the next step too, and stays in view.
 void Replication::dockOnPrimers() {
   lock();
   show(laggingPolymerases);
   fadeOut(captionsRNAPrimer, {400, 1});
   fadeOut(captionsLaggingStrand, {1, 300});
   fadeIn(captionsLaggingStrand, {1700, 300});
-  if (coversTheOtherForksName(places.primers[0] + onLaggingPrimer)) fadeOut(captionsOtherFork, {800, 500});
+  if (coversTheOtherForksName(places.primers[0] + onLaggingPrimer)) {
+    fadeOut(captionsOtherFork, {800, 400}).then([this] {
+      set(captionsOtherFork, {.at = otherForkNameAboveTheDna()});
+      fadeIn(captionsOtherFork, {1, 400});
+    });
+  }
   // Like the primases, they come up from below, not through the leading strand's double helix, each to its
   // primer's 3' end.
   for (int which = 0; which < 2; ++which) {
@@ -137,9 +142,10 @@ void Replication::buildFragments() {
   // The other fork's two keep the same pace, each its strand's growing end under it, until the one on the
   // right primer has left the screen and the other has reached the leading strand's primer.
   const double rightRun = otherFork.rightPolymeraseEndX - laggingPolymerases[0].x;
-  // The other fork's name then comes back above the DNA, making way for the bracket along that fork's
-  // fragment; where it had stayed in view, it goes there.
+  // The other fork's name then goes above the DNA, making way for the bracket along that fork's fragment,
+  // unless it stands there already.
   tween(laggingPolymerases[0], {.x = otherFork.rightPolymeraseEndX}, {1, timeFor(rightRun)}).then([this] {
+    if (captionsOtherFork.position() == otherForkNameAboveTheDna()) return;
     fadeOut(captionsOtherFork, {1, 300}).then([this] {
       set(captionsOtherFork, {.at = otherForkNameAboveTheDna()});
       fadeIn(captionsOtherFork, {1, 400});
