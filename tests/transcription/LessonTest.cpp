@@ -838,6 +838,9 @@ TEST(TranscriptionLesson, TheTailsCloseUpAndTheTerminatorLeaveTheirNeighboursInS
 struct Assembly {
   struct Seen {
     Box small, trna;
+    /// The shapes drawn over the strand's backbone and up to the tRNA's anticodon, across its middle:
+    /// where the subunit is drawn holding the tRNA's foot.
+    std::vector<Box> holding;
   };
   std::vector<Seen> seen;
   /// The first sighting with the large subunit.
@@ -860,7 +863,16 @@ Assembly watchTheRibosomeAssemble(Learner& learner) {
     EXPECT_TRUE(learner.sees("img/ballmet.png")) << waited;
     if (trna.empty()) continue;
     if (assembly.seen.empty()) assembly.strand = learner.sightsOf("img/stripesmall.png").at(0).box;
-    assembly.seen.push_back({small.front().box, trna.front().box});
+    const Box foot = trna.front().box;
+    std::vector<Box> holding;
+    for (const Mark& mark : learner.frame().marks) {
+      if (mark.kind != Mark::Kind::Rectangle || mark.color.alpha <= 0) continue;
+      const Box box = mark.transform(mark.box);
+      if (box.width() < 2 * foot.width() && box.left < foot.center().x && box.right > foot.center().x &&
+          box.top < foot.bottom && box.bottom > assembly.strand.center().y)
+        holding.push_back(box);
+    }
+    assembly.seen.push_back({small.front().box, foot, holding});
     if (!assembly.largeFrom && learner.sees("img/ribosomeUP.png"))
       assembly.largeFrom = assembly.seen.size() - 1;
   }
@@ -870,7 +882,7 @@ Assembly watchTheRibosomeAssemble(Learner& learner) {
 // The mRNA leaves the cell's view lying on its side, as it passed through the pore, and turns only once
 // the cell has gone. The small subunit brings the initiator tRNA with it, seated in its P site: the strand
 // runs across the subunit and the tRNA stands on the subunit above it, never floating clear of it. The tRNA's
-// anticodon passes plainly apart from the bases, by more than half a base's height, so that no letter of it
+// anticodon passes plainly apart from the bases, by a whole base's height, so that no letter of it
 // seems to pair with the one below, and comes down onto them only where the subunit stops, on the start
 // codon, and the large subunit joins then.
 TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) {
@@ -902,9 +914,14 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
       EXPECT_LT(now.trna.bottom, assembly.strand.center().y) << "the tRNA is not above the strand";
       EXPECT_LE(now.small.top - now.trna.bottom, assembly.strand.height())
           << "the tRNA floats clear of its subunit";
+      // Until the large subunit covers them, the small one is seen to hold the tRNA's foot: its P site is
+      // drawn up from behind the strand around the anticodon.
+      if (i < largeFrom) {
+        EXPECT_FALSE(now.holding.empty()) << "the tRNA stands apart from its subunit";
+      }
       // Held apart from the bases that it passes until the start codon: on it the anticodon's bases rest on
-      // the codon's, and off it they stand higher than that by more than half a base (5 units).
-      EXPECT_TRUE(isOnStartCodon(now) || now.trna.bottom < last.trna.bottom - 7.5)
+      // the codon's, and off it they stand higher than that by a whole base's height (10 units).
+      EXPECT_TRUE(isOnStartCodon(now) || now.trna.bottom < last.trna.bottom - 10)
           << "paired off the start codon";
       EXPECT_TRUE(i < largeFrom || isOnStartCodon(now)) << "the large subunit came early";
     }
