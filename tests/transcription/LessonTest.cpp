@@ -848,6 +848,19 @@ struct Assembly {
   Box strand;
 };
 
+// The narrow shapes drawn across the tRNA's middle from above its foot to below the strand's middle.
+std::vector<Box> holdingShapes(Learner& learner, Box foot, Box strand) {
+  std::vector<Box> holding;
+  for (const Mark& mark : learner.frame().marks) {
+    if (mark.kind != Mark::Kind::Rectangle || mark.color.alpha <= 0) continue;
+    const Box box = mark.transform(mark.box);
+    if (box.width() < 2 * foot.width() && box.left < foot.center().x && box.right > foot.center().x &&
+        box.top < foot.bottom && box.bottom > strand.center().y)
+      holding.push_back(box);
+  }
+  return holding;
+}
+
 Assembly watchTheRibosomeAssemble(Learner& learner) {
   Assembly assembly;
   for (int waited = 0; waited < 10500; waited += 20) {
@@ -864,15 +877,7 @@ Assembly watchTheRibosomeAssemble(Learner& learner) {
     if (trna.empty()) continue;
     if (assembly.seen.empty()) assembly.strand = learner.sightsOf("img/stripesmall.png").at(0).box;
     const Box foot = trna.front().box;
-    std::vector<Box> holding;
-    for (const Mark& mark : learner.frame().marks) {
-      if (mark.kind != Mark::Kind::Rectangle || mark.color.alpha <= 0) continue;
-      const Box box = mark.transform(mark.box);
-      if (box.width() < 2 * foot.width() && box.left < foot.center().x && box.right > foot.center().x &&
-          box.top < foot.bottom && box.bottom > assembly.strand.center().y)
-        holding.push_back(box);
-    }
-    assembly.seen.push_back({small.front().box, foot, holding});
+    assembly.seen.push_back({small.front().box, foot, holdingShapes(learner, foot, assembly.strand)});
     if (!assembly.largeFrom && learner.sees("img/ribosomeUP.png"))
       assembly.largeFrom = assembly.seen.size() - 1;
   }
