@@ -102,12 +102,10 @@ void addGeneToProtein(Album& album) {
     const Points corners{{-6, -13}, {6, -13}, {6, -2}, {15, -2}, {0, 14}, {-15, -2}, {-6, -2}};
     body(svg, Path::roundedPolygon(corners, 2.5), lighter(navy, 0.15));
   });
-  // The name above the chain, with a line down to it: to Ser, the highest bead below the name. It names the
-  // whole chain, not the bead that the line touches, and says so.
+  // The chain's title, set above the whole of it, with no line to any one bead.
   album.add("polypeptideDescription", {91, 80}, [](Svg& svg) {
     svg.text({0, -35.5}, "polypeptide", {.size = 12, .color = navy});
     svg.text({0, -25.5}, "(the whole chain)", {.size = 8.5, .color = navy});
-    leader(svg, {1, -19.5}, {5, 28});
   });
   album.add("insulinGeneNames", {320, 199}, insulinGeneNames);
   for (int bridge = 0; bridge < 2; ++bridge) {

@@ -143,7 +143,7 @@ private:
   AminoAcidPair& formulas = panel<AminoAcidPair>(1.7, 15);
   InsulinAChainLayout& foldedChain = panel<InsulinAChainLayout>();
   /// Its name stands above the middle of the chain, its line down to the chain.
-  Image& polypeptideDescription = picture("img/polypeptideDescription.png", {91, 80}, fromCenter(20, -56.5));
+  Image& polypeptideDescription = picture("img/polypeptideDescription.png", {91, 80}, fromCenter(20, -100));
   Image& insulinDescription = picture("img/insulinDescription.png", {51, 12}, fromCenter(60, -100));
   /// Below the B chain's left end, clear of the molecule and just above the caption: insulin in its receptor
   /// on a cell, and glucose going in.
