@@ -670,7 +670,7 @@ TEST_F(TranslationLessonStep, AHurriedReleaseFactorDocksBeforeItDriftsOff) {
   // From the dock it drifts to the right and up, not across the way it came.
   while (!canGoBack(learner)) {
     const Point offset = fromTheSubunit() - dock;
-    EXPECT_NEAR(offset.y, offset.x * -30 / 100, 1e-6);
+    EXPECT_NEAR(offset.y, offset.x * -30 / 240, 1e-6);
     EXPECT_GE(offset.x, 0);
     learner.wait(100);
   }
@@ -741,13 +741,28 @@ TEST_F(TranslationLessonStep, TheSubunitsPartOverTheStopCodonAndStayInViewApart)
     };
     const Point largeAtRest = fromTheStrand("img/ribosomeTop.png");
     const Point smallAtRest = fromTheStrand("img/ribosomeDown.png");
+    const Point factorInSiteA = fromTheStrand("img/releaseFactor.png");
     tapNext(reader);
+    int closedAround = 0;
     while (!canGoBack(reader)) {
       reader.wait(50);
       ASSERT_EQ(reader.opacityOf("img/mRNApart3.png"), 1);
       ASSERT_LE(fromTheStrand("img/ribosomeTop.png").y, largeAtRest.y + 0.01) << "the large subunit sinks";
       ASSERT_GE(fromTheStrand("img/ribosomeDown.png").y, smallAtRest.y - 0.01) << "the small subunit rises";
+      // Until the subunits begin to part, the factor is held in the A site, a codon wide.
+      if (distance(fromTheStrand("img/ribosomeTop.png"), largeAtRest) < 0.01 &&
+          distance(fromTheStrand("img/ribosomeDown.png"), smallAtRest) < 0.01) {
+        ++closedAround;
+        const Point factor = fromTheStrand("img/releaseFactor.png");
+        ASSERT_LT(std::abs(factor.x - factorInSiteA.x), insulin::codonShift / 2)
+            << "the release factor leaves the A site through the closed ribosome, at " << display.width << "x"
+            << display.height;
+        ASSERT_LT(std::abs(factor.y - factorInSiteA.y), insulin::codonShift / 2)
+            << "the release factor leaves the A site through the closed ribosome, at " << display.width << "x"
+            << display.height;
+      }
     }
+    EXPECT_GT(closedAround, 10);
     watchStep(reader);
     ASSERT_TRUE(reader.sees("img/ribosomeTop.png") && reader.sees("img/ribosomeDown.png"))
         << "the subunits have gone";
@@ -779,6 +794,11 @@ TEST_F(TranslationLessonStep, TheSubunitsPartOverTheStopCodonAndStayInViewApart)
         if (ball.opacity == 0) continue;
         EXPECT_GE(ball.box.top, screen.top) << acid;
         EXPECT_TRUE(ball.box.intersection(large).isEmpty()) << acid;
+        // Stood off the chain by a bead's width, so that it is not read as hanging from it.
+        const double bead = ball.box.width();
+        const Box near{ball.box.left - bead, ball.box.top - bead, ball.box.right + bead,
+                       ball.box.bottom + bead};
+        EXPECT_TRUE(near.intersection(factor).isEmpty()) << "the release factor hangs from " << acid;
       }
     }
   }
@@ -869,7 +889,7 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
       EXPECT_LE(fromTheStrand("img/trna22.png").y, atRest["img/trna22.png"].y + 0.01);
     }
   }
-  for (const auto& [picture, place] : atRest) EXPECT_GE(seenMoving[picture], 1000) << picture;
+  for (const auto& [picture, place] : atRest) EXPECT_GE(seenMoving[picture], 800) << picture;
 }
 
 // The release factor has the chain cut from the last tRNA while the ribosome is whole: the chain's last

@@ -19,12 +19,12 @@ void Translation::bindReleaseFactor() {
 }
 
 // The view draws back, so that there is room for what comes apart. The chain is cut from the last tRNA while
-// the ribosome is still whole, and lifts straight up from above the P site, the way it grew; the release
-// factor drifts up and out of the A site, past the large subunit's side, and stays in view, free of it;
-// and the tRNA lifts off its codon and fades; then the subunits part from the
-// mRNA and from each other, the large one up and back over the 5' side, clear of the chain, and the small one
-// down and on, below the strand. They stay in view, apart, free to build another chain. A release factor that
-// the learner hurried past reaches the A site first, so that it leaves from there.
+// the ribosome is still whole, and lifts straight up from above the P site, the way it grew; the tRNA lifts
+// off its codon and fades; then the subunits part from the mRNA and from each other, and only then does the
+// release factor leave the A site, up and away, to stay in view free of both and of the chain. The subunits
+// go, the large one up and back over the 5' side, clear of the chain, and the small one down and on, below
+// the strand. They stay in view, apart, free to build another chain. A release factor that the learner
+// hurried past reaches the A site first, so that it leaves from there.
 void Translation::releaseChain() {
   lock();
   Image& factor = scene.releaseFactor;
@@ -35,9 +35,9 @@ void Translation::releaseChain() {
   scene.drawBack({1, 900});
   PolypeptideGroup& chain = scene.polypeptideGroup;
   moveTo(chain, chain.position() - Point{0, TranslationSceneData::chainLiftsFree}, {300, 900});
-  // Up and out past the large subunit's side, over the strand's letters and under the chain, to rest free
-  // beside where the ribosome stood, whole, ready for another stop codon.
-  moveTo(factor, scene.releaseFactorDock + releaseFactorDrifts, {1200, 1500});
+  // It sits in the A site while the ribosome is closed round it, and goes as the subunits part: up and out,
+  // to rest above the strand's letters and well under the chain, whole, ready for another stop codon.
+  moveTo(factor, scene.releaseFactorDock + releaseFactorDrifts, {2100, 900});
   // The last tRNA lets go of its codon, and has gone before the subunits move.
   TRNAGroup& last = scene.tRNA(chainLength);
   tween(last, {.at = last.position() - Point{0, TranslationSceneData::tRNALiftsOff}, .alpha = 0},

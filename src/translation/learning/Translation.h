@@ -103,7 +103,7 @@ private:
   static constexpr Point chainReturns{-38, 25};
   /// Where the freed release factor comes to rest from the A site: up and right, clear of both parted
   /// subunits, under the chain.
-  static constexpr Point releaseFactorDrifts{240, -72};
+  static constexpr Point releaseFactorDrifts{240, -30};
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
   /// How far the spent tRNA rises up the E site's channel as it leaves, until the whole of it is out of the
   /// large subunit's top.
