@@ -838,28 +838,12 @@ TEST(TranscriptionLesson, TheTailsCloseUpAndTheTerminatorLeaveTheirNeighboursInS
 struct Assembly {
   struct Seen {
     Box small, trna;
-    /// The shapes drawn over the strand's backbone and up to the tRNA's anticodon, across its middle:
-    /// where the subunit is drawn holding the tRNA's foot.
-    std::vector<Box> holding;
   };
   std::vector<Seen> seen;
   /// The first sighting with the large subunit.
   std::optional<std::size_t> largeFrom;
   Box strand;
 };
-
-// The narrow shapes drawn across the tRNA's middle from above its foot to below the strand's middle.
-std::vector<Box> holdingShapes(Learner& learner, Box foot, Box strand) {
-  std::vector<Box> holding;
-  for (const Mark& mark : learner.frame().marks) {
-    if (mark.kind != Mark::Kind::Rectangle || mark.color.alpha <= 0) continue;
-    const Box box = mark.transform(mark.box);
-    if (box.width() < 2 * foot.width() && box.left < foot.center().x && box.right > foot.center().x &&
-        box.top < foot.bottom && box.bottom > strand.center().y)
-      holding.push_back(box);
-  }
-  return holding;
-}
 
 Assembly watchTheRibosomeAssemble(Learner& learner) {
   Assembly assembly;
@@ -876,8 +860,7 @@ Assembly watchTheRibosomeAssemble(Learner& learner) {
     EXPECT_TRUE(learner.sees("img/ballmet.png")) << waited;
     if (trna.empty()) continue;
     if (assembly.seen.empty()) assembly.strand = learner.sightsOf("img/stripesmall.png").at(0).box;
-    const Box foot = trna.front().box;
-    assembly.seen.push_back({small.front().box, foot, holdingShapes(learner, foot, assembly.strand)});
+    assembly.seen.push_back({small.front().box, trna.front().box});
     if (!assembly.largeFrom && learner.sees("img/ribosomeUP.png"))
       assembly.largeFrom = assembly.seen.size() - 1;
   }
@@ -919,11 +902,6 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
       EXPECT_LT(now.trna.bottom, assembly.strand.center().y) << "the tRNA is not above the strand";
       EXPECT_LE(now.small.top - now.trna.bottom, assembly.strand.height())
           << "the tRNA floats clear of its subunit";
-      // Until the large subunit covers them, the small one is seen to hold the tRNA's foot: its P site is
-      // drawn up from behind the strand around the anticodon.
-      if (i < largeFrom) {
-        EXPECT_FALSE(now.holding.empty()) << "the tRNA stands apart from its subunit";
-      }
       // Held apart from the bases that it passes until the start codon: on it the anticodon's bases rest on
       // the codon's, and off it they stand higher than that by a whole base's height (10 units).
       EXPECT_TRUE(isOnStartCodon(now) || now.trna.bottom < last.trna.bottom - 10)

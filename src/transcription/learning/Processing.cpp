@@ -108,16 +108,14 @@ void Transcription::leaveNucleus() {
 
   // The pair bind as one at the cap, right of the 5' end's mark: the subunit below the strand, the tRNA over
   // its P site, held just above the bases.
-  fadeIn({ribosomeDownLast1, smallPSite, initiatorTrna}, {6200, 700});
+  fadeIn({ribosomeDownLast1, initiatorTrna}, {6200, 700});
   fadeIn({startCodonFrame, startCodonName}, {6900, 300});
   moveTo(ribosomeDownLast1, onStartCodon, {7200, 800});
-  moveTo(smallPSite, onStartCodon + pSiteFromSubunit, {7200, 800});
   moveTo(initiatorTrna, onStartCodon + trnaLifted, {7200, 800});
   // Its anticodon sits down on the start codon and pairs with it, and the codon's frame gives way to it.
   moveTo(initiatorTrna, onStartCodon + trnaOnCodon, {8000, 300});
   fadeOut(startCodonFrame, {8000, 300});
   fadeIn(ribosomeTopLast1, {8300, 0});
-  fadeOut(smallPSite, {8300, 800});
   tweenFrom(ribosomeTopLast1, {.x = screen.left - 193, .y = screen.top}, {8300, 800});
   after(14000).then(unlock);
 }

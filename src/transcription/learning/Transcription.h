@@ -92,15 +92,6 @@ private:
     frame.strokeWidth = 2;
     return with(frame, {.alpha = 0});
   }
-  Rectangle& pSitePocket() {
-    auto& pocket = ribosomeStrandGroup.add<Rectangle>(
-        pSiteSize, Point{ribosomeDownLast1.x, ribosomeDownLast1.y} + pSiteFromSubunit,
-        Color{0.80, 0.92, 0.89});
-    pocket.stroke = Color{0.49, 0.74, 0.69};
-    pocket.strokeWidth = 1;
-    pocket.toBack();
-    return with(pocket, {.alpha = 0});
-  }
   Group& initiatorTrnaWithMet() {
     auto& trna = ribosomeStrandGroup.add<Group>(Point{ribosomeDownLast1.x, ribosomeDownLast1.y} + trnaLifted);
     trna.add<Image>("img/initiatorTrna.png", Size{41, 82}, Point{});
@@ -288,11 +279,6 @@ private:
   const Point trnaOnCodon{smallPSiteX, -21 - smallSubunitY - 5.4 - 38.5 * trnaScale};
   const Point trnaLifted = trnaOnCodon - Point{0, 14};
   Group& initiatorTrna = initiatorTrnaWithMet();
-  /// The small subunit's P site, drawn up behind the strand around the tRNA's foot, so that the subunit is
-  /// seen to hold the tRNA while it carries it along.
-  static constexpr Size pSiteSize{3 * modelPreMrna::exportedPitch + 6, 34};
-  const Point pSiteFromSubunit{smallPSiteX, -18 - pSiteSize.height / 2 + 2};
-  Rectangle& smallPSite = pSitePocket();
 
   // The pre-mRNA.
   Image& bubbleHighlight =
