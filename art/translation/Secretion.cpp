@@ -66,7 +66,8 @@ constexpr std::array<Point, 5> leaving{Point{-2.5, 2}, {1.5, 3.5}, {-1, 6}, {3, 
 /// A capillary across the lens, its wall one cell thin, full of blood: plasma, with red blood cells in single
 /// file, for it is hardly wider than one of them. Above it, across a narrow gap, the edge of the beta cell,
 /// whose vesicles of stored insulin open at its membrane and let the insulin out; below it, the edge of the
-/// next beta cell.
+/// next beta cell. The insulin that the open vesicle lets out is a picture of its own, so that the molecules
+/// by its mouth are the very ones that then cross into the blood.
 void capillaryWindow(Svg& svg) {
   const Path lens = Path::circle({}, lensRadius);
   const Path vessel = Path::curve({{-90, -14}, {-40, -19}, {10, -15}, {50, -20}, {90, -16}});
@@ -79,7 +80,6 @@ void capillaryWindow(Svg& svg) {
     svg.fill(Path::polygon(cell), betaCellColor);
     svg.stroke(Path::polyline(membrane), darker(betaCellColor, 0.35), 1.6);
     for (const Point at : {Point{-22, -68}, {2, -68}, {40, -62}, {54, -49}}) vesicle(svg, at);
-    for (const Point at : leaving) insulinMolecule(svg, secretingVesicle + at);
     Points next = sample(-90, 90, 36, [](double x) { return Point{x, 10 + 2 * std::sin(x / 15)}; });
     const Points nextMembrane = next;
     next.push_back({90, 90});

@@ -18,8 +18,12 @@ inline constexpr Size ballSize{25, 24};
 
 /// Where the secreted insulin lies in the lens on the islet's capillary, from the lens's centre.
 inline constexpr Point insulinInTheCapillary{10, -9};
-/// Where it leaves the vesicle that has opened at the beta cell's membrane, at the top of that lens.
-inline constexpr Point insulinOutOfTheVesicle{18, -30};
+/// Where the molecules lie that the vesicle open at the beta cell's membrane has just let out, just under
+/// its mouth at the top of that lens.
+inline constexpr Point insulinByTheVesicle{17, -40.25};
+/// Where the insulin sets off from, its molecules on those by the vesicle: its ring is centred on them, 6
+/// units above the insulin's place.
+inline constexpr Point insulinOutOfTheVesicle = insulinByTheVesicle + Point{0, 6};
 /// Just inside the capillary, through its wall on the side of that beta cell; the blood carries it on from
 /// there.
 inline constexpr Point insulinThroughTheWall{20, -10};

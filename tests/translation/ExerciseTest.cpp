@@ -812,14 +812,16 @@ TEST(TranslationExercise, TheInsulinIsDrawnAtTheScaleOfEachView) {
   EXPECT_LT(distance(ring.center(), spotCenter) + ring.width() / 2, 27);
   // Large enough to be seen, and taken by a finger, at a glance.
   EXPECT_GT(ring.width(), 16);
-  const double inTheIslet = learner.sightsOf("img/insulinCluster.png").at(0).box.width();
+  // The ring's own molecules are drawn over those that the lens on the capillary draws by the vesicle.
+  const double inTheIslet = learner.sightsOf("img/insulinCluster.png").back().box.width();
   learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().fromCenter(-120, -20));
   ASSERT_EQ(learner.step(), 33);
-  learner.wait(300);
-  const double growing = learner.sightsOf("img/insulinCluster.png").at(0).box.width();
+  // Seen again by the vesicle, still growing.
+  learner.wait(450);
+  const double growing = learner.sightsOf("img/insulinCluster.png").back().box.width();
   learner.settle();
   const Box lens = learner.sightsOf("img/capillaryWindow.png").at(0).box;
-  const Box cluster = learner.sightsOf("img/insulinCluster.png").at(0).box;
+  const Box cluster = learner.sightsOf("img/insulinCluster.png").back().box;
   EXPECT_TRUE(lens.contains(cluster.center()));
   EXPECT_LT(inTheIslet, growing);
   EXPECT_LT(growing, cluster.width());
@@ -909,6 +911,58 @@ TEST(TranslationExercise, TheInsulinEntersTheCapillaryFromTheCellThatReleasedIt)
     }
     EXPECT_TRUE(leftTheCell);
     EXPECT_LT(distance(ringIn(), insulinInTheCapillary + SecretedInsulin::ringAt), 0.5);
+  }
+}
+
+// The insulin that she drags is the insulin that the open vesicle has let out, not a copy of it: after her
+// drop, the lens on the capillary never shows two batches at once, whether drawn into its picture or laid
+// over it, and at the end only the one in the blood.
+TEST(TranslationExercise, TheInsulinByTheVesicleIsTheOneThatEntersTheBlood) {
+  const Surface loaded(IMG_Load((std::filesystem::path(RELEASE_FOLDER) / "img/capillaryWindow.png").c_str()));
+  ASSERT_TRUE(loaded) << "needs scripts/build to have run";
+  const Surface window(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const double perUnit = window->w / 168.0;
+  // Insulin's teal, anywhere within the spot where the vesicle's molecules lie.
+  bool drawnIntoTheWindow = false;
+  for (double dx = -6; dx <= 6; dx += 0.5)
+    for (double dy = -6; dy <= 6; dy += 0.5) {
+      const int x = window->w / 2 + static_cast<int>((insulinByTheVesicle.x + dx) * perUnit);
+      const int y = window->h / 2 + static_cast<int>((insulinByTheVesicle.y + dy) * perUnit);
+      const auto* pixel = static_cast<const std::uint8_t*>(window->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * window->pitch + static_cast<std::ptrdiff_t>(4) * x;
+      drawnIntoTheWindow =
+          drawnIntoTheWindow || (std::abs(pixel[0] - 0x1E) < 30 && std::abs(pixel[1] - 0x8F) < 30 &&
+                                 std::abs(pixel[2] - 0x93) < 30);
+    }
+  constexpr double faint = 0.25;
+  Student learner(32);
+  learner.settle();
+  learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().fromCenter(-120, -20));
+  ASSERT_EQ(learner.step(), 33);
+  const auto batchesShown = [&] {
+    int shown = drawnIntoTheWindow && learner.opacityOf("img/capillaryWindow.png") > faint ? 1 : 0;
+    for (const Sight& batch : learner.sightsOf("img/insulinCluster.png"))
+      shown += batch.opacity > faint ? 1 : 0;
+    return shown;
+  };
+  // As it leaves her finger it is still the islet's view of the molecules by the vesicle; from then on the
+  // lens shows a single batch.
+  int time = 0;
+  for (; learner.opacityOf("img/secretedInsulin.png") > faint; time += 10) {
+    ASSERT_LT(time, 1000);
+    learner.wait(10);
+  }
+  for (; time <= 2500; time += 10) {
+    ASSERT_LE(batchesShown(), 1) << "at " << time << " ms";
+    learner.wait(10);
+  }
+  learner.settle();
+  ASSERT_EQ(batchesShown(), 1);
+  const Box lens = learner.sightsOf("img/capillaryWindow.png").at(0).box;
+  for (const Sight& batch : learner.sightsOf("img/insulinCluster.png")) {
+    if (batch.opacity <= faint) continue;
+    const Point at = (batch.box.center() - lens.center()) * (168 / lens.width());
+    EXPECT_LT(distance(at, insulinInTheCapillary + SecretedInsulin::ringAt), 0.5);
   }
 }
 

@@ -116,7 +116,7 @@ void TranslationInteractNew::secreteInsulin() {
     if (finger.x < screen.centerX) nextStep();
   };
   fadeOut(foldedChain, {0, 1500});
-  fadeIn({langerhans, capillaryCallout, capillary}, {500, 1500});
+  fadeIn({langerhans, capillaryCallout, capillary, insulinByTheVesicle}, {500, 1500});
   place(secretedInsulin, langerhans.position() + insulinInTheIslet - SecretedInsulin::ringAt);
   secretedInsulin.drawInTheIslet();
   fadeIn(secretedInsulin, {1500, 1000}).then(unlock).then([this, judge] {
@@ -126,15 +126,17 @@ void TranslationInteractNew::secreteInsulin() {
 
 // The blood carries it off, and the exercise is over. The lens on the capillary shows how: the insulin leaves
 // her finger for the vesicle that has opened at the beta cell's membrane, growing to the size at which the
-// lens draws it; it crosses the narrow gap below, enters the capillary through the wall on the cell's side,
-// and rides a little way along in the blood.
+// lens draws it. There its ring closes round the molecules that the vesicle has let out, which are the same
+// insulin: they dim as it gathers them, so that one batch is seen, not two. It crosses the narrow gap below,
+// enters the capillary through the wall on the cell's side, and rides a little way along in the blood.
 void TranslationInteractNew::finish() {
   const Timing leavingHerFinger{1, 250};
   fadeOut(secretedInsulin, leavingHerFinger);
   secretedInsulin.enterTheCloseUp({1, 600});
   moveTo(secretedInsulin, capillary.position() + insulinOutOfTheVesicle, {leavingHerFinger.duration, 0});
-  fadeIn(secretedInsulin, {250, 300});
-  moveTo(secretedInsulin, capillary.position() + insulinThroughTheWall, {600, 700});
+  fadeOut(insulinByTheVesicle, {250, 200});
+  fadeIn(secretedInsulin, {400, 300});
+  moveTo(secretedInsulin, capillary.position() + insulinThroughTheWall, {700, 600});
   moveTo(secretedInsulin, capillary.position() + insulinInTheCapillary, {1300, 600});
   dispatch(ContentEvent::LEARNFINISH);
 }

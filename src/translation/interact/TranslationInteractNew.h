@@ -106,6 +106,10 @@ private:
   /// The lens on the left magnifies the islet's capillary where the insulin leaves its beta cell.
   Image& capillaryCallout = picture("img/capillaryCallout.png", {248, 168}, fromCenter(-37, -35));
   Image& capillary = picture("img/capillaryWindow.png", {168, 168}, fromCenter(-130, -33));
+  /// In that lens, the insulin that the open vesicle has let out: the insulin that she drags there, as the
+  /// lens draws it. It gives way to hers as hers sets off from it.
+  Image& insulinByTheVesicle =
+      picture("img/insulinCluster.png", {14, 16}, capillary.position() + corvalis::insulinByTheVesicle);
   /// The finished insulin, in the beta cell that made it, at its edge by a capillary of the islet.
   SecretedInsulin& secretedInsulin = panel<SecretedInsulin>();
   /// Where the ring in the islet closes round it: within a beta cell, at its edge above the capillary that
