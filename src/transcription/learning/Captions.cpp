@@ -123,8 +123,8 @@ Captions Transcription::captionList() {
       "The 3' end gets a poly-A tail: a chain of about 200 adenine nucleotides. The tail protects this end, "
       "so that the message lasts long enough to be read many times.",
       // 36
-      "A gene holds exons (violet), which stay in the mRNA, and between them long introns (gray, cut short "
-      "at //), copied but not coding for protein. This model pre-mRNA is not the stretch we copied but the "
+      "A gene and its pre-mRNA hold exons (violet), which stay in the mRNA, and between them long introns "
+      "(gray, cut short at //), not coding for protein. This model is not the stretch we copied but the "
       "start of the mRNA that a ribosome reads; its end is left out.",
       // 37
       "A spliceosome, a machine made of RNA and proteins, cuts out each intron and joins the exons "
