@@ -575,16 +575,21 @@ std::vector<Point> expectBubblesInTheirWindows(Learner& learner, const std::stri
   return places;
 }
 
+// From the released RNA, on to step 30, where several polymerases are seen from afar along the gene.
+void goOnToTheFarPolymerases(Learner& learner) {
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 29);
+  learner.settle();
+  tapNext(learner);
+}
+
 // Of the polymerases that follow each other along the gene, each holds the DNA open in a bubble of its own,
 // which moves with it over strands that stay where they are, and each makes its RNA as it goes: an RNA as
 // long as the bases that its polymerase has read, so that the one ahead carries as many more nucleotides as
 // there are bases between the two.
 TEST(TranscriptionLesson, PolymerasesAlongOneGeneEachOpenTheirOwnBubbleAndGrowTheirOwnRna) {
   Learner learner;
-  openLesson(learner, transcription);
-  watchLessonUpTo(learner, 29);
-  learner.settle();
-  tapNext(learner);
+  goOnToTheFarPolymerases(learner);
   ASSERT_EQ(learner.step(), 30);
   learner.wait(1100);
   const FarPolymerases before = lookAtFarPolymerases(learner);
@@ -613,10 +618,7 @@ TEST(TranscriptionLesson, PolymerasesAlongOneGeneEachOpenTheirOwnBubbleAndGrowTh
 // it leaves the enzyme.
 TEST(TranscriptionLesson, EachFarBubbleIsOpenBehindItsRnasPairedStretch) {
   Learner learner;
-  openLesson(learner, transcription);
-  watchLessonUpTo(learner, 29);
-  learner.settle();
-  tapNext(learner);
+  goOnToTheFarPolymerases(learner);
   ASSERT_EQ(learner.step(), 30);
   int elapsed = 0;
   for (const int waited : {1100, 2500, 4000}) {
