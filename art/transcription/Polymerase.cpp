@@ -11,8 +11,8 @@
 namespace corvalis::art {
 namespace {
 
-/// Strands held apart all the way across, to be seen only through the polymerase's window. The first base
-/// to be read lies where the RNA starts, just past the promoter.
+/// Strands held apart all the way across, to be seen only through the window of a polymerase seen from afar,
+/// which never reaches the gene's end. The first base to be read lies where the RNA starts.
 void openDna(Svg& svg) {
   const Box room = svg.bounds();
   bubble::openStrands(svg, room.left, room.right, modelGene::firstBaseInPicture);
@@ -60,14 +60,41 @@ void freePolymerase(Svg& svg, const Box& body, const Box& window) {
   });
 }
 
-/// Lies under the helix. It is taller than the polymerase that stops on it, so that its name stays in view
-/// above it, and ends short of the menu button above and the bottom bar below, on every screen.
+/// The lesson's gene held open in the same way. Beyond its last base, to the left, lies the terminator, on
+/// the ground of its own colour and named along its first pair, which a polymerase that has read the whole
+/// gene holds open in its window.
+void openLessonGene(Svg& svg) {
+  const Box room = svg.bounds();
+  constexpr double geneEnd =
+      modelGene::firstBaseInPicture - (modelGene::lessonGeneLength - 0.5) * modelGene::pitch;
+  bubble::openStrands(svg, room.left, room.right, modelGene::firstBaseInPicture, 9, geneEnd,
+                      lighter(amber, 0.62), {});
+  svg.text({geneEnd - modelGene::pitch / 2, 2}, "terminator",
+           {.size = 10.5, .rotation = -90, .halo = lighter(amber, 0.62)});
+}
+
+// The terminator on the closed helix, which is drawn over it: a band along the DNA from the gene's last base,
+// 30 units left of the picture's middle, on to the left, and its name below the helix as the TATA box's is at
+// the right. The DNA's axis lies 13 units above the picture's middle, and the band reaches no higher than the
+// helix.
+constexpr double terminatorAxis = -13;
+constexpr double terminatorHalfHeight = 31.5;
+constexpr double terminatorStart = 30;
+
 void terminator(Svg& svg) {
   const Box room = svg.bounds();
-  svg.draw(Path::rectangle(Box::around({}, {room.width() - 2, room.height() - 2}), 7),
+  svg.draw(Path::rectangle({room.left - 8, terminatorAxis - terminatorHalfHeight, terminatorStart - 0.7,
+                            terminatorAxis + terminatorHalfHeight},
+                           6),
            {.fill = lighter(amber, 0.62), .stroke = amber, .width = 1.4});
-  // Above the polymerase that stops on it.
-  svg.text({0, room.top + 8}, "terminator", {.size = 11.5});
+}
+
+/// Named once the polymerase has let go of the DNA, from under whose body it would otherwise peer out.
+void terminatorName(Svg& svg) {
+  const double nameLeft = terminatorStart - 20;
+  svg.line({nameLeft + 10, terminatorAxis + terminatorHalfHeight}, {nameLeft + 10, terminatorAxis + 40},
+           amber, 1.6);
+  svg.text({nameLeft, terminatorAxis + 48}, "terminator", {.size = 11, .align = Align::Left});
 }
 
 /// Round the exercise's close-up of the bubble, which is drawn over it: the polymerase that holds the DNA
@@ -111,7 +138,8 @@ void addPolymerase(Album& album) {
             [](Svg& svg) { freePolymerase(svg, bubble::body, bubble::window); });
   album.add("helicaseRNAOld", {368, 182}, [](Svg& svg) { bubble::polymerase(svg); });
   album.add("helicaseRNA", {480, 182}, [](Svg& svg) { bubble::polymerase(svg, 10, bubble::wideWindow); });
-  album.add("unwinded", {720, 177}, openDna);
+  album.add("unwinded", {720, 177}, openLessonGene);
+  album.add("unwindedFar", {720, 177}, openDna);
   album.add("unwindedGene", {720, 177}, openGene);
   album.add("polymeraseRound", {436, 251}, aroundCloseUp);
   for (const Base which : {Base::A, Base::C, Base::G, Base::U}) {
@@ -119,7 +147,8 @@ void addPolymerase(Album& album) {
               [which](Svg& svg) { rnaNucleotide(svg, which); });
   }
   album.add("rnaCap", {23, 38}, capOnBackbone);
-  album.add("terminator", {64, 236}, terminator);
+  album.add("terminator", {200, 90}, terminator);
+  album.add("terminatorName", {200, 90}, terminatorName);
   album.add("bubblehighlight", {180, 160}, bubbleHighlight);
   album.add("DNATranscriptionLearn", {570, 40}, farGene);
   // Seen from afar, where its name would be too small to read on its rim.

@@ -25,6 +25,9 @@ inline constexpr double pitch = repeatLength / templateRepeat.size();
 /// terminator, and so the length of the RNA that it makes.
 inline constexpr int geneLength = 18;
 
+/// The lesson's gene, which is shorter: its polymerase reads so many template bases before the terminator.
+inline constexpr int lessonGeneLength = 13;
+
 /// The exercise pairs its first six nucleotides in a close-up of the bubble that shares the fork's letters:
 /// read from right to left, the gene's first six template bases are the close-up's, from the left.
 static_assert([] {

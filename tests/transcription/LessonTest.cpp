@@ -560,7 +560,7 @@ std::vector<Point> expectBubblesInTheirWindows(Learner& learner, const std::stri
   const FarPolymerases far = lookAtFarPolymerases(learner);
   std::vector<Point> places;
   for (const Mark& mark : learner.frame().marks) {
-    if (mark.kind != Mark::Kind::Picture || mark.content != "img/unwinded.png") continue;
+    if (mark.kind != Mark::Kind::Picture || mark.content != "img/unwindedFar.png") continue;
     places.push_back(mark.transform(Point{}));
     const Box open = mark.transform(mark.box);
     EXPECT_TRUE(std::ranges::any_of(
@@ -628,7 +628,7 @@ TEST(TranscriptionLesson, EachFarBubbleIsOpenBehindItsRnasPairedStretch) {
     const FarPolymerases far = lookAtFarPolymerases(learner);
     std::vector<Box> open;
     for (const Mark& mark : learner.frame().marks) {
-      if (mark.kind == Mark::Kind::Picture && mark.content == "img/unwinded.png")
+      if (mark.kind == Mark::Kind::Picture && mark.content == "img/unwindedFar.png")
         open.push_back(mark.transform(mark.box));
     }
     ASSERT_EQ(open.size(), far.places.size()) << when;
@@ -823,6 +823,11 @@ TEST(TranscriptionLesson, TheTailsCloseUpAndTheTerminatorLeaveTheirNeighboursInS
       for (const Sight& sight : learner.sightsOf(control))
         EXPECT_FALSE(overlap(sight.box, band.front().box)) << control;
     }
+    // It is a stretch of the DNA, no higher than the helix, and not a panel standing up behind the
+    // polymerase beside the enzyme's name.
+    const std::vector<Sight> dna = learner.sightsOf("img/promoterDNA.png");
+    ASSERT_THAT(dna, testing::SizeIs(1));
+    EXPECT_GE(band.front().box.top, dna.front().box.top);
     watchLessonUpTo(learner, 35);
     const std::vector<Sight> window = learner.sightsOf("img/polyAtail.png");
     const std::vector<Sight> strand = learner.sightsOf("img/mRNATranscriptionLearn.png");

@@ -23,8 +23,9 @@ void Transcription::closeHelixBehind() {
   const double lastColumn = polymeraseX + modelGene::wideOpenTo - modelGene::pitch / 2;
   set(closingPair, {.yScale = 1, .alpha = 1, .maskX = lastColumn - closingPair.x});
   transcribe(reading + 1, reading + 2, 0);
-  tween(closingPair, {.yScale = closedShare}, {1200, 900});
-  fadeOut(closingPair, {1900, 500});
+  // It closes as it comes out, lest its two bases seem a pair left loose under the leaving RNA.
+  tween(closingPair, {.yScale = closedShare}, {500, 600});
+  fadeOut(closingPair, {900, 400});
 }
 
 // The polymerase reaches the terminator, and the last nucleotide joins.
@@ -46,6 +47,9 @@ void Transcription::releaseRna() {
   fadeOut(unwoundDna, {1400, 600});
   // Its body, right of its place, goes wholly past the screen's corner.
   const Point offScreen{screen.left - openDna::wideBodyMiddle - 145, screen.top - 99};
+  // The terminator is named below the helix once the polymerase, flying off, has left it, lest the name be
+  // seen cut short by the enzyme's walls through its window as the open strands there close.
+  fadeIn(terminatorName, {2500, 500});
   moveTo(boundPolymerase, offScreen, {2000, 1000}).then(unlock).then([this] { hide(boundPolymerase); });
 }
 
@@ -53,7 +57,7 @@ void Transcription::releaseRna() {
 // closes behind it, and each grows its RNA as it goes: the one further along carries the longer.
 void Transcription::showSeveralPolymerases() {
   lock();
-  fadeOut({dna, terminator, transcriptionFactor, tataName}, {1, 1000});
+  fadeOut({dna, terminator, terminatorName, transcriptionFactor, tataName}, {1, 1000});
   crossFade({rna.sticks, rna.cap, rna.threePrimeEnd}, distantDna, {1, 1000});
   constexpr int startsMade = leadingMade - farStrideMade;
   constexpr int followerStartsMade = followingMade - farStrideMade;

@@ -82,7 +82,7 @@ private:
 
 public:
   /// The open strands, seen only through the polymerase's window, with the first base read at the start.
-  Image& strands = maskedPicture("img/unwinded.png", {720, 177}, {-modelGene::firstBaseInPicture, 0},
+  Image& strands = maskedPicture("img/unwindedFar.png", {720, 177}, {-modelGene::firstBaseInPicture, 0},
                                  openDna::wideMaskWidth, shown);
   Image& polymerase = picture("img/polymeraseUnnamed.png", {480, 182}, {placeAfter(1), 0}, shown);
   /// Below it, clear of its RNA, which rises above it.

@@ -153,7 +153,11 @@ private:
   Image& tataName = picture("img/tataName.png", {150, 181}, fromCenter(160, -10));
   Rectangle& promoterHighlight = rectangle({206, 61}, fromCenter(133, -11), yellow);
   Image& promoterName = picture("img/promoterName.png", {380, 20}, fromCenter(50, 34));
-  Image& terminator = picture("img/terminator.png", {64, 198}, fromCenter(-206, -15));
+  /// A band along the DNA beyond the gene, from 30 units left of its middle, under the helix, whose axis lies
+  /// 13 units above its middle.
+  Image& terminator = picture("img/terminator.png", {200, 90}, fromCenter(geneEndX - 30, 3));
+  /// Its name below the helix, in the same frame, shown once the polymerase has let go of the DNA.
+  Image& terminatorName = picture("img/terminatorName.png", {200, 90}, fromCenter(geneEndX - 30, 3));
   Image& dna = picture("img/promoterDNA.png", {570, 65}, fromCenter(0, -10));
   Image& transcriptionFactor =
       picture("img/transcriptionFactorNarrow.png", {80, 66}, {screen.right - 84, screen.top + 44});
@@ -164,6 +168,8 @@ private:
   // starts, just past the promoter; it opens the DNA there, from a base ahead of that one to the TATA box,
   // and reads that base first. Its right end lies behind the factor.
   static constexpr double geneStartX = 8;
+  /// Where the gene ends, between its last base and the terminator's first pair.
+  static constexpr double geneEndX = geneStartX - (modelGene::lessonGeneLength - 0.5) * modelGene::pitch;
   const Point rnaStart = fromCenter(geneStartX, -46);
   const double bindsAt = rnaStart.x - modelGene::readingX;
   /// A short stretch of a chromatin thread, where the nucleus's name of its DNA points, from the nucleus's
@@ -187,7 +193,7 @@ private:
   static constexpr double rnaClearOfEnzyme =
       modelGene::wideOpenTo - modelGene::hybridTo + modelGene::thinWall + 30;
   GrowingRna& rna = add<GrowingRna>(
-      context, 13, rnaStart, true,
+      context, modelGene::lessonGeneLength, rnaStart, true,
       RnaExit{
           .course = modelGene::wideExitCourse, .leavesAt = modelGene::hybridTo, .clearAt = rnaClearOfEnzyme});
   // The names of the strands' ends, over the polymerase while it reads the gene's first base. The lower
