@@ -193,6 +193,14 @@ TEST(TranscriptionLesson, ThePreMrnaKeepsItsCapTailAndEndsWhileItIsEnlarged) {
     EXPECT_GE(clearest({"img/tailBasesUp.png", "img/tailInRow.png"}), 0.5) << "the tail at " << waited;
     EXPECT_GE(clearest({"img/prime3.png"}), 0.5) << "the 3' end at " << waited;
     EXPECT_GE(clearest({"img/prime5.png"}), 0.5) << "the 5' end at " << waited;
+    // Once the strand has grown, the break that stands for the rest of it joins the tail to its end.
+    if (waited + 50 < 2000) continue;
+    EXPECT_GE(clearest({"img/strandBreak.png"}), 0.99) << "the break at " << waited;
+    const std::vector<Sight> strand = learner.sightsOf("img/mRNAZoomed.png");
+    const std::vector<Sight> join = learner.sightsOf("img/strandBreak.png");
+    if (strand.empty() || join.empty()) continue;
+    EXPECT_LT(join.front().box.top, strand.front().box.bottom) << "the break at " << waited;
+    EXPECT_GT(join.front().box.bottom, strand.front().box.top) << "the break at " << waited;
   }
 }
 

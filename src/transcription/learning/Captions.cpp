@@ -92,10 +92,11 @@ Captions Transcription::captionList() {
       "The RNA pairs with the template only here, inside the bubble.",
       // 26
       "RNA polymerase moves on, adding one nucleotide after another, and the bubble goes with it. Behind "
-      "it, the RNA leaves the template and the enzyme, and the two DNA strands meet again,",
+      "the newest nucleotides, the RNA leaves the template, and then the enzyme.",
       // 27
-      "so that the hydrogen bonds between their bases form again and the DNA winds back into a double "
-      "helix. The gene is unchanged. The RNA's 5' end, out of the enzyme, is given a cap (blue).",
+      "Behind the enzyme, the two DNA strands meet again: the hydrogen bonds between their bases form "
+      "again, and the DNA winds back into a double helix. The gene is unchanged. The RNA's 5' end, out of "
+      "the enzyme, is given a cap (blue).",
       // 28
       "The RNA keeps growing until RNA polymerase reaches the terminator, a stretch of DNA at the far end "
       "of the gene that is the signal to stop.",
@@ -131,9 +132,9 @@ Captions Transcription::captionList() {
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
       "insulin gene has two.",
       // 38
-      "The mRNA leaves by a pore, cap first; here it is turned round. A ribosome's small part, with a tRNA "
-      "carrying methionine (Met), binds at the cap and slides to the start codon, AUG; the large part "
-      "joins. The next lesson explains tRNA and codons.",
+      "The mRNA leaves by a pore, cap first; here it is turned round. A ribosome's small subunit, with a "
+      "tRNA carrying methionine (Met), binds at the cap and slides to the start codon, AUG; the large "
+      "subunit joins. The next lesson explains tRNA and codons.",
   };
   return captions;
 }

@@ -55,9 +55,15 @@ void Transcription::showExonsAndIntrons() {
     tween(*end, {.at = there + grownAbove, .scale = scale}, {1000, 1000});
     tween(*end, {.at = there}, {2000, 1000});
   }
+  // The break that stands for the rest of the strand, up to the tail, comes as the strand has grown and
+  // goes down with it, so that the tail is never seen apart from the strand's end.
+  const double breakY = row.strandBreak.y;
+  set(row.strandBreak, {.y = breakY + grownAbove.y});
+  fadeIn(row.strandBreak, {1600, 400});
+  tween(row.strandBreak, {.y = breakY}, {2000, 1000});
   const Nodes rowEnds{row.cap, row.tail, row.threePrime, row.fivePrime};
   crossFade({cap, tail, threePrimeRedmRNA, fivePrimeRedmRNA}, rowEnds, {2600, 400});
-  fadeIn({row.stretches, row.strandBreak}, {3001, 1000}).then([this] { hide(mRNAZoomed); });
+  fadeIn(row.stretches, {3001, 1000}).then([this] { hide(mRNAZoomed); });
   blink({row.frameAt(1), row.frameAt(3), row.frameAt(5), row.frameAt(7)}, {1, 0, 1, 0}, {5001, 500});
   blink({row.frameAt(2), row.frameAt(4), row.frameAt(6)}, {1, 0, 1, 0}, {8001, 500}).then(unlock);
 }
