@@ -146,7 +146,7 @@ void wholeMessenger(Svg& svg) {
   constexpr double thickness = 3.4;
   constexpr std::size_t count = insulin::leader.size() + 3 * modelPreMrna::exportedCodons;
   const std::string letters = modelPreMrna::matureMrna(count);
-  const BaseShape shape{.width = 11.5 * pitch / stretchedPitch, .length = 10.6, .letterSize = 5.6};
+  const BaseShape shape{.width = 11.5 * pitch / stretchedPitch, .length = 10.6, .letterSize = 6.2};
   bases(svg, {letters, {first, backboneY}, pointingUp, rna, pitch, shape});
   constexpr double breakSize = 0.8;
   constexpr double strandEnd = first + pitch * (static_cast<double>(count) - 0.5) + 0.5;
@@ -160,6 +160,19 @@ void wholeMessenger(Svg& svg) {
        thickness);
   breakStrokes(svg, {strandEnd + 7 * breakSize, backboneY}, breakSize);
   rnaCap(svg, {-139.5, 0.6}, 9.5);
+}
+
+/// Two posts of the small subunit, from behind the strand, that hold the initiator tRNA in the P site by the
+/// sides of its anticodon while the subunit carries it along the strand to the start codon.
+void transferRnaHold(Svg& svg) {
+  const Box room = svg.bounds();
+  constexpr double post = 3.4;
+  const double apart = 3 * modelPreMrna::exportedPitch / 2 + post / 2 + 0.6;
+  for (const double side : {-1.0, 1.0}) {
+    const double x = side * apart;
+    svg.draw(Path::rectangle({x - post / 2, room.top + 0.8, x + post / 2, room.bottom}, post / 2),
+             {.fill = smallSubunitColor, .stroke = outlineOf(smallSubunitColor), .width = 0.8});
+  }
 }
 
 }  // namespace
@@ -196,6 +209,7 @@ void addMessenger(Album& album) {
   album.add("mRNALast2", {126, 206}, namedMessenger);
   album.add("ribosomeOnMrna", {300, 184}, ribosomeOnMessenger);
   album.add("stripesmall", {300, 25}, wholeMessenger);
+  album.add("trnaHold", {30, 30}, transferRnaHold);
   // The initiator tRNA, drawn small on the strand that has left the nucleus: its ends are named beside it, in
   // letters larger than its own would be.
   album.add("initiatorTrna", transferRnaSize,

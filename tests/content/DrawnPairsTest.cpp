@@ -1146,8 +1146,9 @@ TEST(DrawnPairs, TheSplicedExonsAreTheMRnaThatLeavesTheNucleusAndThatTheRibosome
   const double startCodonX = byPlace.at(start + 1).tip.x;
   const std::vector<Sight> small = lesson.sightsOf("img/ribosomeBOTTOM.png");
   ASSERT_THAT(small, testing::SizeIs(1));
-  // At half size, its P site lies 5 units right of its middle.
-  EXPECT_NEAR(small.front().box.center().x + 5, startCodonX, 1.5);
+  // At half size, its P site lies 5 units right of its middle, and more as the view enlarges it.
+  const double view = small.front().box.width() / (187 * 0.5);
+  EXPECT_NEAR(small.front().box.center().x + 5 * view, startCodonX, 1.5);
 }
 
 // The row lies with its cap at the right, so the screen reads it from its 3' end: left to right no AUG may

@@ -749,6 +749,7 @@ TEST(TranscriptionLesson, TheRibosomeIsBuiltOnTheMrnaFromItsCap) {
   std::vector<Point> small;
   std::optional<std::size_t> largeFrom;
   double capX = 0;
+  double view = 1;  ///< How much larger the strand is drawn than its picture.
   for (int waited = 0; waited < 10000; waited += 20) {
     learner.wait(20);
     const std::vector<Sight> smallSights = learner.sightsOf("img/ribosomeBOTTOM.png");
@@ -758,7 +759,8 @@ TEST(TranscriptionLesson, TheRibosomeIsBuiltOnTheMrnaFromItsCap) {
     const std::vector<Sight> strand = learner.sightsOf("img/stripesmall.png");
     ASSERT_THAT(strand, testing::SizeIs(1));
     // In the strand's own picture, 300 units wide, the cap lies 13 units from its left end.
-    capX = strand.front().box.left + 13;
+    view = strand.front().box.width() / 300;
+    capX = strand.front().box.left + 13 * view;
   }
   ASSERT_FALSE(small.empty());
   ASSERT_TRUE(largeFrom.has_value());
@@ -769,7 +771,7 @@ TEST(TranscriptionLesson, TheRibosomeIsBuiltOnTheMrnaFromItsCap) {
   ASSERT_NE(onStrand, small.end());
   // The cap lies over the left half of the subunit, which is 187 units wide at half size.
   EXPECT_GT(onStrand->x, capX);
-  EXPECT_LT(onStrand->x - capX, 187 * 0.5 / 2);
+  EXPECT_LT(onStrand->x - capX, 187 * 0.5 / 2 * view);
   EXPECT_GE(static_cast<std::size_t>(*largeFrom), static_cast<std::size_t>(onStrand - small.begin()));
 }
 
@@ -909,8 +911,9 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
     for (std::size_t i = 0; i < seen.size(); ++i) {
       const Assembly::Seen& now = seen[i];
       SCOPED_TRACE(i);
-      // In its P site, 5 units right of its middle at half size, with the strand between them.
-      EXPECT_NEAR(now.trna.center().x, now.small.center().x + 5, 0.5);
+      // In its P site, 5 units right of its middle at half size, as enlarged, with the strand between them.
+      const double view = now.small.width() / (187 * 0.5);
+      EXPECT_NEAR(now.trna.center().x, now.small.center().x + 5 * view, 0.5);
       // The subunit shows plainly below the strand, its top along the strand's backbone, near its foot.
       EXPECT_GT(now.small.top, assembly.strand.center().y) << "the small subunit hides under the strand";
       EXPECT_LT(now.small.top, assembly.strand.bottom) << "the small subunit hangs clear of the strand";
@@ -924,6 +927,32 @@ TEST(TranscriptionLesson, TheSmallSubunitBringsTheInitiatorTrnaToTheStartCodon) 
       EXPECT_TRUE(i < largeFrom || isOnStartCodon(now)) << "the large subunit came early";
     }
   }
+}
+
+// While the small subunit carries the tRNA along the strand, held above its bases, the subunit is seen to
+// hold it: its posts rise from behind the strand to the sides of the anticodon.
+TEST(TranscriptionLesson, TheSmallSubunitIsSeenToHoldTheTrnaItCarries) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 37);
+  tapNext(learner);
+  int seen = 0;
+  for (int waited = 0; waited < 10000; waited += 50) {
+    learner.wait(50);
+    const std::vector<Sight> small = learner.sightsOf("img/ribosomeBOTTOM.png");
+    const std::vector<Sight> trna = learner.sightsOf("img/initiatorTrna.png");
+    const std::vector<Sight> strand = learner.sightsOf("img/stripesmall.png");
+    if (small.empty() || trna.empty() || strand.empty() || trna.front().opacity < 0.99) continue;
+    // Carried, it is held above the bases; only on the start codon does it sit down on them.
+    if (trna.front().box.bottom > strand.front().box.top - 5) continue;
+    ++seen;
+    const std::vector<Sight> hold = learner.sightsOf("img/trnaHold.png");
+    ASSERT_THAT(hold, testing::SizeIs(1)) << "at " << waited << " ms";
+    EXPECT_NEAR(hold.front().box.center().x, trna.front().box.center().x, 0.5) << "at " << waited << " ms";
+    EXPECT_LT(hold.front().box.top, trna.front().box.bottom) << "at " << waited << " ms";
+    EXPECT_GT(hold.front().box.bottom, strand.front().box.top) << "at " << waited << " ms";
+  }
+  EXPECT_GT(seen, 10);
 }
 
 // The small subunit and its tRNA come to the strand at its cap, where its 5' end is marked from the first:

@@ -95,8 +95,9 @@ void Transcription::splice() {
 // The mRNA goes out cap first through a pore. Once the cell has faded it turns visibly round, its 5' end to
 // the left, and is laid out straight, its ends marked: the small subunit of a ribosome, carrying the
 // initiator tRNA over its P site, binds at the cap, below the strand, the tRNA's anticodon held just over
-// the bases, and moves along to the start codon, where the anticodon sits down and pairs and the large
-// subunit joins. The step ends on that ribosome and its mRNA, which the caption speaks of.
+// the bases by two posts of the subunit, and moves along to the start codon, where the anticodon sits down
+// and pairs and the large subunit joins. The step ends on that ribosome and its mRNA, which the caption
+// speaks of.
 void Transcription::leaveNucleus() {
   lock();
   dispatch(ContentEvent::SHOWENDBUTTON);
@@ -114,13 +115,15 @@ void Transcription::leaveNucleus() {
 
   // The pair bind as one at the cap, right of the 5' end's mark: the subunit below the strand, the tRNA over
   // its P site, held just above the bases.
-  fadeIn({ribosomeDownLast1, initiatorTrna}, {6200, 700});
+  fadeIn({ribosomeDownLast1, trnaHold, initiatorTrna}, {6200, 700});
   fadeIn({startCodonFrame, startCodonName}, {6900, 300});
   moveTo(ribosomeDownLast1, onStartCodon, {7200, 800});
+  moveTo(trnaHold, onStartCodon + holdOnSubunit, {7200, 800});
   moveTo(initiatorTrna, onStartCodon + trnaLifted, {7200, 800});
-  // Its anticodon sits down on the start codon and pairs with it, and the codon's frame gives way to it.
+  // Its anticodon sits down on the start codon and pairs with it, and the codon's frame gives way to it; so
+  // do the posts that held it up, as the large subunit comes to hold it.
   moveTo(initiatorTrna, onStartCodon + trnaOnCodon, {8000, 300});
-  fadeOut(startCodonFrame, {8000, 300});
+  fadeOut({startCodonFrame, trnaHold}, {8000, 300});
   fadeIn(ribosomeTopLast1, {8300, 0});
   tweenFrom(ribosomeTopLast1, {.x = screen.left - 193, .y = screen.top}, {8300, 800});
   after(14000).then(unlock);

@@ -247,7 +247,13 @@ private:
   // Where the mRNA lies once it has shrunk beside its gene, with the ribosome that reads it.
   const Change shrunkMrna{.at = fromCenter(-6, -106), .scale = 0.5};
   Image& ribosomeOnMrna = picture("img/ribosomeOnMrna.png", {300, 184}, *shrunkMrna.at, {.scale = 0.5});
-  Group& ribosomeStrandGroup = group({}, shown);
+  /// The strand and the ribosome that comes onto it are drawn larger than they are laid out, about the middle
+  /// of the screen a little above the strand, so that the strand's letters read as well as the translation
+  /// lesson's.
+  static constexpr double ribosomeViewScale = 1.4;
+  const Point ribosomeViewPivot = fromCenter(0, -30);
+  Group& ribosomeStrandGroup =
+      group(ribosomeViewPivot * (1 - ribosomeViewScale), {.scale = ribosomeViewScale, .alpha = 1});
   // The small subunit binds the mRNA beside its cap, at the left, and moves along it to the start codon,
   // which follows the cap; there the large subunit joins it. The strand runs along the subunit's top, over
   // its P site, and the tRNA's anticodon sits on the strand's bases above it.
@@ -256,6 +262,10 @@ private:
   static constexpr double smallSubunitY = -2;
   Image& ribosomeDownLast1 =
       ribosomePart("img/ribosomeBOTTOM.png", {187, 73}, fromCenter(-104, smallSubunitY), 0.5);
+  /// Two posts of the small subunit, behind the strand, that hold the tRNA in its P site while it carries it:
+  /// they rise past the bases to the sides of the anticodon, held above them.
+  const Point holdOnSubunit{smallPSiteX, -31 - smallSubunitY};
+  Image& trnaHold = ribosomePart("img/trnaHold.png", {30, 30}, fromCenter(-104 + smallPSiteX, -31), 1);
   Image& stripe = ribosomePart("img/stripesmall.png", {300, 25}, fromCenter(0, -21), 1);
   /// The P site of each subunit, at half size, lies so far right of its middle.
   static constexpr double smallPSiteX = 5;
