@@ -119,23 +119,24 @@ inline constexpr std::array<Point, 9> exitCourse{
     {{0, 0}, {14, -1}, {28, -5}, {41, -12}, {53, -21}, {65, -31}, {79, -39}, {95, -44}, {420, -44}}};
 
 /// The same way out for the lesson's wider bubble, from where the RNA leaves the template: it draws away from
-/// the template inside the window, runs on to the enzyme's back wall, and out through it bends up over the
-/// DNA that has closed behind it. Its bends are gentle, so that the bases, which point up, keep apart.
+/// the template inside the window, and rises again to the enzyme's back wall, so that out through it the RNA
+/// peels up and away, clear above the DNA that has closed behind it. Its bends are gentle, so that the bases,
+/// which point up, keep apart.
 inline constexpr std::array<Point, 16> wideExitCourse{{{0, 0},
-                                                       {12, 3},
-                                                       {24, 8},
-                                                       {36, 11},
-                                                       {48, 12},
-                                                       {58, 11},
-                                                       {68, 8},
-                                                       {78, 3},
-                                                       {88, -4},
-                                                       {98, -12},
-                                                       {108, -21},
-                                                       {118, -29},
-                                                       {129, -36},
-                                                       {141, -41},
-                                                       {155, -44},
+                                                       {12, 2},
+                                                       {24, 5},
+                                                       {36, 6},
+                                                       {47, 4},
+                                                       {57, -1},
+                                                       {67, -8},
+                                                       {77, -15},
+                                                       {87, -22},
+                                                       {97, -28},
+                                                       {108, -33},
+                                                       {120, -38},
+                                                       {133, -41},
+                                                       {147, -43},
+                                                       {162, -44},
                                                        {520, -44}}};
 
 }  // namespace corvalis::modelGene

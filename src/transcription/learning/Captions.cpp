@@ -105,9 +105,10 @@ Captions Transcription::captionList() {
       "closes, and the enzyme is free to transcribe this gene again, or another one.",
       // 30
       "A gene need not wait for one copy to be finished. Several RNA polymerases can follow one another "
-      "along it at the same time, each in its own transcription bubble,",
+      "along it at the same time, each in its own transcription bubble. (Seen from afar, the gene is drawn "
+      "longer than before.)",
       // 31
-      "so when a cell needs a lot of one protein, it transcribes the gene over and over. A beta cell holds "
+      "So when a cell needs a lot of one protein, it transcribes the gene over and over. A beta cell holds "
       "tens of thousands of copies of the insulin mRNA.",
       // 32
       "Fresh from the gene, the new strand is called pre-mRNA: it is not yet ready to leave the nucleus. "
