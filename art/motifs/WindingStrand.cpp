@@ -19,8 +19,8 @@ void windingStrand(Svg& svg, const WindingStrand& strand) {
 void polyATail(Svg& svg, WindingStrand strand) {
   constexpr double step = 0.05;
   const double length = step * static_cast<double>(spacedAlong(strand.course, step).size() - 1);
-  // A little short of an eighth, so that the last base has its half pitch of backbone beyond it.
-  strand.pitch = length / (static_cast<double>(insulin::polyATail.size()) + 0.2);
+  // A little short of a share for each base, so that the last has its half pitch of backbone beyond it.
+  strand.pitch = length / (static_cast<double>(strand.sequence.size()) + 0.2);
   windingStrand(svg, strand);
 }
 

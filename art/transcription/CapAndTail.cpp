@@ -88,13 +88,17 @@ void capPiece(Svg& svg) {
 
 /// The tail as a piece: its adenines on a backbone through the middle of the picture, pointing `side`, with
 /// its name on the other side if it has one.
-void tailPiece(Svg& svg, double side, std::string_view name) {
+void tailPiece(Svg& svg, double side, std::string_view name, bool isLargeLettered = false) {
   const double half = svg.bounds().width() / 2;
   const double reach = half * 13.5 / 33;
+  // Fewer adenines than the tail's usual eight leave each room for letters as large as the strand's.
+  const std::string_view sequence = isLargeLettered ? insulin::polyATail.substr(0, 5) : insulin::polyATail;
+  const BaseShape shape = isLargeLettered ? BaseShape{reach * 0.78, reach, reach * 0.66}
+                                          : BaseShape{reach * 0.53, reach, reach * 0.5};
   polyATail(svg, {.course = {{1 - half, 0}, {half - 1, 0}},
-                  .sequence = insulin::polyATail,
+                  .sequence = sequence,
                   .side = side,
-                  .shape = {reach * 0.53, reach, reach * 0.5},
+                  .shape = shape,
                   .thickness = reach * 0.26});
   if (name.empty()) return;
   const double nameY = side == pointingDown ? -7.5 : 7.5;
@@ -121,7 +125,7 @@ void addCapAndTail(Album& album) {
   album.add("polyAtail", {211, 137}, tailCloseUp);
   album.add("cap", {24, 18}, capPiece);
   album.add("tail", {66, 30}, [](Svg& svg) { tailPiece(svg, pointingDown, "poly-A tail"); });
-  album.add("tailBasesUp", {66, 30}, [](Svg& svg) { tailPiece(svg, pointingUp, "poly-A tail"); });
+  album.add("tailBasesUp", {66, 30}, [](Svg& svg) { tailPiece(svg, pointingUp, "poly-A tail", true); });
   album.add("tailInRow", {43 * 1.4, 34 * 1.4}, tailInRow);
 }
 

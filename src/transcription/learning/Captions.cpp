@@ -105,8 +105,8 @@ Captions Transcription::captionList() {
       "closes, and the enzyme is free to transcribe this gene again, or another one.",
       // 30
       "A gene need not wait for one copy to be finished. Several RNA polymerases can follow one another "
-      "along it at the same time, each in its own transcription bubble. (Seen from afar, the gene is drawn "
-      "longer than before.)",
+      "along it at the same time, each in its own transcription bubble. (This model gene is longer than "
+      "the one before.)",
       // 31
       "So when a cell needs a lot of one protein, it transcribes the gene over and over. A beta cell holds "
       "tens of thousands of copies of the insulin mRNA.",

@@ -202,6 +202,9 @@ private:
   static constexpr double windowLeft = geneStartX + modelGene::openFrom - modelGene::readingX;
   static constexpr double windowRight = geneStartX + modelGene::wideOpenTo - modelGene::readingX;
   static constexpr double windowMiddle = (windowLeft + windowRight) / 2;
+  /// The bubble's outline, under the names of the strands' ends, whose arrows cross it.
+  Image& bubbleHighlight =
+      picture("img/bubblehighlight.png", {180, 160}, fromCenter(windowMiddleAtThree, -10));
   Image& threePrime = picture("img/bubbleTo3Right.png", {34, 12}, fromCenter(windowRight, -116));
   Image& fivePrime = picture("img/bubbleTo5Left.png", {34, 12}, fromCenter(windowLeft, -116));
   Image& lowerThreePrime = picture("img/bubbleTo3Left.png", {34, 12}, fromCenter(windowLeft, 27));
@@ -297,8 +300,6 @@ private:
   Group& initiatorTrna = initiatorTrnaWithMet();
 
   // The pre-mRNA.
-  Image& bubbleHighlight =
-      picture("img/bubblehighlight.png", {180, 160}, fromCenter(windowMiddleAtThree, -10));
   // The RNA that the lesson made, its thirteen nucleotides on a backbone at the height of the cap and tail.
   Rectangle& rectangleHighlight1 = rectangle({50, 50}, fromCenter(114, -20), amber);
   Rectangle& rectangleHighlight2 = rectangle({50, 50}, fromCenter(-116, -20), amber);
