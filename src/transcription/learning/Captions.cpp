@@ -126,8 +126,8 @@ Captions Transcription::captionList() {
       "so that the message lasts long enough to be read many times.",
       // 36
       "A gene and its pre-mRNA hold exons (violet), which stay in the mRNA, and between them long introns "
-      "(gray, cut short at //), not coding for protein. This model is not what we copied but the start "
-      "of the mRNA a ribosome reads; the rest, up to the tail, is left out.",
+      "(gray, cut short at //), not coding for protein. This is not the RNA we copied: its exons begin the "
+      "mRNA a ribosome reads; the rest, up to the tail, is left out.",
       // 37
       "A spliceosome, a machine made of RNA and proteins, cuts out each intron and joins the exons "
       "together. This splicing turns the pre-mRNA into mRNA. Our model strand has three introns; the real "
