@@ -15,7 +15,7 @@ Captions Transcription::captionList() {
       "carry many hundreds of genes. Three on chromosome 11 are marked in red and green.",
       // 3
       "Each protein has a gene that codes for it. The gene for the protein insulin is called INS. It lies "
-      "in the red band, at the tip of the short arm of chromosome 11.",
+      "in the red band, lit yellow here, at the tip of the short arm of chromosome 11.",
       // 4
       "DNA stays inside the nucleus, but proteins are built outside it. So the cell makes a working copy of "
       "the gene, a single strand called messenger RNA (mRNA). Making this copy is transcription. (The "

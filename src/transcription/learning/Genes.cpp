@@ -24,11 +24,12 @@ void Transcription::pickOutChromosome11() {
   blink(geneLines[2], {1, 0}, {8500, 500}).then(unlock);
 }
 
-// The genes' names slide in, and the insulin gene stays lit.
+// The genes' names slide in from the right, never over the chromosome's bands, and the insulin gene stays
+// lit.
 void Transcription::nameGenes() {
   lock();
   fadeIn(geneNames, {1000, 2000});
-  tweenFrom(geneNames, {.x = screen.left - 118}, {1000, 2000});
+  tweenFrom(geneNames, {.x = geneNames.x + 60}, {1000, 2000});
   fadeIn(geneLines[0], {3000, 1000}).then(unlock);
 }
 
