@@ -15,7 +15,8 @@ namespace {
 /// which never reaches the gene's end. The first base to be read lies where the RNA starts.
 void openDna(Svg& svg) {
   const Box room = svg.bounds();
-  bubble::openStrands(svg, room.left, room.right, modelGene::firstBaseInPicture);
+  // Its letters are larger than the close-up's, for it is drawn smaller.
+  bubble::openStrands(svg, room.left, room.right, modelGene::firstBaseInPicture, 12);
 }
 
 /// The exercise's gene held open in the same way. Beyond its last base, to the left, lies the terminator, on
