@@ -136,9 +136,8 @@ std::string repeatedCodons(std::size_t count) {
 }
 
 /// The mRNA that left the nucleus, from the cap at the left, lettered: the spliced exons and the first eight
-/// codons after them. Then the strand breaks off, where it runs on undrawn through the rest of its codons to
-/// the stop codon, and ends in the tail. A codon is as wide as a site of the ribosome that the lesson lays on
-/// it at half size.
+/// codons after them. Then the strand runs on undrawn through the rest of its codons to the stop codon, and
+/// ends in the tail. A codon is as wide as a site of the ribosome that the lesson lays on it at half size.
 void wholeMessenger(Svg& svg) {
   constexpr double pitch = modelPreMrna::exportedPitch;
   constexpr double first = modelPreMrna::exportedFirstBase;
@@ -158,7 +157,10 @@ void wholeMessenger(Svg& svg) {
   // One backbone from the cap to the tail's end, over the tail's own, so that no seam shows at the break.
   tube(svg, Path::polyline({{first - pitch / 2 - 2, backboneY}, {svg.bounds().right - 1, backboneY}}), rna,
        thickness);
-  breakStrokes(svg, {strandEnd + 7 * breakSize, backboneY}, breakSize);
+  // The codons left out are marked by three dots where their bases would stand, as the tail's close-up marks
+  // the adenines that it leaves out, and not by the strokes that mark an intron cut short.
+  for (const double dot : {-3.0, 0.0, 3.0})
+    svg.fill(Path::ellipse({strandEnd + 7 * breakSize + dot, backboneY - 4.5}, 0.95, 0.95), navy);
   rnaCap(svg, {-139.5, 0.6}, 9.5);
 }
 
