@@ -26,7 +26,8 @@ Captions Transcription::captionList() {
       "drawn), folds, and is later cut into insulin's two chains.",
       // 6
       "This lesson follows the first part of that journey, the yellow arrow. You will see how the insulin "
-      "gene is transcribed into mRNA, and how the mRNA is made ready to leave the nucleus.",
+      "gene is transcribed into mRNA, and how the mRNA is made ready to leave the nucleus, with a cap "
+      "(blue) on one end and a tail (green) on the other.",
       // 7
       "The second part, in which a ribosome reads the mRNA and builds the protein, is called translation. "
       "It has a lesson of its own, which follows this one.",
