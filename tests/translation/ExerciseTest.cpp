@@ -692,6 +692,33 @@ TEST(TranslationExercise, TheSubunitsPartPlainlyAndMetGoesBeforeTheChainFolds) {
   }
 }
 
+// Once the large subunit has drifted off and begins to fade, the chain never lies over it while any of it
+// shows: the chain folds in open space, not on a subunit that is fading.
+TEST(TranslationExercise, TheChainFoldsClearOfTheLargeSubunit) {
+  for (const Size display : displays::all) {
+    Student learner(28, display);
+    learner.frameLength = 20;
+    learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
+    ASSERT_EQ(learner.step(), 29);
+    for (int time = 0; time < 4500; time += 20) {
+      learner.wait(20);
+      const std::vector<Sight> large = learner.sightsOf("img/ribosomeTop.png");
+      if (large.empty() || large[0].opacity == 0 || large[0].opacity == 1) continue;
+      // The subunit's outline lies a tenth of the picture in from its edges.
+      const Box& box = large[0].box;
+      const double inX = box.width() / 10;
+      const double inY = box.height() / 10;
+      const Box body{box.left + inX, box.top + inY, box.right - inX, box.bottom - inY};
+      for (const Mark& mark : learner.frame().marks) {
+        if (mark.kind != Mark::Kind::Picture || !mark.content.starts_with("img/ball") || mark.color.alpha < 0.3)
+          continue;
+        ASSERT_TRUE(mark.transform(mark.box).intersection(body).isEmpty())
+            << mark.content << " on " << display.width << " by " << display.height << ", at " << time << " ms";
+      }
+    }
+  }
+}
+
 TEST(TranslationExercise, TheFreedChainMovesIntoItsFoldWithoutAJump) {
   Student learner(28);
   learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});

@@ -29,18 +29,19 @@ void TranslationInteractNew::foldChain() {
   // the same bonds, then takes its place.
   show(foldedChain);
   hide({foldedChain.balls, foldedChain.links});
-  // Met is cut off, and has gone before the rest folds, so that it never lies over the next amino acid.
+  // Met is cut off, and has gone before the rest folds, so that it never lies over the next amino acid. The
+  // chain folds once the subunits have faded, in open space, never over a subunit on its way out.
   scene.cutOffMet({1200, 500});
-  scene.comeClose({2700, 1100});
-  scene.foldChain({1700, 2100}, freed).then([this] {
+  scene.comeClose({2800, 1200});
+  scene.foldChain({2200, 1800}, freed).then([this] {
     hide(scene.polypeptideGroup);
     show({foldedChain.balls, foldedChain.links});
   });
   fadeIn({foldedChain.sideChainA6, foldedChain.sideChainA11, foldedChain.hydrogenOfA6,
           foldedChain.hydrogenOfA11, foldedChain.sideChainA7, foldedChain.sideChainA20,
           foldedChain.hydrogenOfA7, foldedChain.hydrogenOfA20},
-         {3800, 200});
-  offerCysteine(foldedChain.circleRUp1, {3000, 1000});
+         {4000, 200});
+  offerCysteine(foldedChain.circleRUp1, {3400, 600});
 }
 
 // She taps that of the other.
