@@ -10,6 +10,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "biology/ModelMrna.h"
@@ -191,6 +192,33 @@ TEST(TranslationExercise, TheChainKeepsOutOfSightWhileABondIsShownClose) {
       }
       EXPECT_TRUE(hasShown) << closeUp.step << " " << closeUp.panel;
     }
+  }
+}
+
+// A close-up opens as a blank card that hides the view before any of its words show: the two are never read
+// through each other, such as its note over the name of the small subunit.
+TEST(TranslationExercise, ACloseUpsWordsShowOnlyOnItsCardOnceTheCardHidesTheView) {
+  for (const auto& [step, panel, blank] :
+       {std::tuple{8, "img/tRNABox.png", "img/tRNABoxBlank.png"},
+        std::tuple{10, "img/aminoacidBindingmetgly.png", "img/aminoacidBindingBlank.png"},
+        std::tuple{15, "img/tRNABox.png", "img/tRNABoxBlank.png"},
+        std::tuple{24, "img/aminoacidBindingileval.png", "img/aminoacidBindingBlank.png"}}) {
+    Student learner(step - 1);
+    learner.frameLength = 20;
+    learner.reach(step);
+    const auto opacityOfTheLast = [&learner](const char* picture) {
+      const std::vector<Sight> sights = learner.sightsOf(picture);
+      return sights.empty() ? 0.0 : sights.back().opacity;
+    };
+    bool hasOpened = false;
+    for (int time = 0; time < 1200; time += 20) {
+      if (opacityOfTheLast(panel) > 0) {
+        EXPECT_EQ(opacityOfTheLast(blank), 1) << step << " at " << time;
+      }
+      hasOpened = hasOpened || opacityOfTheLast(panel) == 1;
+      learner.wait(20);
+    }
+    EXPECT_TRUE(hasOpened) << step;
   }
 }
 
