@@ -10,7 +10,6 @@
 #include <optional>
 #include <regex>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "biology/ModelMrna.h"
@@ -196,29 +195,44 @@ TEST(TranslationExercise, TheChainKeepsOutOfSightWhileABondIsShownClose) {
 }
 
 // A close-up opens as a blank card that hides the view before any of its words show: the two are never read
-// through each other, such as its note over the name of the small subunit.
+// through each other, such as its note over the name of the small subunit. Nor does the chain, which waits
+// unseen meanwhile, show beside the card once it is whole.
 TEST(TranslationExercise, ACloseUpsWordsShowOnlyOnItsCardOnceTheCardHidesTheView) {
-  for (const auto& [step, panel, blank] :
-       {std::tuple{8, "img/tRNABox.png", "img/tRNABoxBlank.png"},
-        std::tuple{10, "img/aminoacidBindingmetgly.png", "img/aminoacidBindingBlank.png"},
-        std::tuple{15, "img/tRNABox.png", "img/tRNABoxBlank.png"},
-        std::tuple{24, "img/aminoacidBindingileval.png", "img/aminoacidBindingBlank.png"}}) {
-    Student learner(step - 1);
+  struct CloseUp {
+    int step;
+    const char* panel;
+    const char* blank;
+    /// The chain's newest amino acid, which she passes on to open it; none for a tap on the white ring.
+    const char* passed;
+  };
+  for (const CloseUp& closeUp : {CloseUp{8, "img/tRNABox.png", "img/tRNABoxBlank.png", nullptr},
+                                 CloseUp{10, "img/aminoacidBindingmetgly.png", "img/aminoacidBindingBlank.png",
+                                         "img/ballmet.png"},
+                                 CloseUp{15, "img/tRNABox.png", "img/tRNABoxBlank.png", nullptr},
+                                 CloseUp{17, "img/aminoacidBindingglyile.png", "img/aminoacidBindingBlank.png",
+                                         "img/ballgly.png"}}) {
+    Student learner(closeUp.step - 1, displays::sixteenByNine);
+    learner.settle();
     learner.frameLength = 20;
-    learner.reach(step);
-    const auto opacityOfTheLast = [&learner](const char* picture) {
-      const std::vector<Sight> sights = learner.sightsOf(picture);
-      return sights.empty() ? 0.0 : sights.back().opacity;
-    };
+    if (closeUp.passed == nullptr) {
+      learner.tap(learner.target("img/siteHalo.png").grip);
+    } else {
+      learner.drag(learner.placeOf(closeUp.passed), learner.siteA + TRNAGroup::ballOffset);
+    }
+    ASSERT_EQ(learner.step(), closeUp.step);
     bool hasOpened = false;
     for (int time = 0; time < 1200; time += 20) {
-      if (opacityOfTheLast(panel) > 0) {
-        EXPECT_EQ(opacityOfTheLast(blank), 1) << step << " at " << time;
+      if (learner.opacityOf(closeUp.panel) > 0) {
+        EXPECT_EQ(learner.opacityOf(closeUp.blank), 1) << closeUp.step << " at " << time;
       }
-      hasOpened = hasOpened || opacityOfTheLast(panel) == 1;
+      if (learner.opacityOf(closeUp.blank) == 1) {
+        EXPECT_THAT(ballsShownBeside(learner, learner.sightsOf(closeUp.blank).back().box), testing::IsEmpty())
+            << closeUp.step << " at " << time;
+      }
+      hasOpened = hasOpened || learner.opacityOf(closeUp.panel) == 1;
       learner.wait(20);
     }
-    EXPECT_TRUE(hasOpened) << step;
+    EXPECT_TRUE(hasOpened) << closeUp.step;
   }
 }
 
