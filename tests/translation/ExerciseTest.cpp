@@ -574,6 +574,47 @@ TEST(TranslationExercise, TheWhiteRingShowsInFullRoundTheNamedAminoAcid) {
   }
 }
 
+// The yellow circle onto which she passes the chain holds the amino acid in the A site alone: it covers none
+// of the chain's, however the chain bends over the ribosome. She may still let go anywhere within the white
+// ring's width of it.
+TEST(TranslationExercise, TheYellowCircleHoldsTheAminoAcidInTheASiteAlone) {
+  for (const Size display : displays::all) {
+    Student learner(8, display);
+    for (const auto& [step, newest] : {std::pair{9, "met"}, std::pair{16, "gly"}, std::pair{23, "ile"}}) {
+      learner.reach(step);
+      learner.settle();
+      std::optional<Box> circle;
+      std::vector<Box> balls;
+      for (const Mark& mark : learner.frame().marks) {
+        if (mark.kind == Mark::Kind::Ellipse && mark.color.alpha > 0.5 && mark.color.faded(0) == amber.faded(0))
+          circle = mark.transform(mark.box);
+        // The chain's amino acids, and those that the tRNAs carry.
+        if (mark.kind == Mark::Kind::Picture &&
+            (mark.content.starts_with("img/ball") || mark.content.starts_with("img/grey")) &&
+            mark.color.alpha > 0)
+          balls.push_back(mark.transform(mark.box));
+      }
+      ASSERT_TRUE(circle) << step;
+      const double radius = circle->width() / 2;
+      bool holdsOne = false;
+      for (const Box& ball : balls) {
+        const double apart = distance(ball.center(), circle->center());
+        if (apart < 1) {
+          holdsOne = true;
+          EXPECT_LT(ball.width() / 2, radius) << step;
+        } else {
+          EXPECT_GE(apart, radius + ball.width() / 2 - 1) << step << " on " << display.width;
+        }
+      }
+      EXPECT_TRUE(holdsOne) << step;
+      // Let go a little outside the circle, within the ring's width, the chain passes on.
+      const Point from = learner.placeOf("img/ball" + std::string(newest) + ".png");
+      learner.drag(from, circle->center() + Point{0, radius * 1.6});
+      EXPECT_EQ(learner.step(), step + 1) << step;
+    }
+  }
+}
+
 TEST(TranslationExercise, TheWhiteCircleTakesTapsWithinItsRoundOnly) {
   Student learner(7);
   learner.wait(1000);

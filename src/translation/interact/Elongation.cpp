@@ -65,7 +65,7 @@ void TranslationInteractNew::carryChain() {
   fadeIn(scene.polypeptideGroup, {1, 500});
   fadeTo(circleASite, 0.8, {1, 1000}).then(unlock);
   const auto judge = [this](Point finger) {
-    if (isWithin(finger, circleASite.position(), circleASite.size)) return nextStep();
+    if (isWithin(finger, circleASite.position(), chainDropBox)) return nextStep();
     glideBack(scene.polypeptideGroup, scene.ballSpotP, {1, 500});
   };
   onDrag(scene.polypeptideGroup, {.onDrop = judge});
