@@ -506,6 +506,33 @@ TEST(TranslationExercise, TheSmallSubunitGoesFromWhereItIsDroppedToTheCapAndSlid
   }
 }
 
+// While the small subunit binds at the cap and slides on, the mark of the 5' end below the cap, which fades
+// within a tenth of a second, never shows where the subunit lies, and shows again once it has docked.
+TEST(TranslationExercise, TheMarkOfThe5EndMakesWayForTheSmallSubunitAtTheCap) {
+  for (const double fromCap : {0.0, -40.0}) {
+    Student learner(3, displays::fourByThree);
+    learner.frameLength = 20;
+    const Point dropped{learner.screen().left + 98 + insulin::fivePrimeEndX + fromCap,
+                        learner.screen().centerY + 45};
+    learner.carry(learner.target(), dropped);
+    ASSERT_EQ(learner.step(), 4);
+    bool wasCovered = false;
+    // The mark's place, where it shows now.
+    const Box mark = learner.sightsOf("img/prime5.png").at(0).box;
+    learner.wait(101);
+    for (int time = 101; time < 1000; time += 20) {
+      const Box subunit = learner.sightsOf("img/ribosomeDown.png").at(0).box;
+      if (!subunit.intersection(mark).isEmpty()) {
+        wasCovered = true;
+        EXPECT_EQ(learner.opacityOf("img/prime5.png"), 0) << fromCap << " at " << time;
+      }
+      learner.wait(20);
+    }
+    EXPECT_TRUE(wasCovered) << fromCap;
+    EXPECT_EQ(learner.opacityOf("img/prime5.png"), 1) << fromCap;
+  }
+}
+
 // The small subunit waits below the strand and stays on that side of it, wherever her finger takes it: it
 // comes to its dock from below, and a drop above the strand leaves it docked under it, not across it.
 TEST(TranslationExercise, TheSmallSubunitNeverCrossesTheStrand) {

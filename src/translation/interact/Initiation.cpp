@@ -48,10 +48,13 @@ void TranslationInteractNew::bringSmallSubunit() {
 }
 
 // The small subunit goes from where she let it go to the cap, binds there and slides along to the start
-// codon; she drags the first tRNA onto it.
+// codon; she drags the first tRNA onto it. The mark of the 5' end, below the cap, makes way for it while it
+// binds there, and shows again once it has slid on.
 void TranslationInteractNew::bringFirstTRNA() {
   moveTo(scene.ribosomeDown, scene.smallSubunitAtCap, {1, 250});
   moveTo(scene.ribosomeDown, scene.smallSubunitDock, {251, 350});
+  fadeOut(scene.prime5, {1, 100});
+  fadeIn(scene.prime5, {600, 200});
   show(scene.tRNA(1));
   onDragTRNA(scene.tRNA(1), scene.siteP, nextStep);
 }
