@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -503,6 +504,47 @@ TEST(TranslationExercise, TheSmallSubunitGoesFromWhereItIsDroppedToTheCapAndSlid
     }
     EXPECT_NEAR(leftmost, std::min(dropped.x, atCap), 1) << fromCap;
     EXPECT_EQ(lastX, learner.screen().left + 133) << fromCap;
+  }
+}
+
+// Where one view gives way to another, the first has gone before the next comes in: the pancreas before the
+// cell, and the model of insulin before the islet and the capillary.
+TEST(TranslationExercise, OneViewHasGoneBeforeTheNextShows) {
+  const auto shown = [](Learner& learner, std::initializer_list<const char*> pictures) {
+    return std::any_of(pictures.begin(), pictures.end(),
+                       [&learner](const char* picture) { return learner.opacityOf(picture) > 0; });
+  };
+  struct Change {
+    int step;
+    std::initializer_list<const char*> before;
+    std::initializer_list<const char*> after;
+    std::function<void(Learner&)> move;
+  };
+  for (const Change& change :
+       {Change{2,
+               {"img/organ.png", "img/langerhans.png"},
+               {"img/backgroundCell.png"},
+               [](Learner& learner) { learner.tap("img/podswietlenie.png"); }},
+        Change{32,
+               {"img/insulinProtein.png"},
+               {"img/langerhans.png", "img/capillaryWindow.png"},
+               [](Learner& learner) {
+                 learner.tap("img/bridgeRing1.png");
+                 learner.tap("img/bridgeRing2.png");
+               }}}) {
+    Student learner(change.step - 1);
+    learner.settle();
+    learner.frameLength = 20;
+    change.move(learner);
+    learner.waitUntil("the next step", [&] { return learner.step() == change.step; });
+    bool cameIn = false;
+    for (int time = 0; time < 2500; time += 20) {
+      EXPECT_FALSE(shown(learner, change.before) && shown(learner, change.after)) << change.step << " at " << time;
+      cameIn = cameIn || shown(learner, change.after);
+      learner.wait(20);
+    }
+    EXPECT_TRUE(cameIn) << change.step;
+    EXPECT_FALSE(shown(learner, change.before)) << change.step;
   }
 }
 

@@ -15,12 +15,13 @@ void TranslationInteractNew::startAnimate() {
 }
 
 // Inside a cell, she drags the mRNA out of the nucleus, towards the rough ER, whose ribosomes make insulin.
+// The pancreas has gone before the cell comes in, so that neither is seen through the other.
 void TranslationInteractNew::leaveNucleus() {
   lock();
-  crossFade({organ, langerhans, isletHighlight},
-            {scene.backgroundCell, scene.backgroundCellNames, scene.boundRibosome, scene.boundRibosomeName,
-             scene.roughERName, scene.mRNALast},
-            {1, 1000})
+  fadeOut({organ, langerhans, isletHighlight}, {1, 450});
+  fadeIn({scene.backgroundCell, scene.backgroundCellNames, scene.boundRibosome, scene.boundRibosomeName,
+          scene.roughERName, scene.mRNALast},
+         {451, 550})
       .then(unlock)
       .then([this] {
         // The names of its ends, cap and tail, go as soon as it moves off under them.

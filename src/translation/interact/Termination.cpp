@@ -110,14 +110,15 @@ void TranslationInteractNew::armBridge(int bridge) {
   });
 }
 
-// The insulin leaves the beta cell that made it, and she drags it out of the islet into a capillary.
+// The insulin leaves the beta cell that made it, and she drags it out of the islet into a capillary. The
+// model has gone before the islet comes in, so that it never lies across the views.
 void TranslationInteractNew::secreteInsulin() {
   lock();
   const auto judge = [this](Point finger) {
     if (finger.x < screen.centerX) nextStep();
   };
-  fadeOut(foldedChain, {0, 1500});
-  fadeIn({langerhans, capillaryCallout, capillary, insulinByTheVesicle}, {500, 1500});
+  fadeOut(foldedChain, {0, 700});
+  fadeIn({langerhans, capillaryCallout, capillary, insulinByTheVesicle}, {700, 1300});
   place(secretedInsulin, langerhans.position() + insulinInTheIslet - SecretedInsulin::ringAt);
   secretedInsulin.drawInTheIslet();
   fadeIn(secretedInsulin, {1500, 1000}).then(unlock).then([this, judge] {
