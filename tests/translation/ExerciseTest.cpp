@@ -548,6 +548,25 @@ TEST(TranslationExercise, OneViewHasGoneBeforeTheNextShows) {
   }
 }
 
+// The lens on the islet opens out over the pancreas whole: only while it is still small is it seen faint,
+// with the pancreas through it.
+TEST(TranslationExercise, TheLensOnTheIsletOpensOutWhole) {
+  Learner learner;
+  learner.frameLength = 20;
+  openExercise(learner, translation);
+  learner.waitUntil("the lens", [&] { return learner.opacityOf("img/langerhans.png") > 0; });
+  const auto lens = [&learner] { return learner.sightsOf("img/langerhans.png").at(0); };
+  double widest = 0;
+  while (lens().opacity < 1 || lens().box.width() > widest + 0.01) {
+    widest = std::max(widest, lens().box.width());
+    if (lens().opacity < 1) {
+      EXPECT_LT(lens().box.width(), 0.3 * 221) << lens().opacity;
+    }
+    learner.wait(20);
+  }
+  EXPECT_NEAR(lens().box.width(), 221, 0.5);
+}
+
 // While the small subunit binds at the cap and slides on, the mark of the 5' end below the cap, which fades
 // within a tenth of a second, never shows where the subunit lies, and shows again once it has docked.
 TEST(TranslationExercise, TheMarkOfThe5EndMakesWayForTheSmallSubunitAtTheCap) {

@@ -5,11 +5,15 @@
 
 namespace corvalis {
 
-// The pancreas and an islet appear, and the learner taps the islet.
+// The pancreas and an islet appear, and the learner taps the islet. The lens on the islet opens out from its
+// middle, whole at once but for a moment, so that the pancreas never shows through it.
 void TranslationInteractNew::startAnimate() {
   lock();
   fadeIn(organ, {1000, 1000});
-  fadeIn(langerhans, {2000, 1000});
+  constexpr double lensOpensFrom = 0.15;
+  set(langerhans, {.scale = lensOpensFrom});
+  fadeIn(langerhans, {2000, 150});
+  tween(langerhans, {.scale = 1}, {2000, 1000});
   fadeIn(isletHighlight, {3500, 1000});
   onTap(isletHighlight, nextStep);
 }
