@@ -456,6 +456,32 @@ TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
   }
 }
 
+// Out of the pore, the mRNA is always seen in the cell or in open cytoplasm, never on a plain white ground,
+// until the strand of codons takes its place.
+TEST(TranslationExercise, TheMRNAIsSeenInTheCytoplasmUntilItIsDrawnStraight) {
+  Student learner(2);
+  ASSERT_NO_FATAL_FAILURE(letTheMRNAGoFromThePore(learner));
+  learner.frameLength = 20;
+  const auto cytoplasm = [&learner] {
+    double opacity = 0;
+    for (const Mark& mark : learner.frame().marks) {
+      if (mark.kind == Mark::Kind::Rectangle && mark.color.faded(0) == Color::hex(0xE2F4F1).faded(0) &&
+          mark.box.width() >= learner.screen().right - learner.screen().left)
+        opacity = mark.color.alpha;
+    }
+    return opacity;
+  };
+  bool wasOpen = false;
+  for (int time = 0; learner.opacityOf("img/mRNAExported.png") > 0; time += 20) {
+    EXPECT_TRUE(learner.opacityOf("img/backgroundCell.png") == 1 || cytoplasm() == 1) << time;
+    wasOpen = wasOpen || (cytoplasm() == 1 && learner.opacityOf("img/backgroundCell.png") == 0);
+    learner.wait(20);
+  }
+  EXPECT_TRUE(wasOpen);
+  learner.settle();
+  EXPECT_EQ(cytoplasm(), 0) << "the ribosome's close-up has a plain ground";
+}
+
 // Out of the cell, the mRNA turns round before it is drawn straight: its cap, which led it out at the
 // right, goes over smoothly to the left, where the strand has it.
 TEST(TranslationExercise, TheMRNATurnsRoundVisiblyBeforeItIsDrawnStraight) {

@@ -44,6 +44,9 @@ void TranslationInteractNew::bringSmallSubunit() {
   hide({scene.capName, scene.tailName});
   holdCaption(mRNAInCytoplasm);
   if (isRevisited()) place(scene.mRNALast, scene.mRNAStart);
+  // Behind the cell, which fades from 2000 ms, until the turned mRNA gives way to the strand.
+  fadeIn(openCytoplasm, {1, 1000});
+  fadeOut(openCytoplasm, {4100, 900});
   scene.stretchMRNA().then(unlock).then([this] {
     scene.mRNAStrand.toBack();
     show(scene.ribosomeDown);
