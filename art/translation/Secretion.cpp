@@ -126,12 +126,25 @@ void capillaryCallout(Svg& svg) {
 /// vessel; the islet's lens draws it smaller. A white rim keeps it plain against the cells about it, however
 /// small it is drawn.
 void insulinRing(Svg& svg) {
-  // Thin and broken, so that it reads as a mark round the molecules, not as the membrane of a vesicle.
+  // A sight of four arcs, with a tick pointing in at each gap, so that it reads as a mark round the molecules,
+  // not as the membrane of a vesicle.
   constexpr double radius = 10.5;
-  constexpr double dash = 66.0 / 20;
-  svg.draw(Path::circle({}, radius), {.stroke = white, .width = 5, .dash = dash});
-  svg.draw(Path::circle({}, radius), {.stroke = darker(amber, 0.3), .width = 3.2, .dash = dash});
-  svg.draw(Path::circle({}, radius), {.stroke = amber, .width = 1.8, .dash = dash});
+  constexpr double tick = 2.6;
+  constexpr int quarters = 4;
+  constexpr double halfGap = 17;
+  Path sight;
+  for (int quarter = 0; quarter < quarters; ++quarter) {
+    Points arc;
+    for (double angle = halfGap; angle <= 90 - halfGap + 0.01; angle += 4)
+      arc.push_back(polar(radius, quarter * 90 + angle));
+    sight.add(Path::polyline(arc));
+    const double gap = quarter * 90;
+    sight.add(Path::polyline({polar(radius, gap), polar(radius - tick, gap)}));
+  }
+  // Each layer whole before the next, so that no white edge cuts across another stroke.
+  svg.stroke(sight, white, 5);
+  svg.stroke(sight, darker(amber, 0.3), 3.2);
+  svg.stroke(sight, amber, 1.8);
 }
 
 /// The line from the insulin's name up to its ring, as small as the islet's lens draws it, so that the name
