@@ -1008,19 +1008,25 @@ TEST(TranslationExercise, TheMagnifiedCapillaryIsAboutOneRedCellWide) {
     // A pale red: the blood's own red mixed with white.
     return std::abs(pixel[0] - 241) < 12 && std::abs(pixel[1] - 189) < 12 && std::abs(pixel[2] - 187) < 12;
   };
-  const int x = picture->w / 2 + static_cast<int>(insulinInTheCapillary.x * perUnit);
-  const int y = picture->h / 2 + static_cast<int>(insulinInTheCapillary.y * perUnit);
-  ASSERT_TRUE(isPlasma(x, y));
-  int top = y;
-  while (top > 0 && isPlasma(x, top - 1)) --top;
-  int bottom = y;
-  while (bottom + 1 < picture->h && isPlasma(x, bottom + 1)) ++bottom;
-  EXPECT_LT(bottom - top + 1, 1.5 * redCellLength);
+  const auto isPlasmaAt = [&](Point at) { return isPlasma(static_cast<int>(at.x), static_cast<int>(at.y)); };
+  // Across the vessel, which the lens draws rising to the right as the ring in the islet shows it.
+  const Point along = (tiltedInTheLens({1, 0}) - tiltedInTheLens({})) * perUnit;
+  const Point across{-along.y / perUnit, along.x / perUnit};
+  ASSERT_LT(along.y, 0) << "it rises to the right";
+  const Point middle{picture->w / 2.0, picture->h / 2.0};
+  const Point insulin = middle + insulinInTheCapillary * perUnit;
+  ASSERT_TRUE(isPlasmaAt(insulin));
+  const auto wallFrom = [&](Point from, double way) {
+    double reach = 0;
+    while (isPlasmaAt(from + across * (way * (reach + 1)))) ++reach;
+    return reach;
+  };
+  EXPECT_LT(wallFrom(insulin, -1) + wallFrom(insulin, 1) + 1, 1.5 * redCellLength);
   // The ring round the insulin, as the lens draws it, lies within the vessel's wall.
-  const double ringAt = y + SecretedInsulin::ringAt.y * perUnit;
+  const Point ringAt = insulin + SecretedInsulin::ringAt * perUnit;
   const double ring = SecretedInsulin::ringSize.width / 2 * perUnit;
-  EXPECT_LE(top, ringAt - ring + perUnit);
-  EXPECT_GE(bottom, ringAt + ring - perUnit);
+  EXPECT_GE(wallFrom(ringAt, -1), ring - perUnit);
+  EXPECT_GE(wallFrom(ringAt, 1), ring - perUnit);
 }
 
 // The islet's lens draws its cells several times smaller than the lens on the capillary draws the blood's.
