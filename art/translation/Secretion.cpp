@@ -87,28 +87,30 @@ void capillaryWindow(Svg& svg) {
   svg.clipped(lens, [&] {
     svg.fill(lens, lighter(glandColor, 0.55));
     // Turned as the ring in the islet shows the capillary, rising to the right; the names stay upright.
-    svg.placed(Transform::placing(tiltedAbout, capillaryTilt) * Transform::placing(Point{} - tiltedAbout), [&] {
-    const Points membrane = cellMembrane();
-    Points cell = membrane;
-    cell.push_back({90, -90});
-    cell.push_back({-90, -90});
-    svg.fill(Path::polygon(cell), betaCellColor);
-    svg.stroke(Path::polyline(membrane), darker(betaCellColor, 0.35), 1.6);
-    for (const Point at : {Point{-22, -68}, {-44, -59}, {40, -62}, {54, -49}}) vesicle(svg, at);
-    Points next = sample(-90, 90, 36, [](double x) { return Point{x, 10 + 2 * std::sin(x / 15)}; });
-    const Points nextMembrane = next;
-    next.push_back({90, 90});
-    next.push_back({-90, 90});
-    svg.fill(Path::polygon(next), betaCellColor);
-    svg.stroke(Path::polyline(nextMembrane), darker(betaCellColor, 0.35), 1.6);
-    for (const Point at : {Point{-46, 32}, {-12, 48}, {26, 60}, {58, 42}}) vesicle(svg, at);
-    svg.stroke(vessel, darker(bloodColor, 0.15), 33);
-    svg.stroke(vessel, lighter(bloodColor, 0.6), 29);
-    // Along the vessel, one behind another, clear of where the insulin goes in.
-    for (const auto& [at, tilt] : {std::pair{Point{-68, -15.5}, -6.0}, std::pair{Point{-32, -18.5}, -4.0},
-                                   std::pair{Point{44, -19}, -3.0}, std::pair{Point{78, -16.5}, 6.0}})
-      redBloodCell(svg, at, tilt);
-    });
+    svg.placed(
+        Transform::placing(tiltedAbout, capillaryTilt) * Transform::placing(Point{} - tiltedAbout), [&] {
+          const Points membrane = cellMembrane();
+          Points cell = membrane;
+          cell.push_back({90, -90});
+          cell.push_back({-90, -90});
+          svg.fill(Path::polygon(cell), betaCellColor);
+          svg.stroke(Path::polyline(membrane), darker(betaCellColor, 0.35), 1.6);
+          for (const Point at : {Point{-22, -68}, {-44, -59}, {40, -62}, {54, -49}}) vesicle(svg, at);
+          Points next = sample(-90, 90, 36, [](double x) { return Point{x, 10 + 2 * std::sin(x / 15)}; });
+          const Points nextMembrane = next;
+          next.push_back({90, 90});
+          next.push_back({-90, 90});
+          svg.fill(Path::polygon(next), betaCellColor);
+          svg.stroke(Path::polyline(nextMembrane), darker(betaCellColor, 0.35), 1.6);
+          for (const Point at : {Point{-46, 32}, {-12, 48}, {26, 60}, {58, 42}}) vesicle(svg, at);
+          svg.stroke(vessel, darker(bloodColor, 0.15), 33);
+          svg.stroke(vessel, lighter(bloodColor, 0.6), 29);
+          // Along the vessel, one behind another, clear of where the insulin goes in.
+          for (const auto& [at, tilt] :
+               {std::pair{Point{-68, -15.5}, -6.0}, std::pair{Point{-32, -18.5}, -4.0},
+                std::pair{Point{44, -19}, -3.0}, std::pair{Point{78, -16.5}, 6.0}})
+            redBloodCell(svg, at, tilt);
+        });
   });
   svg.stroke(lens, navy, 5.5);
   svg.stroke(lens, lighter(navy, 0.4), 1.2);
@@ -142,8 +144,8 @@ void capillaryCallout(Svg& svg) {
 /// vessel; the islet's lens draws it smaller. A white rim keeps it plain against the cells about it, however
 /// small it is drawn.
 void insulinRing(Svg& svg) {
-  // A sight of four arcs, with a tick pointing in at each gap, so that it reads as a mark round the molecules,
-  // not as the membrane of a vesicle.
+  // A sight of four arcs, with a tick pointing in at each gap, so that it reads as a mark round the
+  // molecules, not as the membrane of a vesicle.
   constexpr double radius = 10.5;
   constexpr double tick = 2.6;
   constexpr int quarters = 4;

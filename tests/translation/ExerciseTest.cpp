@@ -206,12 +206,11 @@ TEST(TranslationExercise, ACloseUpsWordsShowOnlyOnItsCardOnceTheCardHidesTheView
     /// The chain's newest amino acid, which she passes on to open it; none for a tap on the white ring.
     const char* passed;
   };
-  for (const CloseUp& closeUp : {CloseUp{8, "img/tRNABox.png", "img/tRNABoxBlank.png", nullptr},
-                                 CloseUp{10, "img/aminoacidBindingmetgly.png", "img/aminoacidBindingBlank.png",
-                                         "img/ballmet.png"},
-                                 CloseUp{15, "img/tRNABox.png", "img/tRNABoxBlank.png", nullptr},
-                                 CloseUp{17, "img/aminoacidBindingglyile.png", "img/aminoacidBindingBlank.png",
-                                         "img/ballgly.png"}}) {
+  for (const CloseUp& closeUp :
+       {CloseUp{8, "img/tRNABox.png", "img/tRNABoxBlank.png", nullptr},
+        CloseUp{10, "img/aminoacidBindingmetgly.png", "img/aminoacidBindingBlank.png", "img/ballmet.png"},
+        CloseUp{15, "img/tRNABox.png", "img/tRNABoxBlank.png", nullptr},
+        CloseUp{17, "img/aminoacidBindingglyile.png", "img/aminoacidBindingBlank.png", "img/ballgly.png"}}) {
     Student learner(closeUp.step - 1, displays::sixteenByNine);
     learner.settle();
     learner.frameLength = 20;
@@ -546,18 +545,17 @@ TEST(TranslationExercise, OneViewHasGoneBeforeTheNextShows) {
     std::initializer_list<const char*> after;
     std::function<void(Learner&)> move;
   };
-  for (const Change& change :
-       {Change{2,
-               {"img/organ.png", "img/langerhans.png"},
-               {"img/backgroundCell.png"},
-               [](Learner& learner) { learner.tap("img/podswietlenie.png"); }},
-        Change{32,
-               {"img/insulinProtein.png"},
-               {"img/langerhans.png", "img/capillaryWindow.png"},
-               [](Learner& learner) {
-                 learner.tap("img/bridgeRing1.png");
-                 learner.tap("img/bridgeRing2.png");
-               }}}) {
+  for (const Change& change : {Change{2,
+                                      {"img/organ.png", "img/langerhans.png"},
+                                      {"img/backgroundCell.png"},
+                                      [](Learner& learner) { learner.tap("img/podswietlenie.png"); }},
+                               Change{32,
+                                      {"img/insulinProtein.png"},
+                                      {"img/langerhans.png", "img/capillaryWindow.png"},
+                                      [](Learner& learner) {
+                                        learner.tap("img/bridgeRing1.png");
+                                        learner.tap("img/bridgeRing2.png");
+                                      }}}) {
     Student learner(change.step - 1);
     learner.settle();
     learner.frameLength = 20;
@@ -565,7 +563,8 @@ TEST(TranslationExercise, OneViewHasGoneBeforeTheNextShows) {
     learner.waitUntil("the next step", [&] { return learner.step() == change.step; });
     bool cameIn = false;
     for (int time = 0; time < 2500; time += 20) {
-      EXPECT_FALSE(shown(learner, change.before) && shown(learner, change.after)) << change.step << " at " << time;
+      EXPECT_FALSE(shown(learner, change.before) && shown(learner, change.after))
+          << change.step << " at " << time;
       cameIn = cameIn || shown(learner, change.after);
       learner.wait(20);
     }
@@ -700,7 +699,8 @@ TEST(TranslationExercise, TheYellowCircleHoldsTheAminoAcidInTheASiteAlone) {
       std::optional<Box> circle;
       std::vector<Box> balls;
       for (const Mark& mark : learner.frame().marks) {
-        if (mark.kind == Mark::Kind::Ellipse && mark.color.alpha > 0.5 && mark.color.faded(0) == amber.faded(0))
+        if (mark.kind == Mark::Kind::Ellipse && mark.color.alpha > 0.5 &&
+            mark.color.faded(0) == amber.faded(0))
           circle = mark.transform(mark.box);
         // The chain's amino acids, and those that the tRNAs carry.
         if (mark.kind == Mark::Kind::Picture &&
@@ -907,10 +907,12 @@ TEST(TranslationExercise, TheChainFoldsClearOfTheLargeSubunit) {
       const double inY = box.height() / 10;
       const Box body{box.left + inX, box.top + inY, box.right - inX, box.bottom - inY};
       for (const Mark& mark : learner.frame().marks) {
-        if (mark.kind != Mark::Kind::Picture || !mark.content.starts_with("img/ball") || mark.color.alpha < 0.3)
+        if (mark.kind != Mark::Kind::Picture || !mark.content.starts_with("img/ball") ||
+            mark.color.alpha < 0.3)
           continue;
         ASSERT_TRUE(mark.transform(mark.box).intersection(body).isEmpty())
-            << mark.content << " on " << display.width << " by " << display.height << ", at " << time << " ms";
+            << mark.content << " on " << display.width << " by " << display.height << ", at " << time
+            << " ms";
       }
     }
   }

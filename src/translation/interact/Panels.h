@@ -53,8 +53,8 @@ private:
   /// If this touch is the second, the panel begins to fade `closingDelay` after it.
   void onBindRectangle(Node& highlight, Node& halo, int closingDelay);
 
-  Image& blankCard = picture("img/aminoacidBindingBlank.png", aminoacidBinding.size, aminoacidBinding.position(),
-                             shown);
+  Image& blankCard =
+      picture("img/aminoacidBindingBlank.png", aminoacidBinding.size, aminoacidBinding.position(), shown);
   int touchedCount_ = 0;
 };
 
