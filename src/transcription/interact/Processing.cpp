@@ -16,7 +16,7 @@ void TranscriptionInteract::addCapAndTail() {
   });
   fadeOut(codingRowEnds, {1000, 1000});
   fadeIn(dna.veil, {1000, 1000}).then([this] {
-    hide({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.veil});
+    hide({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.geneName, dna.veil});
   });
   // The view goes back only as the RNA lies down further left, so that it stays on the screen.
   constexpr double drop = 20;
@@ -153,7 +153,8 @@ void TranscriptionInteract::exportRna() {
 // out of the nucleus, its cap by a free ribosome, with the rough ER and the names of both in view.
 void TranscriptionInteract::finish() {
   lock();
-  tween(cell.mRNAlast, {.x = screen.centerX + 110}, {1, 2500});
+  // Where the cell's picture leaves room beyond its cap for the ribosome.
+  tween(cell.mRNAlast, {.x = screen.centerX + 100}, {1, 2500});
   after(4001).then(unlock).then(thisTurn([this] { dispatch(ContentEvent::LEARNFINISH); }));
 }
 
