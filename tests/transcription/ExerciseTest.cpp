@@ -358,7 +358,7 @@ TEST_F(TranscriptionStep, FramesShowWhereToDrop) {
 }
 
 // Once the tail is on, the 3' end is its tip, and the name goes there, clear of the tail's name above it.
-TEST_F(TranscriptionStep, TheThreePrimeNameGoesToTheTailsTip) {
+TEST_F(TranscriptionStep, TheEndsNamesGoToTheTailsTipAndTheCap) {
   reach(11);
   drop("img/tail.png", frames().front());
   const Box tail = learner.sightsOf("img/tail.png").front().box;
@@ -366,6 +366,14 @@ TEST_F(TranscriptionStep, TheThreePrimeNameGoesToTheTailsTip) {
   EXPECT_LT(name.center().x, tail.left + 10);
   EXPECT_GE(name.left, learner.screen().left);
   EXPECT_LE(name.bottom, tail.center().y - 10);
+
+  // And once the cap is on, the 5' end is the cap, and its name stands over it, before the RNA moves on.
+  learner.carry(learner.target("img/cap.png"), frames().front());
+  learner.wait(600);
+  const Box cap = learner.sightsOf("img/cap.png").front().box;
+  const Box fivePrime = learner.sightsOf("img/prime5.png").front().box;
+  EXPECT_NEAR(fivePrime.center().x, cap.center().x, 1);
+  EXPECT_LE(fivePrime.bottom, cap.top);
 }
 
 // Before the cap and the tail go on, the names of the RNA's ends lie clear of the frames beyond them.

@@ -51,8 +51,9 @@ void TranscriptionInteract::armEndPiece(Image& piece, Node& frame) {
     place(piece, frame.position());
     hide(frame);
     disarm(piece);
-    // The tail is now the strand's 3' end.
+    // The tail is now the strand's 3' end, and the cap its 5' end.
     if (&piece == &tail) moveTo(threePrime, threePrimeBeyondTail, {1, 500});
+    if (&piece == &cap) moveTo(fivePrime, fivePrimeOverCap, {1, 500});
     if (tail.position() == tailDock && cap.position() == capDock) nextStep();
   };
   onDrag(piece, {.onDrop = judge});
@@ -74,7 +75,7 @@ void TranscriptionInteract::cutFirstIntron() {
   const End ends[] = {{cap, row.cap, capDock, 1},
                       {tail, row.tail, tailDock, SplicingRow::tailSize.width / tail.size.width},
                       {threePrime, row.threePrime, threePrimeBeyondTail, 1},
-                      {fivePrime, row.fivePrime, fivePrime.position(), 1}};
+                      {fivePrime, row.fivePrime, fivePrimeOverCap, 1}};
   for (const End& end : ends) {
     const Point home = end.inRow.position();
     const Point lowered{end.from.x, end.from.y + down};

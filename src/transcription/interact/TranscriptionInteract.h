@@ -54,6 +54,8 @@ private:
   /// Where the 3' end's name goes once the tail is on: over the tail's tip.
   const Point threePrimeBeyondTail = fromCenter(-209, -38);
   const Point capDock = fromCenter(165, -19);
+  /// Where the 5' end's name goes once the cap is on: over the cap.
+  const Point fivePrimeOverCap = fromCenter(165, -38);
 
   // From the genome to the gene.
   Nodes setLabels{picture("img/sexCHromosomes.png", {103, 92}, fromCenter(188, 35), shown),
