@@ -986,38 +986,49 @@ std::vector<NotedBase> basesOf(const std::string& picture) {
   return found;
 }
 
+/// A strip of letters, its picture and the name under which its bases are noted.
+struct LetterStrip {
+  const char* picture;
+  const char* noted;
+  Size size;
+};
+
+/// Expects each letter of `strip` that shows, even in part, to show whole.
+void expectOnlyWholeLetters(Learner& learner, const LetterStrip& strip, const std::string& when) {
+  const std::vector<NotedBase> bases = basesOf(strip.noted);
+  const Box screen{learner.screen().left, learner.screen().top, learner.screen().right,
+                   learner.screen().bottom};
+  for (const Mark& mark : learner.frame().marks) {
+    if (mark.content != strip.picture) continue;
+    for (const NotedBase& base : bases) {
+      const double share = base.at.x / strip.size.width + 0.5;
+      const Point left = onScreen(mark, strip.size, base.at - Point{base.width / 2, 0});
+      const Point right = onScreen(mark, strip.size, base.at + Point{base.width / 2, 0});
+      // Masked out, or wholly past an edge, it is not seen.
+      const bool shows = share > mark.crop.left && share < mark.crop.right;
+      if (!shows || right.x <= screen.left || left.x >= screen.right) continue;
+      EXPECT_GE(left.x, screen.left - 0.01) << when << ", " << strip.noted << " at " << base.at.x;
+      EXPECT_LE(right.x, screen.right + 0.01) << when << ", " << strip.noted << " at " << base.at.x;
+    }
+  }
+}
+
 // The row of letters ends at the screen's edges on whole letters, on every display, as she drags the
 // polymerase up to it and where the view has drawn back over the gene: none is cut by an edge.
 TEST(TranscriptionExercise, TheRowShowsOnlyWholeLettersAtTheScreensEdges) {
-  const struct {
-    const char* picture;
-    const char* noted;
-    Size size;
-  } strips[] = {{"img/AGCT.png", "AGCT", {570, 34}}, {"img/additionalCGAT.png", "additionalCGAT", {340, 11}}};
-  for (const auto& strip : strips) ASSERT_THAT(basesOf(strip.noted), testing::Not(IsEmpty())) << strip.noted;
+  const LetterStrip strips[] = {{"img/AGCT.png", "AGCT", {570, 34}},
+                                {"img/additionalCGAT.png", "additionalCGAT", {340, 11}}};
+  for (const LetterStrip& strip : strips)
+    ASSERT_THAT(basesOf(strip.noted), testing::Not(IsEmpty())) << strip.noted;
   for (const Size display : displays::all) {
     Learner learner(display);
     openExercise(learner, transcription);
     for (const int step : {4, 8, 10}) {
       doExerciseUpTo(learner, transcription, step);
       learner.settle();
-      for (const auto& strip : strips) {
-        for (const Mark& mark : learner.frame().marks) {
-          if (mark.content != strip.picture) continue;
-          for (const NotedBase& base : basesOf(strip.noted)) {
-            const double share = base.at.x / strip.size.width + 0.5;
-            if (share < mark.crop.left || share > mark.crop.right) continue;
-            const Point left = onScreen(mark, strip.size, base.at - Point{base.width / 2, 0});
-            const Point right = onScreen(mark, strip.size, base.at + Point{base.width / 2, 0});
-            // Wholly past an edge, it is not seen.
-            if (right.x <= learner.screen().left || left.x >= learner.screen().right) continue;
-            const std::string where = std::to_string(display.width) + ", step " + std::to_string(step) +
-                                      ", " + strip.noted + " at " + std::to_string(base.at.x);
-            EXPECT_GE(left.x, learner.screen().left - 0.01) << where;
-            EXPECT_LE(right.x, learner.screen().right + 0.01) << where;
-          }
-        }
-      }
+      for (const LetterStrip& strip : strips)
+        expectOnlyWholeLetters(learner, strip,
+                               std::to_string(display.width) + ", step " + std::to_string(step));
     }
   }
 }
