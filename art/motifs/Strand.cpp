@@ -70,9 +70,9 @@ void breakStrokes(Svg& svg, Point middle, double size) {
   }
 }
 
-void strandBreak(Svg& svg, Point middle, Color color, double thickness, double size) {
-  tube(svg, Path::polyline({middle + Point{-7 * size, 0}, middle + Point{7 * size, 0}}), color, thickness);
-  breakStrokes(svg, middle, size);
+void restLeftOut(Svg& svg, Point middle, Color color, double thickness) {
+  svg.fill(Path::rectangle(Box::around(middle, {12, thickness + 1.6}), 1), white);
+  for (const double aside : {-4.0, 0.0, 4.0}) svg.fill(Path::circle(middle + Point{aside, 0}, 1.5), color);
 }
 
 }  // namespace corvalis::art

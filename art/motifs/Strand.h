@@ -41,10 +41,12 @@ void bases(Svg& svg, const Strand& strand);
 /// A straight backbone with its bases.
 void strand(Svg& svg, const Strand& strand);
 
-/// A stretch of straight backbone, `thickness` thick, crossed by two slanting strokes about `middle`: the
-/// strand runs on here, but is not drawn. At `size` 1 it is 14 long and its strokes 12 high.
-void strandBreak(Svg& svg, Point middle, Color color, double thickness, double size = 1);
-/// The strokes alone, across a backbone drawn already.
+/// Two slanting strokes about `middle`, across a backbone drawn already: it runs on here, but is not drawn.
+/// At `size` 1 they are 12 high.
 void breakStrokes(Svg& svg, Point middle, double size = 1);
+/// Where a strand runs on through the rest of itself, left out, to the part beyond: a gap about `middle`, 12
+/// long, in the backbone drawn already, `thickness` thick (if any), with dots of `color` along it; unlike the
+/// strokes that cut a long stretch short.
+void restLeftOut(Svg& svg, Point middle, Color color, double thickness);
 
 }  // namespace corvalis::art

@@ -98,12 +98,20 @@ void envelope(Svg& svg, const Points& course) {
 
 constexpr Point nucleusInSectionMiddle{-186, -42};
 
-/// The rim of the nucleus in section, at `angle` about its middle.
+/// The rim of the nucleus in section, at `angle` about its middle. Its upper left slopes down to the screen's
+/// left edge, so that the menu button over the top left corner lies on the cytoplasm and not on the nucleus.
 Point nuclearRim(double angle) {
   constexpr Point center = nucleusInSectionMiddle;
   const Point round = polar(1, angle);
   const double squareness = 1 + 0.05 * std::pow(std::sin(radians(2 * angle)), 2);
-  return center + Point{round.x * 136, round.y * 108} * squareness;
+  // Lower from the left, where it lies off the screen, and back up to its top, under the rough ER's folds.
+  const double turned = std::fmod(angle + 360, 360);
+  const auto rising = [](double from, double to, double at) {
+    const double share = std::clamp((at - from) / (to - from), 0.0, 1.0);
+    return share * share * (3 - 2 * share);
+  };
+  const double lowered = 1 - 0.45 * rising(180, 200, turned) * (1 - rising(270, 310, turned));
+  return center + Point{round.x * 136, round.y * 108 * lowered} * squareness;
 }
 
 /// The pore on the right of the nucleus, by which the new mRNA leaves.
@@ -165,15 +173,16 @@ Point lensedDot() {
   return *std::ranges::min_element(ribosomes, {}, [&](Point at) { return distance(at, outside); });
 }
 
-/// Where the transcription exercise's mRNA comes to rest in the cytoplasm, on its side, its cap to the right.
-const Transform exportedMessengerAtRest = Transform::placing({110, -31}, 90, 0.7, 1);
+/// Where the transcription exercise's mRNA comes to rest in the cytoplasm, on its side, its cap to the right,
+/// with room beyond the cap for the free ribosome on the narrowest screen.
+const Transform exportedMessengerAtRest = Transform::placing({100, -31}, 90, 0.7, 1);
 
-/// The free ribosome that the transcription exercise names, where its translation will begin: drawn small as
-/// a ribosome is drawn close up, larger than the cap, its two subunits still plainly apart, the large one
+/// The free ribosome that the transcription exercise names, where its translation will begin: drawn as a
+/// ribosome is drawn close up, twice as wide as the cap, its two subunits still plainly apart, the large one
 /// above, with the cap of the mRNA at rest just beyond its left side, clear of it, level with the small one,
 /// which binds the cap first. It is no dot, so that the cap, a ball of a dot's size beside it, is not taken
 /// for it.
-constexpr Size freeRibosomeSize{24, 21};
+constexpr Size freeRibosomeSize{40, 34};
 constexpr double freeSubunitsApart = 5;
 Box namedFreeRibosome() {
   constexpr double capHalfWidth = 9;
@@ -279,7 +288,8 @@ void wayOutOfTheNucleus(Svg& svg) {
   roughReticulum(svg, fold(nucleusAt, 128, 24, 58), reticulumThickness);
   roughReticulum(svg, fold(nucleusAt, 142, 26, 50), reticulumThickness);
   nucleusInSection(svg);
-  golgiApparatus(svg, {200, -90}, -20, 1.25);
+  // Above the free ribosome that waits beyond the cap of the mRNA at rest.
+  golgiApparatus(svg, {198, -104}, -20, 1.25);
   mitochondrion(svg, {22, -132}, -20, 1.3);
   mitochondrion(svg, {18, 50}, 12, 1.25);
   mitochondrion(svg, {208, 22}, -50, 1.3);
@@ -287,7 +297,7 @@ void wayOutOfTheNucleus(Svg& svg) {
   for (const Point at :
        Points{{250, -60}, {254, -22}, {158, 36}, {186, 56}, {172, -148}, {204, -150}, {256, -104}})
     insulinGranule(svg, at, 7);
-  label(svg, Point{-136, -126}, "nucleus");
+  label(svg, Point{-160, -80}, "nucleus");
   label(svg, Point{110, -142}, "cytoplasm");
 }
 
@@ -317,11 +327,11 @@ void addBetaCell(Album& album) {
   album.add("poreRimName", {100, 50}, [](Svg& svg) {
     nameOnTheWayOut(svg, {-6, -10}, {4, 2}, "nuclear pore", nuclearRim(exitPore));
   });
-  album.add("freeRibosomeName", {100, 68}, [](Svg& svg) {
+  album.add("freeRibosomeName", {110, 76}, [](Svg& svg) {
     // The ribosome, and its name below the cap, clear of the strand and of the mitochondrion; the line leads
     // to the small subunit's lower left.
-    constexpr Point middle{176, -29};
-    constexpr Point nameAt{178, -6};
+    constexpr Point middle{180, -29};
+    constexpr Point nameAt{170, -6};
     svg.placed(Point{} - middle, 1, [&] {
       const Box ribosome = namedFreeRibosome();
       distantRibosome(svg, ribosome, freeSubunitsApart);

@@ -59,7 +59,8 @@ Point capAt(const Points& course) {
 /// The cap is on top, so that a quarter turn to the left lays the 5' end where translation has it. The
 /// picture that lies turned at the nuclear pore, and upright in the cytoplasm, has its cap unlettered: the
 /// word would read sideways at the pore. Like the bases before them, the tail's adenines bear no letters.
-/// The strand breaks off in its last two places, where it runs on undrawn to the tail.
+/// The strand breaks off in its last two places, where it runs on undrawn to the tail: as the spliced row
+/// shows it, not as its introns were cut short.
 void finishedMessenger(Svg& svg, bool isLettered, double pitch = 10.4) {
   const Points course = messengerCourse();
   const Points halfSteps = spacedAlong(course, pitch / 2);
@@ -71,7 +72,7 @@ void finishedMessenger(Svg& svg, bool isLettered, double pitch = 10.4) {
                       .thickness = 5.5});
   const std::size_t gap = 2 * places - 2;
   svg.placed(Transform::placing(halfSteps[gap], bearing(halfSteps[gap - 1], halfSteps[gap + 1])),
-             [&] { breakStrokes(svg, {}, 1.1); });
+             [&] { restLeftOut(svg, {}, rna, 5.5); });
   polyATail(svg, {.course = tailCourse(course),
                   .sequence = insulin::polyATail,
                   .shape = {5.4, tailBaseLength, 0},

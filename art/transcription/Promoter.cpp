@@ -214,23 +214,40 @@ void geneLetters(Svg& svg, double pictureX, Box row) {
   }
 }
 
-/// Above, the letters; below them the names of what they spell: the gene, which runs to the left from where
-/// its RNA starts, and its promoter at the right, which holds the TATA box in amber.
+/// How far below the letters' middle their names lie: the line that spans what is named, and its words.
+constexpr double namesLine = 9;
+constexpr double namesWords = namesLine + 8.5;
+constexpr Lettering namesLettering{.size = 9.5, .color = navy};
+
+/// Where the gene's name is centred, on the pairs, and how high it is drawn about its middle.
+constexpr int geneNamePair = rnaStartPair - 7;
+constexpr double geneNameMiddle = namesLine + 4;
+
+/// Above, the letters; below them the name of the promoter at the right, which holds the TATA box in amber.
+/// The gene's name is a picture of its own, "geneName", which lies under the rest of the letters until the
+/// polymerase comes to read them.
 void lettersAndNames(Svg& svg) {
   const Box room = svg.bounds();
   geneLetters(svg, lettersX, {room.left, room.top, room.right, room.top + 12});
   const double rise = geneRise;
   const auto pairX = [rise](double pair) { return firstPairX + pair * rise - lettersX; };
-  constexpr Lettering name{.size = 9.5, .color = navy};
-  const double line = room.top + 15;
-  const double words = line + 8.5;
+  const double letters = room.top + 6;
+  const double line = letters + namesLine;
   // It ends on the narrowest screen, as the letters do.
   bracket(svg, {std::min(room.right, narrowestHalf) - 4, line}, {pairX(rnaStartPair + 0.5), line}, 3);
   // Under the middle of the amber letters, where the view that has drawn back shows it whole, right of the
   // polymerase, on the narrowest screen too.
-  svg.text({pairX(tataPair + (tataLength - 1) / 2.0), words}, "promoter with TATA box", name);
-  arrow(svg, {{pairX(rnaStartPair), line + 1}, {pairX(rnaStartPair - 14), line + 1}}, navy, 1.1);
-  svg.text({pairX(rnaStartPair - 7), words}, "model stretch of the gene", name);
+  svg.text({pairX(tataPair + (tataLength - 1) / 2.0), letters + namesWords}, "promoter with TATA box",
+           namesLettering);
+}
+
+/// The gene's name, with the arrow along the letters that it runs to the left from where its RNA starts: in
+/// a picture centred on the middle of the name.
+void geneName(Svg& svg) {
+  const auto pairX = [](double pair) { return (pair - geneNamePair) * geneRise; };
+  const double line = namesLine + 1 - geneNameMiddle;
+  arrow(svg, {{pairX(rnaStartPair), line}, {pairX(rnaStartPair - 14), line}}, navy, 1.1);
+  svg.text({0, namesWords - geneNameMiddle}, "model stretch of the gene", namesLettering);
 }
 
 /// The letters beyond the gene. The terminator's name stays in view when the polymerase has stopped on it.
@@ -273,6 +290,7 @@ void addPromoter(Album& album) {
   album.add("DNATranscriptionInteract", {570, 58}, [](Svg& svg) { gene(svg, geneX); });
   album.add("DNATranscriptionInteractLeft", {570, 58}, [](Svg& svg) { gene(svg, leftGeneX); });
   album.add("AGCT", {570, 34}, lettersAndNames);
+  album.add("geneName", {250, 20}, geneName);
   album.add("codingRowLeft", {104, 13}, codingRowLeft);
   album.add("additionalCGAT", {340, 11}, furtherLetters);
 }

@@ -168,7 +168,9 @@ void addSplicing(Album& album) {
     album.add(name, {segment->width(), tileHeight}, [tile = segment](Svg& svg) { segmentTile(svg, *tile); });
   }
   album.add("spliceosome", {125, 104}, spliceosome);
-  album.add("strandBreak", {12, 14}, [](Svg& svg) { strandBreak(svg, {}, rna, 6.5); });
+  // Between the tail and the exons, where the rest of the mRNA is left out: unlike the strokes that cut its
+  // introns short, so that it is not taken for one more intron.
+  album.add("strandBreak", {12, 14}, [](Svg& svg) { restLeftOut(svg, {}, rna, 0); });
 }
 
 }  // namespace corvalis::art

@@ -140,6 +140,8 @@ void panel(Svg& svg) {
 
 void addChargedTransferRna(Album& album) {
   album.add("tRNABox", {263, 204}, panel);
+  // The card alone, which the exercise shows first as the close-up opens.
+  album.add("tRNABoxBlank", {263, 204}, [](Svg& svg) { card(svg, svg.bounds(), white); });
   // For the tRNAs of Met, Gly and Ile, whose bonds to their amino acids the close-up shows.
   for (int number = 1; number <= 3; ++number) {
     const std::string_view codon = insulin::codons.at(static_cast<std::size_t>(number - 1));

@@ -150,6 +150,8 @@ void addHighlight(Album& album, const std::string& name, Size size, const Box& b
 
 void addPeptideBond(Album& album) {
   album.add("aminoacidBinding", {290, 204}, [](Svg& svg) { panel(svg, anyTwo); });
+  // The card alone, which the exercise shows first as the close-up opens.
+  album.add("aminoacidBindingBlank", {290, 204}, [](Svg& svg) { card(svg, svg.bounds(), white); });
   addToPair(album, "left", {68, 47}, [](Svg& svg) { leftAminoAcid(svg, anyTwo.left); });
   addToPair(album, "right", {86, 134}, [](Svg& svg) { rightAminoAcid(svg, anyTwo.right); });
   // The close-ups of the joins made step by step, of amino acids 2 to 4 to the chain, wear the colours of the

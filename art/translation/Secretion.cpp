@@ -17,6 +17,19 @@ constexpr double lensRadius = 78;
 /// centre.
 constexpr Point secretingVesicle{18, -46};
 
+/// The lens on the capillary turns what it shows by this many degrees about the wall between the open
+/// vesicle and the capillary, as the ring in the islet shows the capillary, rising to the right. The exercise
+/// and the lesson place the insulin in it turned alike.
+constexpr double capillaryTilt = -35;
+constexpr Point tiltedAbout{15, -30};
+
+Point tiltedInTheLens(Point point) {
+  return Transform::placing(tiltedAbout, capillaryTilt)(point - tiltedAbout);
+}
+
+/// The name of the open vesicle, in its beta cell.
+constexpr Point vesicleName{-35, -52};
+
 /// A red blood cell, seen from its edge or from its face.
 void redBloodCell(Svg& svg, Point center, double tilt) {
   body(svg, Path::ellipse(center, 12, 7.5, tilt), bloodColor, 0.6);
@@ -73,32 +86,37 @@ void capillaryWindow(Svg& svg) {
   const Path vessel = Path::curve({{-90, -14}, {-40, -19}, {10, -15}, {50, -20}, {90, -16}});
   svg.clipped(lens, [&] {
     svg.fill(lens, lighter(glandColor, 0.55));
-    const Points membrane = cellMembrane();
-    Points cell = membrane;
-    cell.push_back({90, -90});
-    cell.push_back({-90, -90});
-    svg.fill(Path::polygon(cell), betaCellColor);
-    svg.stroke(Path::polyline(membrane), darker(betaCellColor, 0.35), 1.6);
-    for (const Point at : {Point{-22, -68}, {2, -68}, {40, -62}, {54, -49}}) vesicle(svg, at);
-    Points next = sample(-90, 90, 36, [](double x) { return Point{x, 10 + 2 * std::sin(x / 15)}; });
-    const Points nextMembrane = next;
-    next.push_back({90, 90});
-    next.push_back({-90, 90});
-    svg.fill(Path::polygon(next), betaCellColor);
-    svg.stroke(Path::polyline(nextMembrane), darker(betaCellColor, 0.35), 1.6);
-    for (const Point at : {Point{-46, 32}, {-12, 48}, {26, 60}, {58, 42}}) vesicle(svg, at);
-    svg.stroke(vessel, darker(bloodColor, 0.15), 33);
-    svg.stroke(vessel, lighter(bloodColor, 0.6), 29);
-    // Along the vessel, one behind another, clear of where the insulin goes in.
-    for (const auto& [at, tilt] : {std::pair{Point{-68, -15.5}, -6.0}, std::pair{Point{-32, -18.5}, -4.0},
-                                   std::pair{Point{44, -19}, -3.0}, std::pair{Point{78, -16.5}, 6.0}})
-      redBloodCell(svg, at, tilt);
+    // Turned as the ring in the islet shows the capillary, rising to the right; the names stay upright.
+    svg.placed(
+        Transform::placing(tiltedAbout, capillaryTilt) * Transform::placing(Point{} - tiltedAbout), [&] {
+          const Points membrane = cellMembrane();
+          Points cell = membrane;
+          cell.push_back({90, -90});
+          cell.push_back({-90, -90});
+          svg.fill(Path::polygon(cell), betaCellColor);
+          svg.stroke(Path::polyline(membrane), darker(betaCellColor, 0.35), 1.6);
+          for (const Point at : {Point{-22, -68}, {-44, -59}, {40, -62}, {54, -49}}) vesicle(svg, at);
+          Points next = sample(-90, 90, 36, [](double x) { return Point{x, 10 + 2 * std::sin(x / 15)}; });
+          const Points nextMembrane = next;
+          next.push_back({90, 90});
+          next.push_back({-90, 90});
+          svg.fill(Path::polygon(next), betaCellColor);
+          svg.stroke(Path::polyline(nextMembrane), darker(betaCellColor, 0.35), 1.6);
+          for (const Point at : {Point{-46, 32}, {-12, 48}, {26, 60}, {58, 42}}) vesicle(svg, at);
+          svg.stroke(vessel, darker(bloodColor, 0.15), 33);
+          svg.stroke(vessel, lighter(bloodColor, 0.6), 29);
+          // Along the vessel, one behind another, clear of where the insulin goes in.
+          for (const auto& [at, tilt] :
+               {std::pair{Point{-68, -15.5}, -6.0}, std::pair{Point{-32, -18.5}, -4.0},
+                std::pair{Point{44, -19}, -3.0}, std::pair{Point{78, -16.5}, 6.0}})
+            redBloodCell(svg, at, tilt);
+        });
   });
   svg.stroke(lens, navy, 5.5);
   svg.stroke(lens, lighter(navy, 0.4), 1.2);
   // In the beta cell, clear of the capillary below it.
-  leader(svg, Point{-30, -51}, secretingVesicle + Point{-6, -5});
-  label(svg, Point{-30, -51}, "vesicle (enlarged)", 8);
+  leader(svg, vesicleName, tiltedInTheLens(secretingVesicle) + Point{-3, -6});
+  label(svg, vesicleName, "vesicle (enlarged)", 7);
   label(svg, Point{0, lensRadius - 3}, "a capillary, magnified");
 }
 
@@ -126,12 +144,25 @@ void capillaryCallout(Svg& svg) {
 /// vessel; the islet's lens draws it smaller. A white rim keeps it plain against the cells about it, however
 /// small it is drawn.
 void insulinRing(Svg& svg) {
-  // Thin and broken, so that it reads as a mark round the molecules, not as the membrane of a vesicle.
+  // A sight of four arcs, with a tick pointing in at each gap, so that it reads as a mark round the
+  // molecules, not as the membrane of a vesicle.
   constexpr double radius = 10.5;
-  constexpr double dash = 66.0 / 20;
-  svg.draw(Path::circle({}, radius), {.stroke = white, .width = 5, .dash = dash});
-  svg.draw(Path::circle({}, radius), {.stroke = darker(amber, 0.3), .width = 3.2, .dash = dash});
-  svg.draw(Path::circle({}, radius), {.stroke = amber, .width = 1.8, .dash = dash});
+  constexpr double tick = 2.6;
+  constexpr int quarters = 4;
+  constexpr double halfGap = 17;
+  Path sight;
+  for (int quarter = 0; quarter < quarters; ++quarter) {
+    Points arc;
+    for (double angle = halfGap; angle <= 90 - halfGap + 0.01; angle += 4)
+      arc.push_back(polar(radius, quarter * 90 + angle));
+    sight.add(Path::polyline(arc));
+    const double gap = quarter * 90;
+    sight.add(Path::polyline({polar(radius, gap), polar(radius - tick, gap)}));
+  }
+  // Each layer whole before the next, so that no white edge cuts across another stroke.
+  svg.stroke(sight, white, 5);
+  svg.stroke(sight, darker(amber, 0.3), 3.2);
+  svg.stroke(sight, amber, 1.8);
 }
 
 /// The line from the insulin's name up to its ring, as small as the islet's lens draws it, so that the name

@@ -13,7 +13,7 @@ public:
   using Content::Content;
 
   Image& pore = picture("img/poreRimName.png", {100, 50}, fromCenter(-6, -10), shown);
-  Image& freeRibosome = picture("img/freeRibosomeName.png", {100, 68}, fromCenter(176, -29), shown);
+  Image& freeRibosome = picture("img/freeRibosomeName.png", {110, 76}, fromCenter(180, -29), shown);
   Image& roughER = picture("img/roughERName.png", {94, 26}, fromCenter(-92, -146), shown);
 };
 

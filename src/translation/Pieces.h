@@ -16,17 +16,28 @@ inline constexpr int chainLength = 22;
 
 inline constexpr Size ballSize{25, 24};
 
+/// The lens on the islet's capillary draws it as the ring in the islet shows it, rising to the right: what
+/// lies in the lens, but for its names, is turned by 35 degrees about the wall between the open vesicle and
+/// the capillary. This turns a point, from the lens's centre, in that way.
+[[nodiscard]] constexpr Point tiltedInTheLens(Point point) {
+  constexpr Point about{15, -30};
+  // The cosine and the sine of the turn, which is counterclockwise on the screen.
+  constexpr double cosine = 0.8191520443;
+  constexpr double sine = -0.5735764364;
+  const Point from = point - about;
+  return about + Point{cosine * from.x - sine * from.y, sine * from.x + cosine * from.y};
+}
 /// Where the secreted insulin lies in the lens on the islet's capillary, from the lens's centre.
-inline constexpr Point insulinInTheCapillary{10, -9};
+inline constexpr Point insulinInTheCapillary = tiltedInTheLens({10, -10});
 /// Where the molecules lie that the vesicle open at the beta cell's membrane has just let out, just under
-/// its mouth at the top of that lens.
-inline constexpr Point insulinByTheVesicle{17, -40.25};
+/// its mouth in that lens.
+inline constexpr Point insulinByTheVesicle = tiltedInTheLens({17, -40.25});
 /// Where the insulin sets off from, its molecules on those by the vesicle: its ring is centred on them, 6
 /// units above the insulin's place.
 inline constexpr Point insulinOutOfTheVesicle = insulinByTheVesicle + Point{0, 6};
 /// Just inside the capillary, through its wall on the side of that beta cell; the blood carries it on from
 /// there.
-inline constexpr Point insulinThroughTheWall{20, -10};
+inline constexpr Point insulinThroughTheWall = tiltedInTheLens({20, -10});
 
 /// An amino acid is grey while it waits on its tRNA, and coloured in the chain.
 enum class BallColor { Grey, Colored };

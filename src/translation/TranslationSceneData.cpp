@@ -172,16 +172,16 @@ Cue TranslationSceneData::breakUp(int delay) {
   // The last tRNA lets go of its codon, lifting straight off it, away from the strand and under the chain
   // that it held, and has gone before the subunits move, so that it never passes over another codon.
   TRNAGroup& last = tRNA(chainLength);
-  tween(last, {.at = last.position() - Point{0, tRNALiftsOff}, .alpha = 0}, {delay, 900});
+  tween(last, {.at = last.position() - Point{0, tRNALiftsOff}, .alpha = 0}, {delay, 500});
   // The release factor drifts off the A site, out to the right and well below the chain.
-  tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {delay + 600, 1100});
+  tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {delay + 500, 800});
   // The large subunit goes back before it rises, so that its top passes under the chain's end.
   const Point largeTo = ribosomeTop.position() + largeSubunitDrifts;
-  tween(ribosomeTop, {.x = largeTo.x}, {delay + 900, 700});
-  tween(ribosomeTop, {.y = largeTo.y}, {delay + 1100, 500});
-  moveTo(ribosomeDown, ribosomeDown.position() + smallSubunitDrifts, {delay + 900, 700});
-  // They are seen plainly apart, at full strength, before they fade.
-  const Timing fading{delay + 1600, 600};
+  tween(ribosomeTop, {.x = largeTo.x}, {delay + 500, 600});
+  tween(ribosomeTop, {.y = largeTo.y}, {delay + 700, 400});
+  moveTo(ribosomeDown, ribosomeDown.position() + smallSubunitDrifts, {delay + 500, 600});
+  // They are seen plainly apart, at full strength, before they fade, and have gone before the chain folds.
+  const Timing fading{delay + 1000, 400};
   fadeOut(ribosomeTop, fading);
   return fadeOut(ribosomeDown, fading);
 }
@@ -211,7 +211,7 @@ Cue TranslationSceneData::foldChain(Timing timing, Point chainAt) {
   const Point newest = track.back();
   for (const Point step : wayToTheFold) track.push_back(newest + step);
   for (int number = 2; number <= chainLength; ++number) track.push_back(foldedAt(number));
-  const int opening = timing.duration / 10;
+  const int opening = std::max(210, timing.duration / 10);
   for (int number = 2; number <= chainLength; ++number)
     moveTo(polypeptideGroup.ball(number), track.at(static_cast<std::size_t>(number - 2)),
            {timing.delay, opening});

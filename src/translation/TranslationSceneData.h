@@ -64,8 +64,8 @@ public:
   /// The complex comes apart, the chain already free of it: the release factor drifts off the A site, and the
   /// last tRNA lifts off its codon and fades; then the subunits part from the mRNA and from each other, the
   /// large one up and back over the 5' side, clear of the chain, and the small one down and on, below the
-  /// strand, and fade once they are plainly apart. The strand stays whole where it lies. It begins `delay` ms
-  /// from now.
+  /// strand, and fade once they are plainly apart, 1400 ms after it begins. The strand stays whole where it
+  /// lies. It begins `delay` ms from now.
   Cue breakUp(int delay);
   /// Where the subunits drift to, from their docks, as they part over the stop codon: the large one up and
   /// back over the 5' side, left of the lifted chain and clear of the strand, and the small one down and on,

@@ -107,6 +107,18 @@ std::vector<SeenBase> basesOn(const Frame& frame) {
   return seen;
 }
 
+/// Where the whole of `picture` lies on the screen, though a mask may show only a part of it.
+Box wholeSightOf(Learner& learner, const std::string& picture) {
+  for (const Mark& mark : learner.frame().marks) {
+    if (mark.kind != Mark::Kind::Picture || mark.content != picture) continue;
+    const Box shown = mark.transform(mark.box);
+    const double width = shown.width() / mark.crop.width();
+    const double left = shown.left - mark.crop.left * width;
+    return {left, shown.top, left + width, shown.bottom};
+  }
+  throw Stuck(picture + " is not seen");
+}
+
 Point direction(const SeenBase& base) {
   const Point along = base.tip - base.root;
   return along * (1 / std::hypot(along.x, along.y));
@@ -820,14 +832,13 @@ TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
   doExerciseUpTo(learner, transcription, 8);
   const auto expectWindowOnTheGene = [&learner](const std::string& when, bool rests = true) {
     const std::vector<Sight> polymerase = learner.sightsOf("img/helicaseRNAOld.png");
-    const std::vector<Sight> letters = learner.sightsOf("img/AGCT.png");
+    const Box letters = wholeSightOf(learner, "img/AGCT.png");
     ASSERT_THAT(polymerase, testing::SizeIs(1)) << when;
-    ASSERT_THAT(letters, testing::SizeIs(1)) << when;
     const double scale = polymerase.front().box.width() / 368;
     const double x = polymerase.front().box.center().x;
     const double pitch = modelGene::pitch * scale;
     // Where the RNA's first nucleotide pairs, from the middle of the row of letters.
-    const double firstBase = letters.front().box.center().x + (-45 + modelGene::firstBaseInPicture) * scale;
+    const double firstBase = letters.center().x + (-45 + modelGene::firstBaseInPicture) * scale;
     const std::vector<SeenBase> seen = basesOn(learner.frame());
     if (rests) expectNoBaseUnderTheWalls(seen, x, scale, when);
     std::vector<SeenBase> window = pointing(from(seen, "img/unwindedGene.png"), 1);
@@ -874,38 +885,35 @@ TEST(DrawnPairs, ThePolymerasesWindowShowsThePairsOfTheGeneWhereItStands) {
   expectWindowOnTheGene("as the RNA leaves");
 }
 
-// As the polymerase binds, its window grows out of the frame over the DNA there and opens it: each base
-// of the window, on either strand, stands over the letter of the row that it opens, or its partner, up to
-// the promoter's first at the right.
-TEST(DrawnPairs, TheWindowOfTheBindingPolymeraseOpensTheLettersOfTheRowUnderIt) {
+// Once the close-up gives way to the view, the polymerase's window opens the DNA where it stands: each base
+// of the window, on either strand, stands over the letter of the row that it opens, or its partner. (It opens
+// the DNA behind the close-up, which hides the row meanwhile.)
+TEST(DrawnPairs, TheWindowOfThePolymeraseOpensTheLettersOfTheRowUnderIt) {
   Learner learner;
   openExercise(learner, transcription);
-  doExerciseUpTo(learner, transcription, 5);
-  for (const int wait : {1200, 700}) {
-    learner.wait(wait);
-    const std::string when = "at step 5, " + std::to_string(learner.now()) + " ms";
-    const std::vector<SeenBase> seen = basesOn(learner.frame());
-    const double pitch = modelGene::pitch * learner.sightsOf("img/AGCT.png").at(0).box.width() / 570;
-    const std::vector<SeenBase> row = pointing(from(seen, "img/AGCT.png"), -1);
-    std::set<long> columns;
-    for (const SeenBase& base : from(seen, "img/unwindedGene.png")) {
-      const auto under = std::ranges::find_if(
-          row, [&](const SeenBase& letter) { return std::abs(letter.tip.x - base.tip.x) < 0.3 * pitch; });
-      ASSERT_NE(under, row.end()) << when;
-      const bool isCoding = direction(base).y < 0;
-      EXPECT_EQ(base.letter, isCoding ? under->letter : letterOf(partnerOf(baseOf(under->letter))))
-          << when << (isCoding ? ", coding" : ", template") << " strand, over the row's " << under->letter;
-      columns.insert(std::lround(base.tip.x / pitch));
-    }
-    EXPECT_GE(columns.size(), modelGene::basesInWindow) << when;
+  doExerciseUpTo(learner, transcription, 8);
+  learner.settle();
+  const std::vector<SeenBase> seen = basesOn(learner.frame());
+  const double pitch = modelGene::pitch * wholeSightOf(learner, "img/AGCT.png").width() / 570;
+  const std::vector<SeenBase> row = pointing(from(seen, "img/AGCT.png"), -1);
+  std::set<long> columns;
+  for (const SeenBase& base : from(seen, "img/unwindedGene.png")) {
+    const auto under = std::ranges::find_if(
+        row, [&](const SeenBase& letter) { return std::abs(letter.tip.x - base.tip.x) < 0.3 * pitch; });
+    ASSERT_NE(under, row.end());
+    const bool isCoding = direction(base).y < 0;
+    EXPECT_EQ(base.letter, isCoding ? under->letter : letterOf(partnerOf(baseOf(under->letter))))
+        << (isCoding ? "coding" : "template") << " strand, over the row's " << under->letter;
+    columns.insert(std::lround(base.tip.x / pitch));
   }
+  EXPECT_GE(columns.size(), modelGene::basesInWindow);
 }
 
 /// The exercise's coding strand as the screen spells it, by the place of each base counted leftwards from the
 /// first that the RNA copies: the row of letters, except where the polymerase's window covers it, and the
 /// lower strand in that window. Two letters seen at one place are both kept.
 std::map<int, std::string> codingLettersSeen(Learner& learner) {
-  const Box row = learner.sightsOf("img/AGCT.png").at(0).box;
+  const Box row = wholeSightOf(learner, "img/AGCT.png");
   const double scale = row.width() / 570;
   const double pitch = modelGene::pitch * scale;
   const double firstBase = row.center().x + (-45 + modelGene::firstBaseInPicture) * scale;

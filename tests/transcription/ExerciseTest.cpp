@@ -50,8 +50,8 @@ TEST(TranscriptionExercise, TheLastIntronShowsWholeOnEveryDisplay) {
 }
 
 // Once its bonds are broken, the coding strand lies below the RNA's slots, as in the bubble that the close-up
-// enlarges, clear of the caption; and the close-up shows whole, its rim above the caption's bar too, on every
-// display.
+// enlarges, clear of the caption; and the close-up shows whole, its rim above the caption's bar too and clear
+// of the menu button, on every display.
 TEST(TranscriptionExercise, TheCodingStrandStaysInTheWholeCloseUpBelowTheRna) {
   for (const Size display : displays::all) {
     Learner learner(display);
@@ -69,6 +69,7 @@ TEST(TranscriptionExercise, TheCodingStrandStaysInTheWholeCloseUpBelowTheRna) {
       EXPECT_LE(panel.right, learner.screen().right) << when;
       EXPECT_GE(panel.top, learner.screen().top) << when;
       EXPECT_LE(panel.bottom, bar.front().box.top) << when << ": under the caption's bar";
+      EXPECT_TRUE(panel.intersection(learner.sightsOf("img/mainMenuButton.png").at(0).box).isEmpty()) << when;
       if (step == 5) {
         EXPECT_FALSE(learner.sees("img/codingStrandAside.png")) << when;
         continue;
@@ -79,6 +80,22 @@ TEST(TranscriptionExercise, TheCodingStrandStaysInTheWholeCloseUpBelowTheRna) {
       EXPECT_GT(aside.front().box.top, slotOnScreen(learner, 0).y + 73.0 / 2) << when;
       EXPECT_LT(aside.front().box.bottom, panel.bottom) << when;
       EXPECT_LE(aside.front().box.bottom, learner.screen().bottom - 65) << when << ": under the caption";
+    }
+  }
+}
+
+// The close-up stands alone: no helix or row of letters runs on beside its rim, cut off by it, on any
+// display; both are back once the view draws back over the gene.
+TEST(TranscriptionExercise, NoDnaShowsBesideTheCloseUp) {
+  const char* dna[] = {"img/DNATranscriptionInteract.png", "img/AGCT.png", "img/geneName.png"};
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openExercise(learner, transcription);
+    for (const int step : {5, 6, 7, 8}) {
+      doExerciseUpTo(learner, transcription, step);
+      learner.settle();
+      for (const char* picture : dna)
+        EXPECT_EQ(learner.sees(picture), step == 8) << display.width << ", step " << step << ", " << picture;
     }
   }
 }
@@ -341,7 +358,7 @@ TEST_F(TranscriptionStep, FramesShowWhereToDrop) {
 }
 
 // Once the tail is on, the 3' end is its tip, and the name goes there, clear of the tail's name above it.
-TEST_F(TranscriptionStep, TheThreePrimeNameGoesToTheTailsTip) {
+TEST_F(TranscriptionStep, TheEndsNamesGoToTheTailsTipAndTheCap) {
   reach(11);
   drop("img/tail.png", frames().front());
   const Box tail = learner.sightsOf("img/tail.png").front().box;
@@ -349,6 +366,31 @@ TEST_F(TranscriptionStep, TheThreePrimeNameGoesToTheTailsTip) {
   EXPECT_LT(name.center().x, tail.left + 10);
   EXPECT_GE(name.left, learner.screen().left);
   EXPECT_LE(name.bottom, tail.center().y - 10);
+
+  // And once the cap is on, the 5' end is the cap, and its name stands over it, before the RNA moves on.
+  learner.carry(learner.target("img/cap.png"), frames().front());
+  learner.wait(600);
+  const Box cap = learner.sightsOf("img/cap.png").front().box;
+  const Box fivePrime = learner.sightsOf("img/prime5.png").front().box;
+  EXPECT_NEAR(fivePrime.center().x, cap.center().x, 1);
+  EXPECT_LE(fivePrime.bottom, cap.top);
+}
+
+// Before the cap and the tail go on, the names of the RNA's ends lie clear of the frames beyond them.
+TEST_F(TranscriptionStep, TheEndsNamesLieClearOfTheFrames) {
+  reach(11);
+  learner.settle();
+  std::vector<Box> framed;
+  learner.app.stage().visit([&framed](Node& node) {
+    const auto* box = dynamic_cast<const Rectangle*>(&node);
+    if (box != nullptr && box->isShown() && box->strokeWidth > 0)
+      framed.push_back(Box::around(box->position(), {box->size.width + 3, box->size.height + 3}));
+  });
+  ASSERT_THAT(framed, SizeIs(2));
+  for (const char* name : {"img/prime3.png", "img/prime5.png"}) {
+    const Box seen = learner.sightsOf(name).at(0).box;
+    for (const Box& frame : framed) EXPECT_TRUE(seen.intersection(frame).isEmpty()) << name;
+  }
 }
 
 // As the capped, tailed RNA is enlarged into the row that the spliceosome works along, its cap and its tail
@@ -466,21 +508,27 @@ TEST_F(TranscriptionStep, AnEarlierEntryDoesNotUnlockPrevDuringALaterOne) {
 }
 
 // The factor that she placed stays on the TATA box while the polymerase copies the gene, as the view draws
-// back and moves; it goes with the DNA.
+// back and moves; it goes with the DNA. While the close-up stands alone, the factor behind it stays put.
 TEST_F(TranscriptionStep, TheFactorStaysOnTheTataBoxWhileTheGeneIsCopied) {
-  const auto onLetters = [this] {
-    if (!learner.sees(factor)) return Point{-1, -1};
-    const Box letters = learner.sightsOf("img/AGCT.png").front().box;
-    const Box onThem = learner.sightsOf(factor).front().box;
-    return Point{(onThem.center().x - letters.left) / letters.width(), onThem.width() / letters.width()};
+  // The helix's picture, unlike the row's, shows whole wherever it shows.
+  const auto onDna = [this] {
+    if (!learner.sees(factor) || !learner.sees("img/DNATranscriptionInteract.png")) return Point{-1, -1};
+    const Box dna = learner.sightsOf("img/DNATranscriptionInteract.png").front().box;
+    const Box onIt = learner.sightsOf(factor).front().box;
+    return Point{(onIt.center().x - dna.left) / dna.width(), onIt.width() / dna.width()};
   };
   reach(4);
-  const Point placed = onLetters();
+  const Point placed = onDna();
+  const Point docked = learner.placeOf(factor);
   for (int step = 5; step <= 10; ++step) {
     reach(step);
     learner.settle();
     EXPECT_EQ(learner.opacityOf(factor), 1) << "step " << step;
-    EXPECT_LT(distance(onLetters(), placed), 1e-6) << "step " << step;
+    if (step <= 7) {
+      EXPECT_LT(distance(learner.placeOf(factor), docked), 1e-6) << "step " << step;
+      continue;
+    }
+    EXPECT_LT(distance(onDna(), placed), 1e-6) << "step " << step;
   }
   reach(11);
   EXPECT_FALSE(learner.sees(factor));
@@ -553,6 +601,28 @@ TEST_F(TranscriptionStep, TheLowerRowsEndMarksGoWithTheStrandThatTheyMark) {
 // The nucleotides that she pairs with the template are RNA's, their sugar ribose with an OH on its 2'
 // carbon, named as the 2' carbon's so that it is not taken for the one that links them; the template's,
 // deoxyribose, have none.
+// The coding strand goes down out of the RNA's way as one chain: its links keep to the nucleotides that they
+// join all the way.
+TEST_F(TranscriptionStep, TheCodingStrandGoesAsideWithItsBackboneWhole) {
+  reach(5);
+  std::vector<double> apart;
+  learner.onFrame = [&] {
+    const std::vector<Sight> links = learner.sightsOf("img/link.png");
+    const std::vector<Sight> nucleotides = learner.sightsOf("img/Gnucleotide.png");
+    if (links.empty() || nucleotides.empty() || links.front().opacity < 0.05) return;
+    // The coding strand's G, under the template's.
+    double lowest = nucleotides.front().box.center().y;
+    for (const Sight& nucleotide : nucleotides) lowest = std::max(lowest, nucleotide.box.center().y);
+    apart.push_back(links.front().box.center().y - lowest);
+  };
+  reach(6);
+  learner.settle();
+  learner.onFrame = {};
+  ASSERT_THAT(apart, SizeIs(testing::Gt(5)));
+  const auto [least, most] = std::ranges::minmax(apart);
+  EXPECT_LT(most - least, 0.01);
+}
+
 TEST_F(TranscriptionStep, TheRnaIsBuiltOfNucleotidesWhoseSugarIsRibose) {
   const auto drawing = [](const std::string& picture) {
     std::ifstream file(std::filesystem::path(RELEASE_FOLDER) / "svg" /
@@ -894,6 +964,98 @@ double distanceToSegment(Point at, Point from, Point to) {
   return distance(at, from + way * share);
 }
 
+/// Where each base of `picture` is drawn in it, from its centre, and how wide it is.
+struct NotedBase {
+  Point at;
+  double width;
+};
+std::vector<NotedBase> basesOf(const std::string& picture) {
+  std::ifstream bases(std::filesystem::path(RELEASE_FOLDER) / "bases.txt");
+  std::vector<NotedBase> found;
+  for (std::string line; std::getline(bases, line);) {
+    std::istringstream fields(line);
+    std::string name;
+    double width = 0;
+    double height = 0;
+    char letter = ' ';
+    NotedBase base{};
+    Point tip;
+    fields >> name >> width >> height >> letter >> base.at.x >> base.at.y >> tip.x >> tip.y >> base.width;
+    if (name == picture) found.push_back(base);
+  }
+  return found;
+}
+
+/// A strip of letters, its picture and the name under which its bases are noted.
+struct LetterStrip {
+  const char* picture;
+  const char* noted;
+  Size size;
+};
+
+/// Expects each letter of `strip` that shows, even in part, to show whole.
+void expectOnlyWholeLetters(Learner& learner, const LetterStrip& strip, const std::string& when) {
+  const std::vector<NotedBase> bases = basesOf(strip.noted);
+  const Box screen{learner.screen().left, learner.screen().top, learner.screen().right,
+                   learner.screen().bottom};
+  for (const Mark& mark : learner.frame().marks) {
+    if (mark.content != strip.picture) continue;
+    for (const NotedBase& base : bases) {
+      const double share = base.at.x / strip.size.width + 0.5;
+      const Point left = onScreen(mark, strip.size, base.at - Point{base.width / 2, 0});
+      const Point right = onScreen(mark, strip.size, base.at + Point{base.width / 2, 0});
+      // Masked out, or wholly past an edge, it is not seen.
+      const bool shows = share > mark.crop.left && share < mark.crop.right;
+      if (!shows || right.x <= screen.left || left.x >= screen.right) continue;
+      EXPECT_GE(left.x, screen.left - 0.01) << when << ", " << strip.noted << " at " << base.at.x;
+      EXPECT_LE(right.x, screen.right + 0.01) << when << ", " << strip.noted << " at " << base.at.x;
+    }
+  }
+}
+
+// The row of letters ends at the screen's edges on whole letters, on every display, as she drags the
+// polymerase up to it and where the view has drawn back over the gene: none is cut by an edge.
+TEST(TranscriptionExercise, TheRowShowsOnlyWholeLettersAtTheScreensEdges) {
+  const LetterStrip strips[] = {{"img/AGCT.png", "AGCT", {570, 34}},
+                                {"img/additionalCGAT.png", "additionalCGAT", {340, 11}}};
+  for (const LetterStrip& strip : strips)
+    ASSERT_THAT(basesOf(strip.noted), testing::Not(IsEmpty())) << strip.noted;
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openExercise(learner, transcription);
+    for (const int step : {4, 8, 10}) {
+      doExerciseUpTo(learner, transcription, step);
+      learner.settle();
+      for (const LetterStrip& strip : strips)
+        expectOnlyWholeLetters(learner, strip,
+                               std::to_string(display.width) + ", step " + std::to_string(step));
+    }
+  }
+}
+
+// The gene's name shows whole, clear of the polymerase that reads the gene, from when the view draws back
+// until the polymerase lets go, as it passes over the letters that the name spans too.
+TEST(TranscriptionExercise, ThePolymeraseNeverCoversTheGenesName) {
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openExercise(learner, transcription);
+    doExerciseUpTo(learner, transcription, 8);
+    int frames = 0;
+    learner.onFrame = [&] {
+      const std::vector<Sight> name = learner.sightsOf("img/geneName.png");
+      const std::vector<Sight> polymerase = learner.sightsOf(boundPolymerase);
+      if (name.empty() || polymerase.empty() || polymerase.front().opacity == 0) return;
+      ++frames;
+      EXPECT_TRUE(name.front().box.intersection(polymerase.front().box).isEmpty()) << display.width;
+      EXPECT_GE(name.front().box.left, learner.screen().left) << display.width;
+      EXPECT_LE(name.front().box.right, learner.screen().right) << display.width;
+    };
+    doExerciseUpTo(learner, transcription, 11);
+    learner.onFrame = {};
+    EXPECT_GT(frames, 10) << display.width;
+  }
+}
+
 // The cell's free ribosomes are dots. Where the mRNA comes to rest, none lies under its backbone or its bases
 // as if threaded on it. The one that the caption names, where translation will begin, is drawn as ribosomes
 // are close up, its two subunits apart, clear of the cap, just beyond it, and clear of the strand.
@@ -965,6 +1127,7 @@ TEST_F(TranscriptionStep, TheMrnaAtRestIsThreadedOnNoRibosomeAndOneWaitsByItsCap
   const std::optional<Mark> name = markOf("img/freeRibosomeName.png");
   ASSERT_TRUE(name);
   int subunits = 0;
+  Box drawn{1e9, 1e9, -1e9, -1e9};
   const Point fivePrime = seen.front().root;
   double nearestToTheFivePrimeEnd = 1e9;
   for (auto each = std::sregex_iterator(nameSvg.begin(), nameSvg.end(), subunit);
@@ -974,17 +1137,57 @@ TEST_F(TranscriptionStep, TheMrnaAtRestIsThreadedOnNoRibosomeAndOneWaitsByItsCap
     for (auto point = std::sregex_iterator(outline.begin(), outline.end(), corner);
          point != std::sregex_iterator(); ++point) {
       const Point at =
-          onScreen(*name, {100, 68}, Point{std::stod((*point)[1]), std::stod((*point)[2])} + shift);
+          onScreen(*name, {110, 76}, Point{std::stod((*point)[1]), std::stod((*point)[2])} + shift);
       expectClearOfTheStrand(at, "the named ribosome");
+      drawn = {std::min(drawn.left, at.x), std::min(drawn.top, at.y), std::max(drawn.right, at.x),
+               std::max(drawn.bottom, at.y)};
       // Beyond the 5' end's base, on the side away from the rest, where the cap lies.
       EXPECT_GT((at - fivePrime).x * (fivePrime - seen.back().root).x, 0) << at.x << ", " << at.y;
       nearestToTheFivePrimeEnd = std::min(nearestToTheFivePrimeEnd, distance(at, fivePrime));
     }
   }
   EXPECT_EQ(subunits, 2);
-  // The cap, about 18 across, lies between them.
+  // The cap, about 18 across, lies between them; the ribosome is drawn twice as wide, and whole on the
+  // screen.
   EXPECT_GT(nearestToTheFivePrimeEnd, 18);
   EXPECT_LT(nearestToTheFivePrimeEnd, 30);
+  EXPECT_GE(drawn.width(), 36);
+  EXPECT_LE(drawn.right, learner.screen().right);
+}
+
+// The menu button over the top left corner of the screen lies on the cytoplasm of the cell that the mRNA
+// leaves, clear of the nucleus's envelope, on every display.
+TEST(TranscriptionExercise, TheMenuButtonLiesClearOfTheNucleus) {
+  std::ifstream drawing(std::filesystem::path(RELEASE_FOLDER) / "svg" / "backgroundCell.svg");
+  ASSERT_TRUE(drawing) << "scripts/build has not drawn the cell";
+  const std::string svg{std::istreambuf_iterator<char>(drawing), {}};
+  // The envelope's outermost stroke, and the points that it runs through.
+  const std::regex envelope{R"re(<path d="([^"]*)"[^>]*stroke-width="9\.50")re"};
+  const std::regex point{R"((-?[0-9.]+) (-?[0-9.]+))"};
+  std::vector<Point> rim;
+  for (auto each = std::sregex_iterator(svg.begin(), svg.end(), envelope); each != std::sregex_iterator();
+       ++each) {
+    const std::string course = (*each)[1];
+    for (auto at = std::sregex_iterator(course.begin(), course.end(), point); at != std::sregex_iterator();
+         ++at)
+      rim.push_back({std::stod((*at)[1]), std::stod((*at)[2])});
+  }
+  ASSERT_THAT(rim, SizeIs(testing::Gt(50)));
+  for (const Size display : displays::all) {
+    Learner learner(display);
+    openExercise(learner, transcription);
+    doExerciseUpTo(learner, transcription, 16);
+    learner.settle();
+    const auto& marks = learner.frame().marks;
+    const auto cell = std::ranges::find(marks, std::string("img/backgroundCell.png"), &Mark::content);
+    ASSERT_NE(cell, marks.end());
+    const Box button = learner.sightsOf("img/mainMenuButton.png").at(0).box;
+    const Box clear{button.left - 5, button.top - 5, button.right + 5, button.bottom + 5};
+    for (const Point at : rim) {
+      const Point seen = onScreen(*cell, {570, 360}, at);
+      EXPECT_FALSE(clear.contains(seen)) << display.width << ": " << seen.x << ", " << seen.y;
+    }
+  }
 }
 
 // The name of the nuclear pore points into its opening, in line with the mRNA that is to pass through it, and

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -191,6 +192,47 @@ TEST(TranslationExercise, TheChainKeepsOutOfSightWhileABondIsShownClose) {
       }
       EXPECT_TRUE(hasShown) << closeUp.step << " " << closeUp.panel;
     }
+  }
+}
+
+// A close-up opens as a blank card that hides the view before any of its words show: the two are never read
+// through each other, such as its note over the name of the small subunit. Nor does the chain, which waits
+// unseen meanwhile, show beside the card once it is whole.
+TEST(TranslationExercise, ACloseUpsWordsShowOnlyOnItsCardOnceTheCardHidesTheView) {
+  struct CloseUp {
+    int step;
+    const char* panel;
+    const char* blank;
+    /// The chain's newest amino acid, which she passes on to open it; none for a tap on the white ring.
+    const char* passed;
+  };
+  for (const CloseUp& closeUp :
+       {CloseUp{8, "img/tRNABox.png", "img/tRNABoxBlank.png", nullptr},
+        CloseUp{10, "img/aminoacidBindingmetgly.png", "img/aminoacidBindingBlank.png", "img/ballmet.png"},
+        CloseUp{15, "img/tRNABox.png", "img/tRNABoxBlank.png", nullptr},
+        CloseUp{17, "img/aminoacidBindingglyile.png", "img/aminoacidBindingBlank.png", "img/ballgly.png"}}) {
+    Student learner(closeUp.step - 1, displays::sixteenByNine);
+    learner.settle();
+    learner.frameLength = 20;
+    if (closeUp.passed == nullptr) {
+      learner.tap(learner.target("img/siteHalo.png").grip);
+    } else {
+      learner.drag(learner.placeOf(closeUp.passed), learner.siteA + TRNAGroup::ballOffset);
+    }
+    ASSERT_EQ(learner.step(), closeUp.step);
+    bool hasOpened = false;
+    for (int time = 0; time < 1200; time += 20) {
+      if (learner.opacityOf(closeUp.panel) > 0) {
+        EXPECT_EQ(learner.opacityOf(closeUp.blank), 1) << closeUp.step << " at " << time;
+      }
+      if (learner.opacityOf(closeUp.blank) == 1) {
+        EXPECT_THAT(ballsShownBeside(learner, learner.sightsOf(closeUp.blank).back().box), testing::IsEmpty())
+            << closeUp.step << " at " << time;
+      }
+      hasOpened = hasOpened || learner.opacityOf(closeUp.panel) == 1;
+      learner.wait(20);
+    }
+    EXPECT_TRUE(hasOpened) << closeUp.step;
   }
 }
 
@@ -413,6 +455,32 @@ TEST(TranslationExercise, TheMRNALeavesThePoreCapFirstAndUnturned) {
   }
 }
 
+// Out of the pore, the mRNA is always seen in the cell or in open cytoplasm, never on a plain white ground,
+// until the strand of codons takes its place.
+TEST(TranslationExercise, TheMRNAIsSeenInTheCytoplasmUntilItIsDrawnStraight) {
+  Student learner(2);
+  ASSERT_NO_FATAL_FAILURE(letTheMRNAGoFromThePore(learner));
+  learner.frameLength = 20;
+  const auto cytoplasm = [&learner] {
+    double opacity = 0;
+    for (const Mark& mark : learner.frame().marks) {
+      if (mark.kind == Mark::Kind::Rectangle && mark.color.faded(0) == Color::hex(0xE2F4F1).faded(0) &&
+          mark.box.width() >= learner.screen().right - learner.screen().left)
+        opacity = mark.color.alpha;
+    }
+    return opacity;
+  };
+  bool wasOpen = false;
+  for (int time = 0; learner.opacityOf("img/mRNAExported.png") > 0; time += 20) {
+    EXPECT_TRUE(learner.opacityOf("img/backgroundCell.png") == 1 || cytoplasm() == 1) << time;
+    wasOpen = wasOpen || (cytoplasm() == 1 && learner.opacityOf("img/backgroundCell.png") == 0);
+    learner.wait(20);
+  }
+  EXPECT_TRUE(wasOpen);
+  learner.settle();
+  EXPECT_EQ(cytoplasm(), 0) << "the ribosome's close-up has a plain ground";
+}
+
 // Out of the cell, the mRNA turns round before it is drawn straight: its cap, which led it out at the
 // right, goes over smoothly to the left, where the strand has it.
 TEST(TranslationExercise, TheMRNATurnsRoundVisiblyBeforeItIsDrawnStraight) {
@@ -461,6 +529,93 @@ TEST(TranslationExercise, TheSmallSubunitGoesFromWhereItIsDroppedToTheCapAndSlid
     }
     EXPECT_NEAR(leftmost, std::min(dropped.x, atCap), 1) << fromCap;
     EXPECT_EQ(lastX, learner.screen().left + 133) << fromCap;
+  }
+}
+
+// Where one view gives way to another, the first has gone before the next comes in: the pancreas before the
+// cell, and the model of insulin before the islet and the capillary.
+TEST(TranslationExercise, OneViewHasGoneBeforeTheNextShows) {
+  const auto shown = [](Learner& learner, std::initializer_list<const char*> pictures) {
+    return std::any_of(pictures.begin(), pictures.end(),
+                       [&learner](const char* picture) { return learner.opacityOf(picture) > 0; });
+  };
+  struct Change {
+    int step;
+    std::initializer_list<const char*> before;
+    std::initializer_list<const char*> after;
+    std::function<void(Learner&)> move;
+  };
+  for (const Change& change : {Change{2,
+                                      {"img/organ.png", "img/langerhans.png"},
+                                      {"img/backgroundCell.png"},
+                                      [](Learner& learner) { learner.tap("img/podswietlenie.png"); }},
+                               Change{32,
+                                      {"img/insulinProtein.png"},
+                                      {"img/langerhans.png", "img/capillaryWindow.png"},
+                                      [](Learner& learner) {
+                                        learner.tap("img/bridgeRing1.png");
+                                        learner.tap("img/bridgeRing2.png");
+                                      }}}) {
+    Student learner(change.step - 1);
+    learner.settle();
+    learner.frameLength = 20;
+    change.move(learner);
+    learner.waitUntil("the next step", [&] { return learner.step() == change.step; });
+    bool cameIn = false;
+    for (int time = 0; time < 2500; time += 20) {
+      EXPECT_FALSE(shown(learner, change.before) && shown(learner, change.after))
+          << change.step << " at " << time;
+      cameIn = cameIn || shown(learner, change.after);
+      learner.wait(20);
+    }
+    EXPECT_TRUE(cameIn) << change.step;
+    EXPECT_FALSE(shown(learner, change.before)) << change.step;
+  }
+}
+
+// The lens on the islet opens out over the pancreas whole: only while it is still small is it seen faint,
+// with the pancreas through it.
+TEST(TranslationExercise, TheLensOnTheIsletOpensOutWhole) {
+  Learner learner;
+  learner.frameLength = 20;
+  openExercise(learner, translation);
+  learner.waitUntil("the lens", [&] { return learner.opacityOf("img/langerhans.png") > 0; });
+  const auto lens = [&learner] { return learner.sightsOf("img/langerhans.png").at(0); };
+  double widest = 0;
+  while (lens().opacity < 1 || lens().box.width() > widest + 0.01) {
+    widest = std::max(widest, lens().box.width());
+    if (lens().opacity < 1) {
+      EXPECT_LT(lens().box.width(), 0.3 * 221) << lens().opacity;
+    }
+    learner.wait(20);
+  }
+  EXPECT_NEAR(lens().box.width(), 221, 0.5);
+}
+
+// While the small subunit binds at the cap and slides on, the mark of the 5' end below the cap, which fades
+// within a tenth of a second, never shows where the subunit lies, and shows again once it has docked.
+TEST(TranslationExercise, TheMarkOfThe5EndMakesWayForTheSmallSubunitAtTheCap) {
+  for (const double fromCap : {0.0, -40.0}) {
+    Student learner(3, displays::fourByThree);
+    learner.frameLength = 20;
+    const Point dropped{learner.screen().left + 98 + insulin::fivePrimeEndX + fromCap,
+                        learner.screen().centerY + 45};
+    learner.carry(learner.target(), dropped);
+    ASSERT_EQ(learner.step(), 4);
+    bool wasCovered = false;
+    // The mark's place, where it shows now.
+    const Box mark = learner.sightsOf("img/prime5.png").at(0).box;
+    learner.wait(101);
+    for (int time = 101; time < 1000; time += 20) {
+      const Box subunit = learner.sightsOf("img/ribosomeDown.png").at(0).box;
+      if (!subunit.intersection(mark).isEmpty()) {
+        wasCovered = true;
+        EXPECT_EQ(learner.opacityOf("img/prime5.png"), 0) << fromCap << " at " << time;
+      }
+      learner.wait(20);
+    }
+    EXPECT_TRUE(wasCovered) << fromCap;
+    EXPECT_EQ(learner.opacityOf("img/prime5.png"), 1) << fromCap;
   }
 }
 
@@ -529,6 +684,48 @@ TEST(TranslationExercise, TheWhiteRingShowsInFullRoundTheNamedAminoAcid) {
     EXPECT_EQ(learner.opacityOf("img/siteHalo.png"), 1) << acid;
     EXPECT_EQ(learner.placeOf("img/siteHalo.png"), learner.placeOf("img/ball" + std::string(acid) + ".png"))
         << acid;
+  }
+}
+
+// The yellow circle onto which she passes the chain holds the amino acid in the A site alone: it covers none
+// of the chain's, however the chain bends over the ribosome. She may still let go anywhere within the white
+// ring's width of it.
+TEST(TranslationExercise, TheYellowCircleHoldsTheAminoAcidInTheASiteAlone) {
+  for (const Size display : displays::all) {
+    Student learner(8, display);
+    for (const auto& [step, newest] : {std::pair{9, "met"}, std::pair{16, "gly"}, std::pair{23, "ile"}}) {
+      learner.reach(step);
+      learner.settle();
+      std::optional<Box> circle;
+      std::vector<Box> balls;
+      for (const Mark& mark : learner.frame().marks) {
+        if (mark.kind == Mark::Kind::Ellipse && mark.color.alpha > 0.5 &&
+            mark.color.faded(0) == amber.faded(0))
+          circle = mark.transform(mark.box);
+        // The chain's amino acids, and those that the tRNAs carry.
+        if (mark.kind == Mark::Kind::Picture &&
+            (mark.content.starts_with("img/ball") || mark.content.starts_with("img/grey")) &&
+            mark.color.alpha > 0)
+          balls.push_back(mark.transform(mark.box));
+      }
+      ASSERT_TRUE(circle) << step;
+      const double radius = circle->width() / 2;
+      bool holdsOne = false;
+      for (const Box& ball : balls) {
+        const double apart = distance(ball.center(), circle->center());
+        if (apart < 1) {
+          holdsOne = true;
+          EXPECT_LT(ball.width() / 2, radius) << step;
+        } else {
+          EXPECT_GE(apart, radius + ball.width() / 2 - 1) << step << " on " << display.width;
+        }
+      }
+      EXPECT_TRUE(holdsOne) << step;
+      // Let go a little outside the circle, within the ring's width, the chain passes on.
+      const Point from = learner.placeOf("img/ball" + std::string(newest) + ".png");
+      learner.drag(from, circle->center() + Point{0, radius * 1.6});
+      EXPECT_EQ(learner.step(), step + 1) << step;
+    }
   }
 }
 
@@ -692,6 +889,35 @@ TEST(TranslationExercise, TheSubunitsPartPlainlyAndMetGoesBeforeTheChainFolds) {
   }
 }
 
+// Once the large subunit has drifted off and begins to fade, the chain never lies over it while any of it
+// shows: the chain folds in open space, not on a subunit that is fading.
+TEST(TranslationExercise, TheChainFoldsClearOfTheLargeSubunit) {
+  for (const Size display : displays::all) {
+    Student learner(28, display);
+    learner.frameLength = 20;
+    learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
+    ASSERT_EQ(learner.step(), 29);
+    for (int time = 0; time < 4500; time += 20) {
+      learner.wait(20);
+      const std::vector<Sight> large = learner.sightsOf("img/ribosomeTop.png");
+      if (large.empty() || large[0].opacity == 0 || large[0].opacity == 1) continue;
+      // The subunit's outline lies a tenth of the picture in from its edges.
+      const Box& box = large[0].box;
+      const double inX = box.width() / 10;
+      const double inY = box.height() / 10;
+      const Box body{box.left + inX, box.top + inY, box.right - inX, box.bottom - inY};
+      for (const Mark& mark : learner.frame().marks) {
+        if (mark.kind != Mark::Kind::Picture || !mark.content.starts_with("img/ball") ||
+            mark.color.alpha < 0.3)
+          continue;
+        ASSERT_TRUE(mark.transform(mark.box).intersection(body).isEmpty())
+            << mark.content << " on " << display.width << " by " << display.height << ", at " << time
+            << " ms";
+      }
+    }
+  }
+}
+
 TEST(TranslationExercise, TheFreedChainMovesIntoItsFoldWithoutAJump) {
   Student learner(28);
   learner.carry(learner.target("img/releaseFactor.png"), learner.siteA + Point{0, 5});
@@ -784,19 +1010,25 @@ TEST(TranslationExercise, TheMagnifiedCapillaryIsAboutOneRedCellWide) {
     // A pale red: the blood's own red mixed with white.
     return std::abs(pixel[0] - 241) < 12 && std::abs(pixel[1] - 189) < 12 && std::abs(pixel[2] - 187) < 12;
   };
-  const int x = picture->w / 2 + static_cast<int>(insulinInTheCapillary.x * perUnit);
-  const int y = picture->h / 2 + static_cast<int>(insulinInTheCapillary.y * perUnit);
-  ASSERT_TRUE(isPlasma(x, y));
-  int top = y;
-  while (top > 0 && isPlasma(x, top - 1)) --top;
-  int bottom = y;
-  while (bottom + 1 < picture->h && isPlasma(x, bottom + 1)) ++bottom;
-  EXPECT_LT(bottom - top + 1, 1.5 * redCellLength);
+  const auto isPlasmaAt = [&](Point at) { return isPlasma(static_cast<int>(at.x), static_cast<int>(at.y)); };
+  // Across the vessel, which the lens draws rising to the right as the ring in the islet shows it.
+  const Point along = (tiltedInTheLens({1, 0}) - tiltedInTheLens({})) * perUnit;
+  const Point across{-along.y / perUnit, along.x / perUnit};
+  ASSERT_LT(along.y, 0) << "it rises to the right";
+  const Point middle{picture->w / 2.0, picture->h / 2.0};
+  const Point insulin = middle + insulinInTheCapillary * perUnit;
+  ASSERT_TRUE(isPlasmaAt(insulin));
+  const auto wallFrom = [&](Point from, double way) {
+    double reach = 0;
+    while (isPlasmaAt(from + across * (way * (reach + 1)))) ++reach;
+    return reach;
+  };
+  EXPECT_LT(wallFrom(insulin, -1) + wallFrom(insulin, 1) + 1, 1.5 * redCellLength);
   // The ring round the insulin, as the lens draws it, lies within the vessel's wall.
-  const double ringAt = y + SecretedInsulin::ringAt.y * perUnit;
+  const Point ringAt = insulin + SecretedInsulin::ringAt * perUnit;
   const double ring = SecretedInsulin::ringSize.width / 2 * perUnit;
-  EXPECT_LE(top, ringAt - ring + perUnit);
-  EXPECT_GE(bottom, ringAt + ring - perUnit);
+  EXPECT_GE(wallFrom(ringAt, -1), ring - perUnit);
+  EXPECT_GE(wallFrom(ringAt, 1), ring - perUnit);
 }
 
 // The islet's lens draws its cells several times smaller than the lens on the capillary draws the blood's.

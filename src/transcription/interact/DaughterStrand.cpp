@@ -12,6 +12,10 @@ constexpr Size rimSize{436, 251};
 constexpr Point rimCenter{15, -2.5};
 /// The host's bar that holds the caption, at the bottom of the screen.
 constexpr double captionBarHeight = 74;
+/// The menu button over the top left corner of the screen: how far it reaches right of the screen's edge,
+/// and down from its top.
+constexpr double menuButtonRight = 51;
+constexpr double menuButtonBottom = 46;
 
 }  // namespace
 
@@ -25,12 +29,18 @@ DaughterStrand::DaughterStrand(const Context& given)
   // further left than the replication panel, so that it shows whole on every screen with the coding strand
   // below the RNA.
   // Its top stays just under the top of the shortest screen; where that leaves too little room above the
-  // caption's bar, the close-up is drawn a little smaller, so that the bar never covers its rim.
+  // caption's bar, the close-up is drawn a little smaller, so that the bar never covers its rim. Where its
+  // top lies beside the menu button, as it does on a narrow screen, it keeps to the button's right, drawn
+  // smaller if it must be to stay on the screen.
   const double top = screen.centerY - 159;
   const double room = screen.bottom - captionBarHeight - 3 - top;
-  const double scale = std::min(1.0, room / rimSize.height);
-  const Point at{screen.centerX + 4 + rimCenter.x * (1 - scale),
-                 top + scale * (rimSize.height / 2 - rimCenter.y)};
+  const double leftmost =
+      top < screen.top + menuButtonBottom ? screen.left + menuButtonRight + 2 : screen.left;
+  const double rightmost = screen.right - 3;
+  const double scale = std::min({1.0, room / rimSize.height, (rightmost - leftmost) / rimSize.width});
+  const double middle = std::clamp(screen.centerX + 4 + rimCenter.x, leftmost + scale * rimSize.width / 2,
+                                   rightmost - scale * rimSize.width / 2);
+  const Point at{middle - scale * rimCenter.x, top + scale * (rimSize.height / 2 - rimCenter.y)};
   set(board, {.at = at, .scale = scale});
   board.add<Image>("img/polymeraseRound.png", rimSize, rimCenter).toBack();
   codingStrandAside_ = &board.add<Image>("img/codingStrandAside.png", Size{420, 22}, codingAsideAt);
@@ -51,7 +61,9 @@ void DaughterStrand::start() {
 void DaughterStrand::dropCodingStrand() {
   // It moves down, out of the RNA's way, to lie below it as in the bubble: the nucleotides give way to the
   // same strand drawn small at the bottom of the close-up.
-  tween({codingStrand_, links}, {.y = codingStrand_[0].y + 40}, {1, 500});
+  // Its backbone stays whole as it goes: the links go down as far as the nucleotides that they join.
+  tween(codingStrand_, {.y = codingStrand_[0].y + 40}, {1, 500});
+  tween(links, {.y = links[0].y + 40}, {1, 500});
   // Its ends' marks go with it, and come back to the RNA's ends once it is whole.
   tween(*lowerEnds_, {.y = lowerEnds_->y + 40}, {1, 500});
   fadeOut({codingStrand_, links, *lowerEnds_}, {1, 400});

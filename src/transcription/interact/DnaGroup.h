@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "transcription/GrowingRna.h"
@@ -12,12 +13,24 @@ namespace corvalis {
 /// Its members' places are in its own units, which are the screen's until it is scaled down.
 class DnaGroup : public Content {
 public:
+  /// From the middle of the screen: where the RNA's first nucleotide pairs, over a letter of the row, and
+  /// where the terminator's band begins, at the left, beyond which lie more letters.
+  static constexpr double rnaStartX = -45 + modelGene::firstBaseInPicture;
+  static constexpr double terminatorLeft = rnaStartX - 32.5 * modelGene::pitch;
+  /// Between two letters of the row.
+  static constexpr double letterGap = 1.6;
+
   /// On the promoter's TATA box, under the helix that it sits astride. It stays there while the polymerase
   /// copies the gene.
   Image& factor = picture("img/transcriptionFactor.png", {128, 54}, fromCenter(171, -120));
   Image& piece = picture("img/DNATranscriptionInteract.png", {570, 58}, fromCenter(16, -10));
   Image& leftPiece = picture("img/DNATranscriptionInteractLeft.png", {570, 58}, fromCenter(-488, -10));
   Image& baseStrip = picture("img/AGCT.png", {570, 34}, fromCenter(0, 41));
+  /// Under the letters that spell the gene, which run to the left from where the RNA starts.
+  Image& geneName = picture("img/geneName.png", {250, 20}, fromCenter(rnaStartX - 7 * modelGene::pitch, 43));
+  /// The same where the view has drawn back, below the polymerase that reads those letters, which would
+  /// otherwise cover it.
+  const Point geneNameBelowPolymerase = fromCenter(rnaStartX - 7 * modelGene::pitch, 93);
   /// The letters beyond the gene, and the terminator: shown once the view has drawn back over the whole gene.
   Image& extraBaseStrip = picture("img/additionalCGAT.png", {340, 11}, fromCenter(-409.5, 30));
   /// White as the backdrop, over the DNA and under all that works on it: the DNA fades out evenly under it,
@@ -26,7 +39,7 @@ public:
   Image& unwound =
       maskedPicture("img/unwindedGene.png", {720, 177}, fromCenter(-45, -10), openDna::maskWidth, {});
   /// Where the RNA's first nucleotide pairs.
-  const Point rnaStart = fromCenter(-45 + modelGene::firstBaseInPicture, -46);
+  const Point rnaStart = fromCenter(rnaStartX, -46);
   Image& largePolymerase = picture("img/helicaseRNAOld.png", {368, 182}, fromCenter(-1, -10));
   /// The RNA's way out, from where it leaves the template: it draws away from the template inside the window,
   /// passes the enzyme's back wall, and bends up as the lesson's does, then on higher, so that where it runs
@@ -48,6 +61,33 @@ public:
 
   explicit DnaGroup(const Context& given) : Content(given) {
     set(unwound, {.maskX = openDna::maskFor(largePolymerase.x, unwound)});
+    endRowOnWholeLetters();
+  }
+
+  /// The row of letters, as the group now stands, ends at either edge of the screen on a whole letter.
+  void endRowOnWholeLetters() {
+    endOnWholeLetters(baseStrip);
+    endOnWholeLetters(extraBaseStrip, fromCenter(terminatorLeft, 0).x);
+  }
+
+  /// Masks a strip of the row so that it ends at either edge of the screen on a whole letter: those that the
+  /// edge would cut are left out. Where the strip ends on the screen it ends as it is drawn, and so it does
+  /// where the left edge cuts the band that lies right of `lettersTo`, which may run on past it.
+  void endOnWholeLetters(Image& strip, double lettersTo = Pose::unmasked) {
+    constexpr double pitch = modelGene::pitch;
+    constexpr double letterHalf = (pitch - letterGap) / 2;
+    // In the strip's units from its middle: its end, the screen's edges, and the middle of a letter, from
+    // which the others lie a pitch apart. A cut falls in the gap between two letters.
+    const double end = strip.size.width / 2;
+    const double left = (screen.left - x) / xScale - strip.x;
+    const double right = (screen.right - x) / xScale - strip.x;
+    const double aLetter = rnaStart.x - strip.x;
+    const bool cutsLetters = left > -end && left < lettersTo - strip.x;
+    const double from =
+        cutsLetters ? aLetter + (std::ceil((left + letterHalf - aLetter) / pitch) - 0.5) * pitch : -end;
+    const double to =
+        right < end ? aLetter + (std::floor((right - letterHalf - aLetter) / pitch) + 0.5) * pitch : end;
+    set(strip, {.maskX = (from + to) / 2, .maskWidth = to - from});
   }
 
   /// The polymerase goes to `to`, holding the DNA open inside it. The RNA follows.

@@ -27,8 +27,10 @@ void TranscriptionInteract::breakBonds() {
   fadeOut(dna.largePolymerase, {2001, 400});
   fadeIn(daughterStrand, {2401, 600}).then(unlock);
   fadeIn(dna.largePolymerase, {3001, 1});
-  // The close-up's own strands are named; the row's names would lie beside its rim.
+  // The close-up's own strands are named; the row's names would lie beside its rim. Nor does the helix run
+  // on beside it, cut off by the rim: the close-up stands alone until it gives way to the view again.
   fadeOut(codingRowEnds, {2001, 500});
+  fadeOut({dna.piece, dna.baseStrip, dna.geneName}, {2401, 600});
   dna.movePolymerase(screen.centerX - 35, {3001, 1000});
   dna.rna.grow(0, 3, 4001);
   daughterStrand.start();
@@ -53,7 +55,12 @@ void TranscriptionInteract::linkNucleotides() {
 void TranscriptionInteract::onDaughterstrandFinish() {
   lock();
   set(dna, {.at = readingView, .scale = 0.7});
-  show({dna.leftPiece, dna.extraBaseStrip, dna.rna.sticks.slice(3, closeUp::pairCount), codingRowEnds});
+  // The row ends on whole letters at the screen's edges here too, and the gene's name lies below the
+  // polymerase, which is to pass over the letters that the name spans.
+  dna.endRowOnWholeLetters();
+  place(dna.geneName, dna.geneNameBelowPolymerase);
+  show({dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.geneName,
+        dna.rna.sticks.slice(3, closeUp::pairCount), codingRowEnds});
   dna.movePolymerase(dna.placeAfter(closeUp::pairCount));
   // The close-up is gone before the polymerase that it enlarged shows again, at its place in the wider view.
   hide(dna.largePolymerase);

@@ -28,7 +28,7 @@ void TranscriptionInteract::bindFactor() {
   fadeIn(dna.piece, {2000, 0});
   fadeOut(zoomBand, {2000, 2000});
   fadeIn({transcriptionFactor, factorFrame}, {2000, 1000});
-  fadeIn({dna.baseStrip, codingRowEnds}, {4000, 1000}).then(unlock);
+  fadeIn({dna.baseStrip, dna.geneName, codingRowEnds}, {4000, 1000}).then(unlock);
 
   const auto judge = [this](Point) {
     if (isWithin(transcriptionFactor.position(), factorDock, transcriptionFactor.size)) return nextStep();

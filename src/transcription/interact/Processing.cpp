@@ -16,7 +16,7 @@ void TranscriptionInteract::addCapAndTail() {
   });
   fadeOut(codingRowEnds, {1000, 1000});
   fadeIn(dna.veil, {1000, 1000}).then([this] {
-    hide({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.veil});
+    hide({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.geneName, dna.veil});
   });
   // The view goes back only as the RNA lies down further left, so that it stays on the screen.
   constexpr double drop = 20;
@@ -51,8 +51,9 @@ void TranscriptionInteract::armEndPiece(Image& piece, Node& frame) {
     place(piece, frame.position());
     hide(frame);
     disarm(piece);
-    // The tail is now the strand's 3' end.
+    // The tail is now the strand's 3' end, and the cap its 5' end.
     if (&piece == &tail) moveTo(threePrime, threePrimeBeyondTail, {1, 500});
+    if (&piece == &cap) moveTo(fivePrime, fivePrimeOverCap, {1, 500});
     if (tail.position() == tailDock && cap.position() == capDock) nextStep();
   };
   onDrag(piece, {.onDrop = judge});
@@ -74,7 +75,7 @@ void TranscriptionInteract::cutFirstIntron() {
   const End ends[] = {{cap, row.cap, capDock, 1},
                       {tail, row.tail, tailDock, SplicingRow::tailSize.width / tail.size.width},
                       {threePrime, row.threePrime, threePrimeBeyondTail, 1},
-                      {fivePrime, row.fivePrime, fivePrime.position(), 1}};
+                      {fivePrime, row.fivePrime, fivePrimeOverCap, 1}};
   for (const End& end : ends) {
     const Point home = end.inRow.position();
     const Point lowered{end.from.x, end.from.y + down};
@@ -153,7 +154,8 @@ void TranscriptionInteract::exportRna() {
 // out of the nucleus, its cap by a free ribosome, with the rough ER and the names of both in view.
 void TranscriptionInteract::finish() {
   lock();
-  tween(cell.mRNAlast, {.x = screen.centerX + 110}, {1, 2500});
+  // Where the cell's picture leaves room beyond its cap for the ribosome.
+  tween(cell.mRNAlast, {.x = screen.centerX + 100}, {1, 2500});
   after(4001).then(unlock).then(thisTurn([this] { dispatch(ContentEvent::LEARNFINISH); }));
 }
 

@@ -54,6 +54,8 @@ private:
   /// Where the 3' end's name goes once the tail is on: over the tail's tip.
   const Point threePrimeBeyondTail = fromCenter(-209, -38);
   const Point capDock = fromCenter(165, -19);
+  /// Where the 5' end's name goes once the cap is on: over the cap.
+  const Point fivePrimeOverCap = fromCenter(165, -38);
 
   // From the genome to the gene.
   Nodes setLabels{picture("img/sexCHromosomes.png", {103, 92}, fromCenter(188, 35), shown),
@@ -89,8 +91,9 @@ private:
   static constexpr double freshBackbone = 10;
   /// How far below a nucleotide's middle, as the polymerase left it, its backbone lies.
   static constexpr double stickBackbone = 10;
-  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(148, -38));
-  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(-148, -38));
+  /// The names of its ends, over its end nucleotides, each clear of the frame beyond it.
+  Image& fivePrime = picture("img/prime5.png", {11, 12}, fromCenter(141, -38));
+  Image& threePrime = picture("img/prime3.png", {11, 12}, fromCenter(-141, -38));
   Image& tail = picture("img/tail.png", {66, 30}, fromCenter(-50, 60));
   Image& cap = picture("img/cap.png", {24, 18}, fromCenter(50, 60));
   Image& zoomedMrna = picture("img/mRNAZoomed.png", {SplicingRow::tilesWidth, SplicingRow::height},

@@ -46,9 +46,9 @@ void TranslationInteractNew::breakBond(BondBreakingPanel::Kind kind) {
   lock();
   if (isRevisited()) show(circleFieldDivide);
   fadeOut(circleFieldDivide, {1, 1000});
-  fadeOut(scene.polypeptideGroup, {1, 500});
+  fadeOut(scene.polypeptideGroup, {1, 400});
   auto& bondPanel = panel<BondBreakingPanel>(kind);
-  fadeIn(bondPanel, {1, 1000}).then(unlock).then([&bondPanel] { bondPanel.start(); });
+  bondPanel.open({1, 1000}).then(unlock).then([&bondPanel] { bondPanel.start(); });
   listen(bondPanel, PanelEvent::CLOSING, [this] { showChainAgain(); });
   listen(bondPanel, PanelEvent::TRNABINDINGEDFINISH, nextStep);
 }
@@ -65,7 +65,7 @@ void TranslationInteractNew::carryChain() {
   fadeIn(scene.polypeptideGroup, {1, 500});
   fadeTo(circleASite, 0.8, {1, 1000}).then(unlock);
   const auto judge = [this](Point finger) {
-    if (isWithin(finger, circleASite.position(), circleASite.size)) return nextStep();
+    if (isWithin(finger, circleASite.position(), chainDropBox)) return nextStep();
     glideBack(scene.polypeptideGroup, scene.ballSpotP, {1, 500});
   };
   onDrag(scene.polypeptideGroup, {.onDrop = judge});
@@ -79,9 +79,9 @@ void TranslationInteractNew::formPeptideBond(int number) {
   fadeOut(circleASite, {1, 1000});
   // The chain would stick out above the close-up, over which it stands: it waits unseen until the close-up
   // fades.
-  fadeOut(scene.polypeptideGroup, {1, 500});
+  fadeOut(scene.polypeptideGroup, {1, 400});
   auto& peptidePanel = panel<FormulasJoinMet>(number);
-  fadeIn(peptidePanel, {1, 1000}).then(unlock);
+  peptidePanel.open({1, 1000}).then(unlock);
   listen(peptidePanel, PanelEvent::CLOSING, [this] { showChainAgain(); });
   listen(peptidePanel, PanelEvent::FORMULASJOINFINISH, nextStep);
 }

@@ -5,22 +5,27 @@
 
 namespace corvalis {
 
-// The pancreas and an islet appear, and the learner taps the islet.
+// The pancreas and an islet appear, and the learner taps the islet. The lens on the islet opens out from its
+// middle, whole at once but for a moment, so that the pancreas never shows through it.
 void TranslationInteractNew::startAnimate() {
   lock();
   fadeIn(organ, {1000, 1000});
-  fadeIn(langerhans, {2000, 1000});
+  constexpr double lensOpensFrom = 0.15;
+  set(langerhans, {.scale = lensOpensFrom});
+  fadeIn(langerhans, {2000, 150});
+  tween(langerhans, {.scale = 1}, {2000, 1000});
   fadeIn(isletHighlight, {3500, 1000});
   onTap(isletHighlight, nextStep);
 }
 
 // Inside a cell, she drags the mRNA out of the nucleus, towards the rough ER, whose ribosomes make insulin.
+// The pancreas has gone before the cell comes in, so that neither is seen through the other.
 void TranslationInteractNew::leaveNucleus() {
   lock();
-  crossFade({organ, langerhans, isletHighlight},
-            {scene.backgroundCell, scene.backgroundCellNames, scene.boundRibosome, scene.boundRibosomeName,
-             scene.roughERName, scene.mRNALast},
-            {1, 1000})
+  fadeOut({organ, langerhans, isletHighlight}, {1, 450});
+  fadeIn({scene.backgroundCell, scene.backgroundCellNames, scene.boundRibosome, scene.boundRibosomeName,
+          scene.roughERName, scene.mRNALast},
+         {451, 550})
       .then(unlock)
       .then([this] {
         // The names of its ends, cap and tail, go as soon as it moves off under them.
@@ -39,6 +44,9 @@ void TranslationInteractNew::bringSmallSubunit() {
   hide({scene.capName, scene.tailName});
   holdCaption(mRNAInCytoplasm);
   if (isRevisited()) place(scene.mRNALast, scene.mRNAStart);
+  // Behind the cell, which fades from 2000 ms, until the turned mRNA gives way to the strand.
+  fadeIn(openCytoplasm, {1, 1000});
+  fadeOut(openCytoplasm, {4100, 900});
   scene.stretchMRNA().then(unlock).then([this] {
     scene.mRNAStrand.toBack();
     show(scene.ribosomeDown);
@@ -48,10 +56,13 @@ void TranslationInteractNew::bringSmallSubunit() {
 }
 
 // The small subunit goes from where she let it go to the cap, binds there and slides along to the start
-// codon; she drags the first tRNA onto it.
+// codon; she drags the first tRNA onto it. The mark of the 5' end, below the cap, makes way for it while it
+// binds there, and shows again once it has slid on.
 void TranslationInteractNew::bringFirstTRNA() {
   moveTo(scene.ribosomeDown, scene.smallSubunitAtCap, {1, 250});
   moveTo(scene.ribosomeDown, scene.smallSubunitDock, {251, 350});
+  fadeOut(scene.prime5, {1, 100});
+  fadeIn(scene.prime5, {600, 200});
   show(scene.tRNA(1));
   onDragTRNA(scene.tRNA(1), scene.siteP, nextStep);
 }

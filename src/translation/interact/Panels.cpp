@@ -3,8 +3,16 @@
 namespace corvalis {
 
 BondBreakingPanel::BondBreakingPanel(const Context& given, Kind kind) : TRNABondPanel(given, kind.number) {
-  set(bondHighlight, {.alpha = 0.5});
+  blankCard.toBack();
+  hide({frame, bond, ball, anticodon});
   onTap(bondHitArea, [this] { breakBond(); });
+}
+
+Cue BondBreakingPanel::open(Timing timing) {
+  const Opening opening = Opening::of(timing);
+  fadeIn(*this, opening.card);
+  fadeTo(bondHighlight, 0.5, opening.contents);
+  return fadeIn({frame, bond, ball, anticodon}, opening.contents);
 }
 
 void BondBreakingPanel::start() {
@@ -19,9 +27,17 @@ void BondBreakingPanel::breakBond() {
 
 FormulasJoinMet::FormulasJoinMet(const Context& given, int number)
     : PeptideBondPanel(given, Partners::joining(number)) {
-  set({bondCircle1, bondCircle2}, {.alpha = 0.7});
+  blankCard.toBack();
+  hide({aminoacidBinding, formulas});
   onBindRectangle(formulas.highlight1, bondCircle1, 9000);
   onBindRectangle(formulas.highlight2, bondCircle2, 8000);
+}
+
+Cue FormulasJoinMet::open(Timing timing) {
+  const Opening opening = Opening::of(timing);
+  fadeIn(*this, opening.card);
+  fadeTo({bondCircle1, bondCircle2}, 0.7, opening.contents);
+  return fadeIn({aminoacidBinding, formulas}, opening.contents);
 }
 
 void FormulasJoinMet::onBindRectangle(Node& highlight, Node& halo, int closingDelay) {

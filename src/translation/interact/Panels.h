@@ -6,6 +6,19 @@
 
 namespace corvalis {
 
+/// A close-up opens as its blank card first, which covers the view behind it, and then fills in, so that
+/// none of its words or pictures is ever seen over those of the view.
+struct Opening {
+  Timing card;
+  Timing contents;
+
+  /// The card takes the first two fifths of `timing`.
+  static Opening of(Timing timing) {
+    const Timing card{timing.delay, timing.duration * 2 / 5};
+    return {card, {card.delay + card.duration, timing.duration - card.duration}};
+  }
+};
+
 /// The learner taps the bond between a tRNA and its amino acid.
 class BondBreakingPanel : public TRNABondPanel {
 public:
@@ -15,12 +28,15 @@ public:
 
   BondBreakingPanel(const Context& given, Kind kind);
 
+  /// It shows, and is done when it has filled in.
+  Cue open(Timing timing);
   /// The bond's highlight blinks.
   void start();
 
 private:
   void breakBond();
 
+  Image& blankCard = picture("img/tRNABoxBlank.png", frame.size, frame.position(), shown);
   Rectangle& bondHitArea = rectangle({55, 55}, bond.position(), white, {.alpha = unseen});
 };
 
@@ -30,10 +46,15 @@ public:
   /// Amino acid `number` joins the chain.
   FormulasJoinMet(const Context& given, int number);
 
+  /// It shows, and is done when it has filled in.
+  Cue open(Timing timing);
+
 private:
   /// If this touch is the second, the panel begins to fade `closingDelay` after it.
   void onBindRectangle(Node& highlight, Node& halo, int closingDelay);
 
+  Image& blankCard =
+      picture("img/aminoacidBindingBlank.png", aminoacidBinding.size, aminoacidBinding.position(), shown);
   int touchedCount_ = 0;
 };
 

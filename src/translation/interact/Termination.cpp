@@ -29,18 +29,19 @@ void TranslationInteractNew::foldChain() {
   // the same bonds, then takes its place.
   show(foldedChain);
   hide({foldedChain.balls, foldedChain.links});
-  // Met is cut off, and has gone before the rest folds, so that it never lies over the next amino acid.
+  // Met is cut off, and has gone before the rest folds, so that it never lies over the next amino acid. The
+  // chain folds once the subunits have faded, in open space, never over a subunit on its way out.
   scene.cutOffMet({1200, 500});
-  scene.comeClose({2700, 1100});
-  scene.foldChain({1700, 2100}, freed).then([this] {
+  scene.comeClose({2800, 1200});
+  scene.foldChain({2200, 1800}, freed).then([this] {
     hide(scene.polypeptideGroup);
     show({foldedChain.balls, foldedChain.links});
   });
   fadeIn({foldedChain.sideChainA6, foldedChain.sideChainA11, foldedChain.hydrogenOfA6,
           foldedChain.hydrogenOfA11, foldedChain.sideChainA7, foldedChain.sideChainA20,
           foldedChain.hydrogenOfA7, foldedChain.hydrogenOfA20},
-         {3800, 200});
-  offerCysteine(foldedChain.circleRUp1, {3000, 1000});
+         {4000, 200});
+  offerCysteine(foldedChain.circleRUp1, {3400, 600});
 }
 
 // She taps that of the other.
@@ -109,14 +110,15 @@ void TranslationInteractNew::armBridge(int bridge) {
   });
 }
 
-// The insulin leaves the beta cell that made it, and she drags it out of the islet into a capillary.
+// The insulin leaves the beta cell that made it, and she drags it out of the islet into a capillary. The
+// model has gone before the islet comes in, so that it never lies across the views.
 void TranslationInteractNew::secreteInsulin() {
   lock();
   const auto judge = [this](Point finger) {
     if (finger.x < screen.centerX) nextStep();
   };
-  fadeOut(foldedChain, {0, 1500});
-  fadeIn({langerhans, capillaryCallout, capillary, insulinByTheVesicle}, {500, 1500});
+  fadeOut(foldedChain, {0, 700});
+  fadeIn({langerhans, capillaryCallout, capillary, insulinByTheVesicle}, {700, 1300});
   place(secretedInsulin, langerhans.position() + insulinInTheIslet - SecretedInsulin::ringAt);
   secretedInsulin.drawInTheIslet();
   fadeIn(secretedInsulin, {1500, 1000}).then(unlock).then([this, judge] {

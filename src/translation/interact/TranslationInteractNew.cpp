@@ -7,6 +7,7 @@ TranslationInteractNew::TranslationInteractNew(const Context& given)
     : Exercise(given, captionList(), {352, 58}) {
   bringToFront({scene.mRNAStrand, circleASite, circleFieldDivide, scene.tRNAGroups, scene.releaseFactor,
                 scene.polypeptideGroup});
+  openCytoplasm.toBack();
   remember(fakeTRNA1);
   remember(fakeTRNA2);
 

@@ -89,9 +89,17 @@ private:
 
   // The ribosome at work.
   TranslationSceneData& scene = add<TranslationSceneData>(context, TranslationSceneData::Variant::Exercise);
-  // Over the amino acids of the tRNAs in the A and the P site.
-  Circle& circleASite =
-      with(scene.add<Circle>(SiteHalo::radius, scene.siteA + TRNAGroup::ballOffset, amber), {.alpha = 0});
+  /// Open cytoplasm, the colour of the cell's, left behind the mRNA as the cell fades, while the view turns
+  /// it round; it gives way to the plain ground of the close-up as the strand comes in.
+  static constexpr Color cytoplasmTint = Color::hex(0xE2F4F1);
+  Rectangle& openCytoplasm =
+      with(scene.add<Rectangle>(Size{570, 360}, screen.center(), cytoplasmTint), {.alpha = 0});
+  /// Where she may let go of the chain to pass it on: round the amino acid in the A site, as wide as the
+  /// white ring, for a finger.
+  static constexpr Size chainDropBox{2 * SiteHalo::radius, 2 * SiteHalo::radius};
+  // Over the amino acids of the tRNAs in the A and the P site. The amber circle holds that in the A site
+  // alone, clear of the chain's amino acids that stand near it.
+  Circle& circleASite = with(scene.add<Circle>(17, scene.siteA + TRNAGroup::ballOffset, amber), {.alpha = 0});
   SiteHalo& circleFieldDivide = with(scene.add<SiteHalo>(scene.siteP + TRNAGroup::ballOffset), {.alpha = 0});
   FoldedChain& foldedChain = panel<FoldedChain>();
   /// The large subunit without the letters of its pockets, laid over it while the tRNAs move through them by
