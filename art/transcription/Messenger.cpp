@@ -158,10 +158,8 @@ void wholeMessenger(Svg& svg) {
   // One backbone from the cap to the tail's end, over the tail's own, so that no seam shows at the break.
   tube(svg, Path::polyline({{first - pitch / 2 - 2, backboneY}, {svg.bounds().right - 1, backboneY}}), rna,
        thickness);
-  // The codons left out are marked by three dots where their bases would stand, as the tail's close-up marks
-  // the adenines that it leaves out, and not by the strokes that mark an intron cut short.
-  for (const double dot : {-3.0, 0.0, 3.0})
-    svg.fill(Path::ellipse({strandEnd + 7 * breakSize + dot, backboneY - 4.5}, 0.95, 0.95), navy);
+  // The codons left out are marked as the rest of a strand is, not by the strokes that cut an intron short.
+  restLeftOut(svg, {strandEnd + 7 * breakSize, backboneY}, rna, thickness);
   rnaCap(svg, {-139.5, 0.6}, 9.5);
 }
 
