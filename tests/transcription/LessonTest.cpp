@@ -317,6 +317,32 @@ TEST(TranscriptionLesson, TheRnaLeavesTheEnzymeAsAStrandThatIsSeen) {
   }
 }
 
+// Out of the polymerase's back the RNA peels up and away: no nucleotide behind the enzyme lies across the
+// helix that has closed there, as if it were still paired with the DNA.
+TEST(TranscriptionLesson, TheRnaBehindThePolymeraseLiesClearAboveTheClosedHelix) {
+  Learner learner;
+  openLesson(learner, transcription);
+  for (const int step : {26, 27, 28}) {
+    watchLessonUpTo(learner, step);
+    learner.settle();
+    const double back =
+        learner.placeOf("img/helicaseRNA.png").x + modelGene::wideOpenTo + modelGene::thinWall;
+    const std::vector<Sight> dna = learner.sightsOf("img/promoterDNA.png");
+    ASSERT_THAT(dna, testing::SizeIs(1));
+    int behind = 0;
+    for (const char letter : {'A', 'C', 'G', 'U'}) {
+      for (const Sight& stick : learner.sightsOf(std::string("img/nucleotideStick") + letter + ".png")) {
+        if (stick.box.center().x < back) continue;
+        ++behind;
+        // Its backbone, about 10 below the middle of its picture even where it is turned, above the helix.
+        EXPECT_LT(stick.box.center().y + 8, dna.front().box.top + 1)
+            << "step " << step << ", at " << stick.box.center().x;
+      }
+    }
+    EXPECT_GT(behind, 0) << "step " << step;
+  }
+}
+
 // As the polymerase moves on in the step that says so, the pair that it leaves behind is seen to close: its
 // template and coding bases come out of the enzyme's back still apart and draw together there, until the
 // helix alone shows behind the enzyme again.
