@@ -2,10 +2,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "content/ActivityChecks.h"
@@ -366,10 +370,10 @@ TEST(TranslationLesson, TheCapSitsAgainstTheFirstBase) {
 }
 
 // The small subunit waits with its tRNA beyond the strand's capped end, the tRNA bound in its P site, the
-// anticodon resting on the site's bed. The tRNA lifts just clear of the bed and the strand passes into the
-// gap between them: the subunit stays below the strand and the tRNA above it, never across it, and the tRNA
-// goes along in the P site, never floating clear of it. The anticodon touches the bases only where it sits
-// down, on the start codon.
+// anticodon resting on the site's bed. The tRNA lifts just clear of the bed and the capped end comes into the
+// gap between them; the subunit binds there and slides along the strand to the start codon. The subunit stays
+// below the strand and the tRNA above it, never across it, and the tRNA goes along in the P site, never
+// floating clear of it. The anticodon touches the bases only where it sits down, on the start codon.
 TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrnaAndSlidesToTheStartCodon) {
   reach(18);
   const auto strand = [&] { return learner.sightsOf("img/mRNApart1.png").at(0).box; };
@@ -388,7 +392,7 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
   tapNext(learner);
   // Where each stands, from the strand's letters, once the strand has passed between them.
   struct Sample {
-    double subunitTop, trnaBottom, trnaX;
+    double subunitTop, trnaBottom, trnaX, strandLeft;
     bool overStrand, trnaOverStrand;
   };
   std::vector<Sample> samples;
@@ -397,7 +401,7 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
     const Box line = strand();
     const Box below = subunit();
     const Box carried = trna();
-    samples.push_back({below.top - line.top, carried.bottom - line.top, carried.center().x,
+    samples.push_back({below.top - line.top, carried.bottom - line.top, carried.center().x, line.left,
                        below.right > line.left, carried.right > line.left});
     EXPECT_NEAR(carried.center().x - below.center().x, inSiteP, 0.5);
     EXPECT_LE(below.top - carried.bottom, 25) << "the tRNA floats clear of its subunit";
@@ -423,6 +427,25 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
       EXPECT_NEAR(sample.trnaX, seated.center().x, 0.5);
     }
   }
+
+  // It binds at the cap and slides on along the strand, 5' to 3', while the strand holds still: the tRNA in
+  // its P site passes from over the cap to over the start codon. Along the strand it never goes back.
+  const auto alongTheStrand = [](const Sample& sample) { return sample.trnaX - sample.strandLeft; };
+  double slidFrom = 0;
+  double slidTo = 0;
+  for (std::size_t still = 0, i = 1; i <= samples.size(); ++i) {
+    if (i < samples.size() && std::abs(samples[i].strandLeft - samples[still].strandLeft) < 0.01) continue;
+    const double from = alongTheStrand(samples[still]);
+    const double to = alongTheStrand(samples[i - 1]);
+    if (to - from > slidTo - slidFrom) std::tie(slidFrom, slidTo) = std::pair{from, to};
+    still = i;
+  }
+  constexpr double capMiddle = insulin::fivePrimeEndX + insulin::capWidth / 2;
+  EXPECT_LT(std::abs(slidFrom - capMiddle), insulin::capWidth / 2) << "the subunit does not bind at the cap";
+  EXPECT_NEAR(slidTo, insulin::startCodonX, 4) << "the subunit does not slide to the start codon";
+  for (std::size_t i = 1; i < samples.size(); ++i)
+    ASSERT_GE(alongTheStrand(samples[i]), alongTheStrand(samples[i - 1]) - 0.01) << "it slides back to 5'";
+  EXPECT_NEAR(alongTheStrand(samples.back()), insulin::startCodonX, 0.5);
 
   // There it stays, with its subunit, through the codons, the close-up and its anticodon, until the large
   // subunit joins.
