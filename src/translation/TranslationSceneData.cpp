@@ -92,15 +92,17 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
   moveTo(polypeptideGroup.ball(newest),
          PolypeptideGroup::ballPlace(newest, newest, PolypeptideGroup::Newest::InPSite), timing);
   tween(prime3, {.x = prime3X(shift)}, timing);
-  // The cap slides off the left edge, and the mark of the 5' end gives way to the way to it, which shows only
-  // as the cap goes: an arrow to an end that is still on the screen would be false. As the 3' end comes
+  // The cap slides off the left edge with the mark of the 5' end under it, which fades as it reaches the
+  // edge, and the way to that end shows only as the cap goes: an arrow to an end that is still on the screen
+  // would be false. As the 3' end comes
   // in, its mark takes the place of the way to it, and in the exercise the strand stops fading out at the
   // right edge. Each mark has gone before the one in its place shows, so that the two are never read as one.
   const auto part = [&timing](int from, int to) {
     return Timing{timing.delay + timing.duration * from / 10, timing.duration * (to - from) / 10};
   };
   if (shift == 1) {
-    fadeOut(prime5, part(0, 3));
+    tween(prime5, {.x = prime5.x - (strandX(shift - 1) - strandX(shift))}, timing);
+    fadeOut(prime5, part(5, 8));
     // The strand slides at an even pace, so the cap's flat side comes within a hair of the edge this far into
     // the slide, the first base standing at the edge; the arrow takes the cap's place there at once.
     constexpr double hair = 1;

@@ -578,12 +578,24 @@ TEST_F(TranslationLessonStep, TheEndsOfTheStartCodonAndItsAnticodonAreMarkedWher
   EXPECT_FALSE(learner.sees("img/anticodonEnds.png") || learner.sees("img/codonEnds.png"));
 }
 
-// A plain 5' or 3' stands only at an end that is drawn; past an edge the strand runs on towards its end.
+// A plain 5' or 3' stands only at an end that is drawn; past an edge the strand runs on towards its end. The
+// 5' stands under the cap wherever the strand goes, and leaves the screen with it.
 TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
   reach(17);
   EXPECT_LT(learner.placeOf("img/prime5.png").x, learner.placeOf("img/wayTo3.png").x);
-  watchLessonStepsOnEveryDisplay(translation, 17, 39, 100, [](Learner& reader, Size) {
-    expectEndsMarkedTruly(reader, "step " + std::to_string(reader.step()));
+  watchLessonStepsOnEveryDisplay(translation, 17, 39, 50, [](Learner& reader, Size) {
+    const std::string when = "step " + std::to_string(reader.step());
+    expectEndsMarkedTruly(reader, when);
+    const std::vector<Sight> strand = reader.sightsOf("img/mRNApart1.png");
+    if (strand.empty() || strand.front().opacity < 0.5) return;
+    constexpr double firstPartWidth = 327;
+    const Box& first = strand.front().box;
+    // The mark's middle lies a little in from the cap's outer side, under the cap's middle.
+    constexpr double underTheCap = insulin::fivePrimeEndX + 11;
+    for (const Sight& mark : reader.sightsOf("img/prime5.png")) {
+      if (mark.opacity < 0.1) continue;
+      EXPECT_NEAR(mark.box.center().x, first.left + underTheCap * first.width() / firstPartWidth, 1) << when;
+    }
   });
   watchLessonUpTo(learner, 35);
   // The end of the strand now lies on the small subunit, and the mark stands just beyond it.
