@@ -21,16 +21,20 @@ TranslationSceneData::TranslationSceneData(const Context& given, Variant variant
 }
 
 Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
+  // In the lesson the mRNA, drawn large, turns and straightens out at once, and its letters show as soon as
+  // it lies straight, so that it is never long seen large without them.
+  Timing lowered{5000, 1000};
   if (variant_ == Variant::Lesson) {
     tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
-    tween(mRNALast, {.rotation = -90}, {1000, 1000});
+    tween(mRNALast, {.rotation = -90}, {1000, 500});
     tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = mRNAStretched},
-          {2000, 1000});
+          {1500, 700});
     // The cell goes as the view passes into the lens, so that the mRNA, drawn large, never lies over it with
     // its cap by the pore.
     fadeOut({backgroundCell, backgroundCellNames, roughERName}, {1, 500});
-    fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
-    fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
+    fadeIn(stripe, {1900, 400}).then([this] { hide(mRNALast); });
+    fadeIn(mRNAStrand, {2100, 600}).then([this] { hide(stripe); });
+    lowered = {3400, 1000};
   } else {
     // The mRNA that she let go goes on out of the pore, cap first and never turned, into open cytoplasm clear
     // of the names, which make way. Once the cell has faded it turns round there, so that its cap stands at
@@ -43,8 +47,9 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
     fadeIn(mRNAStrand, {3700, 1300});
     if (!showsThreePrimeEnd(0)) fadeIn(runsOnRight, {5800, 200});
   }
-  fadeIn({prime5, showsThreePrimeEnd(0) ? static_cast<Node&>(prime3) : wayTo3}, {5800, 200});
-  return tween(mRNAStrand, {.y = screen.centerY + 11}, {5000, 1000});
+  fadeIn({prime5, showsThreePrimeEnd(0) ? static_cast<Node&>(prime3) : wayTo3},
+         {lowered.delay + lowered.duration - 200, 200});
+  return tween(mRNAStrand, {.y = screen.centerY + 11}, lowered);
 }
 
 void TranslationSceneData::liftChainFrom(int number) {

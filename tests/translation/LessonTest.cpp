@@ -1217,6 +1217,21 @@ TEST_F(TranslationLessonStep, TheMrnaGrowsOutOfTheLensOnlyOnceTheCellHasGone) {
   EXPECT_TRUE(grown);
 }
 
+// Once the large mRNA lies straight, as the letterless stripe, its letters come in over it at once: the
+// stripe never plainly shows alone.
+TEST_F(TranslationLessonStep, TheStraightenedMrnaShowsItsLetters) {
+  reach(16);
+  tapNext(learner);
+  bool straightened = false;
+  do {
+    learner.wait(10);
+    if (learner.opacityOf("img/stripe.png") < 0.75) continue;
+    straightened = true;
+    ASSERT_GT(learner.opacityOf("img/mRNApart1.png"), 0.1) << "the straight mRNA shows no letters";
+  } while (!canGoBack(learner));
+  EXPECT_TRUE(straightened);
+}
+
 // The close-up of chromosome 11 first shows over one of the pair 11 in the set, and only then grows.
 TEST_F(TranslationLessonStep, ChromosomeElevenIsLiftedOutOfItsOwnPair) {
   reach(13);
