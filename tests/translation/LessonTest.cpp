@@ -897,8 +897,10 @@ TEST_F(TranslationLessonStep, ArrivingTrnasKeepOffTheStrandUntilTheyReachTheASit
 }
 
 // As the ribosome comes apart, the release factor and the last tRNA are seen to drift off, not just vanish.
-// The tRNA leaves from its own codon, in the P site, straight away from the strand: it never passes over the
-// codon in the E site, which it does not pair with.
+// The tRNA leaves from its own codon, in the P site, straight away from the strand while the large subunit
+// stands round it: it never passes over the codon in the E site, which it does not pair with. Once the
+// ribosome has come apart it stays in view, whole and free: clear of the strand, the subunits and the
+// release factor.
 TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
   reach(38);
   std::map<std::string, Point> atRest;
@@ -909,7 +911,7 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
     const double scale = learner.sightsOf("img/ribosomeDown.png").at(0).box.width() / restWidth;
     return (learner.placeOf(picture) - learner.placeOf("img/mRNApart3.png")) * (1 / scale);
   };
-  for (const std::string picture : {"img/releaseFactor.png", "img/trna22.png"}) {
+  for (const std::string picture : {"img/releaseFactor.png", "img/trna22.png", "img/ribosomeTop.png"}) {
     atRest[picture] = fromTheStrand(picture);
   }
   tapNext(learner);
@@ -919,12 +921,22 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
       if (learner.opacityOf(picture) > 0 && distance(fromTheStrand(picture), place) > 1)
         seenMoving[picture] += 100;
     }
-    if (learner.opacityOf("img/trna22.png") > 0) {
+    EXPECT_LE(fromTheStrand("img/trna22.png").y, atRest["img/trna22.png"].y + 0.01);
+    if (distance(fromTheStrand("img/ribosomeTop.png"), atRest["img/ribosomeTop.png"]) < 0.01) {
       EXPECT_NEAR(fromTheStrand("img/trna22.png").x, atRest["img/trna22.png"].x, 0.01);
-      EXPECT_LE(fromTheStrand("img/trna22.png").y, atRest["img/trna22.png"].y + 0.01);
     }
   }
-  for (const auto& [picture, place] : atRest) EXPECT_GE(seenMoving[picture], 800) << picture;
+  for (const std::string picture : {"img/releaseFactor.png", "img/trna22.png"})
+    EXPECT_GE(seenMoving[picture], 800) << picture;
+  learner.settle();
+  ASSERT_EQ(learner.opacityOf("img/trna22.png"), 1) << "the tRNA is not seen free";
+  const Box tRNA = learner.sightsOf("img/trna22.png").at(0).box;
+  const auto overlaps = [&tRNA](const Box& other) {
+    return tRNA.left < other.right && other.left < tRNA.right && tRNA.top < other.bottom && other.top < tRNA.bottom;
+  };
+  for (const char* other : {"img/ribosomeTop.png", "img/ribosomeDown.png", "img/releaseFactor.png"})
+    EXPECT_FALSE(overlaps(learner.sightsOf(other).at(0).box)) << other;
+  EXPECT_LT(tRNA.bottom, learner.sightsOf("img/mRNApart3.png").at(0).box.top - 4) << "the tRNA sits on the strand";
 }
 
 // The release factor has the chain cut from the last tRNA while the ribosome is whole: the chain's last
@@ -951,7 +963,7 @@ TEST_F(TranslationLessonStep, TheChainComesFreeOfTheLastTrnaBeforeTheRibosomeCom
   FreedChain freed(learner);
   EXPECT_LT(freed.gapFromTheTrnasEnd(), 0);
   tapNext(learner);
-  for (int time = 0; learner.opacityOf("img/trna22.png") > 0.5; time += 50) {
+  for (int time = 0; !canGoBack(learner); time += 50) {
     ASSERT_TRUE(freed.holds("at " + std::to_string(time) + " ms"));
     learner.wait(50);
   }
