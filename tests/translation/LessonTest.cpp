@@ -1163,6 +1163,25 @@ TEST(TranslationLessonPictures, TheLensShowsTheMrnaBetweenTheClosedSubunits) {
 
 // The lens on the islet is tied to the pancreas: for as long as it shows, a ring marks the islet that it
 // magnifies, on the gland outside the lens, and a line runs from it to the lens.
+// The pancreas shows first where it lies in the body, at the body's scale; the body has gone before the
+// gland grows far past that size, so that it never seems to lie over the chest.
+TEST_F(TranslationLessonStep, TheBodyGoesAsThePancreasGrows) {
+  reach(12);
+  tapNext(learner);
+  double inTheBody = 0;
+  bool grew = false;
+  do {
+    learner.wait(20);
+    if (learner.opacityOf("img/organ.png") < 0.99) continue;
+    const double width = learner.sightsOf("img/organ.png").at(0).box.width();
+    if (inTheBody == 0) inTheBody = width;
+    if (width < 2 * inTheBody) continue;
+    grew = true;
+    ASSERT_LT(learner.opacityOf("img/humanSilhouette.png"), 0.1) << "the large pancreas lies over the body";
+  } while (!canGoBack(learner));
+  EXPECT_TRUE(grew);
+}
+
 TEST_F(TranslationLessonStep, TheIsletsLensMarksTheIsletThatItMagnifies) {
   reach(13);
   tapNext(learner);
