@@ -932,11 +932,13 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
   ASSERT_EQ(learner.opacityOf("img/trna22.png"), 1) << "the tRNA is not seen free";
   const Box tRNA = learner.sightsOf("img/trna22.png").at(0).box;
   const auto overlaps = [&tRNA](const Box& other) {
-    return tRNA.left < other.right && other.left < tRNA.right && tRNA.top < other.bottom && other.top < tRNA.bottom;
+    return tRNA.left < other.right && other.left < tRNA.right && tRNA.top < other.bottom &&
+           other.top < tRNA.bottom;
   };
   for (const char* other : {"img/ribosomeTop.png", "img/ribosomeDown.png", "img/releaseFactor.png"})
     EXPECT_FALSE(overlaps(learner.sightsOf(other).at(0).box)) << other;
-  EXPECT_LT(tRNA.bottom, learner.sightsOf("img/mRNApart3.png").at(0).box.top - 4) << "the tRNA sits on the strand";
+  EXPECT_LT(tRNA.bottom, learner.sightsOf("img/mRNApart3.png").at(0).box.top - 4)
+      << "the tRNA sits on the strand";
 }
 
 // The release factor has the chain cut from the last tRNA while the ribosome is whole: the chain's last
