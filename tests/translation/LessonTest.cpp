@@ -1165,6 +1165,30 @@ TEST(TranslationLessonPictures, TheLensShowsTheMrnaBetweenTheClosedSubunits) {
 
 // The lens on the islet is tied to the pancreas: for as long as it shows, a ring marks the islet that it
 // magnifies, on the gland outside the lens, and a line runs from it to the lens.
+// The arrow from the mRNA to the protein is never cut by the protein's picture as that grows under it: while
+// it shows at all, it is drawn in front of it.
+TEST_F(TranslationLessonStep, TheArrowToTheProteinStaysWholeAsItGoes) {
+  reach(1);
+  tapNext(learner);
+  bool seenOver = false;
+  do {
+    const auto& marks = learner.frame().marks;
+    const auto indexOf = [&marks](const std::string& picture) {
+      for (std::size_t i = 0; i < marks.size(); ++i)
+        if (marks[i].content == picture && marks[i].color.alpha > 0.02) return static_cast<int>(i);
+      return -1;
+    };
+    const int arrow = indexOf("img/arrow.png");
+    const int grown = indexOf("img/mRNABig.png");
+    if (arrow >= 0 && grown >= 0) {
+      seenOver = true;
+      ASSERT_GT(arrow, grown) << "the arrow lies under the protein's picture";
+    }
+    learner.wait(20);
+  } while (!canGoBack(learner));
+  EXPECT_TRUE(seenOver);
+}
+
 // The pancreas shows first where it lies in the body, at the body's scale; the body has gone before the
 // gland grows far past that size, so that it never seems to lie over the chest.
 TEST_F(TranslationLessonStep, TheBodyGoesAsThePancreasGrows) {
