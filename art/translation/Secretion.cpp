@@ -126,18 +126,12 @@ void capillaryCallout(Svg& svg) {
 /// vessel; the islet's lens draws it smaller. A white rim keeps it plain against the cells about it, however
 /// small it is drawn.
 void insulinRing(Svg& svg) {
-  // Four corners of a square round the molecules, a mark that points them out: no closed outline, which
-  // would read as the membrane of a vesicle.
-  constexpr double half = 9.5;
-  constexpr double arm = 4.5;
-  Path corners;
-  for (const Point corner : {Point{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
-    const Point at = corner * half;
-    corners.moveTo(at - Point{corner.x * arm, 0}).lineTo(at).lineTo(at - Point{0, corner.y * arm});
-  }
-  svg.stroke(corners, white, 5);
-  svg.stroke(corners, darker(amber, 0.3), 3.2);
-  svg.stroke(corners, amber, 1.8);
+  // Thin and broken, so that it reads as a mark round the molecules, not as the membrane of a vesicle.
+  constexpr double radius = 10.5;
+  constexpr double dash = 66.0 / 20;
+  svg.draw(Path::circle({}, radius), {.stroke = white, .width = 5, .dash = dash});
+  svg.draw(Path::circle({}, radius), {.stroke = darker(amber, 0.3), .width = 3.2, .dash = dash});
+  svg.draw(Path::circle({}, radius), {.stroke = amber, .width = 1.8, .dash = dash});
 }
 
 /// The line from the insulin's name up to its ring, as small as the islet's lens draws it, so that the name
