@@ -583,16 +583,16 @@ TEST_F(TranslationLessonStep, TheEndsOfTheStartCodonAndItsAnticodonAreMarkedWher
 TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
   reach(17);
   EXPECT_LT(learner.placeOf("img/prime5.png").x, learner.placeOf("img/wayTo3.png").x);
-  watchLessonStepsOnEveryDisplay(translation, 17, 39, 50, [](Learner& reader, Size) {
-    const std::string when = "step " + std::to_string(reader.step());
-    expectEndsMarkedTruly(reader, when);
-    const std::vector<Sight> strand = reader.sightsOf("img/mRNApart1.png");
+  watchLessonStepsOnEveryDisplay(translation, 17, 39, 50, [](Learner& viewer, Size) {
+    const std::string when = "step " + std::to_string(viewer.step());
+    expectEndsMarkedTruly(viewer, when);
+    const std::vector<Sight> strand = viewer.sightsOf("img/mRNApart1.png");
     if (strand.empty() || strand.front().opacity < 0.5) return;
     constexpr double firstPartWidth = 327;
     const Box& first = strand.front().box;
     // The mark's middle lies a little in from the cap's outer side, under the cap's middle.
     constexpr double underTheCap = insulin::fivePrimeEndX + 11;
-    for (const Sight& mark : reader.sightsOf("img/prime5.png")) {
+    for (const Sight& mark : viewer.sightsOf("img/prime5.png")) {
       if (mark.opacity < 0.1) continue;
       EXPECT_NEAR(mark.box.center().x, first.left + underTheCap * first.width() / firstPartWidth, 1) << when;
     }
