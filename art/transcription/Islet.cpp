@@ -62,22 +62,12 @@ void hormoneCells(Svg& svg) {
   }
 }
 
-/// The capillaries that carry the insulin off, with red blood cells in single file. Left of the middle, one
-/// runs level for a stretch between beta cells, with no branch: that is where the insulin is followed into
-/// the blood, in a lens that draws the vessel level too.
+/// The capillaries that carry the insulin off, with red blood cells in single file.
 void capillaries(Svg& svg) {
-  const std::vector<Points> vessels{{{-108, 22},
-                                     {-82, 8},
-                                     {-62, -3},
-                                     {-43, -4},
-                                     {-24, -4},
-                                     {-8, -10},
-                                     {4, -32},
-                                     {28, -44},
-                                     {44, -66},
-                                     {56, -94}},
-                                    {{-8, -10}, {-10, 12}, {6, 28}, {26, 14}, {52, 20}, {76, 12}, {108, 20}},
-                                    {{4, -32}, {20, -18}, {30, -2}, {26, 14}}};
+  const std::vector<Points> vessels{
+      {{-108, 22}, {-74, 12}, {-50, 16}, {-30, -2}, {-8, -10}, {4, -32}, {28, -44}, {44, -66}, {56, -94}},
+      {{-30, -2}, {-18, 22}, {6, 28}, {26, 14}, {52, 20}, {76, 12}, {108, 20}},
+      {{4, -32}, {20, -18}, {30, -2}, {26, 14}}};
   for (const Points& vessel : vessels) svg.stroke(Path::curve(vessel), darker(bloodColor, 0.15), 7.2);
   for (const Points& vessel : vessels) svg.stroke(Path::curve(vessel), lighter(bloodColor, 0.6), 5.8);
   int index = 0;
