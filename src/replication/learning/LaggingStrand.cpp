@@ -168,7 +168,9 @@ void Replication::buildFragments() {
   // The fragments' ends show over the ring that marks where they meet.
   bringToFront(fragmentEnds);
   fadeIn(Nodes{fragmentEnds, leadingJointEnds[1]}, {4001, 1000});
-  fadeIn(Nodes{okazakiBrackets, upperOkazakiBracket}, {4001, 1000});
+  // The third fragment's name shows over the origin's mark where the screen is narrow.
+  bringToFront(upperOkazakiName);
+  fadeIn(Nodes{okazakiBrackets, upperOkazakiBracket, upperOkazakiName}, {4001, 1000});
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 
@@ -193,7 +195,7 @@ void Replication::replacePrimers() {
     fadeIn(endsAtPrimer(fragmentEnds, primer), {3100, 400});
   }
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
-  fadeOut(Nodes{okazakiBrackets, upperOkazakiBracket}, {1, 1000});
+  fadeOut(Nodes{okazakiBrackets, upperOkazakiBracket, upperOkazakiName}, {1, 1000});
   // The other fork's name goes back between the strands as the brackets go.
   fadeOut(captionsOtherFork, {1, 400}).then([this] {
     set(captionsOtherFork, {.at = places.otherForkName});
