@@ -1011,6 +1011,23 @@ TEST_F(ReplicationLessonSteps, PrimasesComeToTheLaggingTemplateFromBelow) {
   EXPECT_TRUE(reached);
 }
 
+// A binding protein lets go only as a polymerase copies its strand: none goes while the polymerases land on
+// the primers, and all those on the lagging template are gone once the fragments are built.
+TEST_F(ReplicationLessonSteps, BindingProteinsStayUntilTheirStrandIsCopied) {
+  const auto shown = [this] {
+    int count = 0;
+    for (const Sight& protein : learner.sightsOf("img/SSB.png")) count += protein.opacity == 1 ? 1 : 0;
+    return count;
+  };
+  begin(26);
+  const int landing = shown();
+  EXPECT_GT(landing, 0);
+  for (; !canGoOn(learner); learner.wait(100)) EXPECT_EQ(shown(), landing) << learner.now() << " ms into it";
+  tapNext(learner);
+  watchStep(learner);
+  EXPECT_EQ(shown(), 0);
+}
+
 // Each fragment grows 5' to 3', to the right, its growing end under the polymerase that makes it, until it
 // reaches the next primer; the polymerases push off the binding proteins in their way.
 TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPolymerases) {

@@ -98,8 +98,7 @@ void Replication::dockOnPrimers() {
     Cue landed = moveTo(laggingPolymerases[which], docked, {delay, 1700});
     if (which == 1) landed.then(unlock);
   }
-  // The binding protein just ahead of the one on the left primer lets go as it lands beside it.
-  fadeOut(bindingProteins[4], {1500, 500});
+  // The binding proteins stay on the template: each lets go only once a polymerase copies the strand up to it.
   // The origin's mark and name stay in view over the polymerase that sits at the origin.
   bringToFront(originMark);
 }
