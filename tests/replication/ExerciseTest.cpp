@@ -421,8 +421,9 @@ TEST(ReplicationExercise, APrimaseStandsAsideFromThePrimerThatItHasMade) {
   });
 }
 
-// Once they have made their primers, the primases lift off the template where they stand, each by its own
-// primer, rather than glide along the template over its bases, and are gone before polymerase III comes.
+// Once they have made their primers, the primases leave the template where they stand, each by its own
+// primer, rather than glide along the template over its bases or swell over them, and are gone before
+// polymerase III comes.
 TEST_F(ReplicationExerciseSteps, EachPrimaseLiftsOffByItsOwnPrimer) {
   reach(12);
   for (const Point site : ForkPlaces(learner.screen()).primers) {
@@ -436,8 +437,10 @@ TEST_F(ReplicationExerciseSteps, EachPrimaseLiftsOffByItsOwnPrimer) {
     const std::vector<Sight> now = learner.sightsOf("img/primase.png");
     if (now.empty()) break;
     ASSERT_THAT(now, SizeIs(2));
-    for (std::size_t i = 0; i < now.size(); ++i)
+    for (std::size_t i = 0; i < now.size(); ++i) {
       EXPECT_LT(distance(now[i].box.center(), before[i].box.center()), 3) << moment << " ms into the step";
+      EXPECT_NEAR(now[i].box.width(), before[i].box.width(), 1) << moment << " ms into the step";
+    }
   }
   EXPECT_FALSE(learner.sees("img/primase.png"));
 }
