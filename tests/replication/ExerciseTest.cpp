@@ -421,6 +421,31 @@ TEST(ReplicationExercise, APrimaseStandsAsideFromThePrimerThatItHasMade) {
   });
 }
 
+// As the fragments are finished, the other fork's polymerase comes to rest on the upper template by the
+// origin and lifts off: there it never lies against the other fork's name, which is back in its place at the
+// end.
+TEST(ReplicationExercise, TheOtherForksPolymeraseFinishesClearOfThatForksName) {
+  atStepOnEachDisplay(14, [](Learner& learner) {
+    learner.frameLength = 50;
+    moveInReplication(learner, 14);
+    ASSERT_EQ(learner.step(), 15);
+    const ForkPlaces places(learner.screen());
+    // It may pass under the name while it still builds; once it has stopped, it stays clear of it.
+    learner.wait(2000);
+    for (int waited = 2000; waited < 4000; waited += 50, learner.wait(50)) {
+      if (learner.opacityOf("img/labelOtherFork.png") == 0) continue;
+      const Box name = learner.sightsOf("img/labelOtherFork.png").front().box;
+      for (const Sight& enzyme : learner.sightsOf("img/polymerase3.png")) {
+        if (enzyme.opacity == 0 || enzyme.box.center().y > places.otherForkName.y) continue;
+        EXPECT_TRUE(enzyme.box.intersection(name).isEmpty()) << waited << " ms into the step";
+      }
+    }
+    learner.settle();
+    EXPECT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
+    EXPECT_EQ(learner.placeOf("img/labelOtherFork.png"), places.otherForkName);
+  });
+}
+
 // Once they have made their primers, the primases leave the template where they stand, each by its own
 // primer, rather than glide along the template over its bases or swell over them, and are gone before
 // polymerase III comes.

@@ -1,6 +1,7 @@
 // Polymerase I replaces the primers, and ligase joins the fragments.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "replication/interact/ReplicationInteract.h"
 
@@ -18,6 +19,15 @@ void ReplicationInteract::bringPolymeraseI() {
   const double from = laggingPolymerases[right].x;
   const double to = rightPolymeraseAfter(fragmentRun).at->x;
   Cue built = buildFragmentsTo(fragmentRun, building);
+  // Where the other fork's polymerase comes to rest against that fork's name, as on a narrow screen, the name
+  // makes way while it finishes there, and comes back once it has lifted off.
+  const Point resting = *otherForkPolymeraseAfter(fragmentRun).at;
+  const Point name = places.otherForkName;
+  if (std::abs(resting.x - name.x) < (otherForkPolymerase.size.width + otherForkNameSize.width) / 2 &&
+      std::abs(resting.y - name.y) < (otherForkPolymerase.size.height + otherForkNameSize.height) / 2) {
+    fadeOut(templateNames[3], {1, 400});
+    fadeIn(templateNames[3], {3000, 400});
+  }
   // The polymerase on the right primer fades as it goes on off the screen, and is gone by the time it would
   // reach the edge, rather than be cut there.
   constexpr double halfWidth = 22;
