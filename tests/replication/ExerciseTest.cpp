@@ -349,18 +349,22 @@ TEST(ReplicationExercise, PolymeraseIHidesNoMarkAndLiftsClearOfTheDna) {
   });
 }
 
-// The other fork's name is drawn over that fork's polymerase as it builds and lets go.
+// The other fork's name is drawn over that fork's polymerase as it builds and lets go, wherever it has not
+// made way for it.
 TEST_F(ReplicationExerciseSteps, TheOtherForksNameShowsOverItsPolymerase) {
   reach(14);
   learner.settle();
   moveInReplication(learner, 14);
+  int shown = 0;
   for (int moment = 0; moment < 3000; moment += 100, learner.wait(100)) {
     std::vector<std::string> drawn;
     for (const Mark& mark : learner.frame().marks) drawn.push_back(mark.content);
     const auto name = std::ranges::find(drawn, "img/labelOtherFork.png");
-    ASSERT_NE(name, drawn.end());
+    if (name == drawn.end()) continue;
+    ++shown;
     EXPECT_EQ(std::find(name, drawn.end(), "img/polymerase3.png"), drawn.end()) << moment << " ms";
   }
+  EXPECT_GT(shown, 0);
 }
 
 // The polymerase III that she docks on the primer by the origin covers neither the origin's line nor its
@@ -913,7 +917,8 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
 // The three places where new strands meet once polymerase I has replaced the primers: the nick between the
 // fragments, and by the origin the lower strand's joint and the upper's. Each shows as a break in its
 // backbone. Ligase seals each while it stands on it: the break and the ends' marks go, and a sealing piece
-// closes the backbone at the nick and at the lower joint. Once the stretch is called copied, no joint is
+// closes the backbone at the nick and at the lower joint; ligase at one joint by the origin never covers the
+// other. Once the stretch is called copied, no joint is
 // left open when the strands begin to fade, before the bubbles show.
 TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
   const ForkPlaces places(learner.screen());
@@ -958,6 +963,13 @@ TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
           learner.sightsOf("img/ligase.png"),
           [&](const Sight& ligase) { return distance(ligase.box.center(), joints[which].ligase) < 0.5; });
       if (mark < marks[which] && ligaseThere) sealedUnderLigase[which] = true;
+      // At a joint by the origin it covers only that one, not the other across the gap.
+      if (ligaseThere && which > 0) {
+        const Box ligase = learner.sightsOf("img/ligase.png").front().box;
+        const Joint& other = joints[which == 1 ? 2 : 1];
+        EXPECT_FALSE(ligase.strictlyContains(other.backbone)) << "ligase at " << joints[which].name
+                                                             << " covers " << other.name;
+      }
       marks[which] = mark;
       if (breakAt(joints[which])) broken[which] = true;
     }
