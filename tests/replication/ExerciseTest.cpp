@@ -967,8 +967,8 @@ TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
       if (ligaseThere && which > 0) {
         const Box ligase = learner.sightsOf("img/ligase.png").front().box;
         const Joint& other = joints[which == 1 ? 2 : 1];
-        EXPECT_FALSE(ligase.strictlyContains(other.backbone)) << "ligase at " << joints[which].name
-                                                             << " covers " << other.name;
+        EXPECT_FALSE(ligase.strictlyContains(other.backbone))
+            << "ligase at " << joints[which].name << " covers " << other.name;
       }
       marks[which] = mark;
       if (breakAt(joints[which])) broken[which] = true;

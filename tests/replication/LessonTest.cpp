@@ -1286,8 +1286,9 @@ TEST_F(ReplicationLessonSteps, EachPrimerShowsOverBothItsLettersUnderTheFragment
 }
 
 // The caption counts three Okazaki fragments, and a bracket runs along each, over a name: the far-left and
-// the left primer's below, and the other fork's above, from the origin on past the right edge, where that fork's name
-// has stood aside for it above the DNA. The name is back between the strands once the brackets have gone.
+// the left primer's below, and the other fork's above, from the origin on past the right edge, where that
+// fork's name has stood aside for it above the DNA. The name is back between the strands once the brackets
+// have gone.
 TEST(ReplicationLesson, EachOfTheThreeOkazakiFragmentsIsBracketed) {
   for (const Size display : displays::all) {
     SCOPED_TRACE(display.width);

@@ -89,7 +89,8 @@ void Replication::dockOnPrimers() {
     });
   }
   // Like the primases, they come up from below, not through the leading strand's double helix, each to its
-  // primer's 3' end.
+  // primer's 3' end. The binding proteins stay on the template, each until a polymerase copies the strand
+  // up to it.
   for (int which = 0; which < 2; ++which) {
     const Point docked = places.primers[which] + onLaggingPrimer;
     set(laggingPolymerases[which], {.at = Point{docked.x, primaseBelow(screen, docked.y)}, .alpha = 0});
@@ -98,7 +99,6 @@ void Replication::dockOnPrimers() {
     Cue landed = moveTo(laggingPolymerases[which], docked, {delay, 1700});
     if (which == 1) landed.then(unlock);
   }
-  // The binding proteins stay on the template: each lets go only once a polymerase copies the strand up to it.
   // The origin's mark and name stay in view over the polymerase that sits at the origin.
   bringToFront(originMark);
 }
