@@ -917,8 +917,7 @@ TEST_F(ReplicationExerciseSteps, PrimersGiveWayToDnaAndTheNickStaysSealed) {
 // The three places where new strands meet once polymerase I has replaced the primers: the nick between the
 // fragments, and by the origin the lower strand's joint and the upper's. Each shows as a break in its
 // backbone. Ligase seals each while it stands on it: the break and the ends' marks go, and a sealing piece
-// closes the backbone at the nick and at the lower joint; ligase at one joint by the origin never covers the
-// other. Once the stretch is called copied, no joint is
+// closes the backbone at the nick and at the lower joint. Once the stretch is called copied, no joint is
 // left open when the strands begin to fade, before the bubbles show.
 TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
   const ForkPlaces places(learner.screen());
@@ -963,13 +962,6 @@ TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
           learner.sightsOf("img/ligase.png"),
           [&](const Sight& ligase) { return distance(ligase.box.center(), joints[which].ligase) < 0.5; });
       if (mark < marks[which] && ligaseThere) sealedUnderLigase[which] = true;
-      // At a joint by the origin it covers only that one, not the other across the gap.
-      if (ligaseThere && which > 0) {
-        const Box ligase = learner.sightsOf("img/ligase.png").front().box;
-        const Joint& other = joints[which == 1 ? 2 : 1];
-        EXPECT_FALSE(ligase.strictlyContains(other.backbone))
-            << "ligase at " << joints[which].name << " covers " << other.name;
-      }
       marks[which] = mark;
       if (breakAt(joints[which])) broken[which] = true;
     }
@@ -993,6 +985,34 @@ TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
   };
   EXPECT_TRUE(closes("img/strandRed.png", joints[0].backbone)) << "the nick stays broken";
   EXPECT_TRUE(closes("img/originJoint.png", joints[1].backbone)) << "the lower strand stays broken";
+}
+
+// The two joints by the origin face each other across a narrow gap: ligase, sealing one, covers only that
+// one and never the other's backbone, whether it has yet to seal it or has sealed it.
+TEST_F(ReplicationExerciseSteps, AtAJointByTheOriginLigaseCoversThatOneAlone) {
+  const ForkPlaces places(learner.screen());
+  const Point lower{places.primers[0].x + 15, places.nick.y};
+  const Point upper{places.leadingPrimer.x - 15, places.leadingStart.y + 21.5};
+  const Point onTheLower{lower.x, places.primers[0].y};
+  const Point onTheUpper{upper.x, places.leadingPrimer.y};
+  reach(21);
+  moveInReplication(learner, 21);
+  learner.waitUntil("step 22", [this] { return learner.step() == 22; });
+  std::array<bool, 2> stood{};
+  while (learner.opacityOf("img/strandRed.png") == 1) {
+    learner.wait(50);
+    if (!learner.sees("img/ligase.png")) continue;
+    const Box ligase = learner.sightsOf("img/ligase.png").front().box;
+    if (distance(ligase.center(), onTheLower) < 0.5) {
+      stood[0] = true;
+      EXPECT_FALSE(ligase.strictlyContains(upper)) << "at the lower joint it covers the upper";
+    }
+    if (distance(ligase.center(), onTheUpper) < 0.5) {
+      stood[1] = true;
+      EXPECT_FALSE(ligase.strictlyContains(lower)) << "at the upper joint it covers the lower";
+    }
+  }
+  EXPECT_TRUE(stood[0] && stood[1]);
 }
 
 // Done with the right primer, polymerase I goes on to the leading strand's: it comes to it from the right and
