@@ -9,9 +9,11 @@
 #include <utility>
 
 #include "biology/CloseUp.h"
+#include "biology/Origins.h"
 #include "content/ActivityChecks.h"
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
+#include "replication/BubbleStrips.h"
 #include "replication/ForkPlaces.h"
 #include "replication/OkazakiFragments.h"
 #include "replication/PolymeraseInCloseUp.h"
@@ -1155,7 +1157,8 @@ TEST_F(ReplicationExerciseSteps, LeavingLigasePassesOverNoName) {
 }
 
 TEST_F(ReplicationExerciseSteps, GrowingBubblesComeInWithoutABlinkOrAGhost) {
-  for (const int step : {23, 31}) {
+  // Strips in which no forks meet; where they do, see below.
+  for (const int step : {23, 30}) {
     reach(step);
     learner.settle();
     const std::string older = "img/buuble" + std::to_string(step - 21) + ".png";
@@ -1174,6 +1177,37 @@ TEST_F(ReplicationExerciseSteps, GrowingBubblesComeInWithoutABlinkOrAGhost) {
     learner.frameLength = 100;
     EXPECT_EQ(learner.opacityOf(older), 0);
     EXPECT_EQ(learner.opacityOf(newer), 1);
+  }
+}
+
+// Where two forks meet, the strip in which their bubbles are one opens out from there over the one before,
+// never showing through it, and the enzymes of those forks, done, show and then leave.
+TEST_F(ReplicationExerciseSteps, MergingBubblesOpenOutAndTheirEnzymesLeave) {
+  const auto strip = [](int moment) { return "img/buuble" + std::to_string(moment + 1) + ".png"; };
+  for (std::size_t meeting = 0; meeting < origins::meetings().size(); ++meeting) {
+    const int moment = origins::meetings().at(meeting).moment;
+    SCOPED_TRACE(moment);
+    reach(21 + moment);
+    learner.settle();
+    learner.frameLength = 20;
+    learner.tap(learner.target().grip);
+    const std::string leavers = "img/bubbleLeaversUpper" + std::to_string(meeting + 1) + ".png";
+    bool left = false;
+    for (int time = 0; time <= 700; time += 20, learner.wait(20)) {
+      const double merged = learner.opacityOf(strip(moment));
+      EXPECT_TRUE(merged == 0 || merged == 1) << merged << " at " << time << " ms";
+      if (learner.opacityOf(strip(moment - 1)) == 1) {
+        for (const Sight& shown : learner.sightsOf(strip(moment)))
+          EXPECT_LT(shown.box.width(), bubbleStripSize.width)
+              << "whole over the strip before at " << time << " ms";
+      }
+      left = left || learner.opacityOf(leavers) == 1;
+    }
+    learner.frameLength = 100;
+    EXPECT_TRUE(left) << leavers << " never shows";
+    EXPECT_FALSE(learner.sees(leavers));
+    EXPECT_EQ(learner.opacityOf(strip(moment - 1)), 0);
+    EXPECT_EQ(learner.opacityOf(strip(moment)), 1);
   }
 }
 

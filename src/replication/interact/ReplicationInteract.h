@@ -207,6 +207,7 @@ private:
   Circle& circleLigaseWindow = circle(40, nickCard() + Point{-10, -40}, amber.faded(0.6));
   Line& nickPointer = line(nickCard() + Point{-nickCardHalfWidth, -40}, places.nick, 1.5, bondInk);
   Nodes bubbles = addBubbleStrips(*this, screen);
+  Nodes bubbleLeavers = addBubbleLeavers(*this, screen);
   DaughterStrandReplicationInteract& pairingPanel = panel<DaughterStrandReplicationInteract>();
 };
 
