@@ -124,6 +124,13 @@ void upperOkazakiBracket(Svg& svg) {
              navy, 1.1);
 }
 
+/// The name of that third fragment, between the molecules under its bracket, level with the name of the other
+/// two. Its padding is a little narrower than a label's, so that it fits between the origin and the edge of a
+/// narrow screen.
+void upperOkazakiName(Svg& svg) {
+  label(svg, Box::around({}, {widthOf("Okazaki fragment", {.size = 9}) + 8, 16.2}), "Okazaki fragment", 9);
+}
+
 /// A bold sign with a white rim, so that it reads over anything.
 void sign(Svg& svg, const Path& strokes, Color color) {
   svg.stroke(strokes, white, 8.5);
@@ -143,6 +150,7 @@ void addForkLabels(Album& album) {
   album.add("labelPolymerase3Beside", {62, 18}, hoveringPolymeraseLabel);
   album.add("labelLeadingPrimer", {70, 40}, leadingPrimerLabel);
   album.add("okazakiBracketUpper", {160, 8}, upperOkazakiBracket);
+  album.add("labelOkazakiFragment", {92, 18}, upperOkazakiName);
   album.add("labelreplicationFork", {64, 18}, [](Svg& svg) { forkDirection(svg, "fork", -1); });
   album.add("labelOtherFork", {72, 28}, [](Svg& svg) { forkDirection(svg, "other\nfork", 1); });
   album.add("labelOrigin", {40, 170}, originMark);

@@ -94,8 +94,15 @@ constexpr std::array<Point, 17> isletPlaces{{{-103, -20},
                                              {122, -66},
                                              {132, -50}}};
 
+/// Each islet is a pale cluster of a few cells, paler than the gland round it and nothing like the dark teal
+/// dots that stand for insulin.
 void islets(Svg& svg) {
-  for (const Point at : isletPlaces) bead(svg, at, 2.7, betaCellColor.mixedWith(insulinColor, 0.45));
+  const Color cellRim = outlineOf(betaCellColor);
+  for (const Point at : isletPlaces) {
+    body(svg, Path::circle(at, 3.3), lighter(betaCellColor, 0.45), 0.5);
+    for (const double around : {30.0, 150.0, 270.0})
+      svg.stroke(Path::circle(at + polar(1.35, around), 1.15), cellRim, 0.35);
+  }
 }
 
 /// The name of the islets, below the gland's body, with leaders to two of them. It is drawn in the

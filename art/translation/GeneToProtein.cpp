@@ -105,7 +105,7 @@ void addGeneToProtein(Album& album) {
   // The chain's title, set above the whole of it, with no line to any one bead.
   album.add("polypeptideDescription", {91, 80}, [](Svg& svg) {
     svg.text({0, -35.5}, "polypeptide", {.size = 12, .color = navy});
-    svg.text({0, -25.5}, "(the whole chain)", {.size = 8.5, .color = navy});
+    svg.text({0, -25.5}, "(the whole A chain)", {.size = 8.5, .color = navy});
   });
   album.add("insulinGeneNames", {320, 199}, insulinGeneNames);
   for (int bridge = 0; bridge < 2; ++bridge) {

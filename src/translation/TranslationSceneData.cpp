@@ -21,16 +21,20 @@ TranslationSceneData::TranslationSceneData(const Context& given, Variant variant
 }
 
 Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
+  // In the lesson the mRNA, drawn large, turns and straightens out at once, and its letters show as soon as
+  // it lies straight, so that it is never long seen large without them.
+  Timing lowered{5000, 1000};
   if (variant_ == Variant::Lesson) {
     tween(mRNALast, {.x = screen.centerX + 90}, {1, 1000});
-    tween(mRNALast, {.rotation = -90}, {1000, 1000});
+    tween(mRNALast, {.rotation = -90}, {1000, 500});
     tween(mRNALast, {.x = stretchedX.value_or(mRNALast.x + 100), .xScale = 0.3, .yScale = mRNAStretched},
-          {2000, 1000});
+          {1500, 700});
     // The cell goes as the view passes into the lens, so that the mRNA, drawn large, never lies over it with
     // its cap by the pore.
     fadeOut({backgroundCell, backgroundCellNames, roughERName}, {1, 500});
-    fadeIn(stripe, {3000, 1000}).then([this] { hide(mRNALast); });
-    fadeIn(mRNAStrand, {4000, 1000}).then([this] { hide(stripe); });
+    fadeIn(stripe, {1900, 400}).then([this] { hide(mRNALast); });
+    fadeIn(mRNAStrand, {2100, 600}).then([this] { hide(stripe); });
+    lowered = {3400, 1000};
   } else {
     // The mRNA that she let go goes on out of the pore, cap first and never turned, into open cytoplasm clear
     // of the names, which make way. Once the cell has faded it turns round there, so that its cap stands at
@@ -43,8 +47,9 @@ Cue TranslationSceneData::stretchMRNA(std::optional<double> stretchedX) {
     fadeIn(mRNAStrand, {3700, 1300});
     if (!showsThreePrimeEnd(0)) fadeIn(runsOnRight, {5800, 200});
   }
-  fadeIn({prime5, showsThreePrimeEnd(0) ? static_cast<Node&>(prime3) : wayTo3}, {5800, 200});
-  return tween(mRNAStrand, {.y = screen.centerY + 11}, {5000, 1000});
+  fadeIn({prime5, showsThreePrimeEnd(0) ? static_cast<Node&>(prime3) : wayTo3},
+         {lowered.delay + lowered.duration - 200, 200});
+  return tween(mRNAStrand, {.y = screen.centerY + 11}, lowered);
 }
 
 void TranslationSceneData::liftChainFrom(int number) {
@@ -92,15 +97,17 @@ Cue TranslationSceneData::shiftOneCodon(int shift, Timing timing) {
   moveTo(polypeptideGroup.ball(newest),
          PolypeptideGroup::ballPlace(newest, newest, PolypeptideGroup::Newest::InPSite), timing);
   tween(prime3, {.x = prime3X(shift)}, timing);
-  // The cap slides off the left edge, and the mark of the 5' end gives way to the way to it, which shows only
-  // as the cap goes: an arrow to an end that is still on the screen would be false. As the 3' end comes
+  // The cap slides off the left edge with the mark of the 5' end under it, which fades as it reaches the
+  // edge, and the way to that end shows only as the cap goes: an arrow to an end that is still on the screen
+  // would be false. As the 3' end comes
   // in, its mark takes the place of the way to it, and in the exercise the strand stops fading out at the
   // right edge. Each mark has gone before the one in its place shows, so that the two are never read as one.
   const auto part = [&timing](int from, int to) {
     return Timing{timing.delay + timing.duration * from / 10, timing.duration * (to - from) / 10};
   };
   if (shift == 1) {
-    fadeOut(prime5, part(0, 3));
+    tween(prime5, {.x = prime5.x - (strandX(shift - 1) - strandX(shift))}, timing);
+    fadeOut(prime5, part(5, 8));
     // The strand slides at an even pace, so the cap's flat side comes within a hair of the edge this far into
     // the slide, the first base standing at the edge; the arrow takes the cap's place there at once.
     constexpr double hair = 1;

@@ -9,9 +9,11 @@
 #include <utility>
 
 #include "biology/CloseUp.h"
+#include "biology/Origins.h"
 #include "content/ActivityChecks.h"
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
+#include "replication/BubbleStrips.h"
 #include "replication/ForkPlaces.h"
 #include "replication/OkazakiFragments.h"
 #include "replication/PolymeraseInCloseUp.h"
@@ -349,18 +351,22 @@ TEST(ReplicationExercise, PolymeraseIHidesNoMarkAndLiftsClearOfTheDna) {
   });
 }
 
-// The other fork's name is drawn over that fork's polymerase as it builds and lets go.
+// The other fork's name is drawn over that fork's polymerase as it builds and lets go, wherever it has not
+// made way for it.
 TEST_F(ReplicationExerciseSteps, TheOtherForksNameShowsOverItsPolymerase) {
   reach(14);
   learner.settle();
   moveInReplication(learner, 14);
+  int shown = 0;
   for (int moment = 0; moment < 3000; moment += 100, learner.wait(100)) {
     std::vector<std::string> drawn;
     for (const Mark& mark : learner.frame().marks) drawn.push_back(mark.content);
     const auto name = std::ranges::find(drawn, "img/labelOtherFork.png");
-    ASSERT_NE(name, drawn.end());
+    if (name == drawn.end()) continue;
+    ++shown;
     EXPECT_EQ(std::find(name, drawn.end(), "img/polymerase3.png"), drawn.end()) << moment << " ms";
   }
+  EXPECT_GT(shown, 0);
 }
 
 // The polymerase III that she docks on the primer by the origin covers neither the origin's line nor its
@@ -421,8 +427,34 @@ TEST(ReplicationExercise, APrimaseStandsAsideFromThePrimerThatItHasMade) {
   });
 }
 
-// Once they have made their primers, the primases lift off the template where they stand, each by its own
-// primer, rather than glide along the template over its bases, and are gone before polymerase III comes.
+// As the fragments are finished, the other fork's polymerase comes to rest on the upper template by the
+// origin and lifts off: there it never lies against the other fork's name, which is back in its place at the
+// end.
+TEST(ReplicationExercise, TheOtherForksPolymeraseFinishesClearOfThatForksName) {
+  atStepOnEachDisplay(14, [](Learner& learner) {
+    learner.frameLength = 50;
+    moveInReplication(learner, 14);
+    ASSERT_EQ(learner.step(), 15);
+    const ForkPlaces places(learner.screen());
+    // It may pass under the name while it still builds; once it has stopped, it stays clear of it.
+    learner.wait(2000);
+    for (int waited = 2000; waited < 4000; waited += 50, learner.wait(50)) {
+      if (learner.opacityOf("img/labelOtherFork.png") == 0) continue;
+      const Box name = learner.sightsOf("img/labelOtherFork.png").front().box;
+      for (const Sight& enzyme : learner.sightsOf("img/polymerase3.png")) {
+        if (enzyme.opacity == 0 || enzyme.box.center().y > places.otherForkName.y) continue;
+        EXPECT_TRUE(enzyme.box.intersection(name).isEmpty()) << waited << " ms into the step";
+      }
+    }
+    learner.settle();
+    EXPECT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
+    EXPECT_EQ(learner.placeOf("img/labelOtherFork.png"), places.otherForkName);
+  });
+}
+
+// Once they have made their primers, the primases leave the template where they stand, each by its own
+// primer, rather than glide along the template over its bases or swell over them, and are gone before
+// polymerase III comes.
 TEST_F(ReplicationExerciseSteps, EachPrimaseLiftsOffByItsOwnPrimer) {
   reach(12);
   for (const Point site : ForkPlaces(learner.screen()).primers) {
@@ -436,8 +468,10 @@ TEST_F(ReplicationExerciseSteps, EachPrimaseLiftsOffByItsOwnPrimer) {
     const std::vector<Sight> now = learner.sightsOf("img/primase.png");
     if (now.empty()) break;
     ASSERT_THAT(now, SizeIs(2));
-    for (std::size_t i = 0; i < now.size(); ++i)
+    for (std::size_t i = 0; i < now.size(); ++i) {
       EXPECT_LT(distance(now[i].box.center(), before[i].box.center()), 3) << moment << " ms into the step";
+      EXPECT_NEAR(now[i].box.width(), before[i].box.width(), 1) << moment << " ms into the step";
+    }
   }
   EXPECT_FALSE(learner.sees("img/primase.png"));
 }
@@ -955,6 +989,34 @@ TEST_F(ReplicationExerciseSteps, LigaseSealsEveryNickBeforeBothStrandsAreDone) {
   EXPECT_TRUE(closes("img/originJoint.png", joints[1].backbone)) << "the lower strand stays broken";
 }
 
+// The two joints by the origin face each other across a narrow gap: ligase, sealing one, covers only that
+// one and never the other's backbone, whether it has yet to seal it or has sealed it.
+TEST_F(ReplicationExerciseSteps, AtAJointByTheOriginLigaseCoversThatOneAlone) {
+  const ForkPlaces places(learner.screen());
+  const Point lower{places.primers[0].x + 15, places.nick.y};
+  const Point upper{places.leadingPrimer.x - 15, places.leadingStart.y + 21.5};
+  const Point onTheLower{lower.x, places.primers[0].y};
+  const Point onTheUpper{upper.x, places.leadingPrimer.y};
+  reach(21);
+  moveInReplication(learner, 21);
+  learner.waitUntil("step 22", [this] { return learner.step() == 22; });
+  std::array<bool, 2> stood{};
+  while (learner.opacityOf("img/strandRed.png") == 1) {
+    learner.wait(50);
+    if (!learner.sees("img/ligase.png")) continue;
+    const Box ligase = learner.sightsOf("img/ligase.png").front().box;
+    if (distance(ligase.center(), onTheLower) < 0.5) {
+      stood[0] = true;
+      EXPECT_FALSE(ligase.strictlyContains(upper)) << "at the lower joint it covers the upper";
+    }
+    if (distance(ligase.center(), onTheUpper) < 0.5) {
+      stood[1] = true;
+      EXPECT_FALSE(ligase.strictlyContains(lower)) << "at the upper joint it covers the lower";
+    }
+  }
+  EXPECT_TRUE(stood[0] && stood[1]);
+}
+
 // Done with the right primer, polymerase I goes on to the leading strand's: it comes to it from the right and
 // stands over its place for a while, as the primer goes from its 5' end, on the right, and the other fork's
 // fragment grows on over it.
@@ -1095,7 +1157,8 @@ TEST_F(ReplicationExerciseSteps, LeavingLigasePassesOverNoName) {
 }
 
 TEST_F(ReplicationExerciseSteps, GrowingBubblesComeInWithoutABlinkOrAGhost) {
-  for (const int step : {23, 31}) {
+  // Strips in which no forks meet; where they do, see below.
+  for (const int step : {23, 30}) {
     reach(step);
     learner.settle();
     const std::string older = "img/buuble" + std::to_string(step - 21) + ".png";
@@ -1114,6 +1177,37 @@ TEST_F(ReplicationExerciseSteps, GrowingBubblesComeInWithoutABlinkOrAGhost) {
     learner.frameLength = 100;
     EXPECT_EQ(learner.opacityOf(older), 0);
     EXPECT_EQ(learner.opacityOf(newer), 1);
+  }
+}
+
+// Where two forks meet, the strip in which their bubbles are one opens out from there over the one before,
+// never showing through it, and the enzymes of those forks, done, show and then leave.
+TEST_F(ReplicationExerciseSteps, MergingBubblesOpenOutAndTheirEnzymesLeave) {
+  const auto strip = [](int moment) { return "img/buuble" + std::to_string(moment + 1) + ".png"; };
+  for (std::size_t meeting = 0; meeting < origins::meetings().size(); ++meeting) {
+    const int moment = origins::meetings().at(meeting).moment;
+    SCOPED_TRACE(moment);
+    reach(21 + moment);
+    learner.settle();
+    learner.frameLength = 20;
+    learner.tap(learner.target().grip);
+    const std::string leavers = "img/bubbleLeaversUpper" + std::to_string(meeting + 1) + ".png";
+    bool left = false;
+    for (int time = 0; time <= 700; time += 20, learner.wait(20)) {
+      const double merged = learner.opacityOf(strip(moment));
+      EXPECT_TRUE(merged == 0 || merged == 1) << merged << " at " << time << " ms";
+      if (learner.opacityOf(strip(moment - 1)) == 1) {
+        for (const Sight& shown : learner.sightsOf(strip(moment)))
+          EXPECT_LT(shown.box.width(), bubbleStripSize.width)
+              << "whole over the strip before at " << time << " ms";
+      }
+      left = left || learner.opacityOf(leavers) == 1;
+    }
+    learner.frameLength = 100;
+    EXPECT_TRUE(left) << leavers << " never shows";
+    EXPECT_FALSE(learner.sees(leavers));
+    EXPECT_EQ(learner.opacityOf(strip(moment - 1)), 0);
+    EXPECT_EQ(learner.opacityOf(strip(moment)), 1);
   }
 }
 

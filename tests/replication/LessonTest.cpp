@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "biology/CloseUp.h"
 #include "biology/Origins.h"
 #include "content/ActivityChecks.h"
 #include "content/BasePairingPanel.h"
@@ -203,7 +204,7 @@ TEST_F(ReplicationLessonSteps, HelicaseStandsWhereThePairsComeApart) {
   begin(13);
   const auto closeUpHelicase = [this]() -> std::optional<Box> {
     for (const Sight& each : learner.sightsOf("img/helicase.png")) {
-      if (each.box.width() < 40 && each.opacity > 0.1) return each.box;
+      if (each.box.width() < 48 && each.opacity > 0.1) return each.box;
     }
     return std::nullopt;
   };
@@ -231,6 +232,28 @@ TEST_F(ReplicationLessonSteps, HelicaseStandsWhereThePairsComeApart) {
     }
   }
   EXPECT_GT(breaking, 20);
+}
+
+// As the close-up opens out of the origin, the helicase there gives way to the close-up's: one of them shows
+// in any frame, never both, and the close-up's stands in it larger than a base: wider than two thirds of the
+// way from one pair to the next, where a base takes a little over a third.
+TEST_F(ReplicationLessonSteps, OneHelicaseShowsAsTheCloseUpOpens) {
+  begin(13);
+  bool closeUpsShown = false;
+  while (!canGoOn(learner)) {
+    learner.wait(100);
+    int shown = 0;
+    for (const Sight& each : learner.sightsOf("img/helicase.png")) {
+      if (each.opacity == 0) continue;
+      ++shown;
+      if (each.box.width() < 48 && learner.opacityOf("img/zoomedDNA.png") == 1) {
+        closeUpsShown = true;
+        EXPECT_GE(each.box.width(), 2 * (closeUp::zoomedPairs.at(1) - closeUp::zoomedPairs.at(0)) / 3);
+      }
+    }
+    EXPECT_LE(shown, 1) << learner.now() << " ms into the step";
+  }
+  EXPECT_TRUE(closeUpsShown);
 }
 
 // The name of the hydrogen bonds points at the left-hand pair, the last to part: it calls them broken only
@@ -284,7 +307,7 @@ TEST_F(ReplicationLessonSteps, EachForkHasItsHelicaseInEveryFrame) {
   const auto originsHelicase = [this] {
     double opacity = 0;
     for (const Sight& each : learner.sightsOf("img/helicase.png"))
-      if (each.box.width() > 40) opacity = std::max(opacity, each.opacity);
+      if (each.box.width() > 48) opacity = std::max(opacity, each.opacity);
     return opacity;
   };
   begin(14);
@@ -988,6 +1011,23 @@ TEST_F(ReplicationLessonSteps, PrimasesComeToTheLaggingTemplateFromBelow) {
   EXPECT_TRUE(reached);
 }
 
+// A binding protein lets go only as a polymerase copies its strand: none goes while the polymerases land on
+// the primers, and all those on the lagging template are gone once the fragments are built.
+TEST_F(ReplicationLessonSteps, BindingProteinsStayUntilTheirStrandIsCopied) {
+  const auto shown = [this] {
+    int count = 0;
+    for (const Sight& protein : learner.sightsOf("img/SSB.png")) count += protein.opacity == 1 ? 1 : 0;
+    return count;
+  };
+  begin(26);
+  const int landing = shown();
+  EXPECT_GT(landing, 0);
+  for (; !canGoOn(learner); learner.wait(100)) EXPECT_EQ(shown(), landing) << learner.now() << " ms into it";
+  tapNext(learner);
+  watchStep(learner);
+  EXPECT_EQ(shown(), 0);
+}
+
 // Each fragment grows 5' to 3', to the right, its growing end under the polymerase that makes it, until it
 // reaches the next primer; the polymerases push off the binding proteins in their way.
 TEST_F(ReplicationLessonSteps, OkazakiFragmentsGrowAwayFromTheForkUnderTheirPolymerases) {
@@ -1245,9 +1285,10 @@ TEST_F(ReplicationLessonSteps, EachPrimerShowsOverBothItsLettersUnderTheFragment
   EXPECT_GT(name.right, places.primers[0].x - 18);
 }
 
-// The caption counts three Okazaki fragments, and a bracket runs along each: the far-left and the left
-// primer's below, and the other fork's above, from the origin on past the right edge, where that fork's name
-// has stood aside for it above the DNA. The name is back between the strands once the brackets have gone.
+// The caption counts three Okazaki fragments, and a bracket runs along each, over a name: the far-left and
+// the left primer's below, and the other fork's above, from the origin on past the right edge, where that
+// fork's name has stood aside for it above the DNA. The name is back between the strands once the brackets
+// have gone.
 TEST(ReplicationLesson, EachOfTheThreeOkazakiFragmentsIsBracketed) {
   for (const Size display : displays::all) {
     SCOPED_TRACE(display.width);
@@ -1265,6 +1306,14 @@ TEST(ReplicationLesson, EachOfTheThreeOkazakiFragmentsIsBracketed) {
     EXPECT_LT(bracket.top, upperBackbone + 4);
     EXPECT_LT(bracket.bottom - upperBackbone, (places.nick.y - bracket.bottom) / 2);
     EXPECT_LT(bracket.bottom, learner.sightsOf("img/okazakiBrackets.png").front().box.center().y - 4);
+    // It has a name of its own under it, as the other two have theirs, in full view between the molecules.
+    ASSERT_EQ(learner.opacityOf("img/labelOkazakiFragment.png"), 1);
+    const Box own = learner.sightsOf("img/labelOkazakiFragment.png").front().box;
+    EXPECT_GT(own.left, bracket.left - 10);  // the picture is a little wider than its name
+    EXPECT_LE(own.right, learner.screen().right);
+    EXPECT_GT(own.top, upperBackbone);
+    EXPECT_LT(own.bottom, places.nick.y - 4);
+    EXPECT_NEAR(own.center().y, learner.sightsOf("img/okazakiBrackets.png").front().box.center().y + 1.5, 1);
     ASSERT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
     const Box name = learner.sightsOf("img/labelOtherFork.png").front().box;
     EXPECT_TRUE(name.intersection(bracket).isEmpty());
@@ -1272,6 +1321,7 @@ TEST(ReplicationLesson, EachOfTheThreeOkazakiFragmentsIsBracketed) {
     EXPECT_GT(name.top, learner.screen().top);
     watchLessonUpTo(learner, 28);
     EXPECT_FALSE(learner.sees("img/okazakiBracketUpper.png"));
+    EXPECT_FALSE(learner.sees("img/labelOkazakiFragment.png"));
     EXPECT_EQ(learner.placeOf("img/labelOtherFork.png"), places.otherForkName);
   }
 }

@@ -2,10 +2,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "content/ActivityChecks.h"
@@ -366,10 +370,10 @@ TEST(TranslationLesson, TheCapSitsAgainstTheFirstBase) {
 }
 
 // The small subunit waits with its tRNA beyond the strand's capped end, the tRNA bound in its P site, the
-// anticodon resting on the site's bed. The tRNA lifts just clear of the bed and the strand passes into the
-// gap between them: the subunit stays below the strand and the tRNA above it, never across it, and the tRNA
-// goes along in the P site, never floating clear of it. The anticodon touches the bases only where it sits
-// down, on the start codon.
+// anticodon resting on the site's bed. The tRNA lifts just clear of the bed and the capped end comes into the
+// gap between them; the subunit binds there and slides along the strand to the start codon. The subunit stays
+// below the strand and the tRNA above it, never across it, and the tRNA goes along in the P site, never
+// floating clear of it. The anticodon touches the bases only where it sits down, on the start codon.
 TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrnaAndSlidesToTheStartCodon) {
   reach(18);
   const auto strand = [&] { return learner.sightsOf("img/mRNApart1.png").at(0).box; };
@@ -388,7 +392,7 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
   tapNext(learner);
   // Where each stands, from the strand's letters, once the strand has passed between them.
   struct Sample {
-    double subunitTop, trnaBottom, trnaX;
+    double subunitTop, trnaBottom, trnaX, strandLeft;
     bool overStrand, trnaOverStrand;
   };
   std::vector<Sample> samples;
@@ -397,7 +401,7 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
     const Box line = strand();
     const Box below = subunit();
     const Box carried = trna();
-    samples.push_back({below.top - line.top, carried.bottom - line.top, carried.center().x,
+    samples.push_back({below.top - line.top, carried.bottom - line.top, carried.center().x, line.left,
                        below.right > line.left, carried.right > line.left});
     EXPECT_NEAR(carried.center().x - below.center().x, inSiteP, 0.5);
     EXPECT_LE(below.top - carried.bottom, 25) << "the tRNA floats clear of its subunit";
@@ -423,6 +427,25 @@ TEST_F(TranslationLessonStep, TheSmallSubunitTakesTheCappedEndBetweenItAndItsTrn
       EXPECT_NEAR(sample.trnaX, seated.center().x, 0.5);
     }
   }
+
+  // It binds at the cap and slides on along the strand, 5' to 3', while the strand holds still: the tRNA in
+  // its P site passes from over the cap to over the start codon. Along the strand it never goes back.
+  const auto alongTheStrand = [](const Sample& sample) { return sample.trnaX - sample.strandLeft; };
+  double slidFrom = 0;
+  double slidTo = 0;
+  for (std::size_t still = 0, i = 1; i <= samples.size(); ++i) {
+    if (i < samples.size() && std::abs(samples[i].strandLeft - samples[still].strandLeft) < 0.01) continue;
+    const double from = alongTheStrand(samples[still]);
+    const double to = alongTheStrand(samples[i - 1]);
+    if (to - from > slidTo - slidFrom) std::tie(slidFrom, slidTo) = std::pair{from, to};
+    still = i;
+  }
+  constexpr double capMiddle = insulin::fivePrimeEndX + insulin::capWidth / 2;
+  EXPECT_LT(std::abs(slidFrom - capMiddle), insulin::capWidth / 2) << "the subunit does not bind at the cap";
+  EXPECT_NEAR(slidTo, insulin::startCodonX, 4) << "the subunit does not slide to the start codon";
+  for (std::size_t i = 1; i < samples.size(); ++i)
+    ASSERT_GE(alongTheStrand(samples[i]), alongTheStrand(samples[i - 1]) - 0.01) << "it slides back to 5'";
+  EXPECT_NEAR(alongTheStrand(samples.back()), insulin::startCodonX, 0.5);
 
   // There it stays, with its subunit, through the codons, the close-up and its anticodon, until the large
   // subunit joins.
@@ -555,12 +578,24 @@ TEST_F(TranslationLessonStep, TheEndsOfTheStartCodonAndItsAnticodonAreMarkedWher
   EXPECT_FALSE(learner.sees("img/anticodonEnds.png") || learner.sees("img/codonEnds.png"));
 }
 
-// A plain 5' or 3' stands only at an end that is drawn; past an edge the strand runs on towards its end.
+// A plain 5' or 3' stands only at an end that is drawn; past an edge the strand runs on towards its end. The
+// 5' stands under the cap wherever the strand goes, and leaves the screen with it.
 TEST_F(TranslationLessonStep, TheEndsAreMarkedForAsLongAsTheStrandIsThere) {
   reach(17);
   EXPECT_LT(learner.placeOf("img/prime5.png").x, learner.placeOf("img/wayTo3.png").x);
-  watchLessonStepsOnEveryDisplay(translation, 17, 39, 100, [](Learner& reader, Size) {
-    expectEndsMarkedTruly(reader, "step " + std::to_string(reader.step()));
+  watchLessonStepsOnEveryDisplay(translation, 17, 39, 50, [](Learner& viewer, Size) {
+    const std::string when = "step " + std::to_string(viewer.step());
+    expectEndsMarkedTruly(viewer, when);
+    const std::vector<Sight> strand = viewer.sightsOf("img/mRNApart1.png");
+    if (strand.empty() || strand.front().opacity < 0.5) return;
+    constexpr double firstPartWidth = 327;
+    const Box& first = strand.front().box;
+    // The mark's middle lies a little in from the cap's outer side, under the cap's middle.
+    constexpr double underTheCap = insulin::fivePrimeEndX + 11;
+    for (const Sight& mark : viewer.sightsOf("img/prime5.png")) {
+      if (mark.opacity < 0.1) continue;
+      EXPECT_NEAR(mark.box.center().x, first.left + underTheCap * first.width() / firstPartWidth, 1) << when;
+    }
   });
   watchLessonUpTo(learner, 35);
   // The end of the strand now lies on the small subunit, and the mark stands just beyond it.
@@ -862,8 +897,10 @@ TEST_F(TranslationLessonStep, ArrivingTrnasKeepOffTheStrandUntilTheyReachTheASit
 }
 
 // As the ribosome comes apart, the release factor and the last tRNA are seen to drift off, not just vanish.
-// The tRNA leaves from its own codon, in the P site, straight away from the strand: it never passes over the
-// codon in the E site, which it does not pair with.
+// The tRNA leaves from its own codon, in the P site, straight away from the strand while the large subunit
+// stands round it: it never passes over the codon in the E site, which it does not pair with. Once the
+// ribosome has come apart it stays in view, whole and free: clear of the strand, the subunits and the
+// release factor.
 TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
   reach(38);
   std::map<std::string, Point> atRest;
@@ -874,7 +911,7 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
     const double scale = learner.sightsOf("img/ribosomeDown.png").at(0).box.width() / restWidth;
     return (learner.placeOf(picture) - learner.placeOf("img/mRNApart3.png")) * (1 / scale);
   };
-  for (const std::string picture : {"img/releaseFactor.png", "img/trna22.png"}) {
+  for (const std::string picture : {"img/releaseFactor.png", "img/trna22.png", "img/ribosomeTop.png"}) {
     atRest[picture] = fromTheStrand(picture);
   }
   tapNext(learner);
@@ -884,12 +921,24 @@ TEST_F(TranslationLessonStep, TheReleaseFactorAndTheLastTrnaDriftOff) {
       if (learner.opacityOf(picture) > 0 && distance(fromTheStrand(picture), place) > 1)
         seenMoving[picture] += 100;
     }
-    if (learner.opacityOf("img/trna22.png") > 0) {
+    EXPECT_LE(fromTheStrand("img/trna22.png").y, atRest["img/trna22.png"].y + 0.01);
+    if (distance(fromTheStrand("img/ribosomeTop.png"), atRest["img/ribosomeTop.png"]) < 0.01) {
       EXPECT_NEAR(fromTheStrand("img/trna22.png").x, atRest["img/trna22.png"].x, 0.01);
-      EXPECT_LE(fromTheStrand("img/trna22.png").y, atRest["img/trna22.png"].y + 0.01);
     }
   }
-  for (const auto& [picture, place] : atRest) EXPECT_GE(seenMoving[picture], 800) << picture;
+  for (const std::string picture : {"img/releaseFactor.png", "img/trna22.png"})
+    EXPECT_GE(seenMoving[picture], 800) << picture;
+  learner.settle();
+  ASSERT_EQ(learner.opacityOf("img/trna22.png"), 1) << "the tRNA is not seen free";
+  const Box tRNA = learner.sightsOf("img/trna22.png").at(0).box;
+  const auto overlaps = [&tRNA](const Box& other) {
+    return tRNA.left < other.right && other.left < tRNA.right && tRNA.top < other.bottom &&
+           other.top < tRNA.bottom;
+  };
+  for (const char* other : {"img/ribosomeTop.png", "img/ribosomeDown.png", "img/releaseFactor.png"})
+    EXPECT_FALSE(overlaps(learner.sightsOf(other).at(0).box)) << other;
+  EXPECT_LT(tRNA.bottom, learner.sightsOf("img/mRNApart3.png").at(0).box.top - 4)
+      << "the tRNA sits on the strand";
 }
 
 // The release factor has the chain cut from the last tRNA while the ribosome is whole: the chain's last
@@ -916,7 +965,7 @@ TEST_F(TranslationLessonStep, TheChainComesFreeOfTheLastTrnaBeforeTheRibosomeCom
   FreedChain freed(learner);
   EXPECT_LT(freed.gapFromTheTrnasEnd(), 0);
   tapNext(learner);
-  for (int time = 0; learner.opacityOf("img/trna22.png") > 0.5; time += 50) {
+  for (int time = 0; !canGoBack(learner); time += 50) {
     ASSERT_TRUE(freed.holds("at " + std::to_string(time) + " ms"));
     learner.wait(50);
   }
@@ -1116,6 +1165,49 @@ TEST(TranslationLessonPictures, TheLensShowsTheMrnaBetweenTheClosedSubunits) {
 
 // The lens on the islet is tied to the pancreas: for as long as it shows, a ring marks the islet that it
 // magnifies, on the gland outside the lens, and a line runs from it to the lens.
+// The arrow from the mRNA to the protein is never cut by the protein's picture as that grows under it: while
+// it shows at all, it is drawn in front of it.
+TEST_F(TranslationLessonStep, TheArrowToTheProteinStaysWholeAsItGoes) {
+  reach(1);
+  tapNext(learner);
+  bool seenOver = false;
+  do {
+    const auto& marks = learner.frame().marks;
+    const auto indexOf = [&marks](const std::string& picture) {
+      for (std::size_t i = 0; i < marks.size(); ++i)
+        if (marks[i].content == picture && marks[i].color.alpha > 0.02) return static_cast<int>(i);
+      return -1;
+    };
+    const int arrow = indexOf("img/arrow.png");
+    const int grown = indexOf("img/mRNABig.png");
+    if (arrow >= 0 && grown >= 0) {
+      seenOver = true;
+      ASSERT_GT(arrow, grown) << "the arrow lies under the protein's picture";
+    }
+    learner.wait(20);
+  } while (!canGoBack(learner));
+  EXPECT_TRUE(seenOver);
+}
+
+// The pancreas shows first where it lies in the body, at the body's scale; the body has gone before the
+// gland grows far past that size, so that it never seems to lie over the chest.
+TEST_F(TranslationLessonStep, TheBodyGoesAsThePancreasGrows) {
+  reach(12);
+  tapNext(learner);
+  double inTheBody = 0;
+  bool grew = false;
+  do {
+    learner.wait(20);
+    if (learner.opacityOf("img/organ.png") < 0.99) continue;
+    const double width = learner.sightsOf("img/organ.png").at(0).box.width();
+    if (inTheBody == 0) inTheBody = width;
+    if (width < 2 * inTheBody) continue;
+    grew = true;
+    ASSERT_LT(learner.opacityOf("img/humanSilhouette.png"), 0.1) << "the large pancreas lies over the body";
+  } while (!canGoBack(learner));
+  EXPECT_TRUE(grew);
+}
+
 TEST_F(TranslationLessonStep, TheIsletsLensMarksTheIsletThatItMagnifies) {
   reach(13);
   tapNext(learner);
@@ -1180,6 +1272,21 @@ TEST_F(TranslationLessonStep, TheMrnaGrowsOutOfTheLensOnlyOnceTheCellHasGone) {
     ASSERT_FALSE(learner.sees("img/backgroundCell.png")) << "the large mRNA lies over the cell";
   } while (!canGoBack(learner));
   EXPECT_TRUE(grown);
+}
+
+// Once the large mRNA lies straight, as the letterless stripe, its letters come in over it at once: the
+// stripe never plainly shows alone.
+TEST_F(TranslationLessonStep, TheStraightenedMrnaShowsItsLetters) {
+  reach(16);
+  tapNext(learner);
+  bool straightened = false;
+  do {
+    learner.wait(10);
+    if (learner.opacityOf("img/stripe.png") < 0.75) continue;
+    straightened = true;
+    ASSERT_GT(learner.opacityOf("img/mRNApart1.png"), 0.1) << "the straight mRNA shows no letters";
+  } while (!canGoBack(learner));
+  EXPECT_TRUE(straightened);
 }
 
 // The close-up of chromosome 11 first shows over one of the pair 11 in the set, and only then grows.

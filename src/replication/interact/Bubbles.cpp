@@ -1,4 +1,7 @@
 // Replication bubbles grow and merge into two molecules.
+#include <algorithm>
+#include <cmath>
+
 #include "replication/interact/ReplicationInteract.h"
 
 namespace corvalis {
@@ -35,10 +38,32 @@ void ReplicationInteract::finishCopying() {
 
 // The new strip comes in over the one before, which fades out behind it, so that the DNA never blinks. Both
 // go quickly: while both show, each fork's enzymes stand twice, where they were and where they have moved to.
+// Where two forks meet, the new strip opens out from there over the one before instead, so that the two new
+// molecules take the place of the bubbles' arms rather than showing through them, while the enzymes of those
+// forks, done, leave.
 Cue ReplicationInteract::bringOnStrip(int strip) {
-  fadeIn(bubbles[strip], {1, 120});
-  fadeOut(bubbles[strip - 1], {60, 120});
-  return after(700);
+  constexpr int untilUnlocked = 700;
+  const auto meetings = origins::meetings();
+  const auto* meeting = std::find_if(meetings.begin(), meetings.end(),
+                                     [strip](const origins::Meeting& each) { return each.moment == strip; });
+  if (meeting == meetings.end()) {
+    fadeIn(bubbles[strip], {1, 120});
+    fadeOut(bubbles[strip - 1], {60, 120});
+    return after(untilUnlocked);
+  }
+  constexpr int opening = 600;
+  const double opened = bubbleStripSize.width + 2 * std::abs(meeting->x);
+  set(bubbles[strip], {.alpha = 1, .maskX = meeting->x, .maskWidth = 0});
+  tween(bubbles[strip], {.maskWidth = opened}, {1, opening});
+  fadeOut(bubbles[strip - 1], {opening, 1});
+  const auto index = 2 * static_cast<int>(meeting - meetings.begin());
+  for (const auto& [leaver, away] : {std::pair{index, -30.0}, {index + 1, 30.0}}) {
+    Node& enzymes = bubbleLeavers[leaver];
+    place(enzymes, {bubbles[0].x + meeting->x, bubbles[0].y});
+    fadeIn(enzymes, {1, 1});
+    tween(enzymes, {.y = enzymes.y + away, .alpha = 0}, {100, opening});
+  }
+  return after(untilUnlocked);
 }
 
 }  // namespace corvalis

@@ -1,6 +1,7 @@
 // Polymerase I replaces the primers, and ligase joins the fragments.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "replication/interact/ReplicationInteract.h"
 
@@ -18,6 +19,15 @@ void ReplicationInteract::bringPolymeraseI() {
   const double from = laggingPolymerases[right].x;
   const double to = rightPolymeraseAfter(fragmentRun).at->x;
   Cue built = buildFragmentsTo(fragmentRun, building);
+  // Where the other fork's polymerase comes to rest against that fork's name, as on a narrow screen, the name
+  // makes way while it finishes there, and comes back once it has lifted off.
+  const Point resting = *otherForkPolymeraseAfter(fragmentRun).at;
+  const Point name = places.otherForkName;
+  if (std::abs(resting.x - name.x) < (otherForkPolymerase.size.width + otherForkNameSize.width) / 2 &&
+      std::abs(resting.y - name.y) < (otherForkPolymerase.size.height + otherForkNameSize.height) / 2) {
+    fadeOut(templateNames[3], {1, 400});
+    fadeIn(templateNames[3], {3000, 400});
+  }
   // The polymerase on the right primer fades as it goes on off the screen, and is gone by the time it would
   // reach the edge, rather than be cut there.
   constexpr double halfWidth = 22;
@@ -161,7 +171,9 @@ Point ReplicationInteract::onTheUpperJoint() const {
 // Ligase rises clear of the DNA, over the upper template, whose name goes first, and comes down onto the
 // lower strand's joint by the origin, where the right fragment meets the other fork's leading strand. It
 // seals it, lets go, and binds the upper strand's just above, where the other fork's fragment meets our
-// leading strand, and seals that. The other fork's name stays in view over it.
+// leading strand, and seals that. The two joints face each other across a narrow gap, so there it is drawn
+// small, over its own joint and reaching into the gap but not over the other, which it has yet to seal or
+// has sealed. The other fork's name stays in view over it.
 Cue ReplicationInteract::sealJointsByTheOrigin() {
   bringToFront(forkMarks()[1]);
   // Both names go together, rather than one before the other.
@@ -171,6 +183,7 @@ Cue ReplicationInteract::sealJointsByTheOrigin() {
   tween(ligase, {.y = clear}, {1, 500});
   moveTo(ligase, {lower.x, clear}, {501, 1000});
   moveTo(ligase, lower, {1501, 700});
+  tween(ligase, {.scale = 0.5}, {1501, 700});
   // Sealed, the strand has no ends there.
   fadeOut(originNicks[0], {2201, 300});
   fadeIn(originJoint, {2201, 800});

@@ -74,13 +74,14 @@ void ReplicationInteract::layPrimers() {
   });
 }
 
-// The primases leave, each lifting off the template where it stands by the primer that it made, and the
-// learner brings a polymerase III to each primer.
+// The primases leave, each fading where it stands by the primer that it made, and the learner brings a
+// polymerase III to each primer.
 void ReplicationInteract::dockOnPrimers() {
   lock();
-  // Neither glides along the template: a primase's work ends at its primer.
-  tween(primases, {.scale = 1.15}, {1000, 2000}).then(unlock);
+  // Neither moves nor swells as it goes, which over the template's letters would read as gliding along it: a
+  // primase's work ends at its primer.
   fadeOut(primases, {1000, 1200});
+  after(3000).then(unlock);
   hide(primerSites);
   lightingUp = {fadeTo(primerSites[right], lit, {1000, 2000}), fadeTo(primerSites[left], lit, {1000, 2000})};
   show(laggingPolymerases);

@@ -142,12 +142,13 @@ private:
                     circle(40, places.primers[left], amber, {.scale = primerSiteLook})};
   Image& separatedStrands = picture("img/smallerChain.png", {570, 145}, fromCenter(0, -20));
   EndMarks& parentEnds = panel<EndMarks>(EndMarks::Of::ParentStrands);
+  static constexpr Size otherForkNameSize{72, 28};
   /// The two templates' names, with their ends; where the fork that we follow has gone, where the other has,
   /// and where both came from.
   Nodes templateNames{picture("img/leadingStrand.png", {115, 20}, fromCenter(-110, -113)),
                       picture("img/laggingStrand.png", {115, 20}, fromCenter(-110, 72)),
                       picture("img/labelreplicationFork.png", {64, 18}, places.forkName),
-                      picture("img/labelOtherFork.png", {72, 28}, places.otherForkName),
+                      picture("img/labelOtherFork.png", otherForkNameSize, places.otherForkName),
                       picture("img/labelOrigin.png", {40, 170}, places.originMark)};
   /// The same two, each named by its ends alone, until the captions have said which is the leading template
   /// and which the lagging.
@@ -206,6 +207,7 @@ private:
   Circle& circleLigaseWindow = circle(40, nickCard() + Point{-10, -40}, amber.faded(0.6));
   Line& nickPointer = line(nickCard() + Point{-nickCardHalfWidth, -40}, places.nick, 1.5, bondInk);
   Nodes bubbles = addBubbleStrips(*this, screen);
+  Nodes bubbleLeavers = addBubbleLeavers(*this, screen);
   DaughterStrandReplicationInteract& pairingPanel = panel<DaughterStrandReplicationInteract>();
 };
 

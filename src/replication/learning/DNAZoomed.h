@@ -13,6 +13,9 @@ public:
   /// each as its bonds go, on to the next. Past the left-hand pair it goes on along the DNA beyond the
   /// close-up, fading as it passes under their name. The name points at that pair, the last to part: it says
   /// that they are broken only once that pair's bonds are more than half gone. Then DNAZOOMEDFINISH.
+  /// Helicase shows in the close-up, in the place of the overview's, which has gone by then.
+  void bringInHelicase(Timing timing) { fadeIn(helicase, timing); }
+
   void startAnimate() {
     set(helicase, {.at = besidePair(lastPair), .alpha = 1});
     for (int pair = lastPair; pair >= 0; --pair) {
@@ -41,9 +44,10 @@ private:
     return pairs.at(at)->position() + Point{toNext / 2, 0};
   }
 
-  /// Small enough to stand between two pairs; at the origin, where the overview's helicase stands, at first.
-  /// Under the bonds' name, which it passes as it leaves.
-  Image& helicase = picture("img/helicase.png", {31, 40}, besidePair(lastPair), shown);
+  /// Twice as wide as a base, yet narrow enough to stand between two pairs clear of their letters; at the
+  /// origin, where the overview's helicase stands, at first. Under the bonds' name, which it passes as it
+  /// leaves.
+  Image& helicase = picture("img/helicase.png", {40, 52}, besidePair(lastPair));
   Image& bondsName = picture("img/labelHydrogen.png", {48, 124}, fromCenter(-151, -15), shown);
   Image& brokenBondsName = picture("img/labelHydrogenBroken.png", {48, 124}, fromCenter(-151, -15));
 };

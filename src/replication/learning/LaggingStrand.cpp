@@ -89,7 +89,8 @@ void Replication::dockOnPrimers() {
     });
   }
   // Like the primases, they come up from below, not through the leading strand's double helix, each to its
-  // primer's 3' end.
+  // primer's 3' end. The binding proteins stay on the template, each until a polymerase copies the strand
+  // up to it.
   for (int which = 0; which < 2; ++which) {
     const Point docked = places.primers[which] + onLaggingPrimer;
     set(laggingPolymerases[which], {.at = Point{docked.x, primaseBelow(screen, docked.y)}, .alpha = 0});
@@ -98,8 +99,6 @@ void Replication::dockOnPrimers() {
     Cue landed = moveTo(laggingPolymerases[which], docked, {delay, 1700});
     if (which == 1) landed.then(unlock);
   }
-  // The binding protein just ahead of the one on the left primer lets go as it lands beside it.
-  fadeOut(bindingProteins[4], {1500, 500});
   // The origin's mark and name stay in view over the polymerase that sits at the origin.
   bringToFront(originMark);
 }
@@ -168,7 +167,9 @@ void Replication::buildFragments() {
   // The fragments' ends show over the ring that marks where they meet.
   bringToFront(fragmentEnds);
   fadeIn(Nodes{fragmentEnds, leadingJointEnds[1]}, {4001, 1000});
-  fadeIn(Nodes{okazakiBrackets, upperOkazakiBracket}, {4001, 1000});
+  // The third fragment's name shows over the origin's mark where the screen is narrow.
+  bringToFront(upperOkazakiName);
+  fadeIn(Nodes{okazakiBrackets, upperOkazakiBracket, upperOkazakiName}, {4001, 1000});
   tween(okazakiCircleWindow, {.scale = 1, .alpha = 1}, {4001, 1000}).then(unlock);
 }
 
@@ -193,7 +194,7 @@ void Replication::replacePrimers() {
     fadeIn(endsAtPrimer(fragmentEnds, primer), {3100, 400});
   }
   tween(okazakiCircleWindow, {.scale = 0.01, .alpha = 0}, {1, 1000});
-  fadeOut(Nodes{okazakiBrackets, upperOkazakiBracket}, {1, 1000});
+  fadeOut(Nodes{okazakiBrackets, upperOkazakiBracket, upperOkazakiName}, {1, 1000});
   // The other fork's name goes back between the strands as the brackets go.
   fadeOut(captionsOtherFork, {1, 400}).then([this] {
     set(captionsOtherFork, {.at = places.otherForkName});

@@ -294,6 +294,14 @@ private:
   /// above the other two's, so that it reads as the upper molecule's and not the lower's.
   Image& upperOkazakiBracket = picture("img/okazakiBracketUpper.png", {160, 8},
                                        {otherFork.fragmentEndX() + 80, places.leadingStart.y + 27});
+  /// Its name, level with the other two's, clear of the origin's mark where the screen has room and on a
+  /// narrow screen over the mark's stretch between the molecules, but never past the right edge.
+  static constexpr Size upperOkazakiNameSize{92, 18};
+  Image& upperOkazakiName =
+      picture("img/labelOkazakiFragment.png", upperOkazakiNameSize,
+              {std::min(otherFork.fragmentEndX() + 4, screen.right - 3 - upperOkazakiNameSize.width) +
+                   (upperOkazakiNameSize.width / 2),
+               bracketsAt.y + 1.5});
   /// There the other fork's name stands above the DNA at the right, over the mark of the strand's end.
   [[nodiscard]] Point otherForkNameAboveTheDna() const {
     return {places.otherForkName.x, screen.centerY - 126};

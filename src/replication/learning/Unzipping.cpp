@@ -19,12 +19,15 @@ void Replication::bringHelicase() {
 }
 
 // In a close-up, the hydrogen bonds go pair by pair. The origin's mark, wider than the helicase, fades as
-// the close-up opens over it, so that none of it shows beside the card.
+// the close-up opens over it, so that none of it shows beside the card. The helicase there gives way to the
+// close-up's, never both in view at once.
 void Replication::breakHydrogenBonds() {
   lock();
   if (isRevisited()) show(zoomedDna);
   fadeOut(helicaseLabel, {1, 1000});
   fadeOut(dna.origin, {1000, 1000});
+  fadeOut(dna.helicase, {1000, 500});
+  zoomedDna.bringInHelicase({1500, 1000});
   tweenFrom(zoomedDna, zoomedDna.shrunk(), {1000, 2000});
   fadeIn(zoomedDna, {1000, 2000}).then([this] { zoomedDna.startAnimate(); });
   listen(zoomedDna, PanelEvent::DNAZOOMEDFINISH, [this] { unlock(); });
@@ -35,6 +38,8 @@ void Replication::breakHydrogenBonds() {
 // one to the left and one to the right, and two single strands lie between them.
 void Replication::openFork() {
   lock();
+  // Back under the close-up, which has covered the origin since the helicase there went.
+  show(dna.helicase);
   fadeOut(parentEnds, {1, 1000});
   tween(zoomedDna, zoomedDna.shrunk(), {1, 1000});
   fadeOut(zoomedDna, {1, 1000});

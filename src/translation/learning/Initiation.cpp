@@ -57,20 +57,33 @@ void Translation::pointOutSubunits() {
   pulse({scene.ribosomeTop, scene.ribosomeDown}, {.scale = 0.9, .alpha = 0.5}, 2, {0, 500}).then(unlock);
 }
 
-// The small subunit binds the strand at its capped 5' end, and slides along it to the start codon, carrying
-// the initiator tRNA in its P site. The tRNA first lifts off the subunit's bed just far enough for the
-// strand, which then comes to them, its cap into the gap, so that the subunit stays on its own side of the
-// strand, below, and the tRNA on the other. The tRNA's anticodon passes clear of the bases before the start
-// codon and sits down on the start codon once the subunit has come to it.
+// The small subunit binds the strand at its capped 5' end and slides along it, 5' to 3', to the start codon,
+// carrying the initiator tRNA in its P site. The tRNA first lifts off the subunit's bed just far enough for
+// the strand, whose capped end then comes to meet them as the subunit moves up to its dock: the cap ends in
+// the gap over the P site, the subunit on its own side of the strand, below, and the tRNA on the other. The
+// strand holds still while the subunit slides on over the bases before the start codon, until the start
+// codon lies in its P site; then strand, subunit and tRNA move back together, and the tRNA's anticodon,
+// which has passed clear of the bases, sits down on the start codon.
 void Translation::bindSmallSubunit() {
   lock();
   bringToFront(scene.mRNAStrand);
   moveTo(scene.tRNA(1), scene.ribosomeDown.position() + passingInSiteP(), {1, 150});
-  const Point back{strandWaitingShift(), 0};
-  moveTo(scene.mRNAStrand, scene.mRNAStrand.position() - back, {151, 350});
-  moveTo(scene.prime5, scene.prime5.position() - back, {151, 350});
-  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {501, 400});
-  moveTo(scene.tRNA(1), scene.smallSubunitDock + passingInSiteP(), {501, 400});
+  const double fromCapToStartCodon = insulin::startCodonX - (insulin::fivePrimeEndX + insulin::capWidth / 2);
+  const Point slide{fromCapToStartCodon, 0};
+  for (Node* piece : std::initializer_list<Node*>{&scene.mRNAStrand, &scene.prime5}) {
+    const Point home = piece->position() - Point{strandWaitingShift(), 0};
+    moveTo(*piece, home + slide, {151, 250});
+    moveTo(*piece, home, {701, 200});
+  }
+  // The mark of the 5' end, under the cap, gives way to the subunit while it lies there.
+  fadeOut(scene.prime5, {151, 150});
+  fadeIn(scene.prime5, {651, 100});
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {151, 250});
+  moveTo(scene.tRNA(1), scene.smallSubunitDock + passingInSiteP(), {151, 250});
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock + slide, {401, 300});
+  moveTo(scene.tRNA(1), scene.smallSubunitDock + slide + passingInSiteP(), {401, 300});
+  moveTo(scene.ribosomeDown, scene.smallSubunitDock, {701, 200});
+  moveTo(scene.tRNA(1), scene.smallSubunitDock + passingInSiteP(), {701, 200});
   moveTo(scene.tRNA(1), scene.siteP, {901, 100}).then(unlock);
 }
 

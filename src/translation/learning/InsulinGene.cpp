@@ -14,10 +14,11 @@ void Translation::zoomOnPancreas() {
   fadeIn(humanSilhouette, {1000, 2000});
   fadeIn(organShade, {3000, 2000});
   fadeIn(organ, {5000, 2000}).then([this] { hide(organShade); });
+  // The body goes as the pancreas grows out of it, so that the gland is never seen large over the chest.
   tween(organ, {.at = fromCenter(0, -22), .scale = 1}, {8000, 2000});
+  fadeOut(humanSilhouette, {8000, 700});
   fadeIn(pancreasDescription, {8000, 2000});
-  fadeIn(isletsName, {10000, 1500});
-  fadeOut(humanSilhouette, {10000, 1500}).then(unlock);
+  fadeIn(isletsName, {10000, 1500}).then(unlock);
 }
 
 // An islet, a cell, its nucleus, chromosome 11, and a frame around the gene.

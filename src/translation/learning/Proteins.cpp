@@ -18,7 +18,10 @@ void Translation::enlargeProtein() {
   if (isRevisited()) arrow.bounce();
   show(mRNABig);
   hide(insuline);
-  fadeOut({introMRNA, mRNAt, protein, arrow}, {1000, 2000}).then([this] { arrow.halt(); });
+  // The arrow stays whole in front of the picture that grows under it, and goes first.
+  bringToFront(arrow);
+  fadeOut(arrow, {1, 500}).then([this] { arrow.halt(); });
+  fadeOut({introMRNA, mRNAt, protein}, {1000, 2000});
   tween(mRNABig, {.at = fromCenter(0, -24), .scale = 1}, {1000, 2000}).then(unlock);
 }
 

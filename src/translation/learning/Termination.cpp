@@ -20,7 +20,7 @@ void Translation::bindReleaseFactor() {
 
 // The view draws back, so that there is room for what comes apart. The chain is cut from the last tRNA while
 // the ribosome is still whole, and lifts straight up from above the P site, the way it grew; the tRNA lifts
-// off its codon and fades; then the subunits part from the mRNA and from each other, and only then does the
+// off its codon; then the subunits part from the mRNA and from each other, and only then does the
 // release factor leave the A site, up and away, to stay in view free of both and of the chain. The subunits
 // go, the large one up and back over the 5' side, clear of the chain, and the small one down and on, below
 // the strand. They stay in view, apart, free to build another chain. A release factor that the learner
@@ -38,10 +38,12 @@ void Translation::releaseChain() {
   // It sits in the A site while the ribosome is closed round it, and goes as the subunits part: up and out,
   // to rest above the strand's letters and well under the chain, whole, ready for another stop codon.
   moveTo(factor, scene.releaseFactorDock + releaseFactorDrifts, {2100, 900});
-  // The last tRNA lets go of its codon, and has gone before the subunits move.
+  // The last tRNA lets go of its codon, lifting straight off it, and once the large subunit has begun to go
+  // it drifts out over the strand, under the chain and behind the release factor, to stay in view, free.
   TRNAGroup& last = scene.tRNA(chainLength);
-  tween(last, {.at = last.position() - Point{0, TranslationSceneData::tRNALiftsOff}, .alpha = 0},
-        {700, 1400});
+  const Point lifted = last.position() - Point{0, TranslationSceneData::tRNALiftsOff};
+  moveTo(last, lifted, {700, 1400});
+  moveTo(last, lifted + lastTRNADrifts, {2400, 600});
   // The large one goes back before it rises, so that its top passes under the chain's end.
   const Point largeTo = scene.largeSubunitDock + TranslationSceneData::largeSubunitDrifts;
   tween(scene.ribosomeTop, {.x = largeTo.x}, {2100, 900});
@@ -50,22 +52,24 @@ void Translation::releaseChain() {
       .then(unlock);
 }
 
-// Two ribosomes at work on one mRNA are joined by a third, at the 5' end. The parted subunits go first; then
-// the freed mRNA and its chain give way to them.
+// Two ribosomes at work on one mRNA are joined by a third, at the 5' end. The parted subunits, the tRNA and
+// the release factor go first; then the freed mRNA, its marks and its chain; and only once all of them have
+// gone do the ribosomes show, so that no two strands or chains are ever seen over each other.
 void Translation::showPolysome() {
   lock();
   if (isRevisited()) set(foldedChain, InsulinAChainLayout::closeUp);
-  fadeOut({scene.ribosomeTop, scene.ribosomeDown, scene.releaseFactor}, {1, 1000});
+  fadeOut({scene.ribosomeTop, scene.ribosomeDown, scene.releaseFactor, scene.tRNA(chainLength)}, {1, 700});
+  fadeOut({scene.mRNAStrand, scene.prime5, scene.prime3, scene.wayTo5, scene.wayTo3, scene.polypeptideGroup},
+          {700, 700});
+  fadeIn(threeRibosomeGroup, {1400, 600});
   // Once all of it has gone, the view comes close again, and the chain waits at full size for its return,
   // above where the ribosome stood and back over its 5' side.
-  after(2000).then([this] {
+  after(1400).then([this] {
     set(scene, {.at = Point{0, 0}, .scale = 1});
     place(scene.wayTo5,
           {scene.wayTo5.x * TranslationSceneData::drawnBack + scene.viewDrawnBack().x, scene.wayTo5.y});
     place(scene.polypeptideGroup, scene.polypeptideGroup.position() + chainReturns);
   });
-  fadeOut({scene.mRNAStrand, scene.prime5, scene.prime3, scene.wayTo5, scene.wayTo3}, {1000, 1000});
-  crossFade(scene.polypeptideGroup, threeRibosomeGroup, {1000, 1000});
   threeRibosomeGroup.assembleThirdRibosome().then(unlock);
 }
 

@@ -104,6 +104,9 @@ private:
   /// Where the freed release factor comes to rest from the A site: up and right, clear of both parted
   /// subunits, under the chain.
   static constexpr Point releaseFactorDrifts{240, -30};
+  /// Where the freed last tRNA drifts once it has lifted off its codon: on over the strand, clear of the
+  /// parted subunits, well under the chain and behind the release factor.
+  static constexpr Point lastTRNADrifts{140, -14};
   static constexpr Color frameBlue{0.152, 0.49, 0.835};
   /// How far the spent tRNA rises up the E site's channel as it leaves, until the whole of it is out of the
   /// large subunit's top.
