@@ -96,6 +96,7 @@ for (const device of [uprightPhone, notchedPhone, tablet]) {
 test("a topic's lesson fetches the pictures of no other topic", async (context) => {
   for (const topic of [1, 2, 3]) {
     const visit = await Visit.prepare(context, uprightPhone);
+    await visit.page.addInitScript(() => performance.setResourceTimingBufferSize(1000));
     await visit.open();
     const cues = rehearse(uprightPhone, topic);
     const lastStep = cues.findLast((cue) => /Learn.*-\d\d$/.test(cue.sight));
