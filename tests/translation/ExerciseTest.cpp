@@ -197,7 +197,8 @@ TEST(TranslationExercise, TheChainKeepsOutOfSightWhileABondIsShownClose) {
 
 // A close-up opens as a blank card that hides the view before any of its words show: the two are never read
 // through each other, such as its note over the name of the small subunit. Nor does the chain, which waits
-// unseen meanwhile, show beside the card once it is whole.
+// unseen meanwhile, show beside the card once it is whole. Done, it closes the other way round: its words
+// leave the card before the card lets the view through, so that none falls onto the tRNAs.
 TEST(TranslationExercise, ACloseUpsWordsShowOnlyOnItsCardOnceTheCardHidesTheView) {
   struct CloseUp {
     int step;
@@ -233,6 +234,22 @@ TEST(TranslationExercise, ACloseUpsWordsShowOnlyOnItsCardOnceTheCardHidesTheView
       learner.wait(20);
     }
     EXPECT_TRUE(hasOpened) << closeUp.step;
+    if (closeUp.passed == nullptr) {
+      learner.tap("img/bindTRNA.png");
+    } else {
+      learner.tap("img/highlight1.png");
+      learner.tap("img/highlight2.png");
+    }
+    bool isBlankAlone = false;
+    for (int time = 0; time < 10000 && learner.opacityOf(closeUp.blank) > 0; time += 20) {
+      if (learner.opacityOf(closeUp.panel) > 0) {
+        EXPECT_EQ(learner.opacityOf(closeUp.blank), 1) << closeUp.step << " at " << time << " closing";
+      }
+      isBlankAlone = isBlankAlone || learner.opacityOf(closeUp.panel) == 0;
+      learner.wait(20);
+    }
+    EXPECT_TRUE(isBlankAlone) << closeUp.step;
+    EXPECT_EQ(learner.opacityOf(closeUp.blank), 0) << closeUp.step;
   }
 }
 
@@ -260,7 +277,7 @@ TEST(TranslationExercise, TheChainShowsOnItsTRNAOrOnTheNextAllThroughACloseUpsFa
       learner.tap("img/bindTRNA.png");
       for (int time = 1000; time < 2000; time += 250) {
         learner.wait(time == 1000 ? 1000 : 250);
-        EXPECT_GT(learner.opacityOf("img/tRNABox.png"), 0) << cycle.last;
+        EXPECT_GT(learner.opacityOf("img/tRNABoxBlank.png"), 0) << cycle.last;
         if (time == 1000) continue;
         const auto ball = wholeSight(learner, "img/ball" + cycle.last + ".png", ballSpotP.x);
         const auto tRNA = wholeSight(learner, "img/trna" + std::to_string(cycle.tRNA) + ".png", ballSpotP.x);
