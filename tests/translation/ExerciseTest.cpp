@@ -757,8 +757,9 @@ TEST(TranslationExercise, TheWhiteCircleTakesTapsWithinItsRoundOnly) {
 }
 
 // As in the lesson, the subunits part from each other over the stop codon, the large one lifting off and the
-// small one dropping away, and the mRNA stays whole where it lies until both have gone. The last tRNA leaves
-// its own codon without passing over the one beside it.
+// small one dropping away, and the mRNA stays whole where it lies until both have gone. The last tRNA, freed
+// of the chain, stays whole in the P site while the ribosome is closed round it, only lifting off its codon,
+// and drifts off, never down onto the strand, only once the subunits part.
 TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
   for (const Size display : displays::all) {
     Student learner(28, display);
@@ -774,10 +775,13 @@ TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
     };
     bool haveParted = false;
     bool bothHaveGone = false;
-    for (int time = 0; time < 4000 && !bothHaveGone; time += 100) {
-      learner.wait(100);
-      if (inSight("img/trna22.png")) {
+    for (int time = 0; time < 4000 && !bothHaveGone; time += 50) {
+      learner.wait(50);
+      if (inSight("img/ribosomeTop.png") && distance(view.placeOf("img/ribosomeTop.png"), largeAtRest) < 0.01) {
+        EXPECT_EQ(learner.opacityOf("img/trna22.png"), 1) << time;
         EXPECT_NEAR(view.placeOf("img/trna22.png").x, lastTRNAAtRest.x, 0.01) << time;
+      }
+      if (inSight("img/trna22.png")) {
         EXPECT_LE(view.placeOf("img/trna22.png").y, lastTRNAAtRest.y + 0.01) << time;
       }
       bothHaveGone = !inSight("img/ribosomeDown.png") && !inSight("img/ribosomeTop.png");
@@ -791,6 +795,7 @@ TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
         haveParted = true;
     }
     EXPECT_TRUE(bothHaveGone);
+    EXPECT_FALSE(inSight("img/trna22.png")) << "the tRNA outstays the subunits";
     EXPECT_TRUE(haveParted) << "they fade before they are seen apart";
   }
 }
