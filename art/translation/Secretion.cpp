@@ -181,6 +181,15 @@ void insulinCluster(Svg& svg) {
   for (const Point at : leaving) insulinMolecule(svg, at - middle);
 }
 
+/// The same molecules as the islet's lens draws them, so many times smaller that each would be lost among the
+/// cells' granules: there they run together into one dark spot, and a white rim keeps it plain against the
+/// cell, as it keeps the ring round it.
+void insulinClusterInTheIslet(Svg& svg) {
+  const Point middle = (leaving.front() + leaving.back()) * 0.5;
+  for (const Point at : leaving) svg.fill(Path::circle(at - middle, 6.6), white);
+  for (const Point at : leaving) svg.fill(Path::circle(at - middle, 5.2), darker(insulinColor, 0.35));
+}
+
 /// What insulin does: at the edge of a cell, a molecule sits in the cup of its receptor, and glucose from the
 /// blood passes in through the membrane. A small card, in the card's own units.
 constexpr Size workCard{150, 58};
@@ -235,6 +244,7 @@ void addSecretion(Album& album) {
   album.add("capillaryCallout", {248, 168}, capillaryCallout);
   album.add("secretedInsulin", {28, 28}, insulinRing);
   album.add("insulinCluster", {14, 16}, insulinCluster);
+  album.add("insulinClusterInTheIslet", {24, 26}, insulinClusterInTheIslet);
   album.add("secretedInsulinPointer", {6, 30}, [](Svg& svg) { insulinPointer(svg, 30); });
   album.add("secretedInsulinShortPointer", {6, 20}, [](Svg& svg) { insulinPointer(svg, 20); });
   album.add("secretedInsulinName", {96, 20}, [](Svg& svg) { label(svg, Point{}, "insulin (enlarged)", 9); });

@@ -28,6 +28,9 @@ public:
 
   Image& ring = picture("img/secretedInsulin.png", ringSize, ringAt, shown);
   Image& molecules = picture("img/insulinCluster.png", {14, 16}, ringAt, shown);
+  /// Over them in the islet, the same molecules run together into one spot, which its small scale keeps
+  /// plain.
+  Image& moleculesInTheIslet = picture("img/insulinClusterInTheIslet.png", {24, 26}, ringAt);
   Image& name = picture("img/secretedInsulinName.png", {96, 20}, nameAt, shown);
   /// In the islet, where the ring is small, a line leads to it from the name.
   Image& pointer = picture("img/secretedInsulinPointer.png", pointerSize, pointerAt);
@@ -39,6 +42,7 @@ public:
   void drawInTheIslet() {
     set(ring, {.scale = ringInTheIslet});
     set(molecules, {.scale = 1 / closeUpOverIslet});
+    set(moleculesInTheIslet, {.scale = 1 / closeUpOverIslet, .alpha = 1});
     show(pointer);
   }
 
@@ -51,6 +55,8 @@ public:
   /// that the lens on the capillary draws, so that the name stays tied to its ring all the way.
   Cue enterTheCloseUp(Timing timing) {
     tween(ring, {.scale = 1}, timing);
+    tween(moleculesInTheIslet, {.scale = 1}, timing);
+    fadeOut(moleculesInTheIslet, {timing.delay, timing.duration / 2});
     tween(pointer, {.at = shortPointerAt, .yScale = shortPointerSize.height / pointerSize.height}, timing)
         .then([this] {
           hide(pointer);

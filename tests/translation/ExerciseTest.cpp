@@ -1066,8 +1066,14 @@ TEST(TranslationExercise, TheInsulinIsDrawnAtTheScaleOfEachView) {
   EXPECT_LT(distance(ring.center(), spotCenter) + ring.width() / 2, 27);
   // Large enough to be seen, and taken by a finger, at a glance.
   EXPECT_GT(ring.width(), 16);
-  // The ring's own molecules are drawn over those that the lens on the capillary draws by the vesicle.
+  // The ring's own molecules are drawn over those that the lens on the capillary draws by the vesicle. So
+  // small, they run together into one spot, wide enough to be seen in the ring's middle.
   const double inTheIslet = learner.sightsOf("img/insulinCluster.png").back().box.width();
+  const std::vector<Sight> oneSpot = learner.sightsOf("img/insulinClusterInTheIslet.png");
+  ASSERT_EQ(oneSpot.size(), 1U);
+  EXPECT_EQ(oneSpot[0].opacity, 1);
+  EXPECT_LT(distance(oneSpot[0].box.center(), ring.center()), 1);
+  EXPECT_GT(oneSpot[0].box.width(), 4);
   learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().fromCenter(-120, -20));
   ASSERT_EQ(learner.step(), 33);
   // Seen again by the vesicle, still growing.
@@ -1077,6 +1083,7 @@ TEST(TranslationExercise, TheInsulinIsDrawnAtTheScaleOfEachView) {
   const Box lens = learner.sightsOf("img/capillaryWindow.png").at(0).box;
   const Box cluster = learner.sightsOf("img/insulinCluster.png").back().box;
   EXPECT_TRUE(lens.contains(cluster.center()));
+  EXPECT_EQ(learner.opacityOf("img/insulinClusterInTheIslet.png"), 0) << "the spot outlives the islet";
   EXPECT_LT(inTheIslet, growing);
   EXPECT_LT(growing, cluster.width());
   EXPECT_NEAR(cluster.width() / inTheIslet, 24 / 4.6, 0.01);
