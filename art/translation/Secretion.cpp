@@ -117,7 +117,9 @@ void capillaryWindow(Svg& svg) {
   // In the beta cell, clear of the capillary below it.
   leader(svg, vesicleName, tiltedInTheLens(secretingVesicle) + Point{-3, -6});
   label(svg, vesicleName, "vesicle (enlarged)", 7);
-  label(svg, Point{0, lensRadius - 3}, "a capillary, magnified");
+  // A little right of the middle, so that the lower line from the islet runs in under its top edge, not
+  // across its corner.
+  label(svg, Point{10, lensRadius - 3}, "a capillary, magnified");
 }
 
 /// Where the capillary's lens lies from the spot of the islet that it magnifies, as the exercise sets them.
