@@ -106,9 +106,8 @@ void capillaryWindow(Svg& svg) {
           svg.stroke(vessel, darker(bloodColor, 0.15), 33);
           svg.stroke(vessel, lighter(bloodColor, 0.6), 29);
           // Along the vessel, one behind another, clear of where the insulin goes in.
-          for (const auto& [at, tilt] :
-               {std::pair{Point{-84, -14.5}, -6.0}, std::pair{Point{-52, -18}, -4.0},
-                std::pair{Point{44, -19}, -3.0}, std::pair{Point{78, -16.5}, 6.0}})
+          for (const auto& [at, tilt] : {std::pair{Point{-84, -14.5}, -6.0}, std::pair{Point{-52, -18}, -4.0},
+                                         std::pair{Point{44, -19}, -3.0}, std::pair{Point{78, -16.5}, 6.0}})
             redBloodCell(svg, at, tilt);
         });
   });

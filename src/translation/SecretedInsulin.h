@@ -56,8 +56,8 @@ public:
 
   /// Grows from the islet's scale to the capillary's as it goes into the lens on the capillary. The line from
   /// the name shortens as the ring grows, its top kept at the ring's bottom, and then gives way to the line
-  /// that the lens on the capillary draws, so that the name stays tied to its ring all the way; the name comes
-  /// in under the ring's middle.
+  /// that the lens on the capillary draws, so that the name stays tied to its ring all the way; the name
+  /// comes in under the ring's middle.
   Cue enterTheCloseUp(Timing timing) {
     tween(ring, {.scale = 1}, timing);
     tween(moleculesInTheIslet, {.scale = 1}, timing);

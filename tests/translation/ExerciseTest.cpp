@@ -777,7 +777,8 @@ TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
     bool bothHaveGone = false;
     for (int time = 0; time < 4000 && !bothHaveGone; time += 50) {
       learner.wait(50);
-      if (inSight("img/ribosomeTop.png") && distance(view.placeOf("img/ribosomeTop.png"), largeAtRest) < 0.01) {
+      if (inSight("img/ribosomeTop.png") &&
+          distance(view.placeOf("img/ribosomeTop.png"), largeAtRest) < 0.01) {
         EXPECT_EQ(learner.opacityOf("img/trna22.png"), 1) << time;
         EXPECT_NEAR(view.placeOf("img/trna22.png").x, lastTRNAAtRest.x, 0.01) << time;
       }
