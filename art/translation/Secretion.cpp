@@ -106,9 +106,8 @@ void capillaryWindow(Svg& svg) {
           svg.stroke(vessel, darker(bloodColor, 0.15), 33);
           svg.stroke(vessel, lighter(bloodColor, 0.6), 29);
           // Along the vessel, one behind another, clear of where the insulin goes in.
-          for (const auto& [at, tilt] :
-               {std::pair{Point{-68, -15.5}, -6.0}, std::pair{Point{-32, -18.5}, -4.0},
-                std::pair{Point{44, -19}, -3.0}, std::pair{Point{78, -16.5}, 6.0}})
+          for (const auto& [at, tilt] : {std::pair{Point{-84, -14.5}, -6.0}, std::pair{Point{-52, -18}, -4.0},
+                                         std::pair{Point{44, -19}, -3.0}, std::pair{Point{78, -16.5}, 6.0}})
             redBloodCell(svg, at, tilt);
         });
   });
@@ -117,7 +116,9 @@ void capillaryWindow(Svg& svg) {
   // In the beta cell, clear of the capillary below it.
   leader(svg, vesicleName, tiltedInTheLens(secretingVesicle) + Point{-3, -6});
   label(svg, vesicleName, "vesicle (enlarged)", 7);
-  label(svg, Point{0, lensRadius - 3}, "a capillary, magnified");
+  // A little right of the middle, so that the lower line from the islet runs in under its top edge, not
+  // across its corner.
+  label(svg, Point{10, lensRadius - 3}, "a capillary, magnified");
 }
 
 /// Where the capillary's lens lies from the spot of the islet that it magnifies, as the exercise sets them.
@@ -181,6 +182,15 @@ void insulinCluster(Svg& svg) {
   for (const Point at : leaving) insulinMolecule(svg, at - middle);
 }
 
+/// The same molecules as the islet's lens draws them, so many times smaller that each would be lost among the
+/// cells' granules: there they run together into one dark spot, and a white rim keeps it plain against the
+/// cell, as it keeps the ring round it.
+void insulinClusterInTheIslet(Svg& svg) {
+  const Point middle = (leaving.front() + leaving.back()) * 0.5;
+  for (const Point at : leaving) svg.fill(Path::circle(at - middle, 6.6), white);
+  for (const Point at : leaving) svg.fill(Path::circle(at - middle, 5.2), darker(insulinColor, 0.35));
+}
+
 /// What insulin does: at the edge of a cell, a molecule sits in the cup of its receptor, and glucose from the
 /// blood passes in through the membrane. A small card, in the card's own units.
 constexpr Size workCard{150, 58};
@@ -235,6 +245,7 @@ void addSecretion(Album& album) {
   album.add("capillaryCallout", {248, 168}, capillaryCallout);
   album.add("secretedInsulin", {28, 28}, insulinRing);
   album.add("insulinCluster", {14, 16}, insulinCluster);
+  album.add("insulinClusterInTheIslet", {24, 26}, insulinClusterInTheIslet);
   album.add("secretedInsulinPointer", {6, 30}, [](Svg& svg) { insulinPointer(svg, 30); });
   album.add("secretedInsulinShortPointer", {6, 20}, [](Svg& svg) { insulinPointer(svg, 20); });
   album.add("secretedInsulinName", {96, 20}, [](Svg& svg) { label(svg, Point{}, "insulin (enlarged)", 9); });

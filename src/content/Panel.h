@@ -25,10 +25,9 @@ public:
   using Content::Content;
 
 protected:
-  /// Fades the whole panel out, and says so as it begins.
-  Cue fadeAway(Timing timing) {
-    after(timing.delay).then([this] { dispatch(PanelEvent::CLOSING); });
-    return fadeOut(*this, timing);
+  /// Says, `delay` ms from now, that the panel begins to fade out.
+  void sayClosing(int delay) {
+    after(delay).then([this] { dispatch(PanelEvent::CLOSING); });
   }
 };
 

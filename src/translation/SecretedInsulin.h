@@ -19,6 +19,9 @@ public:
   /// The ring's picture, its outer edge touching the box's sides.
   static constexpr Size ringSize{28, 28};
   static constexpr Point nameAt{0, 36};
+  /// In the islet the name stands a little to the right of the ring, clear of the line that runs from the
+  /// islet's ringed spot down to the lens on the capillary.
+  static constexpr Point nameInTheIsletAt = nameAt + Point{12, 0};
   /// Between the name's top and the bottom of the ring, as the islet draws it.
   static constexpr Point pointerAt{0, 15.75};
   static constexpr Size pointerSize{6, 25.5};
@@ -28,6 +31,9 @@ public:
 
   Image& ring = picture("img/secretedInsulin.png", ringSize, ringAt, shown);
   Image& molecules = picture("img/insulinCluster.png", {14, 16}, ringAt, shown);
+  /// Over them in the islet, the same molecules run together into one spot, which its small scale keeps
+  /// plain.
+  Image& moleculesInTheIslet = picture("img/insulinClusterInTheIslet.png", {24, 26}, ringAt);
   Image& name = picture("img/secretedInsulinName.png", {96, 20}, nameAt, shown);
   /// In the islet, where the ring is small, a line leads to it from the name.
   Image& pointer = picture("img/secretedInsulinPointer.png", pointerSize, pointerAt);
@@ -39,6 +45,8 @@ public:
   void drawInTheIslet() {
     set(ring, {.scale = ringInTheIslet});
     set(molecules, {.scale = 1 / closeUpOverIslet});
+    set(moleculesInTheIslet, {.scale = 1 / closeUpOverIslet, .alpha = 1});
+    place(name, nameInTheIsletAt);
     show(pointer);
   }
 
@@ -48,9 +56,13 @@ public:
 
   /// Grows from the islet's scale to the capillary's as it goes into the lens on the capillary. The line from
   /// the name shortens as the ring grows, its top kept at the ring's bottom, and then gives way to the line
-  /// that the lens on the capillary draws, so that the name stays tied to its ring all the way.
+  /// that the lens on the capillary draws, so that the name stays tied to its ring all the way; the name
+  /// comes in under the ring's middle.
   Cue enterTheCloseUp(Timing timing) {
     tween(ring, {.scale = 1}, timing);
+    tween(moleculesInTheIslet, {.scale = 1}, timing);
+    fadeOut(moleculesInTheIslet, {timing.delay, timing.duration / 2});
+    moveTo(name, nameAt, timing);
     tween(pointer, {.at = shortPointerAt, .yScale = shortPointerSize.height / pointerSize.height}, timing)
         .then([this] {
           hide(pointer);

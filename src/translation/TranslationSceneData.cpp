@@ -176,10 +176,17 @@ Cue TranslationSceneData::comeClose(Timing timing) {
 }
 
 Cue TranslationSceneData::breakUp(int delay) {
-  // The last tRNA lets go of its codon, lifting straight off it, away from the strand and under the chain
-  // that it held, and has gone before the subunits move, so that it never passes over another codon.
+  // The last tRNA, emptied, lets go of its codon, lifting straight off it, away from the strand and under
+  // the chain that it held, but stays in the P site while the ribosome is whole. Once the subunits have begun
+  // to part it drifts out of the opened ribosome, up and over the strand, clear of its codons and behind the
+  // release factor, and fades with the subunits.
   TRNAGroup& last = tRNA(chainLength);
-  tween(last, {.at = last.position() - Point{0, tRNALiftsOff}, .alpha = 0}, {delay, 500});
+  const Point lifted = last.position() - Point{0, tRNALiftsOff};
+  moveTo(last, lifted, {delay, 500});
+  // It sets off on along the strand before it rises, so that it never comes nearer the chain's end.
+  tween(last, {.x = lifted.x + lastTRNADrifts.x}, {delay + 600, 700});
+  tween(last, {.y = lifted.y + lastTRNADrifts.y}, {delay + 800, 500});
+  fadeOut(last, {delay + 900, 400});
   // The release factor drifts off the A site, out to the right and well below the chain.
   tween(releaseFactor, {.at = releaseFactorDock + Point{50, -8}, .alpha = 0}, {delay + 500, 800});
   // The large subunit goes back before it rises, so that its top passes under the chain's end.

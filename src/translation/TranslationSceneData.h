@@ -61,11 +61,11 @@ public:
   /// from above the P site, the way it grew, until more than a ball's width lies between Asn and that end,
   /// even once the tRNA has lifted off its codon.
   static constexpr double chainLiftsFree = 34;
-  /// The complex comes apart, the chain already free of it: the release factor drifts off the A site, and the
-  /// last tRNA lifts off its codon and fades; then the subunits part from the mRNA and from each other, the
-  /// large one up and back over the 5' side, clear of the chain, and the small one down and on, below the
-  /// strand, and fade once they are plainly apart, 1400 ms after it begins. The strand stays whole where it
-  /// lies. It begins `delay` ms from now.
+  /// The complex comes apart, the chain already free of it: the last tRNA lifts off its codon but stays in
+  /// the P site; then the release factor drifts off the A site, and the subunits part from the mRNA and from
+  /// each other, the large one up and back over the 5' side, clear of the chain, and the small one down and
+  /// on, below the strand; the tRNA drifts out between them, and all fade once they are plainly apart, 1400
+  /// ms after it begins. The strand stays whole where it lies. It begins `delay` ms from now.
   Cue breakUp(int delay);
   /// Where the subunits drift to, from their docks, as they part over the stop codon: the large one up and
   /// back over the 5' side, left of the lifted chain and clear of the strand, and the small one down and on,
@@ -75,6 +75,9 @@ public:
   /// How far the last tRNA lifts off its codon as it lets go, no farther than the freed chain above it
   /// allows.
   static constexpr double tRNALiftsOff = 6;
+  /// Where the freed last tRNA drifts, once lifted, as the subunits part: on and up over the strand, well
+  /// clear of its codons and under the chain.
+  static constexpr Point lastTRNADrifts{50, -10};
   /// Met, cut off, drifts away from the next amino acid as it fades.
   Cue cutOffMet(Timing timing);
   /// The amino acids after Met, which has been cut off, move to their places in the folded A chain, as

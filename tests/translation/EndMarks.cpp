@@ -116,6 +116,7 @@ std::optional<std::pair<std::size_t, std::size_t>> joinedBy(const Mark& bond,
 
 void expectChainBonded(Learner& learner, const std::string& when) {
   std::vector<Point> balls;
+  std::vector<double> radii;
   std::vector<Mark> bonds;
   for (const Mark& mark : learner.frame().marks) {
     if (mark.color.alpha <= 0) continue;
@@ -123,7 +124,13 @@ void expectChainBonded(Learner& learner, const std::string& when) {
     const bool isCloseUp =
         mark.content == "img/tRNABox.png" || mark.content.starts_with("img/aminoacidBinding");
     if (isCloseUp || mark.content == "img/insulinProtein.png") return;
-    if (mark.content.starts_with("img/ball")) balls.push_back(mark.transform(mark.box.center()));
+    if (mark.content.starts_with("img/ball")) {
+      balls.push_back(mark.transform(mark.box.center()));
+      // The ball drawn in the picture, 25 wide, is 22.8 across.
+      const Point across = mark.transform(Point{mark.box.right, mark.box.top}) -
+                           mark.transform(Point{mark.box.left, mark.box.top});
+      radii.push_back(std::hypot(across.x, across.y) * 11.4 / 25);
+    }
     if (isBond(mark)) bonds.push_back(mark);
   }
   if (balls.empty()) return;
@@ -141,6 +148,15 @@ void expectChainBonded(Learner& learner, const std::string& when) {
     ASSERT_TRUE(ends) << "a bond joins no two balls " << when;
     const auto [from, to] = *ends;
     EXPECT_NE(root(from), root(to)) << "a bond closes a ring " << when;
+    // It reaches no farther into either ball than its shortest bar, 3 of its 2.2 wide, and so never runs
+    // into the names on balls that lie close.
+    const Point along = bond.transform(Point{bond.box.right, bond.box.top}) -
+                        bond.transform(Point{bond.box.left, bond.box.top});
+    const Point thick = bond.transform(Point{bond.box.left, bond.box.bottom}) -
+                        bond.transform(Point{bond.box.left, bond.box.top});
+    const double perUnit = std::hypot(thick.x, thick.y) / 2.2;
+    const double gap = distance(balls[from], balls[to]) - radii[from] - radii[to];
+    EXPECT_LE(std::hypot(along.x, along.y), std::max(gap, 0.0) + 3 * perUnit + 0.01) << when;
     group[root(from)] = root(to);
     ++bondsAt[from];
     ++bondsAt[to];

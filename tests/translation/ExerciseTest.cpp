@@ -197,7 +197,8 @@ TEST(TranslationExercise, TheChainKeepsOutOfSightWhileABondIsShownClose) {
 
 // A close-up opens as a blank card that hides the view before any of its words show: the two are never read
 // through each other, such as its note over the name of the small subunit. Nor does the chain, which waits
-// unseen meanwhile, show beside the card once it is whole.
+// unseen meanwhile, show beside the card once it is whole. Done, it closes the other way round: its words
+// leave the card before the card lets the view through, so that none falls onto the tRNAs.
 TEST(TranslationExercise, ACloseUpsWordsShowOnlyOnItsCardOnceTheCardHidesTheView) {
   struct CloseUp {
     int step;
@@ -233,6 +234,22 @@ TEST(TranslationExercise, ACloseUpsWordsShowOnlyOnItsCardOnceTheCardHidesTheView
       learner.wait(20);
     }
     EXPECT_TRUE(hasOpened) << closeUp.step;
+    if (closeUp.passed == nullptr) {
+      learner.tap("img/bindTRNA.png");
+    } else {
+      learner.tap("img/highlight1.png");
+      learner.tap("img/highlight2.png");
+    }
+    bool isBlankAlone = false;
+    for (int time = 0; time < 10000 && learner.opacityOf(closeUp.blank) > 0; time += 20) {
+      if (learner.opacityOf(closeUp.panel) > 0) {
+        EXPECT_EQ(learner.opacityOf(closeUp.blank), 1) << closeUp.step << " at " << time << " closing";
+      }
+      isBlankAlone = isBlankAlone || learner.opacityOf(closeUp.panel) == 0;
+      learner.wait(20);
+    }
+    EXPECT_TRUE(isBlankAlone) << closeUp.step;
+    EXPECT_EQ(learner.opacityOf(closeUp.blank), 0) << closeUp.step;
   }
 }
 
@@ -260,7 +277,7 @@ TEST(TranslationExercise, TheChainShowsOnItsTRNAOrOnTheNextAllThroughACloseUpsFa
       learner.tap("img/bindTRNA.png");
       for (int time = 1000; time < 2000; time += 250) {
         learner.wait(time == 1000 ? 1000 : 250);
-        EXPECT_GT(learner.opacityOf("img/tRNABox.png"), 0) << cycle.last;
+        EXPECT_GT(learner.opacityOf("img/tRNABoxBlank.png"), 0) << cycle.last;
         if (time == 1000) continue;
         const auto ball = wholeSight(learner, "img/ball" + cycle.last + ".png", ballSpotP.x);
         const auto tRNA = wholeSight(learner, "img/trna" + std::to_string(cycle.tRNA) + ".png", ballSpotP.x);
@@ -740,8 +757,9 @@ TEST(TranslationExercise, TheWhiteCircleTakesTapsWithinItsRoundOnly) {
 }
 
 // As in the lesson, the subunits part from each other over the stop codon, the large one lifting off and the
-// small one dropping away, and the mRNA stays whole where it lies until both have gone. The last tRNA leaves
-// its own codon without passing over the one beside it.
+// small one dropping away, and the mRNA stays whole where it lies until both have gone. The last tRNA, freed
+// of the chain, stays whole in the P site while the ribosome is closed round it, only lifting off its codon,
+// and drifts off, never down onto the strand, only once the subunits part.
 TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
   for (const Size display : displays::all) {
     Student learner(28, display);
@@ -757,10 +775,14 @@ TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
     };
     bool haveParted = false;
     bool bothHaveGone = false;
-    for (int time = 0; time < 4000 && !bothHaveGone; time += 100) {
-      learner.wait(100);
-      if (inSight("img/trna22.png")) {
+    for (int time = 0; time < 4000 && !bothHaveGone; time += 50) {
+      learner.wait(50);
+      if (inSight("img/ribosomeTop.png") &&
+          distance(view.placeOf("img/ribosomeTop.png"), largeAtRest) < 0.01) {
+        EXPECT_EQ(learner.opacityOf("img/trna22.png"), 1) << time;
         EXPECT_NEAR(view.placeOf("img/trna22.png").x, lastTRNAAtRest.x, 0.01) << time;
+      }
+      if (inSight("img/trna22.png")) {
         EXPECT_LE(view.placeOf("img/trna22.png").y, lastTRNAAtRest.y + 0.01) << time;
       }
       bothHaveGone = !inSight("img/ribosomeDown.png") && !inSight("img/ribosomeTop.png");
@@ -774,6 +796,7 @@ TEST(TranslationExercise, TheSubunitsPartOverTheStopCodonAndLeaveTheMRNAWhole) {
         haveParted = true;
     }
     EXPECT_TRUE(bothHaveGone);
+    EXPECT_FALSE(inSight("img/trna22.png")) << "the tRNA outstays the subunits";
     EXPECT_TRUE(haveParted) << "they fade before they are seen apart";
   }
 }
@@ -1044,8 +1067,14 @@ TEST(TranslationExercise, TheInsulinIsDrawnAtTheScaleOfEachView) {
   EXPECT_LT(distance(ring.center(), spotCenter) + ring.width() / 2, 27);
   // Large enough to be seen, and taken by a finger, at a glance.
   EXPECT_GT(ring.width(), 16);
-  // The ring's own molecules are drawn over those that the lens on the capillary draws by the vesicle.
+  // The ring's own molecules are drawn over those that the lens on the capillary draws by the vesicle. So
+  // small, they run together into one spot, wide enough to be seen in the ring's middle.
   const double inTheIslet = learner.sightsOf("img/insulinCluster.png").back().box.width();
+  const std::vector<Sight> oneSpot = learner.sightsOf("img/insulinClusterInTheIslet.png");
+  ASSERT_EQ(oneSpot.size(), 1U);
+  EXPECT_EQ(oneSpot[0].opacity, 1);
+  EXPECT_LT(distance(oneSpot[0].box.center(), ring.center()), 1);
+  EXPECT_GT(oneSpot[0].box.width(), 4);
   learner.drag(learner.placeOf("img/secretedInsulin.png"), learner.screen().fromCenter(-120, -20));
   ASSERT_EQ(learner.step(), 33);
   // Seen again by the vesicle, still growing.
@@ -1055,6 +1084,7 @@ TEST(TranslationExercise, TheInsulinIsDrawnAtTheScaleOfEachView) {
   const Box lens = learner.sightsOf("img/capillaryWindow.png").at(0).box;
   const Box cluster = learner.sightsOf("img/insulinCluster.png").back().box;
   EXPECT_TRUE(lens.contains(cluster.center()));
+  EXPECT_EQ(learner.opacityOf("img/insulinClusterInTheIslet.png"), 0) << "the spot outlives the islet";
   EXPECT_LT(inTheIslet, growing);
   EXPECT_LT(growing, cluster.width());
   EXPECT_NEAR(cluster.width() / inTheIslet, 24 / 4.6, 0.01);

@@ -22,7 +22,14 @@ void BondBreakingPanel::start() {
 void BondBreakingPanel::breakBond() {
   disarm(bondHitArea);
   fadeOut(bond, {1, 400});
-  fadeAway({1000, 1000}).then([this] { dispatch(PanelEvent::TRNABINDINGEDFINISH); });
+  close({1000, 1000}).then([this] { dispatch(PanelEvent::TRNABINDINGEDFINISH); });
+}
+
+Cue BondBreakingPanel::close(Timing timing) {
+  sayClosing(timing.delay);
+  const Opening closing = Opening::closing(timing);
+  fadeOut({frame, bondHighlight, ball, anticodon}, closing.contents);
+  return fadeOut(*this, closing.card);
 }
 
 FormulasJoinMet::FormulasJoinMet(const Context& given, int number)
@@ -47,10 +54,17 @@ void FormulasJoinMet::onBindRectangle(Node& highlight, Node& halo, int closingDe
     fadeOut(halo, {1, 1000});
     if (++touchedCount_ == 2) {
       formulas.join();
-      fadeAway({closingDelay, 1000}).then([this] { dispatch(PanelEvent::FORMULASJOINFINISH); });
+      close({closingDelay, 1000}).then([this] { dispatch(PanelEvent::FORMULASJOINFINISH); });
     }
     return false;
   });
+}
+
+Cue FormulasJoinMet::close(Timing timing) {
+  sayClosing(timing.delay);
+  const Opening closing = Opening::closing(timing);
+  fadeOut({aminoacidBinding, formulas}, closing.contents);
+  return fadeOut(*this, closing.card);
 }
 
 }  // namespace corvalis

@@ -17,6 +17,12 @@ struct Opening {
     const Timing card{timing.delay, timing.duration * 2 / 5};
     return {card, {card.delay + card.duration, timing.duration - card.duration}};
   }
+  /// It closes as it opened, the other way round: its contents fade from the card in the first three fifths
+  /// of `timing`, and then the blank card from the view.
+  static Opening closing(Timing timing) {
+    const Timing contents{timing.delay, timing.duration * 3 / 5};
+    return {{contents.delay + contents.duration, timing.duration - contents.duration}, contents};
+  }
 };
 
 /// The learner taps the bond between a tRNA and its amino acid.
@@ -35,6 +41,8 @@ public:
 
 private:
   void breakBond();
+  /// It fades as it opened, and says so as it begins.
+  Cue close(Timing timing);
 
   Image& blankCard = picture("img/tRNABoxBlank.png", frame.size, frame.position(), shown);
   Rectangle& bondHitArea = rectangle({55, 55}, bond.position(), white, {.alpha = unseen});
@@ -52,6 +60,8 @@ public:
 private:
   /// If this touch is the second, the panel begins to fade `closingDelay` after it.
   void onBindRectangle(Node& highlight, Node& halo, int closingDelay);
+  /// It fades as it opened, and says so as it begins.
+  Cue close(Timing timing);
 
   Image& blankCard =
       picture("img/aminoacidBindingBlank.png", aminoacidBinding.size, aminoacidBinding.position(), shown);

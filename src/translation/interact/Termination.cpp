@@ -13,9 +13,10 @@ void TranslationInteractNew::bringReleaseFactor() {
 
 // Seated in the A site on the stop codon, the release factor frees the chain from the last tRNA while the
 // ribosome is whole, and the view draws back, as in the lesson, to make room for what comes apart: the chain
-// lifts straight up from above the P site, the way it grew; then the tRNA and the release factor leave, and
-// the subunits plainly part over the stop codon before they fade. As the view comes close again the chain
-// folds, and the strand fades, whole; she taps the side chain of one cysteine.
+// lifts straight up from above the P site, the way it grew; then the release factor leaves, and the subunits
+// plainly part over the stop codon, the emptied tRNA drifting out from between them, before they fade. As the
+// view comes close again the chain folds, and the strand fades, whole; she taps the side chain of one
+// cysteine.
 void TranslationInteractNew::foldChain() {
   lock();
   scene.drawBack({1, 900});
