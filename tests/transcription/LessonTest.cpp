@@ -103,6 +103,29 @@ TEST(TranscriptionLesson, ChromosomeElevenGrowsOnlyOnceTheSetHasGone) {
   expectChromosome11GrowsOnlyOnceTheSetHasGone(learner);
 }
 
+// Yellow lights the insulin gene in the step whose caption says so, and not in the one before, which speaks
+// only of the genes' red and green bands.
+TEST(TranscriptionLesson, TheInsulinGeneIsLitYellowOnlyOnceTheCaptionSaysSo) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 1);
+  const auto litYellow = [&learner] {
+    return std::ranges::any_of(learner.frame().marks, [](const Mark& mark) {
+      return mark.kind == Mark::Kind::Rectangle && mark.color.alpha > 0.05 &&
+             Color{mark.color.red, mark.color.green, mark.color.blue} == yellow;
+    });
+  };
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 2);
+  for (int waited = 0; waited <= 10000; waited += 50) {
+    EXPECT_FALSE(litYellow()) << "at " << waited << " ms";
+    learner.wait(50);
+  }
+  tapNext(learner);
+  learner.settle();
+  EXPECT_TRUE(litYellow());
+}
+
 // The nucleus names its parts only once it has grown to its full size, over it, so that no name floats small
 // over the cell that melts away around it.
 TEST(TranscriptionLesson, TheNucleusNamesItsPartsOnlyOnceItHasGrown) {
