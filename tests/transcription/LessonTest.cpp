@@ -366,33 +366,26 @@ TEST(TranscriptionLesson, TheRnaBehindThePolymeraseLiesClearAboveTheClosedHelix)
   }
 }
 
-// As the polymerase moves on in the step that says so, the pair that it leaves behind is seen to close: its
-// template and coding bases come out of the enzyme's back still apart and draw together there, until the
-// helix alone shows behind the enzyme again.
-TEST(TranscriptionLesson, TheStrandsAreSeenToMeetAgainBehindThePolymerase) {
+// As the polymerase moves on in the step that says the strands meet again behind it, the helix is closed
+// right up to its back wall all the way: no open strand is ever drawn outside the enzyme, where it would read
+// as a broken piece of DNA lying loose.
+TEST(TranscriptionLesson, NothingOpenIsSeenBehindThePolymeraseAsItMovesOn) {
   Learner learner;
   openLesson(learner, transcription);
   watchLessonUpTo(learner, 26);
+  learner.settle();
+  const double setOut = learner.placeOf("img/helicaseRNA.png").x;
   tapNext(learner);
   ASSERT_EQ(learner.step(), 27);
-  std::optional<double> widest;
-  std::optional<double> narrowest;
-  for (int waited = 0; waited <= 3000; waited += 50) {
+  for (int waited = 0; waited <= 3000; waited += 20) {
     const double back =
         learner.placeOf("img/helicaseRNA.png").x + modelGene::wideOpenTo + modelGene::thinWall;
-    for (const Sight& open : learner.sightsOf("img/unwinded.png")) {
-      if (open.opacity < 0.5 || open.box.right <= back + 0.5) continue;
-      widest = std::max(widest.value_or(0), open.box.height());
-      narrowest = std::min(narrowest.value_or(1e9), open.box.height());
-    }
-    learner.wait(50);
+    for (const Sight& open : learner.sightsOf("img/unwinded.png"))
+      EXPECT_LE(open.box.right, back + 0.5) << "at " << waited << " ms, seen at " << open.opacity;
+    learner.wait(20);
   }
-  ASSERT_TRUE(widest.has_value()) << "no open strands behind the enzyme";
-  EXPECT_LT(*narrowest, 0.6 * *widest);
-  learner.settle();
-  for (const Sight& open : learner.sightsOf("img/unwinded.png"))
-    EXPECT_LE(open.box.right,
-              learner.placeOf("img/helicaseRNA.png").x + modelGene::wideOpenTo + modelGene::thinWall + 0.5);
+  EXPECT_NEAR(learner.placeOf("img/helicaseRNA.png").x, setOut - modelGene::pitch, 0.01)
+      << "it moves on by a base";
 }
 
 // The cap goes on the RNA's 5' end soon after that end has come out of the polymerase, in the step whose

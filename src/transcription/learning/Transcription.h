@@ -179,11 +179,6 @@ private:
   Image& unwoundDna = maskedPicture("img/unwinded.png", {720, 177},
                                     {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
                                     openDna::wideMaskWidth, {});
-  /// The pair that the polymerase leaves behind as it moves on, seen as it comes out of the enzyme's back
-  /// still open and closes there into the helix: a strip of the same open strands, one pair wide.
-  Image& closingPair = maskedPicture("img/unwinded.png", {720, 177},
-                                     {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
-                                     modelGene::pitch, {.alpha = 0});
   /// The open strands, squeezed to this share of their height, lie as far apart as the helix's backbones.
   static constexpr double closedShare = 0.4;
   Image& boundPolymerase = picture("img/helicaseRNA.png", {480, 182}, {bindsAt, screen.centerY - 10});
