@@ -751,6 +751,24 @@ TEST(TranscriptionLesson, TheStrandsPartAsThePolymeraseOpensTheDna) {
   EXPECT_TRUE(std::ranges::is_sorted(heights)) << "they close again on the way";
 }
 
+// As the pre-mRNA takes the look of the row that divides it up, its tail takes the row's look with it, and
+// keeps that one while the strand moves to its place and is named, rather than changing again there.
+TEST(TranscriptionLesson, TheTailKeepsOneLookAsThePreMrnaIsDividedUp) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 35);
+  learner.settle();
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 36);
+  for (int waited = 0; waited <= 10000; waited += 50) {
+    if (waited >= 2000) {
+      EXPECT_LT(learner.opacityOf("img/tailBasesUp.png"), 0.01) << "at " << waited << " ms";
+      EXPECT_GT(learner.opacityOf("img/tailInRow.png"), 0.99) << "at " << waited << " ms";
+    }
+    learner.wait(50);
+  }
+}
+
 // The spliceosome sits on each intron that it cuts, and the intron drops out of the row before the exons
 // close up over its place.
 TEST(TranscriptionLesson, EachIntronLeavesFromUnderTheSpliceosome) {
