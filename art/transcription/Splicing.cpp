@@ -76,11 +76,14 @@ void segmentTile(Svg& svg, const Segment& segment) {
   svg.text({0, 16.3}, segment.name, {.size = segment.nameSize, .color = white});
 }
 
-/// The same bases before they are told apart, in register with the tiles that replace them.
+/// The same bases, in register with the tiles that replace them and coloured as they are, before their names
+/// come: each stretch is kept to its own room, lest an intron's gray run on over an exon's violet.
 void unsplicedRna(Svg& svg) {
-  double left = svg.bounds().left;
+  const Box room = svg.bounds();
+  double left = room.left;
   for (const Segment* segment : preMrna) {
-    stretchOf(svg, *segment, left, rna, 1);
+    svg.clipped(Path::rectangle({left, room.top, left + segment->width(), room.bottom}),
+                [&] { stretchOf(svg, *segment, left, segment->color, segment->baseOpacity); });
     left += segment->width();
   }
 }

@@ -103,6 +103,29 @@ TEST(TranscriptionLesson, ChromosomeElevenGrowsOnlyOnceTheSetHasGone) {
   expectChromosome11GrowsOnlyOnceTheSetHasGone(learner);
 }
 
+// Yellow lights the insulin gene in the step whose caption says so, and not in the one before, which speaks
+// only of the genes' red and green bands.
+TEST(TranscriptionLesson, TheInsulinGeneIsLitYellowOnlyOnceTheCaptionSaysSo) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 1);
+  const auto litYellow = [&learner] {
+    return std::ranges::any_of(learner.frame().marks, [](const Mark& mark) {
+      return mark.kind == Mark::Kind::Rectangle && mark.color.alpha > 0.05 &&
+             Color{mark.color.red, mark.color.green, mark.color.blue} == yellow;
+    });
+  };
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 2);
+  for (int waited = 0; waited <= 10000; waited += 50) {
+    EXPECT_FALSE(litYellow()) << "at " << waited << " ms";
+    learner.wait(50);
+  }
+  tapNext(learner);
+  learner.settle();
+  EXPECT_TRUE(litYellow());
+}
+
 // The nucleus names its parts only once it has grown to its full size, over it, so that no name floats small
 // over the cell that melts away around it.
 TEST(TranscriptionLesson, TheNucleusNamesItsPartsOnlyOnceItHasGrown) {
@@ -343,33 +366,26 @@ TEST(TranscriptionLesson, TheRnaBehindThePolymeraseLiesClearAboveTheClosedHelix)
   }
 }
 
-// As the polymerase moves on in the step that says so, the pair that it leaves behind is seen to close: its
-// template and coding bases come out of the enzyme's back still apart and draw together there, until the
-// helix alone shows behind the enzyme again.
-TEST(TranscriptionLesson, TheStrandsAreSeenToMeetAgainBehindThePolymerase) {
+// As the polymerase moves on in the step that says the strands meet again behind it, the helix is closed
+// right up to its back wall all the way: no open strand is ever drawn outside the enzyme, where it would read
+// as a broken piece of DNA lying loose.
+TEST(TranscriptionLesson, NothingOpenIsSeenBehindThePolymeraseAsItMovesOn) {
   Learner learner;
   openLesson(learner, transcription);
   watchLessonUpTo(learner, 26);
+  learner.settle();
+  const double setOut = learner.placeOf("img/helicaseRNA.png").x;
   tapNext(learner);
   ASSERT_EQ(learner.step(), 27);
-  std::optional<double> widest;
-  std::optional<double> narrowest;
-  for (int waited = 0; waited <= 3000; waited += 50) {
+  for (int waited = 0; waited <= 3000; waited += 20) {
     const double back =
         learner.placeOf("img/helicaseRNA.png").x + modelGene::wideOpenTo + modelGene::thinWall;
-    for (const Sight& open : learner.sightsOf("img/unwinded.png")) {
-      if (open.opacity < 0.5 || open.box.right <= back + 0.5) continue;
-      widest = std::max(widest.value_or(0), open.box.height());
-      narrowest = std::min(narrowest.value_or(1e9), open.box.height());
-    }
-    learner.wait(50);
+    for (const Sight& open : learner.sightsOf("img/unwinded.png"))
+      EXPECT_LE(open.box.right, back + 0.5) << "at " << waited << " ms, seen at " << open.opacity;
+    learner.wait(20);
   }
-  ASSERT_TRUE(widest.has_value()) << "no open strands behind the enzyme";
-  EXPECT_LT(*narrowest, 0.6 * *widest);
-  learner.settle();
-  for (const Sight& open : learner.sightsOf("img/unwinded.png"))
-    EXPECT_LE(open.box.right,
-              learner.placeOf("img/helicaseRNA.png").x + modelGene::wideOpenTo + modelGene::thinWall + 0.5);
+  EXPECT_NEAR(learner.placeOf("img/helicaseRNA.png").x, setOut - modelGene::pitch, 0.01)
+      << "it moves on by a base";
 }
 
 // The cap goes on the RNA's 5' end soon after that end has come out of the polymerase, in the step whose
@@ -733,6 +749,24 @@ TEST(TranscriptionLesson, TheStrandsPartAsThePolymeraseOpensTheDna) {
   ASSERT_FALSE(heights.empty());
   EXPECT_LT(heights.front(), 0.6 * heights.back()) << "they are seen apart from the first";
   EXPECT_TRUE(std::ranges::is_sorted(heights)) << "they close again on the way";
+}
+
+// As the pre-mRNA takes the look of the row that divides it up, its tail takes the row's look with it, and
+// keeps that one while the strand moves to its place and is named, rather than changing again there.
+TEST(TranscriptionLesson, TheTailKeepsOneLookAsThePreMrnaIsDividedUp) {
+  Learner learner;
+  openLesson(learner, transcription);
+  watchLessonUpTo(learner, 35);
+  learner.settle();
+  tapNext(learner);
+  ASSERT_EQ(learner.step(), 36);
+  for (int waited = 0; waited <= 10000; waited += 50) {
+    if (waited >= 2000) {
+      EXPECT_LT(learner.opacityOf("img/tailBasesUp.png"), 0.01) << "at " << waited << " ms";
+      EXPECT_GT(learner.opacityOf("img/tailInRow.png"), 0.99) << "at " << waited << " ms";
+    }
+    learner.wait(50);
+  }
 }
 
 // The spliceosome sits on each intron that it cuts, and the intron drops out of the row before the exons

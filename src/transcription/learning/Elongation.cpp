@@ -14,24 +14,16 @@ void Transcription::elongate() {
   after(6502).then(unlock);
 }
 
-// The polymerase moves on by one more base, and the pair that it leaves at its back comes out still open;
-// there its two strands come together, their bases pair again, and the DNA is a helix once more. The learner
+// The polymerase moves on by one more base. Behind its back the two strands have met again and the DNA is a
+// helix once more, right up to the wall, so that nothing open is ever seen outside the enzyme. The learner
 // need not wait for that.
 void Transcription::closeHelixBehind() {
-  constexpr int reading = 10;  // The template base that the polymerase reads as the step begins.
-  const double polymeraseX = rnaStart.x - modelGene::pitch * reading - modelGene::readingX;
-  const double lastColumn = polymeraseX + modelGene::wideOpenTo - modelGene::pitch / 2;
-  set(closingPair, {.yScale = 1, .alpha = 1, .maskX = lastColumn - closingPair.x});
-  transcribe(reading + 1, reading + 2, 0);
-  // It closes as it comes out, lest its two bases seem a pair left loose under the leaving RNA.
-  tween(closingPair, {.yScale = closedShare}, {500, 600});
-  fadeOut(closingPair, {900, 400});
+  transcribe(11, 12, 0);
 }
 
 // The polymerase reaches the terminator, and the last nucleotide joins.
 void Transcription::reachTerminator() {
   lock();
-  hide(closingPair);
   fadeIn(terminator, {1, 500});
   transcribe(12, 13, 3000).then(unlock);
 }

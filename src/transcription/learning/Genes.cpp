@@ -11,7 +11,7 @@ void Transcription::showChromosomeSet() {
   fadeIn(sexChromosomes, {5000, 2000}).then(unlock);
 }
 
-// One copy of chromosome 11 is lifted out of its pair in the set, and three of its genes light up in turn.
+// One copy of chromosome 11 is lifted out of its pair in the set, and is named.
 // The set fades as it rises, and has gone before it grows over where the set lay.
 void Transcription::pickOutChromosome11() {
   lock();
@@ -19,18 +19,18 @@ void Transcription::pickOutChromosome11() {
   chromosomeSet.liftChromosome11(3000, *enlarged.at);
   fadeOut({chromosomeSet.lifted, autosomes, sexChromosomes}, {3600, 500});
   fadeIn(chromosome11Name, {5000, 1000});
-  blink(geneLines[0], {1, 0}, {6500, 500});
-  blink(geneLines[1], {1, 0}, {7500, 500});
-  blink(geneLines[2], {1, 0}, {8500, 500}).then(unlock);
+  // Its genes are the red and green bands that it already shows; the insulin gene is first lit, in yellow,
+  // in the step that says so.
+  after(9500).then(unlock);
 }
 
-// The genes' names slide in from the right, never over the chromosome's bands, and the insulin gene stays
-// lit.
+// The genes' names slide in from the right, never over the chromosome's bands, and then the insulin gene is
+// lit, and stays so.
 void Transcription::nameGenes() {
   lock();
   fadeIn(geneNames, {1000, 2000});
   tweenFrom(geneNames, {.x = geneNames.x + 60}, {1000, 2000});
-  fadeIn(geneLines[0], {3000, 1000}).then(unlock);
+  fadeIn(insulinGeneLight, {3000, 1000}).then(unlock);
 }
 
 // The nucleus that holds the DNA shows; an mRNA grows out of the gene, out of the nucleus, and an arrow

@@ -7,7 +7,7 @@ namespace corvalis {
 void Transcription::findPancreas() {
   lock();
   hintArrow.halt();
-  fadeOut({chromosome11, chromosome11Name, geneNames, geneLines[0]}, {1000, 1000});
+  fadeOut({chromosome11, chromosome11Name, geneNames, insulinGeneLight}, {1000, 1000});
   fadeOut({hintArrow, geneNucleus, mRNAlast2, ribosomeOnMrna, arrowToInsulin, insulinPicture}, {1000, 1000});
   fadeIn(silhouette, {1000, 2000});
   fadeIn(organShade, {3000, 2000});

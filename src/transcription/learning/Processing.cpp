@@ -1,4 +1,6 @@
 // The pre-mRNA gets its cap and tail, loses its introns, and leaves the nucleus.
+#include <tuple>
+
 #include "transcription/learning/Transcription.h"
 
 namespace corvalis {
@@ -32,26 +34,31 @@ void Transcription::addTail() {
 }
 
 // The strand is enlarged and divided up, keeping its cap, its tail and the names of its ends all the while:
-// they ride out with the strand's ends to where the row's own take their places. The exons blink, and then
-// the introns.
+// they ride out with the strand's ends to where the row's own take their places. As the strand takes the
+// row's look, its introns gray from the first, so does the tail, which keeps that look from then on. The
+// exons blink, and then the introns.
 void Transcription::showExonsAndIntrons() {
   lock();
   closeWindow(tailWindow, fromCenter(-140, -20));
   fadeOut(tailMark, {1, 500});
   tween(mRNAZoomed, {.x = row.strandX, .scale = 1, .alpha = 1}, {1000, 1000}).then([this] { hide(preMrna); });
   tween(mRNAZoomed, {.y = row.rowY}, {2000, 1000});
+  // The row's tail rides out from where the strand's is, as wide as it, and comes in as that one goes.
+  const Point tailInRow{row.tail.x, row.tail.y};
+  set(row.tail, {.at = Point{tail.x, tail.y}, .scale = 66 / SplicingRow::drawnTailSize.width});
+  crossFade(tail, row.tail, {1000, 1000});
   // While the strand grows where it is, its ends keep as far from the strand's middle as they will in the
   // row.
   const Point grownAbove{0, screen.centerY - 19 - row.rowY};
-  const std::pair<Node*, const Node*> ends[] = {{&cap, &row.cap},
-                                                {&tail, &row.tail},
-                                                {&threePrimeRedmRNA, &row.threePrime},
-                                                {&fivePrimeRedmRNA, &row.fivePrime}};
-  for (const auto& [end, inRow] : ends) {
-    const Point there{inRow->x, inRow->y};
-    // The tail shrinks to the width of the row's own, lest it stand out past the strand's 3' end and its
-    // name.
-    const double scale = end == &tail ? SplicingRow::tailSize.width / 66 : 1.0;
+  // The tails shrink to the width of the row's own, lest they stand out past the strand's 3' end and its
+  // name.
+  const std::tuple<Node*, Point, double> ends[] = {
+      {&cap, Point{row.cap.x, row.cap.y}, 1.0},
+      {&tail, tailInRow, SplicingRow::tailSize.width / 66},
+      {&row.tail, tailInRow, 1 / SplicingRow::splicedTailScale},
+      {&threePrimeRedmRNA, Point{row.threePrime.x, row.threePrime.y}, 1.0},
+      {&fivePrimeRedmRNA, Point{row.fivePrime.x, row.fivePrime.y}, 1.0}};
+  for (const auto& [end, there, scale] : ends) {
     tween(*end, {.at = there + grownAbove, .scale = scale}, {1000, 1000});
     tween(*end, {.at = there}, {2000, 1000});
   }
@@ -61,8 +68,8 @@ void Transcription::showExonsAndIntrons() {
   set(row.strandBreak, {.y = breakY + grownAbove.y});
   fadeIn(row.strandBreak, {1600, 400});
   tween(row.strandBreak, {.y = breakY}, {2000, 1000});
-  const Nodes rowEnds{row.cap, row.tail, row.threePrime, row.fivePrime};
-  crossFade({cap, tail, threePrimeRedmRNA, fivePrimeRedmRNA}, rowEnds, {2600, 400});
+  crossFade({cap, threePrimeRedmRNA, fivePrimeRedmRNA}, {row.cap, row.threePrime, row.fivePrime},
+            {2600, 400});
   fadeIn(row.stretches, {3001, 1000}).then([this] { hide(mRNAZoomed); });
   blink({row.frameAt(1), row.frameAt(3), row.frameAt(5), row.frameAt(7)}, {1, 0, 1, 0}, {5001, 500});
   blink({row.frameAt(2), row.frameAt(4), row.frameAt(6)}, {1, 0, 1, 0}, {8001, 500}).then(unlock);

@@ -77,7 +77,6 @@ private:
   Cue transcribe(int first, int end, int delay);
   void closeWindow(Node& window, Point end);
 
-  Rectangle& geneLine(double width, double dy) { return rectangle({width, 4}, fromCenter(-180, dy), yellow); }
   Text& words(std::string_view text, Point at, const TextStyle& style) {
     return with(add<Text>(text, at, style), {.alpha = 0});
   }
@@ -118,7 +117,8 @@ private:
   Image& autosomes = picture("img/autosomes.png", {21, 175}, fromCenter(-220, -15));
   Image& geneNames = picture("img/genesNames.png", {118, 184}, fromCenter(-100, -22));
   Image& chromosome11Name = picture("img/chromosome11Name.png", {90, 12}, fromCenter(-116, -20));
-  Nodes geneLines{geneLine(27, -110), geneLine(30, -78), geneLine(30, 26)};
+  /// Lights the insulin gene, the red band at the tip of the short arm.
+  Rectangle& insulinGeneLight = rectangle({27, 4}, fromCenter(-180, -110), yellow);
 
   // Insulin, and where it is made.
   InsulinAChainLayout& layout = with(panel<InsulinAChainLayout>(), InsulinAChainLayout::overview);
@@ -179,11 +179,6 @@ private:
   Image& unwoundDna = maskedPicture("img/unwinded.png", {720, 177},
                                     {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
                                     openDna::wideMaskWidth, {});
-  /// The pair that the polymerase leaves behind as it moves on, seen as it comes out of the enzyme's back
-  /// still open and closes there into the helix: a strip of the same open strands, one pair wide.
-  Image& closingPair = maskedPicture("img/unwinded.png", {720, 177},
-                                     {rnaStart.x - modelGene::firstBaseInPicture, screen.centerY - 10},
-                                     modelGene::pitch, {.alpha = 0});
   /// The open strands, squeezed to this share of their height, lie as far apart as the helix's backbones.
   static constexpr double closedShare = 0.4;
   Image& boundPolymerase = picture("img/helicaseRNA.png", {480, 182}, {bindsAt, screen.centerY - 10});
