@@ -994,7 +994,7 @@ TEST_F(TranslationLessonStep, TheRibosomeMovesAlongTheMrnaWhileItStaysStill) {
 }
 
 // Before the folded chain shows, the freed chain is seen to lose its methionine, which drifts off as it
-// fades.
+// fades; on a wide screen too, the chain's top row, Met's, is whole below the screen's top edge.
 TEST_F(TranslationLessonStep, MetIsSeenCutOffTheFreedChain) {
   reach(40);
   tapNext(learner);
@@ -1005,6 +1005,7 @@ TEST_F(TranslationLessonStep, MetIsSeenCutOffTheFreedChain) {
     const auto met = learner.sightsOf("img/ballmet.png");
     if (met.empty() || met.at(0).opacity == 0) continue;
     if (!metWhenWhole) metWhenWhole = met.at(0).box.center();
+    ASSERT_GE(met.at(0).box.top, learner.screen().top);
     if (distance(met.at(0).box.center(), *metWhenWhole) > 15) drifted = true;
   }
   ASSERT_TRUE(metWhenWhole);
