@@ -993,6 +993,23 @@ TEST_F(TranslationLessonStep, TheRibosomeMovesAlongTheMrnaWhileItStaysStill) {
   EXPECT_NEAR(learner.placeOf("img/mRNApart1.png").x, strandAtRest - 41, 0.5);
 }
 
+// The protein's name never lies under the protein as it grows until its amino acids can be read.
+TEST_F(TranslationLessonStep, TheGrowingProteinNeverCoversItsName) {
+  reach(1);
+  learner.frameLength = 20;
+  tapNext(learner);
+  int seen = 0;
+  while (!canGoBack(learner)) {
+    learner.wait(20);
+    if (learner.opacityOf("img/protein.png") == 0) continue;
+    ++seen;
+    const Box name = learner.sightsOf("img/protein.png").at(0).box;
+    const Box chains = learner.sightsOf("img/mRNABig.png").at(0).box;
+    ASSERT_LT(chains.right, name.left);
+  }
+  EXPECT_GT(seen, 10);
+}
+
 // Before the folded chain shows, the freed chain is seen to lose its methionine, which drifts off as it
 // fades; on a wide screen too, the chain's top row, Met's, is whole below the screen's top edge.
 TEST_F(TranslationLessonStep, MetIsSeenCutOffTheFreedChain) {
