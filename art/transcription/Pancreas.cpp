@@ -78,7 +78,23 @@ void ducts(Svg& svg) {
 
 /// Islets have no duct: each lies among the gland's cells, between the duct's branches and clear of their
 /// ends, and gives its insulin to the blood.
-constexpr std::array<Point, 17> isletPlaces{{{-103, -20}, {-70, -34}, {-62, 22}, {-92, 34}, {-42, 28}, {-49, -30}, {-20, -4}, {-6, -32}, {12, -2}, {26, -39}, {70, -13}, {54, -40}, {97, -22}, {100, -53}, {40, -5}, {122, -43}, {134, -65}}};
+constexpr std::array<Point, 17> isletPlaces{{{-103, -20},
+                                             {-70, -34},
+                                             {-62, 22},
+                                             {-92, 34},
+                                             {-42, 28},
+                                             {-49, -30},
+                                             {-20, -4},
+                                             {-6, -32},
+                                             {12, -2},
+                                             {26, -39},
+                                             {70, -13},
+                                             {54, -40},
+                                             {97, -22},
+                                             {100, -53},
+                                             {40, -5},
+                                             {122, -43},
+                                             {134, -65}}};
 
 /// Each islet is a pale cluster of a few cells, paler than the gland round it and nothing like the dark teal
 /// dots that stand for insulin.
