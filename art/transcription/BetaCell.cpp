@@ -368,8 +368,9 @@ void addBetaCell(Album& album) {
   album.add("capName", {56, 34}, [](Svg& svg) {
     nameOnTheWayOut(svg, {-86, -12}, {-94, -4}, "cap", {-76, -25});
   });
-  album.add("polyATailName", {84, 44}, [](Svg& svg) {
-    nameOnTheWayOut(svg, {-190, -70}, {-182, -82}, "poly-A tail", {-208, -57});
+  // The tail's name lies between the nucleus's and the strand, clear of both, its leader short and level.
+  album.add("polyATailName", {112, 30}, [](Svg& svg) {
+    nameOnTheWayOut(svg, {-165, -55}, {-152, -55}, "poly-A tail", {-208, -57});
   });
 }
 

@@ -61,7 +61,7 @@ void ducts(Svg& svg) {
   for (std::size_t i = 1; i + 2 < joints.size(); ++i) {
     const double upstream = bearing(joints[i], joints[i - 1]);
     const double side = i % 2 == 0 ? 1 : -1;
-    const double length = 15 + 0.7 * static_cast<double>(i);
+    const double length = 11 + 0.5 * static_cast<double>(i);
     branches.moveTo(joints[i]).quadTo(joints[i] + polar(length * 0.55, upstream + side * 30),
                                       joints[i] + polar(length, upstream + side * 55));
   }
@@ -76,23 +76,25 @@ void ducts(Svg& svg) {
   }
 }
 
+/// Islets have no duct: each lies among the gland's cells, between the duct's branches and clear of their
+/// ends, and gives its insulin to the blood.
 constexpr std::array<Point, 17> isletPlaces{{{-103, -20},
                                              {-70, -34},
                                              {-62, 22},
                                              {-92, 34},
-                                             {-48, 34},
-                                             {-50, -28},
-                                             {-24, -2},
+                                             {-42, 28},
+                                             {-49, -30},
+                                             {-20, -4},
                                              {-6, -32},
-                                             {18, -4},
-                                             {30, -38},
-                                             {56, -8},
-                                             {64, -42},
-                                             {82, -19},
-                                             {98, -52},
-                                             {112, -34},
-                                             {122, -66},
-                                             {132, -50}}};
+                                             {12, -2},
+                                             {26, -39},
+                                             {70, -13},
+                                             {54, -40},
+                                             {97, -22},
+                                             {100, -53},
+                                             {40, -5},
+                                             {122, -43},
+                                             {134, -65}}};
 
 /// Each islet is a pale cluster of a few cells, paler than the gland round it and nothing like the dark teal
 /// dots that stand for insulin.
@@ -125,7 +127,7 @@ constexpr std::size_t magnifiedIslet = 6;
 constexpr Point lensFromTheGland{99, -11};
 constexpr double lensRim = 104;
 constexpr double isletRing = 5;
-constexpr Box magnifiedIsletWindow = Box::around({-15, -3}, {32, 16});
+constexpr Box magnifiedIsletWindow = Box::around({-11, -5}, {32, 16});
 
 void magnifiedIsletMark(Svg& svg) {
   svg.placed(magnifiedIsletWindow.center() * -1, 1, [&] {

@@ -135,7 +135,7 @@ public:
   Image& mRNALast =
       picture("img/mRNAExported.png", {126, 184}, mRNAStart, {.xScale = 0.7, .yScale = 0.9, .rotation = 90});
   Image& capName = picture("img/capName.png", {56, 34}, fromCenter(-86, -12));
-  Image& tailName = picture("img/polyATailName.png", {84, 44}, fromCenter(-190, -70));
+  Image& tailName = picture("img/polyATailName.png", {112, 30}, fromCenter(-165, -55));
   /// The ring on the rough ER's ribosome that the exercise names, the one that the lesson enlarges.
   Image& boundRibosome = picture("img/boundRibosome.png", {28, 28}, ringOnTheRoughER);
   NamesOnTheWayOut& backgroundCellNames = panel<NamesOnTheWayOut>();

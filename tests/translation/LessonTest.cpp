@@ -993,8 +993,25 @@ TEST_F(TranslationLessonStep, TheRibosomeMovesAlongTheMrnaWhileItStaysStill) {
   EXPECT_NEAR(learner.placeOf("img/mRNApart1.png").x, strandAtRest - 41, 0.5);
 }
 
+// The protein's name never lies under the protein as it grows until its amino acids can be read.
+TEST_F(TranslationLessonStep, TheGrowingProteinNeverCoversItsName) {
+  reach(1);
+  learner.frameLength = 20;
+  tapNext(learner);
+  int seen = 0;
+  while (!canGoBack(learner)) {
+    learner.wait(20);
+    if (learner.opacityOf("img/protein.png") == 0) continue;
+    ++seen;
+    const Box name = learner.sightsOf("img/protein.png").at(0).box;
+    const Box chains = learner.sightsOf("img/mRNABig.png").at(0).box;
+    ASSERT_LT(chains.right, name.left);
+  }
+  EXPECT_GT(seen, 10);
+}
+
 // Before the folded chain shows, the freed chain is seen to lose its methionine, which drifts off as it
-// fades.
+// fades; on a wide screen too, the chain's top row, Met's, is whole below the screen's top edge.
 TEST_F(TranslationLessonStep, MetIsSeenCutOffTheFreedChain) {
   reach(40);
   tapNext(learner);
@@ -1005,6 +1022,7 @@ TEST_F(TranslationLessonStep, MetIsSeenCutOffTheFreedChain) {
     const auto met = learner.sightsOf("img/ballmet.png");
     if (met.empty() || met.at(0).opacity == 0) continue;
     if (!metWhenWhole) metWhenWhole = met.at(0).box.center();
+    ASSERT_GE(met.at(0).box.top, learner.screen().top);
     if (distance(met.at(0).box.center(), *metWhenWhole) > 15) drifted = true;
   }
   ASSERT_TRUE(metWhenWhole);

@@ -53,7 +53,8 @@ Captions Translation::captionList() {
       "that it can be seen.",
       // 15
       "Rising blood glucose is a signal to make more insulin. In the nucleus, the insulin gene has been "
-      "transcribed into mRNA, and the mRNA processed: it has a cap and a poly-A tail.",
+      "transcribed into mRNA, and the mRNA processed: it has a cap and a poly-A tail. Its cap lies at a "
+      "nuclear pore.",
       // 16
       "The finished mRNA leaves the nucleus by a nuclear pore for the rough endoplasmic reticulum (rough "
       "ER), where insulin is made. The dots on the rough ER are ribosomes; the lens shows one enlarged, "
@@ -80,10 +81,9 @@ Captions Translation::captionList() {
       "new chain begins with Met.",
       // 23
       "A tRNA brings an amino acid to the ribosome. Each tRNA is a folded strand of RNA with "
-      "one particular amino acid bonded to its 3' end.",
+      "one particular amino acid bonded to its 3' end, and an anticodon at its other end.",
       // 24
-      "At its other end, the tRNA has three bases called the anticodon. They can pair with a matching "
-      "codon on the mRNA.",
+      "The anticodon is three bases of the tRNA that can pair with a matching codon on the mRNA.",
       // 25
       "A pairs with U and G with C, and codon and anticodon run in opposite directions. So Met's tRNA has the "
       "anticodon 3'-UAC-5', which pairs with the codon 5'-AUG-3'.",
@@ -108,7 +108,8 @@ Captions Translation::captionList() {
       "amino acids: what goes in and what comes out.",
       // 32
       "The ribosome moves one codon along the mRNA, and then the view moves with it. The tRNA that holds the chain is now in the P site, "
-      "the empty tRNA in the E site, and the A site is free again.",
+      "the empty tRNA in the E site, and the A site is free again for the next tRNA, which brings isoleucine "
+      "(Ile).",
       // 33
       "The ribosome moves this way, one codon at a time, from the 5' end toward the 3' end. From now on we "
       "keep it in view, so the mRNA slides through it.",
@@ -123,10 +124,11 @@ Captions Translation::captionList() {
       "Elongation goes on until a stop codon reaches the A site. Here it is UAG; the other two are UAA and "
       "UGA. Now the last stage begins: termination.",
       // 37
-      "No tRNA matches a stop codon, so no amino acid is added. Instead, a protein enters the A site.",
+      "No tRNA matches a stop codon, so no amino acid is added. Instead, a protein called a release factor "
+      "enters the A site.",
       // 38
-      "This protein is a release factor. It recognizes the stop codon; next, it makes the ribosome cut the "
-      "chain from the last tRNA.",
+      "The release factor recognizes the stop codon; next, it makes the ribosome cut the chain from the last "
+      "tRNA.",
       // 39
       "Termination sets the polypeptide free. The two subunits, the tRNA, the release factor and the mRNA "
       "come apart, and all can be used again.",

@@ -21,7 +21,9 @@ void Translation::enlargeProtein() {
   // The arrow stays whole in front of the picture that grows under it, and goes first.
   bringToFront(arrow);
   fadeOut(arrow, {1, 500}).then([this] { arrow.halt(); });
-  fadeOut({introMRNA, mRNAt, protein}, {1000, 2000});
+  // The protein's name has gone before the chains grow over where it stood.
+  fadeOut(protein, {1, 900});
+  fadeOut({introMRNA, mRNAt}, {1000, 2000});
   tween(mRNABig, {.at = fromCenter(0, -24), .scale = 1}, {1000, 2000}).then(unlock);
 }
 

@@ -1,4 +1,6 @@
 // Termination, and what becomes of the chain.
+#include <algorithm>
+
 #include "translation/learning/Translation.h"
 
 namespace corvalis {
@@ -68,7 +70,15 @@ void Translation::showPolysome() {
     set(scene, {.at = Point{0, 0}, .scale = 1});
     place(scene.wayTo5,
           {scene.wayTo5.x * TranslationSceneData::drawnBack + scene.viewDrawnBack().x, scene.wayTo5.y});
-    place(scene.polypeptideGroup, scene.polypeptideGroup.position() + chainReturns);
+    // On a wide screen the chain stands higher; there it comes down just far enough that its top row, Met
+    // and all, is whole below the screen's top edge.
+    PolypeptideGroup& chain = scene.polypeptideGroup;
+    Point back = chain.position() + chainReturns;
+    double top = back.y;
+    for (int number = 1; number <= chainLength; ++number)
+      top = std::min(top, back.y + chain.ball(number).y - ballSize.height / 2);
+    back.y += std::max(0.0, screen.top + chainClearOfTheTop - top);
+    place(chain, back);
   });
   threeRibosomeGroup.assembleThirdRibosome().then(unlock);
 }

@@ -101,6 +101,8 @@ private:
   static constexpr double capClearOfTheRing = 5;
   /// Where the freed chain comes back, at full size, from where it was lifted.
   static constexpr Point chainReturns{-38, 25};
+  /// How far at least the top of the returned chain stands below the screen's top edge.
+  static constexpr double chainClearOfTheTop = 12;
   /// Where the freed release factor comes to rest from the A site: up and right, clear of both parted
   /// subunits, under the chain.
   static constexpr Point releaseFactorDrifts{240, -30};
@@ -160,7 +162,7 @@ private:
   Image& isletsName = picture("img/isletsName.png", {62, 56}, fromCenter(79, -18));
   Image& langerhans = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
   /// The islet that the lens magnifies, ringed on the pancreas, with a line to the lens's rim.
-  Image& magnifiedIslet = picture("img/magnifiedIslet.png", {32, 16}, fromCenter(-15, -25));
+  Image& magnifiedIslet = picture("img/magnifiedIslet.png", {32, 16}, fromCenter(-11, -27));
   Image& cell = picture("img/cell.png", {246, 200}, fromCenter(60, -70), {.scale = 0.05});
   Image& nucleus = picture("img/openedNucleus.png", {223, 224}, fromCenter(-8, -34), {.scale = 0.12});
   /// Named only once the nucleus has grown to fill the view, where the cell and its names have gone.
