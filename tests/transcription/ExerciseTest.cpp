@@ -8,6 +8,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "biology/ModelGene.h"
@@ -596,6 +597,37 @@ TEST_F(TranscriptionStep, TheLowerRowsEndMarksGoWithTheStrandThatTheyMark) {
   ASSERT_THAT(marks, SizeIs(1));
   EXPECT_EQ(marks.front().opacity, 1);
   EXPECT_NEAR(marks.front().box.center().y, slotOnScreen(learner, 0).y + 19, 2);
+}
+
+// The tray and its name show only while nucleotides wait in it. There, each stands apart with its own three
+// phosphates: none of them lies beside another nucleotide's base.
+TEST_F(TranscriptionStep, TheTrayShowsWhileItHoldsNucleotidesEachApart) {
+  constexpr const char* tray = "img/tray.png";
+  reach(5);
+  learner.settle();
+  EXPECT_FALSE(learner.sees(tray));
+  reach(6);
+  learner.settle();
+  EXPECT_TRUE(learner.sees(tray));
+  std::vector<Box> nucleotides;
+  for (const char letter : std::string_view("ACGU")) {
+    for (const Sight& piece : learner.sightsOf(std::string("img/") + letter + "ribonucleotide.png"))
+      nucleotides.push_back(piece.box);
+  }
+  const std::vector<Sight> phosphates = learner.sightsOf("img/P2.png");
+  ASSERT_THAT(phosphates, SizeIs(6));
+  for (const Sight& pair : phosphates) {
+    const Box inner{pair.box.left + 1, pair.box.top + 1, pair.box.right - 1, pair.box.bottom - 1};
+    for (const Box& piece : nucleotides) EXPECT_TRUE(inner.intersection(piece).isEmpty());
+  }
+  // It stays while any wait, and goes with the last.
+  drop("img/Gribonucleotide.png", slotOnScreen(learner, 0));
+  ASSERT_EQ(learner.step(), 7);
+  EXPECT_TRUE(learner.sees(tray));
+  reach(8);
+  tapPrev(learner);
+  learner.settle();
+  EXPECT_FALSE(learner.sees(tray));
 }
 
 // The nucleotides that she pairs with the template are RNA's, their sugar ribose with an OH on its 2'
