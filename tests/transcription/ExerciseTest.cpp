@@ -88,7 +88,7 @@ TEST(TranscriptionExercise, TheCodingStrandStaysInTheWholeCloseUpBelowTheRna) {
 // The close-up stands alone: no helix or row of letters runs on beside its rim, cut off by it, on any
 // display; both are back once the view draws back over the gene.
 TEST(TranscriptionExercise, NoDnaShowsBesideTheCloseUp) {
-  const char* dna[] = {"img/DNATranscriptionInteract.png", "img/AGCT.png", "img/geneName.png"};
+  const char* dna[] = {"img/DNATranscriptionInteract.png", "img/AGCT.png"};
   for (const Size display : displays::all) {
     Learner learner(display);
     openExercise(learner, transcription);
@@ -97,6 +97,8 @@ TEST(TranscriptionExercise, NoDnaShowsBesideTheCloseUp) {
       learner.settle();
       for (const char* picture : dna)
         EXPECT_EQ(learner.sees(picture), step == 8) << display.width << ", step " << step << ", " << picture;
+      const bool isNamed = learner.sees("img/geneName.png") || learner.sees("img/geneNameWide.png");
+      EXPECT_EQ(isNamed, step == 8) << display.width << ", step " << step;
     }
   }
 }
@@ -1074,7 +1076,7 @@ TEST(TranscriptionExercise, ThePolymeraseNeverCoversTheGenesName) {
     doExerciseUpTo(learner, transcription, 8);
     int frames = 0;
     learner.onFrame = [&] {
-      const std::vector<Sight> name = learner.sightsOf("img/geneName.png");
+      const std::vector<Sight> name = learner.sightsOf("img/geneNameWide.png");
       const std::vector<Sight> polymerase = learner.sightsOf(boundPolymerase);
       if (name.empty() || polymerase.empty() || polymerase.front().opacity == 0) return;
       ++frames;
