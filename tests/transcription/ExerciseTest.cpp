@@ -622,10 +622,27 @@ TEST_F(TranscriptionStep, TheTrayShowsWhileItHoldsNucleotidesEachApart) {
     const Box inner{pair.box.left + 1, pair.box.top + 1, pair.box.right - 1, pair.box.bottom - 1};
     for (const Box& piece : nucleotides) EXPECT_TRUE(inner.intersection(piece).isEmpty());
   }
-  // It stays while any wait, and goes with the last.
+  // It stays while any wait, and goes as she lifts out the last; it comes back if that one glides home.
   drop("img/Gribonucleotide.png", slotOnScreen(learner, 0));
   ASSERT_EQ(learner.step(), 7);
+  const std::pair<const char*, int> others[] = {{"img/Aribonucleotide.png", 1},
+                                                {"img/Cribonucleotide.png", 2},
+                                                {"img/Cribonucleotide.png", 3},
+                                                {"img/Aribonucleotide.png", 4}};
+  for (const auto& [picture, pair] : others) {
+    drop(picture, slotOnScreen(learner, pair));
+    EXPECT_TRUE(learner.sees(tray)) << pair;
+  }
+  const Target last = learner.target("img/Uribonucleotide.png");
+  learner.press(last.grip);
+  learner.slide(last.grip + Point{-40, 0});
+  learner.settle();
+  EXPECT_FALSE(learner.sees(tray));
+  learner.lift(last.grip + Point{-40, 0});
+  learner.settle();
   EXPECT_TRUE(learner.sees(tray));
+  drop("img/Uribonucleotide.png", slotOnScreen(learner, 5));
+  EXPECT_FALSE(learner.sees(tray));
   reach(8);
   tapPrev(learner);
   learner.settle();

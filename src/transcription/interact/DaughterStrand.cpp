@@ -80,6 +80,10 @@ void DaughterStrand::dropCodingStrand() {
   dispatch(PanelEvent::DAUGHTERSTRANDFIRST);
 }
 
+void DaughterStrand::onTrayHolding(bool anyPiece) {
+  fadeTo(tray(), anyPiece ? 1 : 0, {1, 300});
+}
+
 void DaughterStrand::restartMiddle() {
   awaitPieces(Order::Any, [this](int pair) {
     // It pairs with its template base as the coding strand's base did: by hydrogen bonds.
