@@ -1084,9 +1084,11 @@ TEST(TranscriptionExercise, TheRowShowsOnlyWholeLettersAtTheScreensEdges) {
   }
 }
 
-// The gene's name shows whole, clear of the polymerase that reads the gene, from when the view draws back
-// until the polymerase lets go, as it passes over the letters that the name spans too.
+// The gene's name shows whole, clear of the polymerase that reads the gene and of the caption's bar, from
+// when the view draws back until the polymerase lets go, as it passes over the letters that the name spans
+// too.
 TEST(TranscriptionExercise, ThePolymeraseNeverCoversTheGenesName) {
+  constexpr double captionBarHeight = 74;
   for (const Size display : displays::all) {
     Learner learner(display);
     openExercise(learner, transcription);
@@ -1100,6 +1102,7 @@ TEST(TranscriptionExercise, ThePolymeraseNeverCoversTheGenesName) {
       EXPECT_TRUE(name.front().box.intersection(polymerase.front().box).isEmpty()) << display.width;
       EXPECT_GE(name.front().box.left, learner.screen().left) << display.width;
       EXPECT_LE(name.front().box.right, learner.screen().right) << display.width;
+      EXPECT_LE(name.front().box.bottom, learner.screen().bottom - captionBarHeight) << display.width;
     };
     doExerciseUpTo(learner, transcription, 11);
     learner.onFrame = {};
