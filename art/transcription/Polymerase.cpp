@@ -49,15 +49,16 @@ void bubbleHighlight(Svg& svg) {
   svg.draw(Path::rectangle(outline, 12), {.fill = amber.faded(0.1), .stroke = amber, .width = 3.4});
 }
 
-/// Free of the DNA: the same body as at work, its name on the upper rim as it is there, round an empty
-/// window, the channel that holds the DNA open once it binds.
+/// Free of the DNA: the same body as at work round an empty window, the channel that holds the DNA open once
+/// it binds. Drawn this small, its rim is too narrow for a name that reads well, so the name lies in the
+/// window, which is empty until the enzyme binds.
 void freePolymerase(Svg& svg, const Box& body, const Box& window) {
   const Box room = svg.bounds();
   const double scale = std::min(room.width() / body.width(), room.height() / body.height());
   svg.placed({-body.center().x * scale, 0}, scale, [&] {
     svg.fill(Path::rectangle(window, 8), white);
-    // A little larger than on the enzyme at work, which is drawn larger, so that it reads as well.
-    bubble::polymerase(svg, 11, window);
+    bubble::polymerase(svg, 0, window);
+    svg.text(window.center(), "RNA\npolymerase", {.size = 18});
   });
 }
 

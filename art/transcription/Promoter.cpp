@@ -222,6 +222,9 @@ constexpr Lettering namesLettering{.size = 9.5, .color = navy};
 /// Where the gene's name is centred, on the pairs, and how high it is drawn about its middle.
 constexpr int geneNamePair = rnaStartPair - 7;
 constexpr double geneNameMiddle = namesLine + 4;
+constexpr double geneNameHeight = 20;
+constexpr double geneNameWideHeight = 22;
+constexpr double geneNameWideArrowBelowTop = 4;
 
 /// Above, the letters; below them the name of the promoter at the right, which holds the TATA box in amber.
 /// The gene's name is a picture of its own, "geneName", which lies under the rest of the letters until the
@@ -242,12 +245,20 @@ void lettersAndNames(Svg& svg) {
 }
 
 /// The gene's name, with the arrow along the letters that it runs to the left from where its RNA starts: in
-/// a picture centred on the middle of the name.
-void geneName(Svg& svg) {
+/// a picture centred on the middle of the name. Where the view draws back to `scale`, the name's letters are
+/// drawn larger by as much, so that they read as well as before, and the arrow stays where it was, in a
+/// taller picture whose top lies where the smaller one's does: a little nearer to the arrow, so that the
+/// larger letters end as little lower as can be.
+void geneName(Svg& svg, double scale) {
   const auto pairX = [](double pair) { return (pair - geneNamePair) * geneRise; };
-  const double line = namesLine + 1 - geneNameMiddle;
+  constexpr double arrowBelowTop = namesLine + 1 - geneNameMiddle + geneNameHeight / 2;
+  const double line = svg.bounds().top + (scale < 1 ? geneNameWideArrowBelowTop : arrowBelowTop);
   arrow(svg, {{pairX(rnaStartPair), line}, {pairX(rnaStartPair - 14), line}}, navy, 1.1);
-  svg.text({0, namesWords - geneNameMiddle}, "model stretch of the gene", namesLettering);
+  Lettering words = namesLettering;
+  words.size /= scale;
+  // As far below the arrow as ever, for its larger letters.
+  const double gap = namesWords - (namesLine + 1) - namesLettering.size / 2;
+  svg.text({0, line + gap + words.size / 2}, "model stretch of the gene", words);
 }
 
 /// The letters beyond the gene. The terminator's name stays in view when the polymerase has stopped on it.
@@ -290,7 +301,8 @@ void addPromoter(Album& album) {
   album.add("DNATranscriptionInteract", {570, 58}, [](Svg& svg) { gene(svg, geneX); });
   album.add("DNATranscriptionInteractLeft", {570, 58}, [](Svg& svg) { gene(svg, leftGeneX); });
   album.add("AGCT", {570, 34}, lettersAndNames);
-  album.add("geneName", {250, 20}, geneName);
+  album.add("geneName", {250, geneNameHeight}, [](Svg& svg) { geneName(svg, 1); });
+  album.add("geneNameWide", {250, geneNameWideHeight}, [](Svg& svg) { geneName(svg, 0.7); });
   album.add("codingRowLeft", {104, 13}, codingRowLeft);
   album.add("additionalCGAT", {340, 11}, furtherLetters);
 }

@@ -144,12 +144,7 @@ void BasePairingPanel::awaitPieces(Order order, const std::function<void(int pai
     if (std::find(placed_.begin(), placed_.end(), piece) != placed_.end()) continue;
     const auto judge = [this, piece, order, onPlaced](Point) {
       const std::optional<int> pair = slotThatTakes(piece, order);
-      if (!pair) {
-        tween(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_, .rotation = trayRotation_},
-              {1, 400});
-        if (isLetteredUpright_) fadeIn(lyingBases_[piece], {1, 400});
-        return;
-      }
+      if (!pair) return glideHome(piece);
       set(pieces[piece], {.at = slot(*pair), .scale = 1, .rotation = 0});
       if (isLetteredUpright_) hide(lyingBases_[piece]);
       disarm(pieces[piece]);
@@ -158,12 +153,20 @@ void BasePairingPanel::awaitPieces(Order order, const std::function<void(int pai
         tween(*threePrimeMark_, {.at = threePrimeMarkAt(threePrimeEnd())}, {100, 400});
       onPlaced(*pair);
     };
-    const auto grow = [this, piece] {
-      if (trayScale_ < 1) tween(pieces[piece], {.scale = 1, .rotation = 0}, {1, 150});
-      if (isLetteredUpright_) fadeOut(lyingBases_[piece], {1, 100});
-    };
-    onDrag(pieces[piece], {.comesToFront = true, .onGrab = grow, .onDrop = judge});
+    onDrag(pieces[piece], {.comesToFront = true, .onGrab = [this, piece] { lift(piece); }, .onDrop = judge});
   }
+}
+
+void BasePairingPanel::lift(int piece) {
+  if (trayScale_ < 1) tween(pieces[piece], {.scale = 1, .rotation = 0}, {1, 150});
+  if (isLetteredUpright_) fadeOut(lyingBases_[piece], {1, 100});
+  if (isLastOut()) onTrayHolding(false);
+}
+
+void BasePairingPanel::glideHome(int piece) {
+  tween(pieces[piece], {.at = trayPlace(piece), .scale = trayScale_, .rotation = trayRotation_}, {1, 400});
+  if (isLetteredUpright_) fadeIn(lyingBases_[piece], {1, 400});
+  if (isLastOut()) onTrayHolding(true);
 }
 
 std::optional<int> BasePairingPanel::slotThatTakes(int piece, Order order) {
@@ -180,6 +183,10 @@ int BasePairingPanel::threePrimeEnd() const {
   int end = lastPair + 1;
   while (end > 0 && isFilled(end - 1)) --end;
   return end;
+}
+
+bool BasePairingPanel::isLastOut() const {
+  return std::count(placed_.begin(), placed_.end(), std::nullopt) == 1;
 }
 
 bool BasePairingPanel::isStrandComplete() const {

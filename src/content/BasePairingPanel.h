@@ -76,7 +76,11 @@ protected:
   enum class Order { RightToLeft, Any };
   /// The pieces that are not yet in a slot can be dragged into one. A wrong drop glides back to the tray.
   void awaitPieces(Order order, const std::function<void(int pair)>& onPlaced);
+  /// Called as she lifts the last piece out of the tray, with false, and with true if it glides back.
+  virtual void onTrayHolding(bool /*anyPiece*/) {}
   [[nodiscard]] bool isStrandComplete() const;
+  /// Whether only one piece is yet to be placed.
+  [[nodiscard]] bool isLastOut() const;
   /// Puts every piece into a slot at once.
   void completeStrand();
   /// Once all pieces are placed: each tap, from `first` leftwards, releases a pyrophosphate and makes a link.
@@ -111,6 +115,10 @@ protected:
 
 private:
   [[nodiscard]] std::optional<int> slotThatTakes(int piece, Order order);
+  /// As she picks a piece up: it grows to full size and stands up, leaving the tray.
+  void lift(int piece);
+  /// After a wrong drop: back to its place in the tray.
+  void glideHome(int piece);
   void awaitPyrophosphate(int pair, Callback onJoined);
   void awaitCircle(int pair, double opacity, std::function<void(int pair)> onTapped);
 

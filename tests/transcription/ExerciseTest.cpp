@@ -8,6 +8,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "biology/ModelGene.h"
@@ -87,7 +88,7 @@ TEST(TranscriptionExercise, TheCodingStrandStaysInTheWholeCloseUpBelowTheRna) {
 // The close-up stands alone: no helix or row of letters runs on beside its rim, cut off by it, on any
 // display; both are back once the view draws back over the gene.
 TEST(TranscriptionExercise, NoDnaShowsBesideTheCloseUp) {
-  const char* dna[] = {"img/DNATranscriptionInteract.png", "img/AGCT.png", "img/geneName.png"};
+  const char* dna[] = {"img/DNATranscriptionInteract.png", "img/AGCT.png"};
   for (const Size display : displays::all) {
     Learner learner(display);
     openExercise(learner, transcription);
@@ -96,6 +97,8 @@ TEST(TranscriptionExercise, NoDnaShowsBesideTheCloseUp) {
       learner.settle();
       for (const char* picture : dna)
         EXPECT_EQ(learner.sees(picture), step == 8) << display.width << ", step " << step << ", " << picture;
+      const bool isNamed = learner.sees("img/geneName.png") || learner.sees("img/geneNameWide.png");
+      EXPECT_EQ(isNamed, step == 8) << display.width << ", step " << step;
     }
   }
 }
@@ -598,6 +601,54 @@ TEST_F(TranscriptionStep, TheLowerRowsEndMarksGoWithTheStrandThatTheyMark) {
   EXPECT_NEAR(marks.front().box.center().y, slotOnScreen(learner, 0).y + 19, 2);
 }
 
+// The tray and its name show only while nucleotides wait in it. There, each stands apart with its own three
+// phosphates: none of them lies beside another nucleotide's base.
+TEST_F(TranscriptionStep, TheTrayShowsWhileItHoldsNucleotidesEachApart) {
+  constexpr const char* tray = "img/tray.png";
+  reach(5);
+  learner.settle();
+  EXPECT_FALSE(learner.sees(tray));
+  reach(6);
+  learner.settle();
+  EXPECT_TRUE(learner.sees(tray));
+  std::vector<Box> nucleotides;
+  for (const char letter : std::string_view("ACGU")) {
+    for (const Sight& piece : learner.sightsOf(std::string("img/") + letter + "ribonucleotide.png"))
+      nucleotides.push_back(piece.box);
+  }
+  const std::vector<Sight> phosphates = learner.sightsOf("img/P2.png");
+  ASSERT_THAT(phosphates, SizeIs(6));
+  for (const Sight& pair : phosphates) {
+    const Box inner{pair.box.left + 1, pair.box.top + 1, pair.box.right - 1, pair.box.bottom - 1};
+    for (const Box& piece : nucleotides) EXPECT_TRUE(inner.intersection(piece).isEmpty());
+  }
+  // It stays while any wait, and goes as she lifts out the last; it comes back if that one glides home.
+  drop("img/Gribonucleotide.png", slotOnScreen(learner, 0));
+  ASSERT_EQ(learner.step(), 7);
+  const std::pair<const char*, int> others[] = {{"img/Aribonucleotide.png", 1},
+                                                {"img/Cribonucleotide.png", 2},
+                                                {"img/Cribonucleotide.png", 3},
+                                                {"img/Aribonucleotide.png", 4}};
+  for (const auto& [picture, pair] : others) {
+    drop(picture, slotOnScreen(learner, pair));
+    EXPECT_TRUE(learner.sees(tray)) << pair;
+  }
+  const Target last = learner.target("img/Uribonucleotide.png");
+  learner.press(last.grip);
+  learner.slide(last.grip + Point{-40, 0});
+  learner.settle();
+  EXPECT_FALSE(learner.sees(tray));
+  learner.lift(last.grip + Point{-40, 0});
+  learner.settle();
+  EXPECT_TRUE(learner.sees(tray));
+  drop("img/Uribonucleotide.png", slotOnScreen(learner, 5));
+  EXPECT_FALSE(learner.sees(tray));
+  reach(8);
+  tapPrev(learner);
+  learner.settle();
+  EXPECT_FALSE(learner.sees(tray));
+}
+
 // The nucleotides that she pairs with the template are RNA's, their sugar ribose with an OH on its 2'
 // carbon, named as the 2' carbon's so that it is not taken for the one that links them; the template's,
 // deoxyribose, have none.
@@ -1033,22 +1084,25 @@ TEST(TranscriptionExercise, TheRowShowsOnlyWholeLettersAtTheScreensEdges) {
   }
 }
 
-// The gene's name shows whole, clear of the polymerase that reads the gene, from when the view draws back
-// until the polymerase lets go, as it passes over the letters that the name spans too.
+// The gene's name shows whole, clear of the polymerase that reads the gene and of the caption's bar, from
+// when the view draws back until the polymerase lets go, as it passes over the letters that the name spans
+// too.
 TEST(TranscriptionExercise, ThePolymeraseNeverCoversTheGenesName) {
+  constexpr double captionBarHeight = 74;
   for (const Size display : displays::all) {
     Learner learner(display);
     openExercise(learner, transcription);
     doExerciseUpTo(learner, transcription, 8);
     int frames = 0;
     learner.onFrame = [&] {
-      const std::vector<Sight> name = learner.sightsOf("img/geneName.png");
+      const std::vector<Sight> name = learner.sightsOf("img/geneNameWide.png");
       const std::vector<Sight> polymerase = learner.sightsOf(boundPolymerase);
       if (name.empty() || polymerase.empty() || polymerase.front().opacity == 0) return;
       ++frames;
       EXPECT_TRUE(name.front().box.intersection(polymerase.front().box).isEmpty()) << display.width;
       EXPECT_GE(name.front().box.left, learner.screen().left) << display.width;
       EXPECT_LE(name.front().box.right, learner.screen().right) << display.width;
+      EXPECT_LE(name.front().box.bottom, learner.screen().bottom - captionBarHeight) << display.width;
     };
     doExerciseUpTo(learner, transcription, 11);
     learner.onFrame = {};

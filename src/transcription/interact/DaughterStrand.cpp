@@ -49,6 +49,10 @@ DaughterStrand::DaughterStrand(const Context& given)
   threePrimeOh_ = &board.add<Image>("img/rnaThreePrimeOH.png", closeUp::rnaThreePrimeOhSize,
                                     closeUp::rnaThreePrimeOhCenter);
   hide(*threePrimeOh_);
+  // The tray is there only while it holds nucleotides. They wait in it smaller than in the slots, each apart
+  // with its own three phosphates, and grow as they are picked up.
+  shrinkTray();
+  hide(tray());
 }
 
 void DaughterStrand::start() {
@@ -71,9 +75,13 @@ void DaughterStrand::dropCodingStrand() {
   // The links return unseen, to serve the RNA.
   tween(links, {.y = links[0].y, .alpha = 0}, {501, 0});
   tween(*lowerEnds_, {.y = lowerEnds_->y, .alpha = 0}, {501, 0});
-  show(pieces);
+  fadeIn({tray(), pieces}, {1, 400});
   restartMiddle();
   dispatch(PanelEvent::DAUGHTERSTRANDFIRST);
+}
+
+void DaughterStrand::onTrayHolding(bool anyPiece) {
+  fadeTo(tray(), anyPiece ? 1 : 0, {1, 300});
 }
 
 void DaughterStrand::restartMiddle() {
@@ -88,6 +96,7 @@ void DaughterStrand::restartMiddle() {
 void DaughterStrand::restartFinish() {
   completeStrand();
   show(bondMarks);
+  fadeOut(tray(), {1, 400});
   // Its 3' end is the G's free OH on carbon 3', at the left, where the next nucleotide would join.
   // Over the G, which came to the front as it was dragged.
   threePrimeOh_->toFront();

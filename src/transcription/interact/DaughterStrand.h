@@ -20,6 +20,7 @@ public:
 
 private:
   void dropCodingStrand();
+  void onTrayHolding(bool anyPiece) override;
 
   Nodes codingStrand_;
   /// The coding strand once the RNA has taken its place: held aside, below it, as in the bubble.

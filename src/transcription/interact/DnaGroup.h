@@ -31,6 +31,9 @@ public:
   /// The same where the view has drawn back, below the polymerase that reads those letters, which would
   /// otherwise cover it.
   const Point geneNameBelowPolymerase = fromCenter(rnaStartX - 7 * modelGene::pitch, 93);
+  /// There, drawn as the view lies at 0.7 times its size, with letters that much larger, to read as well:
+  /// its top where the smaller name's would lie.
+  Image& geneNameWide = picture("img/geneNameWide.png", {250, 22}, geneNameBelowPolymerase + Point{0, 1});
   /// The letters beyond the gene, and the terminator: shown once the view has drawn back over the whole gene.
   Image& extraBaseStrip = picture("img/additionalCGAT.png", {340, 11}, fromCenter(-409.5, 30));
   /// White as the backdrop, over the DNA and under all that works on it: the DNA fades out evenly under it,

@@ -58,8 +58,8 @@ void TranscriptionInteract::onDaughterstrandFinish() {
   // The row ends on whole letters at the screen's edges here too, and the gene's name lies below the
   // polymerase, which is to pass over the letters that the name spans.
   dna.endRowOnWholeLetters();
-  place(dna.geneName, dna.geneNameBelowPolymerase);
-  show({dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.geneName,
+  hide(dna.geneName);
+  show({dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.geneNameWide,
         dna.rna.sticks.slice(3, closeUp::pairCount), codingRowEnds});
   dna.movePolymerase(dna.placeAfter(closeUp::pairCount));
   // The close-up is gone before the polymerase that it enlarged shows again, at its place in the wider view.

@@ -16,7 +16,8 @@ void TranscriptionInteract::addCapAndTail() {
   });
   fadeOut(codingRowEnds, {1000, 1000});
   fadeIn(dna.veil, {1000, 1000}).then([this] {
-    hide({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.geneName, dna.veil});
+    hide({dna.factor, dna.piece, dna.leftPiece, dna.baseStrip, dna.extraBaseStrip, dna.geneName,
+          dna.geneNameWide, dna.veil});
   });
   // The view goes back only as the RNA lies down further left, so that it stays on the screen.
   constexpr double drop = 20;
