@@ -1211,6 +1211,26 @@ TEST_F(ReplicationExerciseSteps, MergingBubblesOpenOutAndTheirEnzymesLeave) {
   }
 }
 
+// The molecules and their strands are named once the enzymes of the forks that met last have left from
+// between them, never over their fading ghosts.
+TEST_F(ReplicationExerciseSteps, TheMoleculesAreNamedOnceTheLastEnzymesHaveLeft) {
+  const std::string last = std::to_string(origins::meetings().size()) + ".png";
+  reach(31);
+  learner.settle();
+  learner.frameLength = 20;
+  learner.tap(learner.target().grip);
+  bool named = false;
+  for (int time = 0; time <= 1500; time += 20, learner.wait(20)) {
+    if (learner.opacityOf("img/bubbleNames.png") == 0) continue;
+    named = true;
+    for (const char* half : {"img/bubbleLeaversUpper", "img/bubbleLeaversLower"})
+      EXPECT_FALSE(learner.sees(half + last)) << half << " still shows under the names at " << time << " ms";
+  }
+  learner.frameLength = 100;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(learner.opacityOf("img/bubbleNames.png"), 1);
+}
+
 TEST_F(ReplicationExerciseSteps, GoingBackFromTheEndTakesEndAway) {
   reach(32);
   EXPECT_THAT(learner.targets(), IsEmpty());

@@ -313,6 +313,7 @@ private:
 
   Nodes bubbles = addBubbleStrips(*this, screen);
   Nodes bubbleLeavers = addBubbleLeavers(*this, screen);
+  Image& moleculeNames = addMoleculeNames(*this, screen);
 };
 
 }  // namespace corvalis
