@@ -1244,12 +1244,14 @@ TEST_F(ReplicationLessonSteps, TheLeadingStrandsJointIsMarkedOnEitherSideWithRoo
 // gone once ligase has let go.
 TEST_F(ReplicationLessonSteps, BothNicksThatLigaseSealsShowAsBreaks) {
   const ForkPlaces places(learner.screen());
-  const std::array<Point, 2> nicks{places.nick, Point{places.leadingPrimer.x - 15, places.leadingStart.y + 21.5}};
+  const std::array<Point, 2> nicks{places.nick,
+                                   Point{places.leadingPrimer.x - 15, places.leadingStart.y + 21.5}};
   const auto brokenAt = [this](Point backbone) {
     return std::ranges::any_of(learner.frame().marks, [&](const Mark& mark) {
       const Box gap = mark.transform(mark.box);
       return mark.kind == Mark::Kind::Rectangle && mark.color.red == 1 && mark.color.green == 1 &&
-             mark.color.blue == 1 && mark.color.alpha > 0.5 && gap.width() < 4 && gap.strictlyContains(backbone);
+             mark.color.blue == 1 && mark.color.alpha > 0.5 && gap.width() < 4 &&
+             gap.strictlyContains(backbone);
     });
   };
   watchLessonUpTo(learner, 28);
