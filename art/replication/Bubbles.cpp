@@ -82,12 +82,16 @@ void chromosomeAt(Svg& svg, int moment) {
   replicatingHelix(svg, parent, bubbles, spread);
   for (std::size_t i = 1; i < bubbles.size(); ++i) showTravel(svg, bubbles[i - 1], bubbles[i]);
   if (moment < 2) nameBubble(svg, bubbles[2]);
-  if (moment == moments - 1) {
-    svg.text({0, -namesY}, "Two identical DNA molecules", {.size = 13, .color = navy});
-    const Bubble whole{bubbles.front().from, bubbles.back().to, true};
-    nameStrand(svg, whole, -86, "parent strand", 0);
-    nameStrand(svg, whole, 86, "new strand", 1);
-  }
+}
+
+/// The names of the two finished molecules and of their strands, laid over the last moment once the enzymes
+/// of the forks that met last have left from under them.
+void nameMolecules(Svg& svg) {
+  const std::vector<Bubble> bubbles = bubblesAt(moments - 1);
+  svg.text({0, -namesY}, "Two identical DNA molecules", {.size = 13, .color = navy});
+  const Bubble whole{bubbles.front().from, bubbles.back().to, true};
+  nameStrand(svg, whole, -86, "parent strand", 0);
+  nameStrand(svg, whole, 86, "new strand", 1);
 }
 
 }  // namespace
@@ -97,6 +101,7 @@ void addBubbles(Album& album) {
     album.add("buuble" + std::to_string(moment + 1), {570, 180},
               [moment](Svg& svg) { chromosomeAt(svg, moment); });
   }
+  album.add("bubbleNames", {570, 180}, nameMolecules);
   // The enzymes of two forks that meet, as they stood the moment before: once the bubbles are one, they
   // leave. Those above the axis, with both helicases, and those below it.
   for (std::size_t i = 0; i < origins::meetings().size(); ++i) {

@@ -24,6 +24,11 @@ inline Nodes addBubbleStrips(Group& owner, const Screen& screen) {
   });
 }
 
+/// The names of the two molecules and their strands, over the last moment. Unseen.
+inline Image& addMoleculeNames(Group& owner, const Screen& screen) {
+  return with(owner.add<Image>("img/bubbleNames.png", bubbleStripSize, bubbleStripAt(screen)), {.alpha = 0});
+}
+
 /// The enzymes of two forks that meet, in order of the meetings: for each, those above the axis with both
 /// helicases, then those below it, where they stood on the strip before. All unseen.
 inline Nodes addBubbleLeavers(Group& owner, const Screen& screen) {

@@ -452,6 +452,31 @@ TEST(ReplicationExercise, TheOtherForksPolymeraseFinishesClearOfThatForksName) {
   });
 }
 
+// Polymerase I, which comes to the leading strand's primer from beside the other fork's name, never lies over
+// that name while it works there; where it would, the name makes way, and it is back in its place at the end.
+TEST(ReplicationExercise, PolymeraseIReplacesTheLeadingPrimerClearOfTheOtherForksName) {
+  atStepOnEachDisplay(18, [](Learner& learner) {
+    learner.frameLength = 50;
+    moveInReplication(learner, 18);
+    ASSERT_EQ(learner.step(), 19);
+    const ForkPlaces places(learner.screen());
+    // It lifts off the lower strand first, below the name, and then comes onto the upper.
+    learner.wait(700);
+    for (int waited = 700; waited < 2400; waited += 50, learner.wait(50)) {
+      if (learner.opacityOf("img/labelOtherFork.png") == 0) continue;
+      const Box name = learner.sightsOf("img/labelOtherFork.png").front().box;
+      for (const Sight& enzyme : learner.sightsOf("img/polymeraseI.png")) {
+        const Box over = enzyme.box.intersection(name);
+        // Boxes that barely touch leave the drawings apart.
+        EXPECT_TRUE(over.isEmpty() || over.width() < 2) << waited << " ms into the step";
+      }
+    }
+    learner.settle();
+    EXPECT_EQ(learner.opacityOf("img/labelOtherFork.png"), 1);
+    EXPECT_EQ(learner.placeOf("img/labelOtherFork.png"), places.otherForkName);
+  });
+}
+
 // Once they have made their primers, the primases leave the template where they stand, each by its own
 // primer, rather than glide along the template over its bases or swell over them, and are gone before
 // polymerase III comes.
@@ -1209,6 +1234,26 @@ TEST_F(ReplicationExerciseSteps, MergingBubblesOpenOutAndTheirEnzymesLeave) {
     EXPECT_EQ(learner.opacityOf(strip(moment - 1)), 0);
     EXPECT_EQ(learner.opacityOf(strip(moment)), 1);
   }
+}
+
+// The molecules and their strands are named once the enzymes of the forks that met last have left from
+// between them, never over their fading ghosts.
+TEST_F(ReplicationExerciseSteps, TheMoleculesAreNamedOnceTheLastEnzymesHaveLeft) {
+  const std::string last = std::to_string(origins::meetings().size()) + ".png";
+  reach(31);
+  learner.settle();
+  learner.frameLength = 20;
+  learner.tap(learner.target().grip);
+  bool named = false;
+  for (int time = 0; time <= 1500; time += 20, learner.wait(20)) {
+    if (learner.opacityOf("img/bubbleNames.png") == 0) continue;
+    named = true;
+    for (const char* half : {"img/bubbleLeaversUpper", "img/bubbleLeaversLower"})
+      EXPECT_FALSE(learner.sees(half + last)) << half << " still shows under the names at " << time << " ms";
+  }
+  learner.frameLength = 100;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(learner.opacityOf("img/bubbleNames.png"), 1);
 }
 
 TEST_F(ReplicationExerciseSteps, GoingBackFromTheEndTakesEndAway) {

@@ -1239,6 +1239,27 @@ TEST_F(ReplicationLessonSteps, TheLeadingStrandsJointIsMarkedOnEitherSideWithRoo
   EXPECT_GE(three->left - five->right, 1) << "the marks run into each other";
 }
 
+// Once polymerase I is done, the backbone is broken at the nick between the fragments and where the upper
+// piece meets the leading strand's 5' end, which ligase then seals: a narrow white gap across each, which is
+// gone once ligase has let go.
+TEST_F(ReplicationLessonSteps, BothNicksThatLigaseSealsShowAsBreaks) {
+  const ForkPlaces places(learner.screen());
+  const std::array<Point, 2> nicks{places.nick,
+                                   Point{places.leadingPrimer.x - 15, places.leadingStart.y + 21.5}};
+  const auto brokenAt = [this](Point backbone) {
+    return std::ranges::any_of(learner.frame().marks, [&](const Mark& mark) {
+      const Box gap = mark.transform(mark.box);
+      return mark.kind == Mark::Kind::Rectangle && mark.color.red == 1 && mark.color.green == 1 &&
+             mark.color.blue == 1 && mark.color.alpha > 0.5 && gap.width() < 4 &&
+             gap.strictlyContains(backbone);
+    });
+  };
+  watchLessonUpTo(learner, 28);
+  for (const Point nick : nicks) EXPECT_TRUE(brokenAt(nick)) << "no break at " << nick.x;
+  watchLessonUpTo(learner, 29);
+  for (const Point nick : nicks) EXPECT_FALSE(brokenAt(nick)) << "still broken at " << nick.x;
+}
+
 // The ring that marks where two fragments meet lies under their ends' marks, which it rings.
 TEST_F(ReplicationLessonSteps, TheFragmentsEndsShowOverTheirRing) {
   watchLessonUpTo(learner, 27);

@@ -34,6 +34,8 @@ void ReplicationInteract::growBubbles(int strip) {
 void ReplicationInteract::finishCopying() {
   lock();
   bringOnStrip(10).then(unlock).then([this] { dispatch(ContentEvent::LEARNFINISH); });
+  // The names come once the enzymes of the forks that met last have gone from between the molecules.
+  fadeIn(moleculeNames, {700, 400});
 }
 
 // The new strip comes in over the one before, which fades out behind it, so that the DNA never blinks. Both

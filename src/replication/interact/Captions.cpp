@@ -32,8 +32,8 @@ Captions ReplicationInteract::captionList() {
       "primer, like the violet one (drawn short) from the enzyme primase. Drag Pol III from the "
       "top right onto it. These are bacterial enzymes; human cells have their own.",
       // 6
-      "Polymerase III is in place. Tap it to see up close how it builds the first of the two new strands, "
-      "the leading strand.",
+      "Polymerase III is in place. Tap it to see up close how it builds the leading strand. In the cell "
+      "both new strands are made at once, as the fork opens; here we build them one after the other.",
       // 7
       "Drag the free nucleotides into the slots under their partners: A pairs with T, and G with C. Start "
       "next to the violet primer and work to the left, because a new strand grows only at its 3' end. Each "

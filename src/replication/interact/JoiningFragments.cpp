@@ -96,7 +96,18 @@ void ReplicationInteract::bringLigase() {
   // comes to it from the right, off the lower strand, and keeps over the growing end all the while. The other
   // fork's name stays in view over it.
   bringToFront(forkMarks()[1]);
-  moveTo(polymeraseI, places.leadingPrimer + fromBeyondTheOrigin, {700, 400});
+  // Where it would come onto that name, as on a narrow screen, the name makes way before it comes and
+  // comes back once it has gone off the screen.
+  // Boxes that barely touch leave the drawings apart.
+  constexpr double touching = 2;
+  const Point coming = places.leadingPrimer + fromBeyondTheOrigin;
+  const Point name = places.otherForkName;
+  if (std::abs(coming.x - name.x) < ((polymeraseI.size.width + otherForkNameSize.width) / 2) - touching &&
+      std::abs(coming.y - name.y) < (polymeraseI.size.height + otherForkNameSize.height) / 2) {
+    fadeOut(templateNames[3], {300, 400});
+    fadeIn(templateNames[3], {3000, 400});
+  }
+  moveTo(polymeraseI, coming, {700, 400});
   constexpr Timing working{1100, 1300};
   moveTo(polymeraseI, places.leadingPrimer, working);
   tween(leadingPrimer, {.maskX = -primerLength}, working).then([this] { hide(leadingPrimer); });

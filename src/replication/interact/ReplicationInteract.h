@@ -208,6 +208,7 @@ private:
   Line& nickPointer = line(nickCard() + Point{-nickCardHalfWidth, -40}, places.nick, 1.5, bondInk);
   Nodes bubbles = addBubbleStrips(*this, screen);
   Nodes bubbleLeavers = addBubbleLeavers(*this, screen);
+  Image& moleculeNames = addMoleculeNames(*this, screen);
   DaughterStrandReplicationInteract& pairingPanel = panel<DaughterStrandReplicationInteract>();
 };
 

@@ -93,8 +93,8 @@ Captions Replication::captionList() {
       "A polymerase III lands at the 3' end of each RNA primer. Without one it could not start: it can only "
       "add nucleotides to a strand that is already there.",
       // 27
-      "Polymerase III builds 5' to 3'. The one on the left primer makes a lagging piece, away from our fork; "
-      "the one on the right primer, the other fork's leading strand. Two more make the far-left and upper "
+      "Each polymerase III builds 5' to 3': the left one a lagging piece, away from our fork; the right one, "
+      "the other fork's leading strand. Two more, from primers off the screen, make the far-left and upper "
       "pieces. The three are Okazaki fragments; one joint is ringed.",
       // 28
       "DNA polymerase I removes each RNA primer and fills its place with DNA, growing from the 3' end of the "

@@ -235,6 +235,8 @@ void Replication::replacePrimers() {
   const std::array<double, 2> marksAt = leadingJointMarksXOnceReplaced(screen);
   for (int end = 0; end < 2; ++end)
     tween(leadingJointEnds[end], {.x = marksAt.at(static_cast<std::size_t>(end))}, working);
+  // Where the new DNA meets the leading strand, a nick is left.
+  fadeIn(upperOriginNick, {working.delay + working.duration - 100, 100});
   liftOff(largePolymeraseI, overTheLeadingPrimer, {5503, 500}).then(unlock);
 }
 
@@ -282,6 +284,7 @@ void Replication::sealNick() {
   // sealed.
   leave(originLigase, {2601, 300}).then([this, land, leave, onTheUpperJoint] {
     land(originLigase, onTheUpperJoint, {1, 400});
+    fadeOut(upperOriginNick, {401, 300});
     fadeOut(leadingJointEnds, {401, 700});
     leave(originLigase, {1500, 600}).then(unlock);
   });

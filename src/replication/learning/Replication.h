@@ -248,6 +248,10 @@ private:
                 picture("img/primer.png", {30, 32}, places.primers[1])};
   /// Left in the backbone where the primer between the fragments was, until ligase seals it.
   Rectangle& nick = rectangle(nickGap, places.nick, white);
+  /// Left in the upper backbone where the other fork's fragment, grown over the leading strand's primer,
+  /// meets our leading strand's 5' end, until ligase seals it.
+  Rectangle& upperOriginNick = rectangle(
+      nickGap, {places.leadingPrimer.x - (primerLength / 2), places.leadingStart.y + upperBackbone}, white);
   Nodes primases{picture("img/primaseNew.png", {74, 103}, places.supply),
                  picture("img/primaseNew.png", {74, 103}, places.supply)};
   /// Above the primases, which still sit on the primers when it shows.
@@ -309,6 +313,7 @@ private:
 
   Nodes bubbles = addBubbleStrips(*this, screen);
   Nodes bubbleLeavers = addBubbleLeavers(*this, screen);
+  Image& moleculeNames = addMoleculeNames(*this, screen);
 };
 
 }  // namespace corvalis

@@ -60,6 +60,8 @@ void Replication::mergeBubbles() {
       tween(enzymes, {.y = enzymes.y + away, .alpha = 0}, {comesIn + 100, 900});
     }
   }
+  // The names come once the enzymes of the forks that met last have gone from between the molecules.
+  fadeIn(moleculeNames, {1000 * (origins::moments - 1), 400});
   after(10000).then(unlock);
 }
 
