@@ -42,7 +42,7 @@ Captions Translation::captionList() {
       "form a strong bond called a disulfide bridge.",
       // 12
       "A protein's shape decides what it can do. Insulin's shape fits receptors, "
-      "proteins on the surface of your cells, and tells them to take in glucose, the sugar in your blood. "
+      "proteins on the surface of your cells, and tells the cells to take in glucose, the sugar in your blood. "
       "From here on, insulin is drawn as small teal dots, as at its receptor.",
       // 13
       "Insulin is made in the pancreas, in small clusters of cells called islets. We will follow a simple "
@@ -80,8 +80,8 @@ Captions Translation::captionList() {
       "Translation begins at the start codon, AUG. It stands for the amino acid methionine (Met), so a "
       "new chain begins with Met.",
       // 23
-      "A tRNA brings an amino acid to the ribosome. Each tRNA is a folded strand of RNA with "
-      "one particular amino acid bonded to its 3' end, and an anticodon at its other end.",
+      "A tRNA brings an amino acid to the ribosome. Each tRNA is a folded strand of RNA with one particular "
+      "amino acid bonded to its 3' end, and an anticodon in the loop at the far end of its folded shape.",
       // 24
       "The anticodon is three bases of the tRNA that can pair with a matching codon on the mRNA.",
       // 25
