@@ -1577,6 +1577,7 @@ TEST(TranslationExercise, TheRingedSpotHoldsOneCapillaryAmongBetaCells) {
   // nowhere else.
   constexpr int samples = 720;
   std::vector<bool> vessel;
+  vessel.reserve(samples);
   for (int i = 0; i < samples; ++i)
     vessel.push_back(isVessel(pixelAt(spot + polar(inside, 360.0 * i / samples))));
   int crossings = 0;
