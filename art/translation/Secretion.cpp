@@ -99,7 +99,9 @@ void capillaryWindow(Svg& svg) {
           const Color outline = darker(betaCellColor, 0.35);
           svg.stroke(Path::curve({{-62, membraneHeight + 2 * std::sin(-62.0 / 18)}, {-66, -70}, {-64, -100}}),
                      outline, 1.2);
-          for (const Point at : {Point{-22, -68}, {-44, -59}, {40, -62}, {54, -49}}) vesicle(svg, at);
+          // Its nucleus, as large beside the blood as the islet draws one.
+          body(svg, Path::circle({-26, -74}, 17.7), nucleusColor, 0.6);
+          for (const Point at : {Point{-4, -58}, {-44, -59}, {40, -62}, {54, -49}}) vesicle(svg, at);
           Points next = sample(-90, 90, 36, [](double x) { return Point{x, 10 + 2 * std::sin(x / 15)}; });
           const Points nextMembrane = next;
           next.push_back({90, 90});
