@@ -10,6 +10,10 @@ namespace {
 constexpr double lensRadius = 103;
 constexpr Point chosenCell{-39, -37};  ///< The beta cell that the zoom goes on into.
 constexpr Color alphaCellColor = Color::hex(0xF6B9CF);
+/// The stretch of capillary that the translation's lens on a capillary magnifies, ringed there: one straight
+/// vessel rising to the right, with beta cells on either side, for alpha cells make no insulin.
+constexpr Point capillarySpot{-43, -4};
+constexpr double capillarySpotRadius = 27;
 
 Points isletOutline(int corners) {
   Points outline = sample(0, 360, corners + 1,
@@ -56,7 +60,8 @@ void hormoneCells(Svg& svg) {
   int index = 0;
   for (const Tile& tile : tiles(isletOutline(20), 19, chosenCell)) {
     const double alphaShare = distance(tile.seed, {}) > 52 ? 0.42 : 0.1;
-    const bool isAlpha = scatter(++index, 3) < alphaShare && distance(tile.seed, chosenCell) > 15;
+    const bool isAlpha = scatter(++index, 3) < alphaShare && distance(tile.seed, chosenCell) > 15 &&
+                         distance(tile.seed, capillarySpot) > capillarySpotRadius + 8;
     hormoneCell(svg, tile, isAlpha ? alphaCellColor : betaCellColor,
                 isAlpha ? darker(alphaCellColor, 0.35) : insulinColor, index);
   }
@@ -65,9 +70,10 @@ void hormoneCells(Svg& svg) {
 /// The capillaries that carry the insulin off, with red blood cells in single file.
 void capillaries(Svg& svg) {
   const std::vector<Points> vessels{
-      {{-108, 22}, {-74, 12}, {-50, 16}, {-30, -2}, {-8, -10}, {4, -32}, {28, -44}, {44, -66}, {56, -94}},
-      {{-30, -2}, {-18, 22}, {6, 28}, {26, 14}, {52, 20}, {76, 12}, {108, 20}},
-      {{4, -32}, {20, -18}, {30, -2}, {26, 14}}};
+      // Straight, and unbranched, across the ringed spot.
+      {{-112, 52}, {-88, 42}, {-66, 27}, {-39, 8}, {-12, -11}, {6, -28}, {28, -44}, {44, -66}, {56, -94}},
+      {{-66, 27}, {-42, 40}, {-16, 36}, {6, 28}, {26, 14}, {52, 20}, {76, 12}, {108, 20}},
+      {{6, -28}, {20, -16}, {30, -2}, {26, 14}}};
   for (const Points& vessel : vessels) svg.stroke(Path::curve(vessel), darker(bloodColor, 0.15), 7.2);
   for (const Points& vessel : vessels) svg.stroke(Path::curve(vessel), lighter(bloodColor, 0.6), 5.8);
   int index = 0;

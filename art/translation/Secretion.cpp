@@ -27,8 +27,8 @@ Point tiltedInTheLens(Point point) {
   return Transform::placing(tiltedAbout, capillaryTilt)(point - tiltedAbout);
 }
 
-/// The name of the open vesicle, in its beta cell.
-constexpr Point vesicleName{-35, -52};
+/// The name of the open vesicle, above it at the top of the lens.
+constexpr Point vesicleName{-20, -70};
 
 /// A red blood cell, seen from its edge or from its face.
 void redBloodCell(Svg& svg, Point center, double tilt) {
@@ -95,13 +95,21 @@ void capillaryWindow(Svg& svg) {
           cell.push_back({-90, -90});
           svg.fill(Path::polygon(cell), betaCellColor);
           svg.stroke(Path::polyline(membrane), darker(betaCellColor, 0.35), 1.6);
-          for (const Point at : {Point{-22, -68}, {-44, -59}, {40, -62}, {54, -49}}) vesicle(svg, at);
+          // Where it meets its neighbour on the left, as the islet draws beta cells side by side.
+          const Color outline = darker(betaCellColor, 0.35);
+          svg.stroke(Path::curve({{-62, membraneHeight + 2 * std::sin(-62.0 / 18)}, {-66, -70}, {-64, -100}}),
+                     outline, 1.2);
+          // Its nucleus, as large beside the blood as the islet draws one.
+          body(svg, Path::circle({-26, -74}, 17.7), nucleusColor, 0.6);
+          for (const Point at : {Point{-4, -58}, {-44, -59}, {40, -62}, {54, -49}}) vesicle(svg, at);
           Points next = sample(-90, 90, 36, [](double x) { return Point{x, 10 + 2 * std::sin(x / 15)}; });
           const Points nextMembrane = next;
           next.push_back({90, 90});
           next.push_back({-90, 90});
           svg.fill(Path::polygon(next), betaCellColor);
           svg.stroke(Path::polyline(nextMembrane), darker(betaCellColor, 0.35), 1.6);
+          // Where the next beta cell meets its own neighbour.
+          svg.stroke(Path::curve({{8, 10 + 2 * std::sin(8.0 / 15)}, {4, 44}, {10, 100}}), outline, 1.2);
           for (const Point at : {Point{-46, 32}, {-12, 48}, {26, 60}, {58, 42}}) vesicle(svg, at);
           svg.stroke(vessel, darker(bloodColor, 0.15), 33);
           svg.stroke(vessel, lighter(bloodColor, 0.6), 29);
@@ -115,7 +123,7 @@ void capillaryWindow(Svg& svg) {
   svg.stroke(lens, lighter(navy, 0.4), 1.2);
   // In the beta cell, clear of the capillary below it.
   leader(svg, vesicleName, tiltedInTheLens(secretingVesicle) + Point{-3, -6});
-  label(svg, vesicleName, "vesicle (enlarged)", 7);
+  label(svg, vesicleName, "vesicle (enlarged)");
   // A little right of the middle, so that the lower line from the islet runs in under its top edge, not
   // across its corner.
   label(svg, Point{10, lensRadius - 3}, "a capillary, magnified");

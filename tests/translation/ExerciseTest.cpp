@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -1540,6 +1541,49 @@ TEST(TranslationExercise, TheBridgesHydrogensLieClearOfTheBeads) {
       }
     }
   }
+}
+
+// The ringed spot of the islet is what the lens on the capillary enlarges: one capillary, unbranched, that
+// crosses the ring once, among beta cells only, for alpha cells make no insulin.
+TEST(TranslationExercise, TheRingedSpotHoldsOneCapillaryAmongBetaCells) {
+  Student learner(32);
+  learner.settle();
+  const Point spotCenter = learner.sightsOf("img/capillaryCallout.png").at(0).box.center() + Point{93, -2};
+  const Box islet = learner.sightsOf("img/langerhans.png").at(0).box;
+  const Surface loaded(IMG_Load((std::filesystem::path(RELEASE_FOLDER) / "img/langerhans.png").c_str()));
+  ASSERT_TRUE(loaded) << "needs scripts/build to have run";
+  const Surface picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const double perUnit = picture->w / islet.width();
+  const Point spot = (spotCenter - Point{islet.left, islet.top}) * perUnit;
+  const auto pixelAt = [&picture](Point at) {
+    const auto* row = static_cast<const std::uint8_t*>(picture->pixels) +
+                      static_cast<std::ptrdiff_t>(at.y) * picture->pitch;
+    const std::uint8_t* pixel = row + static_cast<std::ptrdiff_t>(4) * static_cast<int>(at.x);
+    return std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
+  };
+  // Blood, its plasma and its vessel's wall are red; an alpha cell is pink, bluer than the plasma.
+  const auto isVessel = [](std::array<int, 3> rgb) { return rgb[0] - rgb[1] > 40 && rgb[0] - rgb[2] > 45; };
+  const auto isAlphaCell = [](std::array<int, 3> rgb) {
+    return std::abs(rgb[0] - 0xF6) < 12 && std::abs(rgb[1] - 0xB9) < 12 && std::abs(rgb[2] - 0xCF) < 12;
+  };
+  // Inside the ring's rim.
+  const double inside = 23 * perUnit;
+  int alphaPixels = 0;
+  for (double y = -inside; y <= inside; ++y)
+    for (double x = -inside; x <= inside; ++x)
+      if (x * x + y * y <= inside * inside && isAlphaCell(pixelAt(spot + Point{x, y}))) ++alphaPixels;
+  EXPECT_EQ(alphaPixels, 0);
+  // Round the ring just inside its rim, the vessel is met where it comes in and where it goes out, and
+  // nowhere else.
+  constexpr int samples = 720;
+  std::vector<bool> vessel;
+  vessel.reserve(samples);
+  for (int i = 0; i < samples; ++i)
+    vessel.push_back(isVessel(pixelAt(spot + polar(inside, 360.0 * i / samples))));
+  int crossings = 0;
+  for (int i = 0; i < samples; ++i)
+    if (vessel[i] && !vessel[(i + samples - 1) % samples]) ++crossings;
+  EXPECT_EQ(crossings, 2);
 }
 
 }  // namespace
