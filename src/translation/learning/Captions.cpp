@@ -138,7 +138,7 @@ Captions Translation::captionList() {
       "the cell.",
       // 41
       "Met is cut off, and the A chain keeps its 21 amino acids. Two disulfide bridges join it to the B "
-      "chain. A real cell makes both chains as one polypeptide, then cuts it.",
+      "chain; a third holds its own fold. A real cell makes both chains as one polypeptide, then cuts it.",
       // 42
       "A beta cell stores insulin in vesicles, which open at its membrane to let it out. It enters the "
       "blood in the islet's capillaries. The instructions in a gene have become a working protein.",
