@@ -11,6 +11,7 @@
 #include "biology/CloseUp.h"
 #include "biology/Origins.h"
 #include "content/ActivityChecks.h"
+#include "content/Colors.h"
 #include "learner/Moves.h"
 #include "learner/PanelMoves.h"
 #include "replication/BubbleStrips.h"
@@ -306,6 +307,27 @@ TEST(ReplicationExercise, PolymeraseIIIRestsOnThePrimersThreePrimeEnd) {
     EXPECT_LT(enzyme.right, learner.screen().centerX + 152.4) << "over the origin's line";
     EXPECT_LT(enzyme.right, learner.sightsOf("img/labelOtherFork.png").front().box.left);
   });
+}
+
+// Once polymerase III has landed, the circle that she dropped it on fades, leaving it the one thing to tap;
+// going back to the drop shows the circle again.
+TEST_F(ReplicationExerciseSteps, TheLeadingPrimersCircleFadesOncePolymeraseIIIHasLanded) {
+  const auto litCircles = [this] {
+    return std::ranges::count_if(learner.frame().marks, [](const Mark& mark) {
+      return mark.kind == Mark::Kind::Ellipse && mark.color.red == amber.red &&
+             mark.color.green == amber.green && mark.color.blue == amber.blue && mark.color.alpha > 0;
+    });
+  };
+  reach(5);
+  learner.settle();
+  EXPECT_EQ(litCircles(), 1);
+  reach(6);
+  learner.settle();
+  EXPECT_EQ(litCircles(), 0);
+  tapPrev(learner);
+  learner.settle();
+  EXPECT_EQ(learner.step(), 5);
+  EXPECT_EQ(litCircles(), 1);
 }
 
 // While polymerase I works at a primer, no end's mark peeps out from under it; lifted off the DNA between the

@@ -21,13 +21,15 @@ void ReplicationInteract::bringPolymerase() {
 }
 
 // It settles at the primer's 3' end, on the side away from the origin, where the close-up shows it: it holds
-// the left of the primer's two nucleotides, the other in view. Then it waits for a tap.
+// the left of the primer's two nucleotides, the other in view. The circle that it was dropped on fades, so
+// that polymerase III is the one thing to tap.
 void ReplicationInteract::tapPolymerase() {
   constexpr double halfItsWidth = 22;
   constexpr double intoTheEnd = 3;
   constexpr double overTheThreePrimeEnd = -(primerLength / 4) - halfItsWidth + intoTheEnd;
   set(polymerase3,
       {.x = places.leadingPrimer.x + overTheThreePrimeEnd, .y = places.leadingStart.y, .scale = 1});
+  fadeOut(leadingSite, {1, 500});
   onTap(polymerase3, nextStep);
 }
 
@@ -36,7 +38,6 @@ void ReplicationInteract::tapPolymerase() {
 // opaque all the while, so that the view and the card never show through each other.
 void ReplicationInteract::matchNucleotides() {
   lock();
-  fadeOut(leadingSite, {1, 1000});
   fadeOut(forkMarks(), {1000, 1000});
   bringToFront(pairingPanel);
   set(pairingPanel, {.at = polymerase3.position(), .scale = 0.1, .alpha = 0});
