@@ -564,7 +564,7 @@ TEST(TranslationExercise, OneViewHasGoneBeforeTheNextShows) {
     std::function<void(Learner&)> move;
   };
   for (const Change& change : {Change{2,
-                                      {"img/organ.png", "img/langerhans.png"},
+                                      {"img/organ.png", "img/langerhans.png", "img/magnifiedIslet.png"},
                                       {"img/backgroundCell.png"},
                                       [](Learner& learner) { learner.tap("img/podswietlenie.png"); }},
                                Change{32,
@@ -608,6 +608,27 @@ TEST(TranslationExercise, TheLensOnTheIsletOpensOutWhole) {
     learner.wait(20);
   }
   EXPECT_NEAR(lens().box.width(), 221, 0.5);
+}
+
+// The islet that the lens magnifies is ringed on the pancreas, with a line that reaches the lens's rim: it
+// shows only once the lens is open, so that the line never ends short of a lens that is still small.
+TEST(TranslationExercise, TheLensMarksTheIsletThatItMagnifies) {
+  Learner learner;
+  learner.frameLength = 20;
+  openExercise(learner, translation);
+  for (int time = 0; time < 5000; time += 20) {
+    if (learner.opacityOf("img/magnifiedIslet.png") > 0) {
+      EXPECT_NEAR(learner.sightsOf("img/langerhans.png").at(0).box.width(), 221, 0.5) << time;
+    }
+    learner.wait(20);
+  }
+  EXPECT_EQ(learner.opacityOf("img/magnifiedIslet.png"), 1);
+  const Box gland = learner.sightsOf("img/organ.png").at(0).box;
+  const Box lens = learner.sightsOf("img/langerhans.png").at(0).box;
+  const Box ring = learner.sightsOf("img/magnifiedIslet.png").at(0).box;
+  EXPECT_TRUE(gland.contains({ring.left, ring.top}) && gland.contains({ring.right, ring.bottom}));
+  EXPECT_LT(ring.left, lens.left);
+  EXPECT_GT(ring.right, lens.left);
 }
 
 // While the small subunit binds at the cap and slides on, the mark of the 5' end below the cap, which fades

@@ -6,7 +6,8 @@
 namespace corvalis {
 
 // The pancreas and an islet appear, and the learner taps the islet. The lens on the islet opens out from its
-// middle, whole at once but for a moment, so that the pancreas never shows through it.
+// middle, whole at once but for a moment, so that the pancreas never shows through it. Once it is open, the
+// islet that it magnifies is ringed on the pancreas, with a line to the lens's rim.
 void TranslationInteractNew::startAnimate() {
   lock();
   fadeIn(organ, {1000, 1000});
@@ -14,6 +15,7 @@ void TranslationInteractNew::startAnimate() {
   set(langerhans, {.scale = lensOpensFrom});
   fadeIn(langerhans, {2000, 150});
   tween(langerhans, {.scale = 1}, {2000, 1000});
+  fadeIn(magnifiedIslet, {3000, 500});
   fadeIn(isletHighlight, {3500, 1000});
   onTap(isletHighlight, nextStep);
 }
@@ -22,7 +24,7 @@ void TranslationInteractNew::startAnimate() {
 // The pancreas has gone before the cell comes in, so that neither is seen through the other.
 void TranslationInteractNew::leaveNucleus() {
   lock();
-  fadeOut({organ, langerhans, isletHighlight}, {1, 450});
+  fadeOut({organ, langerhans, magnifiedIslet, isletHighlight}, {1, 450});
   fadeIn({scene.backgroundCell, scene.backgroundCellNames, scene.boundRibosome, scene.boundRibosomeName,
           scene.roughERName, scene.mRNALast},
          {451, 550})

@@ -110,6 +110,8 @@ private:
   // The pancreas.
   Image& organ = picture("img/organ.png", {303, 194}, fromCenter(0, -22));
   Image& langerhans = picture("img/langerhans.png", {221, 221}, fromCenter(99, -33));
+  /// The islet that the lens magnifies, ringed on the pancreas, with a line to the lens's rim.
+  Image& magnifiedIslet = picture("img/magnifiedIslet.png", {32, 16}, fromCenter(-11, -27));
   Image& isletHighlight = picture("img/podswietlenie.png", {221, 221}, langerhans.position());
   /// The lens on the left magnifies the islet's capillary where the insulin leaves its beta cell.
   Image& capillaryCallout = picture("img/capillaryCallout.png", {248, 168}, fromCenter(-37, -35));
