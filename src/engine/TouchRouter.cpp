@@ -7,6 +7,13 @@ namespace {
 
 constexpr double longestStride = 3;
 
+bool isInSight(const Node& node) {
+  for (const Node* up = &node; up != nullptr; up = up->parent()) {
+    if (!up->isShown() || up->alpha <= unseen) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void TouchRouter::feed(TouchPhase phase, Point at) {
@@ -66,6 +73,13 @@ std::vector<Node*> TouchRouter::takersOf(TouchPhase phase, Point from, Point to)
   if (phase == TouchPhase::Cancelled)
     return lastTaker_.takesTouches() ? std::vector{lastTaker_.node} : std::vector<Node*>{};
   std::vector<Node*> takers = takersAt(to);
+  // What holds the touch and still shows hears it end even where the finger has left it, or where it has been
+  // carried from under the finger, unless what lies under the finger takes the end: a piece is never left
+  // held by a touch that is over.
+  if (phase == TouchPhase::Ended && lastTaker_.takesTouches() && isInSight(*lastTaker_.node) &&
+      std::find(takers.begin(), takers.end(), lastTaker_.node) == takers.end()) {
+    takers.push_back(lastTaker_.node);
+  }
   // A piece that is held at its very edge is under the finger where a stride begins, but not where it ends.
   const auto holdsPiece = [this](const std::vector<Node*>& nodes) {
     return std::find(nodes.begin(), nodes.end(), lastTaker_.node) != nodes.end();

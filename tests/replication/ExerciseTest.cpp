@@ -178,6 +178,38 @@ TEST_F(ReplicationExerciseSteps, DropsCountOnlyStrictlyInsideTheirBoxes) {
   }
 }
 
+// A nucleotide dragged to the screen's edge while the close-up still opens is carried off the screen as the
+// close-up grows, and from under the finger. Lifted at once, or only once the close-up has opened, it glides
+// back to its tray.
+TEST(ReplicationExercise, ANucleotideDraggedAsTheCloseUpOpensNeverEndsOffTheScreen) {
+  for (const bool isLiftedAtOnce : {true, false}) {
+    SCOPED_TRACE(isLiftedAtOnce ? "lifted at once" : "lifted once it has opened");
+    Learner learner;
+    learner.frameLength = 100;
+    openExercise(learner, replication);
+    doExerciseUpTo(learner, replication, 6);
+    learner.settle();
+    moveInExercise(learner, replication);
+    ASSERT_EQ(learner.step(), 7);
+    learner.wait(1300);
+    const Target piece = learner.target("img/Anucleotide.png");
+    const std::size_t shown = learner.sightsOf(piece.picture).size();
+    const Box visible = learner.app.stage().visibleArea();
+    const Point edge{visible.left + 25, piece.grip.y};
+    learner.press(piece.grip);
+    learner.slide(edge);
+    if (!isLiftedAtOnce) learner.settle();
+    learner.lift(edge);
+    learner.settle();
+    const std::vector<Sight> sights = learner.sightsOf(piece.picture);
+    ASSERT_EQ(sights.size(), shown);
+    for (const Sight& sight : sights) {
+      EXPECT_GE(sight.box.left, visible.left);
+      EXPECT_LE(sight.box.right, visible.right);
+    }
+  }
+}
+
 TEST_F(ReplicationExerciseSteps, HelicaseIsJudgedByItsXAlone) {
   reach(1);
   EXPECT_FALSE(drops({315, 149}));
