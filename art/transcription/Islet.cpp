@@ -11,8 +11,9 @@ constexpr double lensRadius = 103;
 constexpr Point chosenCell{-39, -37};  ///< The beta cell that the zoom goes on into.
 constexpr Color alphaCellColor = Color::hex(0xF6B9CF);
 /// The stretch of capillary that the translation's lens on a capillary magnifies, ringed there: one straight
-/// vessel rising to the right, with beta cells on either side, for alpha cells make no insulin.
-constexpr Point capillarySpot{-43, -4};
+/// vessel rising to the right through the ring's middle, as the lens draws it, with beta cells on either
+/// side, for alpha cells make no insulin.
+constexpr Point capillarySpot{-36, 6};
 constexpr double capillarySpotRadius = 27;
 
 Points isletOutline(int corners) {

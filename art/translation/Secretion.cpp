@@ -129,16 +129,19 @@ void capillaryWindow(Svg& svg) {
   label(svg, Point{10, lensRadius - 3}, "a capillary, magnified");
 }
 
-/// Where the capillary's lens lies from the spot of the islet that it magnifies, as the exercise sets them.
-constexpr Point lensFromSpot{-186, 4};
+/// Where the capillary's lens lies from the insulin in the islet, as the exercise sets them.
+constexpr Point lensFromInsulin{-186, 4};
+/// The ring's middle lies on the capillary, down and to the right of the insulin in its beta cell, as the
+/// lens draws the vesicle up and to the left of the vessel through its middle.
+constexpr Point spotFromInsulin{7, 10};
 /// Round the insulin and the capillary beside it.
 constexpr double spotRadius = 27;
 
 /// The spot on one of the islet's capillaries, ringed, and the two lines that lead from it to the lens that
-/// magnifies it. The picture is centred half-way between the two.
+/// magnifies it. The picture is centred half-way between the lens and the insulin.
 void capillaryCallout(Svg& svg) {
-  const Point spot = lensFromSpot * -0.5;
-  const Point lens = lensFromSpot * 0.5;
+  const Point spot = lensFromInsulin * -0.5 + spotFromInsulin;
+  const Point lens = lensFromInsulin * 0.5;
   const double rim = lensRadius + 2;
   const double direction = bearing(lens, spot);
   const double opening = degrees(std::acos((rim - spotRadius) / distance(lens, spot)));
@@ -250,7 +253,7 @@ void insulinAtWork(Svg& svg) {
 void addSecretion(Album& album) {
   album.add("insulinAtWork", workCard, insulinAtWork);
   album.add("capillaryWindow", {2 * lensRadius + 12, 2 * lensRadius + 12}, capillaryWindow);
-  album.add("capillaryCallout", {248, 168}, capillaryCallout);
+  album.add("capillaryCallout", {262, 188}, capillaryCallout);
   album.add("secretedInsulin", {28, 28}, insulinRing);
   album.add("insulinCluster", {14, 16}, insulinCluster);
   album.add("insulinClusterInTheIslet", {24, 26}, insulinClusterInTheIslet);

@@ -1085,7 +1085,7 @@ TEST(TranslationExercise, TheInsulinIsDrawnAtTheScaleOfEachView) {
   learner.settle();
   const Box spot = learner.sightsOf("img/capillaryCallout.png").at(0).box;
   const Box ring = learner.sightsOf("img/secretedInsulin.png").at(0).box;
-  const Point spotCenter = spot.center() + Point{93, -2};
+  const Point spotCenter = spot.center() + Point{100, 8};
   EXPECT_LT(distance(ring.center(), spotCenter) + ring.width() / 2, 27);
   // Large enough to be seen, and taken by a finger, at a glance.
   EXPECT_GT(ring.width(), 16);
@@ -1569,7 +1569,7 @@ TEST(TranslationExercise, TheBridgesHydrogensLieClearOfTheBeads) {
 TEST(TranslationExercise, TheRingedSpotHoldsOneCapillaryAmongBetaCells) {
   Student learner(32);
   learner.settle();
-  const Point spotCenter = learner.sightsOf("img/capillaryCallout.png").at(0).box.center() + Point{93, -2};
+  const Point spotCenter = learner.sightsOf("img/capillaryCallout.png").at(0).box.center() + Point{100, 8};
   const Box islet = learner.sightsOf("img/langerhans.png").at(0).box;
   const Surface loaded(IMG_Load((std::filesystem::path(RELEASE_FOLDER) / "img/langerhans.png").c_str()));
   ASSERT_TRUE(loaded) << "needs scripts/build to have run";

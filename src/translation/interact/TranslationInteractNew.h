@@ -114,7 +114,7 @@ private:
   Image& magnifiedIslet = picture("img/magnifiedIslet.png", {32, 16}, fromCenter(-11, -27));
   Image& isletHighlight = picture("img/podswietlenie.png", {221, 221}, langerhans.position());
   /// The lens on the left magnifies the islet's capillary where the insulin leaves its beta cell.
-  Image& capillaryCallout = picture("img/capillaryCallout.png", {248, 168}, fromCenter(-37, -35));
+  Image& capillaryCallout = picture("img/capillaryCallout.png", {262, 188}, fromCenter(-37, -35));
   Image& capillary = picture("img/capillaryWindow.png", {168, 168}, fromCenter(-130, -33));
   /// In that lens, the insulin that the open vesicle has let out: the insulin that she drags there, as the
   /// lens draws it. It gives way to hers as hers sets off from it.

@@ -195,7 +195,7 @@ private:
   Image& chainA = picture("img/AChain.png", {61, 12}, fromCenter(-50, -100));
   Image& chainB = picture("img/BChain.png", {60, 12}, fromCenter(-50, 50));
   /// The lens on the left magnifies the islet's capillary where the insulin leaves its beta cell.
-  Image& capillaryCallout = picture("img/capillaryCallout.png", {248, 168}, fromCenter(-37, -35));
+  Image& capillaryCallout = picture("img/capillaryCallout.png", {262, 188}, fromCenter(-37, -35));
   Image& capillary = picture("img/capillaryWindow.png", {168, 168}, fromCenter(-130, -33));
   /// The finished insulin, which the lens shows leaving its beta cell and entering the capillary.
   SecretedInsulin& secretedInsulin = panel<SecretedInsulin>();
