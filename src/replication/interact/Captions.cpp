@@ -35,13 +35,12 @@ Captions ReplicationInteract::captionList() {
       "Polymerase III is in place. Tap it to see up close how it builds the leading strand. In the cell "
       "both new strands are made at once, as the fork opens; here we build them one after the other.",
       // 7
-      "Drag the free nucleotides into the slots under their partners: A pairs with T, and G with C. Start "
-      "next to the violet primer and work to the left, because a new strand grows only at its 3' end. Each "
-      "base pairs as it arrives: its hydrogen bonds begin to form (faint).",
+      "Drag each free nucleotide under its partner, A with T and G with C, leftwards from the violet primer: "
+      "a new strand grows only at its 3' end. Each pairs as it arrives (faint hydrogen bonds). In the cell "
+      "each is linked in before the next comes; you link them next.",
       // 8
       "Splitting off a nucleotide's two extra phosphates (P) releases the energy that links it into the "
-      "backbone, the first to the primer. Tap the two that hang under each nucleotide, from right to left. "
-      "In the cell each is linked before the next arrives.",
+      "backbone, the first to the primer. Tap the two that hang under each nucleotide, from right to left.",
       // 9
       "Hydrogen bonds hold each base to its partner: two between A and T, three between G and C. They "
       "began to form as each base arrived. Tap the yellow circle at each pair to show them in full.",
